@@ -1,0 +1,7 @@
+#include "SessionSettings.h"
+
+SessionSettings& GlobalSessionSettings()
+{
+    static SessionSettings settings;
+    return settings;
+}
