@@ -1,0 +1,84 @@
+#pragma once
+// The process-wide SNMP session: its start-up (InitSnmpSession), the SNMPv3
+// boot counter file, and the event pump that delivers asynchronous replies
+// and time-outs on the GUI thread.
+
+#include <QObject>
+#include <QTimer>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+class QSocketNotifier;
+
+// Name of the boot counter file and the local SNMPv3 engine ID.
+extern const char* const kBootCounterFileName;  // "VnSNMP_PP_BootCounter"
+extern const char* const kLocalEngineId;        // "VnSNMP_PP_Application"
+
+// The boot counter file name inside a directory: the name alone for an empty
+// directory text, directory + name when it already ends with a separator ("/"
+// or "\"), otherwise directory + "/" + name.
+std::string BootCounterPath(const std::string& directory);
+
+// Reads the boots value stored for an engine ID. Results: 0 found; -1 the
+// file has no entry for the engine; -2 there is no file; -3 the entry is
+// malformed; -4 the file exists but cannot be read. boots is 0 unless found.
+int GetBootCounter(const std::string& path, const std::string& engineId, uint32_t& boots);
+// Stores the boots value of an engine ID, keeping the other engines' entries.
+// The file is replaced atomically (written aside, then renamed), so a crash
+// never leaves it half written. 0 on success, -1 on failure.
+int SaveBootCounter(const std::string& path, const std::string& engineId, uint32_t boots);
+
+// Creates the global session (raising -506), advances the boot counter in
+// directory's "VnSNMP_PP_BootCounter" (raising -507 or -508), sets up the
+// local engine, stores the default session settings and starts the event
+// pump. A second call keeps the session and only repeats the later steps.
+void InitSnmpSession(const std::string& directory);
+// Stops the pump, fails whatever is outstanding and closes the session.
+void ShutdownSnmpSession();
+// The boots value the session was started with (0 before InitSnmpSession).
+uint32_t SnmpEngineBoots();
+
+// The event pump: a 20 ms timer whose tick disables itself, lets the session
+// deliver every pending reply and time-out, and enables itself again. When
+// the socket trigger is on, a session socket becoming readable runs a tick at
+// once, so that a walk is not held to one row per 20 ms. Completions run only
+// inside a tick and a tick never re-enters itself.
+class SnmpEventProcessor : public QObject {
+public:
+    SnmpEventProcessor();
+    ~SnmpEventProcessor() override;
+
+    void Start();
+    void Stop();
+    bool IsActive() const { return m_timer.isActive(); }
+
+    void SetSocketTrigger(bool on);
+    bool SocketTrigger() const { return m_socketTrigger; }
+
+    // Number of ticks run so far (for measurements).
+    uint64_t Ticks() const { return m_ticks; }
+
+    // The one instance, created on first use.
+    static SnmpEventProcessor& Global();
+
+private:
+    void Tick();
+    void SyncNotifiers();
+    void SetNotifiersEnabled(bool on);
+
+    QTimer m_timer;
+    bool m_inTick = false;
+    bool m_running = false;
+    bool m_socketTrigger = true;
+    uint64_t m_ticks = 0;
+    std::map<int, std::unique_ptr<QSocketNotifier>> m_notifiers;
+};
+
+// Waits until done() is true or timeoutMs has passed, delivering replies and
+// letting Qt process its events meanwhile (a completion of another request
+// can therefore run in the middle of the caller). Returns done().
+bool WaitWhileProcessing(const std::function<bool()>& done, int timeoutMs);

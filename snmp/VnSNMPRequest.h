@@ -1,0 +1,105 @@
+#pragma once
+// The request engine: turns a var list into GET, GET-NEXT and SET requests
+// against the agent and writes the answers back into the var list as value
+// texts. Every operation has a blocking and an asynchronous form; a table is
+// walked one row per request, the caller repeating the step until the engine
+// reports the end.
+
+#include "SessionSettings.h"
+#include "SnmpAdapter.h"
+#include "VnCatalogue.h"
+#include "VnSNMPVarList.h"
+
+#include <cstdint>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+class VnSNMPRequest;
+
+// Called when an asynchronous request has completed, with the context given
+// when it was sent, the error record and the request's var list.
+using VnSNMPCompletion = void (*)(void* context, const VnSNMPError& error, VnSNMPVarList& varList);
+
+class VnSNMPRequest {
+public:
+    enum class PduMode { FIRST, NEXT, SET };
+
+    VnSNMPRequest();
+    virtual ~VnSNMPRequest();
+    VnSNMPRequest(const VnSNMPRequest&) = delete;
+    VnSNMPRequest& operator=(const VnSNMPRequest&) = delete;
+
+    // ---- the eight operations a subclass may replace, in slot order ----
+    virtual std::string ExpandReferences(const std::string& text, bool quoteTexts, char marker);
+    virtual std::string DecodeIndexKey(int keyIndex, const std::string& instance);
+    virtual std::string EncodeIndexKey(int keyIndex);
+    virtual void StoreResponseValue(int entryIndex, const VnValue& value);
+    virtual VnValue PutSetValue(int entryIndex);
+    virtual void PostProcess(int entryIndex, bool afterRead);
+    virtual bool EvaluateCondition(const std::string& expression);
+    virtual bool IsColumnFinished(const std::string& columnOid, const std::string& requestedOid,
+                                  const std::string& returnedOid);
+
+    // ---- operations ----
+    // Blocking read: true when a table row was delivered and the walk goes
+    // on, false otherwise. Raises VnException on failure.
+    bool Fetch(bool first);
+    // Asynchronous read; the completion runs later, inside the event pump.
+    bool FetchAsync(VnSNMPCompletion completion, void* context, bool first);
+    // Blocking SET of the entries chosen by indexList ("0,3"; empty: all),
+    // with the value texts of valueSource at the matching positions. The var
+    // list is restored afterwards, whatever the outcome.
+    bool SetValues(bool processReply, const std::string& indexList = {},
+                   const std::vector<std::string>* valueSource = nullptr);
+    bool SetValuesAsync(VnSNMPCompletion completion, void* context, bool processReply,
+                        const std::string& indexList = {}, const std::vector<std::string>* valueSource = nullptr);
+    bool PassesRowFilter();
+
+    // The instance part of the current row: the encoded keys joined with ".".
+    std::string BuildRowIndex();
+    // Fills the key entries from an instance part.
+    void DecodeRowIndex(const std::string& instance);
+    // The PDU of a mode, and which entry each of its varbinds belongs to.
+    VnPdu BuildPdu(PduMode mode, std::vector<int>* entries = nullptr);
+
+    void LoadSessionSettings();
+
+    // ---- fields ----
+    bool useGetNext = false;
+    int32_t timeout = 100;
+    int32_t retries = 1;
+    VnSNMPDevice device;
+    VnSNMPScope scope;
+    VnSNMPSecurity security;
+    VnSNMPVarList varList;
+    std::string rowFilter;
+    bool enabled = true;
+    int32_t outstanding = 0;
+
+    // How long the destructor waits for outstanding replies.
+    static constexpr int kDestroyWaitMs = 6000;
+
+private:
+    struct Sent;
+    struct Outcome {
+        bool row = false;    // a table row was delivered
+        bool ended = false;  // the walk has ended (or the list is not a table)
+    };
+
+    std::string ColumnOid(int entryIndex) const;
+    Outcome ProcessFetchReply(const VnSnmpReply& reply, const std::vector<int>& entries,
+                              const std::vector<std::string>& requested, int code);
+    void ProcessSetReply(const VnSnmpReply& reply, const std::vector<int>& entries);
+    int SendPdu(const VnPdu& pdu, const std::vector<int>& entries, bool isFetch, bool processReply,
+                VnSNMPCompletion completion, void* context, bool async, VnSnmpReply* syncReply);
+    void OnReply(const std::shared_ptr<Sent>& sent, const VnSnmpReply& reply);
+    bool RunSet(bool async, VnSNMPCompletion completion, void* context, bool processReply,
+                const std::string& indexList, const std::vector<std::string>* valueSource);
+    [[noreturn]] static void Raise(int result);
+
+    std::set<uint64_t> m_pending;  // adapter handles of the asynchronous requests in flight
+    std::shared_ptr<bool> m_alive; // false once destroyed (seen by a completion that destroyed us)
+    int m_completing = 0;          // completions running right now
+};
