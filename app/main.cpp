@@ -1,0 +1,57 @@
+// The module's start-up: static option lists, the application, the main
+// window (whose construction configures the session), then the event loop.
+//
+// For automated runs: VRQ6402_AUTOCLOSE_MESSAGES=1 makes message boxes close
+// themselves (their texts go to standard error), and VRQ6402_PRINT_TITLE=1
+// prints the main window's caption and EmsMode to standard output once start-up
+// is done and ends instead of running the event loop.
+
+#include "Mainunit.h"
+#include "MessageBox.h"
+#include "VnException.h"
+
+#include <QApplication>
+#include <QStringList>
+
+#include <cstdio>
+#include <exception>
+
+// Static initialisation: the option lists and LED colour maps are constant
+// tables built before main by their own translation units (mibtables/,
+// frontpanel/); linking them into this executable is all they need.
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+
+    MainFormStart start;
+    const QStringList arguments = QCoreApplication::arguments();
+    for (qsizetype i = 1; i < arguments.size(); ++i)
+        start.args.push_back(arguments[i].toStdString());
+    start.exePath = QCoreApplication::applicationFilePath().toStdString();
+
+    try {
+        TMainForm mainForm(start);
+        // The generic configuration window is created here once it exists.
+
+        if (!qEnvironmentVariableIsEmpty("VRQ6402_PRINT_TITLE")) {
+            std::printf("title=%s\nemsMode=%d\n", mainForm.windowTitle().toStdString().c_str(),
+                        mainForm.EmsMode() ? 1 : 0);
+            std::fflush(stdout);
+            return 0;
+        }
+        // "No parameter input": the application ends at once.
+        if (mainForm.TerminationRequested())
+            return 0;
+
+        mainForm.show();
+        return app.exec();
+    } catch (const VnException& error) {
+        // A failed start-up shows its message and ends without the main window.
+        ShowMessage(nullptr, QString::fromStdString(error.Message()), QMessageBox::Critical);
+        return 1;
+    } catch (const std::exception& error) {
+        ShowMessage(nullptr, QString::fromLocal8Bit(error.what()), QMessageBox::Critical);
+        return 1;
+    }
+}

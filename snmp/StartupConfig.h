@@ -1,0 +1,110 @@
+#pragma once
+// Start-up configuration of the session without any window: the command-line
+// grammar, EmsMode, the lookup of the management system's installation
+// directory, and the per-device configuration file (address + ".cfg").
+
+#include "SessionSettings.h"
+
+#include <QString>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// Code carried by the conversion error "'%s' is not a valid integer value".
+// It is an input error, so it lives in the block of input messages.
+constexpr int32_t kConversionErrorCode = -1;
+
+// Throws VnException("'<text>' is not a valid integer value", kConversionErrorCode).
+[[noreturn]] void RaiseConversionError(const std::string& text);
+
+// The whole text as a decimal 32-bit integer, or the conversion error.
+int32_t StrToIntOrRaise(const std::string& text);
+
+// Applies the arguments (without the program name) to the session and its
+// texts, first to last. Each argument is decided by the first switch of
+// "/I /t /v /c /d /R /W /m /l /n /A /P /a /p" that occurs anywhere in it; its
+// value is the rest of the argument after the two switch characters. An
+// argument holding no switch is ignored. Throws the conversion error for a
+// numeric value that is not a decimal integer ("/l", "/a", "/p" take an empty
+// value as 0).
+void ParseCommandLine(const std::vector<std::string>& args, SessionSettings& settings,
+                      SessionTexts& texts);
+
+// The directory of the executable, without a trailing "/" ("" for a bare name).
+std::string ExecutableDirectory(const std::string& exePath);
+
+// True when the directory one level above the executable's directory is named
+// exactly "varnok_ems", that is the executable lies in .../varnok_ems/<dir>/.
+bool IsEmsMode(const std::string& exePath);
+
+// The management system's installation directory, the value "Path" of the
+// group "ExePath" in the configuration store of organisation "Varnok",
+// application "Orvex5.1" (an INI file in the usual per-user and system-wide
+// configuration places). `storeFile` replaces that lookup with one INI file.
+// The store is only read, never created. Empty when the entry is missing.
+std::optional<std::string> LookupNmsPath(const QString& storeFile = QString());
+
+// Where the address's configuration file is: in EmsMode beside the executable,
+// otherwise the stored installation path (used as stored) + "../Conf/MBF/".
+// Empty when not in EmsMode and the store has no installation path.
+std::optional<std::string> CfgFilePath(bool emsMode, const std::string& exeDirectory,
+                                       const std::string& address,
+                                       const QString& storeFile = QString());
+
+// Reads the configuration file into the session and its texts, keys in the
+// order AgentPort, Version, ContextName, ContextEngineID, SecurityModel,
+// SecurityLevel, SecurityName, AuthProtocol, PrivProtocol, AuthPassword,
+// PrivPassword. Stored levels and protocols count from 0; the session counts
+// from 1 (a stored PrivProtocol 2 becomes 9, CBC-IDEA). Returns false and
+// changes nothing when no file exists at `path`. Throws the conversion error
+// for a required number that is missing, empty or not an integer.
+bool ReadCfgFile(const std::string& path, SessionSettings& settings, SessionTexts& texts);
+
+// The outcome of the session part of start-up.
+struct SessionStartup {
+    bool cfgPathKnown = false;   // EmsMode, or the store gave the installation path
+    bool cfgFileRead = false;    // a configuration file was found and read
+    std::string cfgPath;         // the path looked at (when known)
+};
+
+// Command line, then the configuration file. The title gets the address only
+// when `cfgPathKnown` is true.
+SessionStartup ConfigureSession(const std::vector<std::string>& args, bool emsMode,
+                                const std::string& exeDirectory, SessionSettings& settings,
+                                SessionTexts& texts, const QString& storeFile = QString());
+
+// The texts the connection dialog writes, one per key of the file.
+struct CfgFileContents {
+    std::string agentIP;
+    std::string agentPort;
+    std::string version;
+    std::string securityName;
+    std::string authPassword;
+    std::string privPassword;
+    std::string authProtocol;
+    std::string privProtocol;
+    std::string contextEngineID;
+    std::string securityLevel;
+    std::string contextName;
+    std::string getCommStr;
+    std::string setCommStr;
+    std::string updateDate;
+    std::string updateTime;
+};
+
+// The file's bytes: "[Program Information]" and one "key=value" line per key
+// in the fixed order, SecurityModel always "3", lines joined by CR LF and no
+// line break after the last.
+std::string FormatCfgFile(const CfgFileContents& contents);
+
+// The date and time of writing in the locale's short date and long time formats.
+void SetUpdateStamp(CfgFileContents& contents);
+
+// Writes the file so that it is replaced as a whole or not at all: the bytes
+// go to a temporary file beside it, which is then renamed over it. The file
+// holds pass phrases in clear text, so it is readable by its owner only.
+// Returns false (and the reason in `error` when given) if it cannot be written;
+// an existing file is then left as it was.
+bool WriteCfgFile(const std::string& path, const CfgFileContents& contents,
+                  std::string* error = nullptr);

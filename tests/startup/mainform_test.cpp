@@ -1,0 +1,80 @@
+// The main window shell: caption and the "SNMP Configure" item by EmsMode.
+
+#include "Mainunit.h"
+#include "StartupTestUtil.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QStatusBar>
+
+using namespace startup_test;
+
+namespace {
+
+class MainFormTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        qputenv("VRQ6402_AUTOCLOSE_MESSAGES", "1");
+        static int argc = 1;
+        static char name[] = "mainform_test";
+        static char* argv[] = {name, nullptr};
+        if (!QApplication::instance())
+            new QApplication(argc, argv);
+    }
+    void SetUp() override
+    {
+        // Start-up may write files into the working directory.
+        previous = fs::current_path();
+        fs::current_path(dir.Path());
+    }
+    void TearDown() override { fs::current_path(previous); }
+
+    TempDir dir;
+    fs::path previous;
+};
+
+TEST_F(MainFormTest, CaptionAndSnmpConfigureFollowEmsModeAndTheStore)
+{
+    const QString noStore = QString::fromStdString(dir.Str("none.ini"));
+    const QString store = QString::fromStdString(dir.Write("store.ini", "[ExePath]\nPath=" + dir.Str("nms/") + "\n"));
+    struct Case {
+        const char* exePath;
+        QString storeFile;
+        std::vector<std::string> args;
+        const char* caption;
+        bool ems;
+        bool terminate;
+    };
+    const Case cases[] = {
+        {"/opt/varnok_ems/y/vrq6402", noStore, {"/I192.0.2.7"}, "VRQ-6402 : 192.0.2.7", true, false},
+        {"/opt/orvex/bin/vrq6402", store, {"/I192.0.2.7"}, "VRQ-6402 : 192.0.2.7", false, false},
+        {"/opt/orvex/bin/vrq6402", noStore, {"/I192.0.2.7"}, "VRQ-6402", false, false},
+        {"/opt/varnok_ems/y/vrq6402", noStore, {}, "VRQ-6402", true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.exePath);
+        TMainForm form(MainFormStart{c.args, c.exePath, c.storeFile});
+        EXPECT_EQ(form.windowTitle().toStdString(), c.caption);
+        EXPECT_EQ(form.EmsMode(), c.ems);
+        EXPECT_EQ(form.TerminationRequested(), c.terminate);
+        ASSERT_NE(form.SnmpConfigureAction(), nullptr);
+        EXPECT_EQ(form.SnmpConfigureAction()->text(), "SNMP Configure");
+        EXPECT_EQ(form.SnmpConfigureAction()->isVisible(), c.ems);
+        EXPECT_EQ(form.SnmpV3Menu()->title(), "SNMP V3");
+        EXPECT_TRUE(form.SnmpV3Menu()->actions().contains(form.SnmpConfigureAction()));
+        EXPECT_EQ(form.Texts().address, c.args.empty() ? "" : "192.0.2.7");
+    }
+}
+
+TEST_F(MainFormTest, StatusBarPanelZeroCarriesTexts)
+{
+    TMainForm form(MainFormStart{{"/I192.0.2.7"}, "/opt/orvex/bin/vrq6402", QString::fromStdString(dir.Str("none.ini"))});
+    EXPECT_EQ(form.statusBar()->height(), 22);
+    form.SetStatusText("(SNMPClass) SNMP request timed out!");
+    EXPECT_EQ(form.StatusText(), "(SNMPClass) SNMP request timed out!");
+}
+
+} // namespace
