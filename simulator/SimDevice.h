@@ -1,0 +1,119 @@
+#pragma once
+// The simulated VRQ-6402: the MIB model plus what makes it a switch rather
+// than a table of values: boot from the saved configuration (or the factory
+// seed), the device commands Save and Restart, the system up-time, and
+// simulated traffic that makes port counters grow and the front-panel LEDs
+// change. Time is passed in, so everything here can be driven by tests.
+
+#include "SimModel.h"
+
+#include <chrono>
+#include <cstdint>
+#include <random>
+#include <string>
+
+namespace vrqsim {
+
+using Clock = std::chrono::steady_clock;
+
+// OIDs the device itself looks after.
+namespace DeviceOid {
+extern const Oid SysUpTime;         // 1.3.6.1.2.1.1.3.0
+extern const Oid SaveConfig;        // 1.3.6.1.4.1.32473.12.1.2.6.0: 3 saves, reads back 2 ("idle")
+extern const Oid SystemReset;       // 1.3.6.1.4.1.32473.12.1.2.3.0: 3 restarts, reads back 4 ("no-reset")
+extern const Oid ConsoleInUse;      // 1.3.6.1.4.1.32473.12.1.1.3.0
+extern const Oid LedStatus;         // 1.3.6.1.4.1.32473.12.11.1.9.4.1.5.1
+extern const Oid IfXEntry;          // 1.3.6.1.2.1.31.1.1.1
+extern const Oid CpuUtilization;    // 1.3.6.1.4.1.32473.12.1.1.6
+}  // namespace DeviceOid
+
+constexpr int kPortCount = 26;
+constexpr size_t kLedCount = 55;
+
+// Octet of the LED string for a port's link/activity LED (ports 1..26) and
+// for its second LED (speed on copper ports, link on the combo ports).
+size_t LinkLedPosition(int port);
+size_t SpeedLedPosition(int port);
+
+// LED octet values: the colour key in the low three bits, blinking in bit 7.
+namespace Led {
+constexpr uint8_t White = 1;
+constexpr uint8_t Green = 2;    // green on colour map A, white on map B
+constexpr uint8_t GreenAB = 3;  // green on both colour maps
+constexpr uint8_t Blue = 4;
+constexpr uint8_t Red = 5;
+constexpr uint8_t Off = 6;      // no colour: shown black
+constexpr uint8_t Blink = 0x80;
+}  // namespace Led
+
+class Device {
+public:
+    struct Options {
+        std::string seedPath;          // factory configuration
+        std::string statePath;         // saved configuration; empty: Save refuses
+        int restartSeconds = 3;        // silence after a Restart command
+        uint32_t randomSeed = 6402;    // traffic simulation
+    };
+
+    explicit Device(Options options);
+
+    // Loads the saved configuration if there is one, else the seed; resets
+    // the up-time and the traffic simulation. Throws VnException.
+    void Boot(Clock::time_point now);
+
+    Model& GetModel() { return m_model; }
+    const Model& GetModel() const { return m_model; }
+
+    // Brings time-dependent values (sysUpTime) up to `now` before a read.
+    void BeforeRead(Clock::time_point now);
+
+    // SET, all or nothing. Apply runs the device commands of the list after
+    // the values are in: Save writes the state file (on failure the values are
+    // rolled back and VnException is thrown), Restart is only requested.
+    Model::SetError Validate(const std::vector<Model::VarBind>& vbs) const { return m_model.Validate(vbs); }
+    Model::UndoLog Apply(const std::vector<Model::VarBind>& vbs);
+    void Undo(const Model::UndoLog& log) { m_model.Undo(log); }
+    Model::SetError Set(const std::vector<Model::VarBind>& vbs);
+
+    // Writes the running configuration to the state file atomically.
+    void Save();
+
+    // A Restart command was applied and not yet carried out.
+    bool RestartPending() const { return m_restartPending; }
+    // Carries out the restart: the saved configuration comes back (unsaved
+    // changes are lost), the up-time starts again, and the agent stays silent
+    // until SilentUntil().
+    void Restart(Clock::time_point now);
+    bool Silent(Clock::time_point now) const { return now < m_silentUntil; }
+    Clock::time_point SilentUntil() const { return m_silentUntil; }
+
+    // Simulated traffic since the last tick: counters of linked ports grow,
+    // the LED string follows links and activity, the CPU load wanders.
+    void Tick(Clock::time_point now);
+
+    // Up-time in hundredths of a second.
+    uint32_t UpTimeTicks(Clock::time_point now) const;
+
+    const Options& GetOptions() const { return m_options; }
+
+private:
+    void ApplyCommands();
+    void RefreshLeds(const std::vector<bool>& active);
+    bool LinkUp(int port) const;
+    uint32_t PortSpeed(int port) const;
+    void AddCounter(const Oid& oid, uint64_t amount);
+
+    Options m_options;
+    Model m_model;
+    Clock::time_point m_bootTime{};
+    Clock::time_point m_lastTick{};
+    Clock::time_point m_silentUntil{};
+    bool m_restartPending = false;
+    std::mt19937 m_random;
+};
+
+// Describes the seeded groups: which objects are writable, their
+// enumerations, ranges, RowStatus columns and creation defaults.
+void DescribeVrq6402(Model& model);
+
+}  // namespace vrqsim

@@ -1,0 +1,183 @@
+#pragma once
+// The simulated switch's MIB: a sorted store of OID -> typed value, the
+// description of which objects are writable and how (scalars and table
+// columns, enumerations, ranges, RowStatus, creation defaults), all-or-nothing
+// SET validation and application, and the recorded-agent text format
+// ("OID|tag|value" lines) used for the seed and for the saved configuration.
+//
+// The model knows nothing of any SNMP library; the agent program translates
+// varbinds into VnValue and back.
+
+#include "VnException.h"
+#include "VnValue.h"
+
+#include <cstdint>
+#include <iosfwd>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+struct VnSNMPVarDef;
+
+namespace vrqsim {
+
+using Oid = std::vector<uint32_t>;
+
+// Dotted decimal, an optional leading dot; throws VnException(SimError::BadOid).
+Oid ParseOid(std::string_view text);
+std::string OidText(const Oid& oid);
+bool StartsWith(const Oid& oid, const Oid& prefix);
+Oid Concat(Oid prefix, std::initializer_list<uint32_t> tail);
+
+// Error codes of the simulator's own failures (a block outside the module's).
+namespace SimError {
+constexpr int32_t BadOid = -601;
+constexpr int32_t SeedSyntax = -602;
+constexpr int32_t FileIo = -603;
+constexpr int32_t BadDescription = -604;
+constexpr int32_t BadOption = -605;
+}  // namespace SimError
+
+// SNMPv2 error statuses a SET can end with (RFC 3416 numbering).
+namespace SetStatus {
+constexpr int NoError = 0;
+constexpr int GenErr = 5;
+constexpr int NoAccess = 6;
+constexpr int WrongType = 7;
+constexpr int WrongLength = 8;
+constexpr int WrongValue = 10;
+constexpr int NoCreation = 11;
+constexpr int InconsistentValue = 12;
+constexpr int CommitFailed = 14;
+constexpr int NotWritable = 17;
+}  // namespace SetStatus
+
+// RowStatus values.
+namespace RowStatus {
+constexpr int32_t Active = 1;
+constexpr int32_t NotInService = 2;
+constexpr int32_t NotReady = 3;
+constexpr int32_t CreateAndGo = 4;
+constexpr int32_t CreateAndWait = 5;
+constexpr int32_t Destroy = 6;
+}  // namespace RowStatus
+
+// What the agent knows of one object: a scalar (instance .0) or a column of a
+// table (instances are the row indexes). Objects without a description are
+// served read-only as they are stored.
+struct ColumnSpec {
+    Oid oid;                            // scalar: the object OID; column: entry OID + column number
+    VnValue::Syntax syntax = VnValue::Syntax::Integer;
+    bool writable = false;
+    bool rowStatus = false;             // RowStatus semantics: createAndGo, destroy, active, notInService
+    bool indexColumn = false;           // holds the row's one-sub-identifier index, filled at creation
+    std::vector<int32_t> enumValues;    // the allowed values of an enumeration; empty: any
+    std::optional<int64_t> minValue;    // numeric range (Integer, Gauge32, ...)
+    std::optional<int64_t> maxValue;
+    std::optional<size_t> minLength;    // octet string size
+    std::optional<size_t> maxLength;
+    std::optional<VnValue> defaultValue;  // value of a row created by createAndGo without this column
+};
+
+// A conceptual table: its entry OID, the number of sub-identifiers of an
+// instance (0: any non-empty instance) and its columns.
+struct TableSpec {
+    Oid entry;
+    size_t indexLength = 0;
+    std::vector<ColumnSpec> columns;
+};
+
+// Description of an object from a descriptor record of the module: OID,
+// value type code, access flags (0x04 writable) and an integer option list
+// (its values become the enumeration). The caller adds what a descriptor does
+// not say: RowStatus, ranges, defaults.
+ColumnSpec ColumnSpecFromVarDef(const VnSNMPVarDef& def);
+// Syntax on the wire of a descriptor type code; throws for codes without one.
+VnValue::Syntax SyntaxOfTypeCode(uint32_t typeCode);
+
+class Model {
+public:
+    using Store = std::map<Oid, VnValue>;
+    using Entry = Store::value_type;
+
+    struct VarBind {
+        Oid oid;
+        VnValue value;
+    };
+    struct SetError {
+        int status = SetStatus::NoError;
+        size_t index = 0;  // position of the refused varbind in the list, from 0
+        bool Ok() const { return status == SetStatus::NoError; }
+    };
+    // Prior state of every OID a SET touched: the value, or nothing if absent.
+    using UndoLog = std::vector<std::pair<Oid, std::optional<VnValue>>>;
+
+    // ---- description ----
+    // Throws VnException(SimError::BadDescription) for a malformed description.
+    void DescribeScalar(ColumnSpec spec);
+    void DescribeTable(TableSpec table);
+    // Description of the object a variable belongs to, or null. For a column,
+    // `instance` receives the row index and `table` the table.
+    const ColumnSpec* Describe(const Oid& var, Oid* instance = nullptr, const TableSpec** table = nullptr) const;
+
+    // ---- store ----
+    void Put(const Oid& oid, VnValue value) { m_store[oid] = std::move(value); }
+    bool Erase(const Oid& oid) { return m_store.erase(oid) > 0; }
+    const VnValue* Find(const Oid& oid) const;
+    VnValue* FindMutable(const Oid& oid);
+    // The first entry after `oid` in SNMP order (at or after it when inclusive).
+    const Entry* Next(const Oid& oid, bool inclusive = false) const;
+    // True when some stored OID lies under `prefix`.
+    bool HasPrefix(const Oid& prefix) const;
+    const Store& Entries() const { return m_store; }
+    size_t Size() const { return m_store.size(); }
+    void Clear() { m_store.clear(); }
+    bool RowExists(const TableSpec& table, const Oid& instance) const;
+
+    // ---- SET ----
+    // Checks every varbind before anything changes; the first refusal wins.
+    SetError Validate(const std::vector<VarBind>& vbs) const;
+    // Applies a validated list: row creations first (defaults, index column,
+    // RowStatus active), then the values, then destructions.
+    UndoLog Apply(const std::vector<VarBind>& vbs);
+    void Undo(const UndoLog& log);
+    // Validate and, if accepted, apply.
+    SetError Set(const std::vector<VarBind>& vbs);
+
+    // ---- text form: one "OID|tag|value" line per variable, '#' comments ----
+    // Replaces the store; throws VnException(SimError::SeedSyntax) naming the
+    // source and line of the first bad line (the store is then unchanged).
+    void LoadText(std::istream& in, const std::string& sourceName);
+    void LoadFile(const std::string& path);
+    void SaveText(std::ostream& out) const;
+    std::string SaveText() const;
+
+private:
+    struct Described {
+        ColumnSpec spec;
+        int table = -1;  // index into m_tables, -1 for a scalar
+    };
+    void CheckSpec(const ColumnSpec& spec) const;
+    int CheckValue(const ColumnSpec& spec, const VnValue& value) const;
+    void Remember(UndoLog& log, const Oid& oid) const;
+
+    Store m_store;
+    std::map<Oid, Described> m_described;
+    std::vector<TableSpec> m_tables;
+};
+
+// One line of the text form for a variable; ParseLine is its inverse and
+// returns false for blank and comment lines. ParseLine throws
+// VnException(SimError::SeedSyntax) for a malformed line.
+std::string FormatLine(const Oid& oid, const VnValue& value);
+bool ParseLine(std::string_view line, Oid& oid, VnValue& value);
+
+// Writes `content` to `path` through a temporary file in the same directory,
+// flushed to disk, then renamed over the old file: a reader sees the old or
+// the new content, never a part. Throws VnException(SimError::FileIo).
+void WriteFileAtomically(const std::string& path, const std::string& content);
+
+}  // namespace vrqsim
