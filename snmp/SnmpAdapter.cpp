@@ -341,8 +341,14 @@ struct VnSnmpAdapter::Impl {
         s.callback_magic = reinterpret_cast<void*>(static_cast<uintptr_t>(ls.id));
         ls.probe = snmp_open(&s);
         if (!ls.probe) return TranslateLibError(s.s_snmp_errno ? s.s_snmp_errno : snmp_errno);
+        // Set on the open session: without it the library would probe by
+        // itself, synchronously, inside the send below.
+        ls.probe->flags |= SNMP_FLAGS_DONT_PROBE;
         netsnmp_pdu* pdu = snmp_pdu_create(SNMP_MSG_GET);
+        pdu->securityModel = SNMP_SEC_MODEL_USM;
         pdu->securityLevel = SNMP_SEC_LEVEL_NOAUTH;
+        pdu->securityName = strdup("");  // an empty name, not a missing one
+        pdu->securityNameLen = 0;
         ls.probeAnswered = false;
         ls.probeResult = 0;
         if (snmp_async_send(ls.probe, pdu, ProbeCallback, reinterpret_cast<void*>(static_cast<uintptr_t>(ls.id))) ==
@@ -475,6 +481,7 @@ struct VnSnmpAdapter::Impl {
         s.callback = RequestCallback;
         ls.ss = snmp_open(&s);
         if (!ls.ss) return TranslateLibError(s.s_snmp_errno ? s.s_snmp_errno : snmp_errno);
+        ls.ss->flags |= SNMP_FLAGS_DONT_PROBE;
         ls.state = State::Ready;
         return 0;
     }
@@ -562,15 +569,16 @@ struct VnSnmpAdapter::Impl {
         bool changed = false;
         for (auto& [id, sp] : sessions) {
             LibSession& ls = *sp;
-            if (ls.state != State::Discovering || !ls.probeAnswered) continue;
-            int result = ls.probeResult;
-            if (result == 0) {
-                if (ls.probe->securityEngineIDLen > 0) {
-                    ls.engineId.assign(reinterpret_cast<char*>(ls.probe->securityEngineID),
-                                       ls.probe->securityEngineIDLen);
-                } else {
-                    result = VnSnmpResult::UsmUnknownEngineId;
-                }
+            if (ls.state != State::Discovering) continue;
+            // The agent's report fills the probe session's engine ID (the
+            // library may call back twice for it, security error first).
+            const bool known = ls.probe->securityEngineIDLen > 0;
+            if (!known && !ls.probeAnswered) continue;
+            int result = 0;
+            if (known) {
+                ls.engineId.assign(reinterpret_cast<char*>(ls.probe->securityEngineID), ls.probe->securityEngineIDLen);
+            } else {
+                result = ls.probeResult != 0 ? ls.probeResult : VnSnmpResult::UsmUnknownEngineId;
             }
             snmp_close(ls.probe);
             ls.probe = nullptr;
@@ -640,7 +648,7 @@ int VnSnmpAdapter::Impl::ProbeCallback(int op, netsnmp_session*, int, netsnmp_pd
     if (!g_instance || op == NETSNMP_CALLBACK_OP_RESEND) return 1;
     Impl& self = *g_instance->m_impl;
     LibSession* ls = self.FindSession(static_cast<uint64_t>(reinterpret_cast<uintptr_t>(magic)));
-    if (!ls || ls->probeAnswered) return 1;
+    if (!ls || ls->probeAnswered || op == NETSNMP_CALLBACK_OP_SEC_ERROR) return 1;
     ls->probeAnswered = true;
     // Any answer at all (normally the unknown-engine-ID report) has filled the
     // probe session's engine ID; AfterLibrary() checks that.
@@ -709,7 +717,14 @@ void VnSnmpAdapter::Destroy()
 void VnSnmpAdapter::SetLocalEngine(const std::string& engineId, uint32_t boots)
 {
     set_exact_engineID(reinterpret_cast<const u_char*>(engineId.data()), engineId.size());
-    snmpv3_set_engineBootsAndTime(static_cast<int>(boots), 0);
+    // The library reads the boots value as a stored one and counts this
+    // start on top of it; feed it one less, and check.
+    std::string previous = std::to_string(boots > 0 ? boots - 1 : 0);
+    engineBoots_conf("engineBoots", previous.data());
+    if (snmpv3_local_snmpEngineBoots() != boots) {
+        std::string exact = std::to_string(boots);
+        engineBoots_conf("engineBoots", exact.data());
+    }
 }
 
 int VnSnmpAdapter::Send(const VnSnmpTarget& target, const VnPdu& pdu, VnSnmpCallback callback, uint64_t& handle)

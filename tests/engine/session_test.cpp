@@ -1,0 +1,323 @@
+// Session start-up, the boot counter file, the event pump and PDU building.
+
+#include "EngineTestUtil.h"
+#include "SessionSettings.h"
+#include "SnmpAdapter.h"
+#include "TestAgent.h"
+#include "VnException.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::string PathIn(const QTemporaryDir& dir, const char* name) { return dir.filePath(name).toStdString(); }
+
+void WriteFile(const std::string& path, const std::string& content)
+{
+    QFile f(QString::fromStdString(path));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(content.data(), static_cast<qint64>(content.size()));
+}
+
+std::string ReadFile(const std::string& path)
+{
+    QFile f(QString::fromStdString(path));
+    return f.open(QIODevice::ReadOnly) ? f.readAll().toStdString() : std::string();
+}
+
+const std::string kEngineHex = OctetsToHex(kLocalEngineId);
+
+TEST(BootCounterPath, JoinsDirectoryAndName)
+{
+    EXPECT_EQ(BootCounterPath(""), "VnSNMP_PP_BootCounter");
+    EXPECT_EQ(BootCounterPath("dir/"), "dir/VnSNMP_PP_BootCounter");
+    EXPECT_EQ(BootCounterPath("dir\\"), "dir\\VnSNMP_PP_BootCounter");
+    EXPECT_EQ(BootCounterPath("/var/x"), "/var/x/VnSNMP_PP_BootCounter");
+}
+
+TEST(BootCounterFile, ReadResults)
+{
+    struct Case {
+        const char* name;
+        const char* content;  // null: no file
+        int result;
+        uint32_t boots;
+    };
+    const std::string own = kEngineHex;
+    const std::string found = "0011 9\n" + own + " 41\n";
+    const std::string other = "0011 9\n";
+    const std::string malformed = own + " x41\n";
+    const std::string missingValue = own + "\n";
+    const std::string negative = own + " -3\n";
+    const std::string huge = own + " 99999999999\n";
+    const Case cases[] = {
+        {"no file", nullptr, -2, 0},           {"found", found.c_str(), 0, 41},
+        {"no entry", other.c_str(), -1, 0},    {"empty file", "", -1, 0},
+        {"malformed", malformed.c_str(), -3, 0}, {"no value", missingValue.c_str(), -3, 0},
+        {"negative", negative.c_str(), -3, 0}, {"too large", huge.c_str(), -3, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const std::string path = PathIn(dir, "VnSNMP_PP_BootCounter");
+        if (c.content) WriteFile(path, c.content);
+        uint32_t boots = 77;
+        EXPECT_EQ(GetBootCounter(path, kLocalEngineId, boots), c.result);
+        EXPECT_EQ(boots, c.boots);
+    }
+}
+
+TEST(BootCounterFile, SaveKeepsOtherEnginesAndLeavesNoTemporaryFile)
+{
+    QTemporaryDir dir;
+    const std::string path = PathIn(dir, "VnSNMP_PP_BootCounter");
+    WriteFile(path, "0011 9\n" + kEngineHex + " 3\n");
+    ASSERT_EQ(SaveBootCounter(path, kLocalEngineId, 4), 0);
+    uint32_t boots = 0;
+    EXPECT_EQ(GetBootCounter(path, kLocalEngineId, boots), 0);
+    EXPECT_EQ(boots, 4u);
+    EXPECT_EQ(GetBootCounter(path, "\x00\x11", boots), -1);  // "0011" is not the hex of that text...
+    EXPECT_EQ(ReadFile(path), "0011 9\n" + kEngineHex + " 4\n");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"VnSNMP_PP_BootCounter"});
+    EXPECT_EQ(SaveBootCounter(PathIn(dir, "missing/dir/file"), kLocalEngineId, 1), -1);
+}
+
+TEST(InitSnmpSession, EveryStartAdvancesTheBootCounterByOne)
+{
+    QTemporaryDir dir;
+    const std::string directory = dir.path().toStdString();
+    GlobalSessionSettings().device.address = "10.0.0.9";
+    InitSnmpSession(directory);
+    EXPECT_EQ(SnmpEngineBoots(), 1u);  // first run: no file
+    EXPECT_EQ(GlobalSessionSettings().device.address, "127.0.0.1");  // defaults stored
+    EXPECT_EQ(GlobalSessionSettings().security.readCommunity, "rdcomm");
+    EXPECT_EQ(GlobalSessionSettings().timeout, 100);
+    EXPECT_TRUE(SnmpEventProcessor::Global().IsActive());
+    InitSnmpSession(directory + "/");
+    EXPECT_EQ(SnmpEngineBoots(), 2u);
+    uint32_t stored = 0;
+    EXPECT_EQ(GetBootCounter(BootCounterPath(directory), kLocalEngineId, stored), 0);
+    EXPECT_EQ(stored, 2u);
+}
+
+TEST(InitSnmpSession, BootCounterErrorsStopStartUp)
+{
+    struct Case {
+        const char* name;
+        bool malformed;
+        int code;
+        const char* message;
+    };
+    for (const Case& c : {Case{"malformed", true, -507, "(VnSNMP++) Error when loading SNMP engine boots counter!"},
+                          Case{"unwritable", false, -508, "(VnSNMP++) Error when saving SNMP engine boots counter!"}}) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        std::string directory = dir.path().toStdString();
+        if (c.malformed)
+            WriteFile(BootCounterPath(directory), kEngineHex + " many\n");
+        else
+            directory += "/does/not/exist";
+        try {
+            InitSnmpSession(directory);
+            FAIL() << "no error";
+        } catch (const VnException& e) {
+            EXPECT_EQ(e.Code(), c.code);
+            EXPECT_EQ(e.Message(), c.message);
+        }
+    }
+    SnmpEventProcessor::Global().Start();  // the session of the other tests goes on
+}
+
+// ---- the pump ---------------------------------------------------------------------
+
+TEST(EventPump, ATickIsNeverReentered)
+{
+    TestSnmpd agent(StandardAgentConfig());
+    ASSERT_TRUE(agent.Running()) << agent.Log();
+    std::vector<VnSNMPVarDef> defs{Def("1.3.6.1.2.1.1.5", VnType::DisplayStr, VnFlag::Read)};
+    struct State {
+        int depth = 0;
+        int maxDepth = 0;
+        int calls = 0;
+        static void Done(void* context, const VnSNMPError& error, VnSNMPVarList&)
+        {
+            auto* self = static_cast<State*>(context);
+            EXPECT_EQ(error.code, 0);
+            ++self->calls;
+            self->maxDepth = std::max(self->maxDepth, ++self->depth);
+            // A completion that runs a nested event loop, as a modal window would.
+            if (self->calls == 1) RunEventsUntil([] { return false; }, 300);
+            --self->depth;
+        }
+    } state;
+    VnSNMPRequest a;
+    VnSNMPRequest b;
+    for (VnSNMPRequest* r : {&a, &b}) {
+        r->device.port = agent.Port();
+        r->security.version = 1;
+        r->varList.Assign(MakeList(defs, VnKind::SVT_SV, 0));
+        r->FetchAsync(&State::Done, &state, true);
+    }
+    ASSERT_TRUE(RunEventsUntil([&] { return state.calls == 2; }, 10000));
+    EXPECT_EQ(state.maxDepth, 1);
+}
+
+TEST(EventPump, BlockingRequestDeliversOtherCompletionsWhileItWaits)
+{
+    TestSnmpd agent(StandardAgentConfig());
+    ASSERT_TRUE(agent.Running()) << agent.Log();
+    std::vector<VnSNMPVarDef> defs{Def("1.3.6.1.2.1.1.5", VnType::DisplayStr, VnFlag::Read)};
+    CompletionLog log;
+    VnSNMPRequest async;
+    async.device.port = agent.Port();
+    async.varList.Assign(MakeList(defs, VnKind::SVT_SV, 0));
+    ASSERT_TRUE(async.FetchAsync(&CompletionLog::Record, &log, true));
+    // A blocking request to a silent port waits for its time-out; meanwhile
+    // the other request's reply is delivered.
+    VnSNMPRequest blocking;
+    blocking.device.port = FreeUdpPort();
+    blocking.timeout = 20;
+    blocking.varList.Assign(MakeList(defs, VnKind::SVT_SV, 0));
+    EXPECT_THROW(blocking.Fetch(true), VnException);
+    EXPECT_EQ(log.calls, 1);
+    EXPECT_EQ(log.last.code, 0);
+}
+
+// ---- PDUs -------------------------------------------------------------------------
+
+std::vector<std::string> PduOids(const VnPdu& pdu)
+{
+    std::vector<std::string> oids;
+    for (const VnVarBind& vb : pdu.varbinds) oids.push_back(OidToText(vb.oid));
+    return oids;
+}
+
+TEST(BuildPdu, OidsOfEachKindAndMode)
+{
+    VnSNMPRequest req;
+    req.varList.Assign(MakeList({Def("1.3.1", VnType::Integer, VnFlag::Read),
+                                 Def("1.3.2", VnType::Integer, VnFlag::Write),
+                                 Def("1.3.3", VnType::Integer, VnFlag::ReadWrite | VnFlag::Excluded)},
+                                VnKind::SVT_SV, 0));
+    VnPdu pdu = req.BuildPdu(VnSNMPRequest::PduMode::FIRST);
+    EXPECT_EQ(pdu.type, VnPduType::Get);
+    EXPECT_EQ(PduOids(pdu), std::vector<std::string>{"1.3.1.0"});
+    req.varList.Entry(1).value = "5";
+    pdu = req.BuildPdu(VnSNMPRequest::PduMode::SET);
+    EXPECT_EQ(pdu.type, VnPduType::Set);
+    EXPECT_EQ(PduOids(pdu), std::vector<std::string>{"1.3.2.0"});
+    EXPECT_EQ(pdu.varbinds[0].value, VnValue::Integer(5));
+
+    req.varList.kind = VnKind::MVT_SV;
+    req.varList.instanceSuffix = "12";
+    pdu = req.BuildPdu(VnSNMPRequest::PduMode::FIRST);
+    EXPECT_EQ(PduOids(pdu), std::vector<std::string>{"1.3.1.12"});
+    EXPECT_EQ(PduOids(req.BuildPdu(VnSNMPRequest::PduMode::SET)), std::vector<std::string>{"1.3.2.12"});
+
+    // A table row: keys are skipped in a SET and make up the row index.
+    req.varList.Assign(MakeList({Def("1.4.1", VnType::DisplayStr, VnFlag::Key),
+                                 Def("1.4.2", VnType::OctetStr, VnFlag::KeyImplied),
+                                 Def("1.4.3", VnType::Integer, VnFlag::ReadWrite)},
+                                VnKind::MVT_UMV, 2));
+    req.varList.instanceSuffix.clear();
+    req.varList.Entry(0).value = "ab";
+    req.varList.Entry(1).value = "0102";
+    req.varList.Entry(2).value = "7";
+    EXPECT_EQ(req.BuildRowIndex(), "2.97.98.1.2");
+    EXPECT_EQ(PduOids(req.BuildPdu(VnSNMPRequest::PduMode::SET)), std::vector<std::string>{"1.4.3.2.97.98.1.2"});
+    pdu = req.BuildPdu(VnSNMPRequest::PduMode::FIRST);
+    EXPECT_EQ(pdu.type, VnPduType::GetNext);
+    EXPECT_EQ(PduOids(pdu), std::vector<std::string>{"1.4.3"});
+
+    req.varList.Entry(2).instanceOid = "1.4.3.2.97.98.9";
+    EXPECT_EQ(PduOids(req.BuildPdu(VnSNMPRequest::PduMode::NEXT)), std::vector<std::string>{"1.4.3.2.97.98.9"});
+    req.DecodeRowIndex("2.120.121.5.6");
+    EXPECT_EQ(req.varList.Entry(0).value, "xy");
+    EXPECT_EQ(req.varList.Entry(1).value, "0506");
+    EXPECT_EQ(req.varList.Entry(0).instanceOid, "1.4.1.2.120.121.5.6");
+}
+
+TEST(BuildPdu, Errors)
+{
+    struct Case {
+        const char* name;
+        uint8_t kind;
+        VnSNMPRequest::PduMode mode;
+        uint32_t type;
+        int code;
+    };
+    const Case cases[] = {
+        {"next of scalars", VnKind::SVT_SV, VnSNMPRequest::PduMode::NEXT, VnType::Integer, -510},
+        {"next of one instance", VnKind::MVT_SV, VnSNMPRequest::PduMode::NEXT, VnType::Integer, -510},
+        {"bad kind", 4, VnSNMPRequest::PduMode::FIRST, VnType::Integer, -515},
+        {"bad type in a set", VnKind::SVT_SV, VnSNMPRequest::PduMode::SET, 99, -511},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        VnSNMPRequest req;
+        req.varList.Assign(MakeList({Def("1.3.1", c.type, VnFlag::ReadWrite)}, c.kind, 0));
+        req.varList.Entry(0).value = "1";
+        try {
+            req.BuildPdu(c.mode);
+            FAIL() << "no error";
+        } catch (const VnException& e) {
+            EXPECT_EQ(e.Code(), c.code);
+            EXPECT_EQ(e.Message(), Text(VnCatalogue::VnSnmp, -500 - c.code));
+        }
+    }
+    VnSNMPRequest req;
+    req.varList.Assign(MakeList({Def("1.4.1", VnType::Integer, VnFlag::Key), Def("1.4.2", VnType::Integer, VnFlag::Key),
+                                 Def("1.4.3", VnType::Integer, VnFlag::Read)},
+                                VnKind::MVT_UMV, 2));
+    try {
+        req.DecodeRowIndex("5");
+        FAIL() << "no error";
+    } catch (const VnException& e) {
+        EXPECT_EQ(e.Code(), -514);
+    }
+}
+
+TEST(SetSelection, FailedBuildStillRestoresTheVarList)
+{
+    VnSNMPRequest req;
+    req.varList.Assign(MakeList({Def("1.3.1", VnType::Integer, VnFlag::ReadWrite), Def("1.3.2", 99, VnFlag::ReadWrite)},
+                                VnKind::SVT_SV, 0));
+    req.varList.Entry(0).value = "1";
+    req.varList.Entry(1).value = "2";
+    const std::vector<std::string> source{"8", "9"};
+    EXPECT_THROW(req.SetValues(false, "1,0", &source), VnException);  // type 99 cannot be sent
+    EXPECT_EQ(req.varList.Entry(0).value, "1");
+    EXPECT_EQ(req.varList.Entry(1).value, "2");
+    EXPECT_EQ(req.varList.Entry(0).flags, VnFlag::ReadWrite);
+}
+
+TEST(IsColumnFinished, ArcsAndOrder)
+{
+    struct Case {
+        const char* c;
+        const char* q;
+        const char* r;
+        bool finished;
+    };
+    const Case cases[] = {
+        {"1.3.6.1.2.1.2.2.1.1", "1.3.6.1.2.1.2.2.1.1.2", "1.3.6.1.2.1.2.2.1.1.3", false},
+        {"1.3.6.1.2.1.2.2.1.1", "1.3.6.1.2.1.2.2.1.1.2", "1.3.6.1.2.1.2.2.1.10.5", true},  // text prefix only
+        {"1.3.6.1.2.1.2.2.1.1", "1.3.6.1.2.1.2.2.1.1", "1.3.6.1.2.1.2.2.1.1.1", false},   // first step
+        {"1.3.6.1.2.1.2.2.1.1", "1.3.6.1.2.1.2.2.1.1.5", "1.3.6.1.2.1.2.2.1.1.5", true},  // echoed
+        {"1.3.6.1.2.1.2.2.1.1", "1.3.6.1.2.1.2.2.1.1.5", "1.3.6.1.2.1.2.2.1.1.4", true},  // went backwards
+        {"1.3.6.1.2.1.2.2.1.1", "1.3.6.1.2.1.2.2.1.1.5", "1.3.6.1.2.1.2.2.1.1", true},    // the column itself
+        {"1.3.6.1.2.1.2.2.1.1", "1.3.6.1.2.1.2.2.1.1.5", "1.3.6.1.2.1.2.2.1.2.1", true},
+        {"1.3.6.1.2.1.2.2.1.1", "1.3.6.1.2.1.2.2.1.1.5", "1.3.6.1.2.1.2.2.1.1.5.1", false},
+    };
+    VnSNMPRequest req;
+    req.varList.Assign(MakeList({Def("1.3", VnType::Integer, VnFlag::Read)}, VnKind::MVT_UMV, 0));
+    for (const Case& c : cases) EXPECT_EQ(req.IsColumnFinished(c.c, c.q, c.r), c.finished) << c.r;
+    req.varList.kind = VnKind::SVT_SV;
+    EXPECT_FALSE(req.IsColumnFinished(cases[1].c, cases[1].q, cases[1].r));
+}
+
+}  // namespace
