@@ -399,3 +399,46 @@ TEST(MibTableContent, EveryTableBuildsAVarList)
         }
     }
 }
+
+TEST(MibTableContent, TablesAreFiledUnderTheGroupOfTheirRoot)
+{
+    struct GroupRoot {
+        VnMibGroup group;
+        std::vector<const char*> prefixes;
+    };
+    const GroupRoot groups[] = {
+        {VnMibGroup::Ieee8021x, {"1.0.8802.1.1.1"}},
+        {VnMibGroup::Bridge, {"1.3.6.1.2.1.17"}},
+        {VnMibGroup::IfMib, {"1.3.6.1.2.1.31"}},
+        {VnMibGroup::Radius, {"1.3.6.1.2.1.67"}},
+        {VnMibGroup::Vrrp, {"1.3.6.1.2.1.68"}},
+        {VnMibGroup::Disman, {"1.3.6.1.2.1.80", "1.3.6.1.2.1.81"}},
+        {VnMibGroup::EnterpriseModel, {"1.3.6.1.4.1.32473.11"}},
+        {VnMibGroup::EnterpriseCommon, {"1.3.6.1.4.1.32473.12"}},
+        {VnMibGroup::SnmpFramework, {"1.3.6.1.6.3"}},
+    };
+    std::map<VnMibGroup, int> tablesPerGroup;
+    VnMibGroup previous = VnMibGroup::Ieee8021x;
+    for (const VnMibTable& table : VnMib::Tables()) {
+        SCOPED_TRACE(table.name);
+        // The catalogue keeps the groups in order, each group's tables together.
+        EXPECT_GE(static_cast<int>(table.group), static_cast<int>(previous));
+        previous = table.group;
+        ++tablesPerGroup[table.group];
+        bool under = false;
+        for (const GroupRoot& g : groups) {
+            if (g.group != table.group)
+                continue;
+            for (const char* prefix : g.prefixes)
+                under = under || IsBelowOrAt(table.root, prefix);
+        }
+        EXPECT_TRUE(under) << table.root;
+    }
+    const std::map<VnMibGroup, int> expected = {
+        {VnMibGroup::Ieee8021x, 8}, {VnMibGroup::Bridge, 3},          {VnMibGroup::IfMib, 2},
+        {VnMibGroup::Radius, 6},    {VnMibGroup::Vrrp, 5},            {VnMibGroup::Disman, 9},
+        {VnMibGroup::EnterpriseModel, 38}, {VnMibGroup::EnterpriseCommon, 87},
+        {VnMibGroup::SnmpFramework, 15},
+    };
+    EXPECT_EQ(tablesPerGroup, expected);
+}
