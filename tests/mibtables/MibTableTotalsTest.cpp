@@ -316,8 +316,8 @@ TEST(MibTableTotals, MostFrequentEnumerations)
         {IntPairs({{2, "disabled"}, {3, "enabled"}}), 55},
         {IntPairs({{1, "active"}, {4, "createAndGo"}, {6, "destroy"}}), 42},
         {IntPairs({{1, "enabled"}, {2, "disabled"}}), 33},
-        // The frequency table of the object list gives 19 here, but 20 records
-        // carry this enumeration, each for a different object, so 20 lists.
+        // 20, not 19: twenty records of twenty different objects carry this
+        // enumeration, and no two of them can share a list.
         {IntPairs({{1, "true"}, {2, "false"}}), 20},
         {IntPairs({{1, "enable"}, {2, "disable"}}), 11},
         {IntPairs({{2, "volatile"}, {3, "nonVolatile"}, {4, "permanent"}, {5, "readOnly"}}), 11},
