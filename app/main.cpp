@@ -8,6 +8,7 @@
 
 #include "Mainunit.h"
 #include "MessageBox.h"
+#include "SnmpSession.h"
 #include "VnException.h"
 
 #include <QApplication>
@@ -30,6 +31,7 @@ int main(int argc, char* argv[])
         start.args.push_back(arguments[i].toStdString());
     start.exePath = QCoreApplication::applicationFilePath().toStdString();
 
+    int exitCode = 0;
     try {
         TMainForm mainForm(start);
         // The generic configuration window is created here once it exists.
@@ -38,20 +40,18 @@ int main(int argc, char* argv[])
             std::printf("title=%s\nemsMode=%d\n", mainForm.windowTitle().toStdString().c_str(),
                         mainForm.EmsMode() ? 1 : 0);
             std::fflush(stdout);
-            return 0;
+        } else if (!mainForm.TerminationRequested()) {   // "No parameter input" ends at once
+            mainForm.show();
+            exitCode = app.exec();
         }
-        // "No parameter input": the application ends at once.
-        if (mainForm.TerminationRequested())
-            return 0;
-
-        mainForm.show();
-        return app.exec();
     } catch (const VnException& error) {
         // A failed start-up shows its message and ends without the main window.
         ShowMessage(nullptr, QString::fromStdString(error.Message()), QMessageBox::Critical);
-        return 1;
+        exitCode = 1;
     } catch (const std::exception& error) {
         ShowMessage(nullptr, QString::fromLocal8Bit(error.what()), QMessageBox::Critical);
-        return 1;
+        exitCode = 1;
     }
+    ShutdownSnmpSession();
+    return exitCode;
 }

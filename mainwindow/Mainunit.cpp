@@ -1,6 +1,7 @@
 #include "Mainunit.h"
 
 #include "MessageBox.h"
+#include "SnmpSession.h"
 #include "StartupConfig.h"
 #include "VnCatalogue.h"
 
@@ -68,9 +69,10 @@ void TMainForm::BuildWindow()
 
 void TMainForm::Configure(const MainFormStart& start)
 {
-    // TODO(issue 4): InitSnmpSession() goes here, first, once the session
-    // engine has landed: it creates the session, advances the boot counter,
-    // stores the defaults into the session settings and starts the event pump.
+    // The session, the boot counter in the working directory, the default
+    // session settings and the event pump. Its errors come with the built-in
+    // message texts: the catalogues are loaded after it.
+    InitSnmpSession(std::string());
 
     m_emsMode = IsEmsMode(start.exePath);
     m_snmpConfigureAction->setVisible(m_emsMode);

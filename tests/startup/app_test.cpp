@@ -108,6 +108,8 @@ TEST(ModuleStartup, EndsAndTitlesAsTheCommandLineAndFilesSay)
         const RunResult r = RunModule(exe, c.args, dir, true);
         ASSERT_TRUE(r.finished) << "the module did not end by itself";
         EXPECT_EQ(r.exitCode, c.exitCode) << r.err;
+        // The SNMP initialisation runs before anything can fail.
+        EXPECT_TRUE(fs::exists(dir.Path() / "work" / "VnSNMP_PP_BootCounter"));
         if (c.title.empty()) {
             EXPECT_EQ(r.out.find("title="), std::string::npos) << r.out;
         } else {

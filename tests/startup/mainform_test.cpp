@@ -1,6 +1,7 @@
 // The main window shell: caption and the "SNMP Configure" item by EmsMode.
 
 #include "Mainunit.h"
+#include "SnmpSession.h"
 #include "StartupTestUtil.h"
 
 #include <QAction>
@@ -24,6 +25,7 @@ protected:
         if (!QApplication::instance())
             new QApplication(argc, argv);
     }
+    static void TearDownTestSuite() { ShutdownSnmpSession(); }
     void SetUp() override
     {
         // Start-up may write files into the working directory.
@@ -66,6 +68,8 @@ TEST_F(MainFormTest, CaptionAndSnmpConfigureFollowEmsModeAndTheStore)
         EXPECT_EQ(form.SnmpV3Menu()->title(), "SNMP V3");
         EXPECT_TRUE(form.SnmpV3Menu()->actions().contains(form.SnmpConfigureAction()));
         EXPECT_EQ(form.Texts().address, c.args.empty() ? "" : "192.0.2.7");
+        // The SNMP initialisation ran first: boot counter in the working directory.
+        EXPECT_TRUE(fs::exists(dir.Path() / "VnSNMP_PP_BootCounter"));
     }
 }
 
