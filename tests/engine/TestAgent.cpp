@@ -1,6 +1,7 @@
 #include "TestAgent.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QThread>
@@ -81,56 +82,40 @@ std::vector<std::string> StandardAgentConfig()
     return lines;
 }
 
-TestSnmpd::TestSnmpd(const std::vector<std::string>& configLines)
+TestAgent::~TestAgent() { Stop(); }
+
+void TestAgent::Launch(const QString& program, const std::function<QStringList(uint16_t port)>& arguments,
+                       const QProcessEnvironment& env, const char* readyText)
 {
+    if (!m_dir.isValid()) return;
+    const QString log = m_dir.filePath("agent.log");
     for (int attempt = 0; attempt < 3 && !m_ready; ++attempt) {
-        if (Start(configLines)) break;
         Stop();
-    }
-}
-
-TestSnmpd::~TestSnmpd() { Stop(); }
-
-bool TestSnmpd::Start(const std::vector<std::string>& configLines)
-{
-    if (!m_dir.isValid()) return false;
-    m_port = FreeUdpPort();
-    if (m_port == 0) return false;
-    const QString conf = m_dir.filePath("snmpd.conf");
-    const QString log = m_dir.filePath("snmpd.log");
-    QFile::remove(log);
-    {
-        QFile f(conf);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-        for (const std::string& line : configLines) f.write((line + "\n").c_str());
-    }
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("MIBS", "");
-    env.insert("MIBDIRS", "");
-    env.insert("SNMP_PERSISTENT_DIR", m_dir.path());
-    env.insert("SNMPCONFPATH", m_dir.path());
-    m_process.setProcessEnvironment(env);
-    m_process.setProgram("/usr/sbin/snmpd");
-    // -C: no configuration but ours; -I -smux: no SMUX listener on TCP 199.
-    m_process.setArguments({"-f", "-C", "-c", conf, "-Lf", log, "-I", "-smux",
-                            QString("udp:127.0.0.1:%1").arg(m_port)});
-    m_process.start();
-    if (!m_process.waitForStarted(5000)) return false;
-    QElapsedTimer clock;
-    clock.start();
-    while (clock.elapsed() < 10000) {
-        if (m_process.state() != QProcess::Running) return false;
-        QFile f(log);
-        if (f.open(QIODevice::ReadOnly) && f.readAll().contains("NET-SNMP version")) {
-            m_ready = true;
-            return true;
+        QFile::remove(log);
+        m_port = FreeUdpPort();
+        if (m_port == 0) continue;
+        m_process.setProcessEnvironment(env);
+        m_process.setProgram(program);
+        m_process.setArguments(arguments(m_port));
+        m_process.setStandardOutputFile(log, QIODevice::Append);
+        m_process.setStandardErrorFile(log, QIODevice::Append);
+        m_process.start();
+        if (!m_process.waitForStarted(5000)) continue;
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < 10000 && m_process.state() == QProcess::Running) {
+            QFile f(log);
+            if (f.open(QIODevice::ReadOnly) && f.readAll().contains(readyText)) {
+                m_ready = true;
+                break;
+            }
+            QThread::msleep(20);
         }
-        QThread::msleep(20);
     }
-    return false;
+    if (!m_ready) Stop();
 }
 
-void TestSnmpd::Stop()
+void TestAgent::Stop()
 {
     m_ready = false;
     if (m_process.state() == QProcess::NotRunning) return;
@@ -141,9 +126,104 @@ void TestSnmpd::Stop()
     }
 }
 
-std::string TestSnmpd::Log() const
+std::string TestAgent::Log() const
 {
-    QFile f(QString(m_dir.filePath("snmpd.log")));
+    QFile f(m_dir.filePath("agent.log"));
     if (!f.open(QIODevice::ReadOnly)) return {};
     return f.readAll().toStdString();
+}
+
+TestSnmpd::TestSnmpd(const std::vector<std::string>& configLines)
+{
+    const std::string a = kTestArc;
+    m_profile.writable = {a + ".5.1", a + ".5.2", a + ".5.3", a + ".5.4"};
+    m_profile.initial = {"1", "2", "3", "4"};
+    m_profile.readOnly = a + ".5.5";
+    m_profile.readOnlyValue = "5";
+    m_profile.readCommunityForEndOfView = "v1comm";
+    const QString conf = m_dir.filePath("snmpd.conf");
+    {
+        QFile f(conf);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+        for (const std::string& line : configLines) f.write((line + "\n").c_str());
+    }
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("MIBS", "");
+    env.insert("MIBDIRS", "");
+    env.insert("SNMP_PERSISTENT_DIR", m_dir.path());
+    env.insert("SNMPCONFPATH", m_dir.path());
+    const QString log = m_dir.filePath("agent.log");
+    // -C: no configuration but ours; -I -smux: no SMUX listener on TCP 199.
+    Launch("/usr/sbin/snmpd",
+           [&](uint16_t port) {
+               return QStringList{"-f", "-C", "-c", conf, "-Lf", log, "-I", "-smux",
+                                  QString("udp:127.0.0.1:%1").arg(port)};
+           },
+           env, "NET-SNMP version");
+}
+
+namespace {
+
+// The test tables of StandardAgentConfig() in the simulator's seed format.
+std::vector<std::string> SimulatorTestLines()
+{
+    const std::string a = kTestArc;
+    return {
+        a + ".1.1.2.1|2|21", a + ".1.1.2.2|2|22", a + ".1.1.2.3|2|23",
+        a + ".1.1.3.1|4|one", a + ".1.1.3.2|4|two", a + ".1.1.3.3|4|three",
+        a + ".2.1.2.1|2|1", a + ".2.1.2.2|2|2", a + ".2.1.2.3|2|3",
+        a + ".2.1.3.1|2|31", a + ".2.1.4.1|2|41", a + ".2.1.4.3|2|43",
+        a + ".4.1.1.1|2|11", a + ".4.1.1.2|2|12", a + ".4.1.10.5|2|105",
+        a + ".9.0|2|9",
+    };
+}
+
+}  // namespace
+
+bool TestSimulator::Available()
+{
+#ifdef VRQSIM_BINARY
+    return QFile::exists(VRQSIM_BINARY);
+#else
+    return false;
+#endif
+}
+
+TestSimulator::TestSimulator(const QStringList& extraArguments)
+{
+#ifdef VRQSIM_BINARY
+    const std::string control = "1.3.6.1.4.1.32473.11.64.1.2.1.2";
+    m_profile.writable = {control + ".9", control + ".11", control + ".12", control + ".14"};
+    m_profile.initial = {"1", "1", "1", "1"};
+    m_profile.readOnly = "1.3.6.1.2.1.1.7";  // sysServices
+    m_profile.readOnlyValue = "2";
+    m_profile.readCommunityForEndOfView = "rdcomm";  // the test arc ends the simulator's tree
+    // The switch's factory seed with the test tables appended.
+    const QString seed = m_dir.filePath("seed.snmprec");
+    {
+        QFile shipped(VRQSIM_SEED);
+        QFile f(seed);
+        if (!shipped.open(QIODevice::ReadOnly) || !f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+        f.write(shipped.readAll());
+        f.write("\n");
+        for (const std::string& line : SimulatorTestLines()) f.write((line + "\n").c_str());
+    }
+    const QString dir = m_dir.filePath("sim");
+    QDir().mkpath(dir);
+    Launch(VRQSIM_BINARY,
+           [&](uint16_t port) {
+               return QStringList{"--port", QString::number(port), "--address", "127.0.0.1", "--dir", dir,
+                                  "--seed", seed} +
+                      extraArguments;
+           },
+           QProcessEnvironment::systemEnvironment(), "listening on");
+#else
+    (void)extraArguments;
+#endif
+}
+
+std::unique_ptr<TestAgent> StartSwitchAgent(const QStringList& simulatorArguments)
+{
+    if (TestSimulator::Available()) return std::make_unique<TestSimulator>(simulatorArguments);
+    return std::make_unique<TestSnmpd>(StandardAgentConfig());
 }

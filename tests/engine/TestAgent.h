@@ -7,34 +7,67 @@
 #include <QTemporaryDir>
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 // A free UDP port on 127.0.0.1 (bound once, released, handed out).
 uint16_t FreeUdpPort();
 
-class TestSnmpd {
+// Objects of an agent that the SET tests write: four writable INTEGER
+// scalars (OIDs without ".0") with their values at start, a read-only one.
+struct AgentProfile {
+    std::vector<std::string> writable;
+    std::vector<std::string> initial;
+    std::string readOnly;
+    std::string readOnlyValue;
+    std::string readCommunityForEndOfView;  // sees nothing after the test arc
+};
+
+class TestAgent {
 public:
-    // configLines: snmpd.conf lines. Waits at most 10 s for the agent.
-    explicit TestSnmpd(const std::vector<std::string>& configLines);
-    ~TestSnmpd();
-    TestSnmpd(const TestSnmpd&) = delete;
-    TestSnmpd& operator=(const TestSnmpd&) = delete;
+    virtual ~TestAgent();
+    TestAgent(const TestAgent&) = delete;
+    TestAgent& operator=(const TestAgent&) = delete;
 
     bool Running() const { return m_ready; }
     uint16_t Port() const { return m_port; }
     std::string Log() const;
-
+    const AgentProfile& Profile() const { return m_profile; }
     void Stop();
 
-private:
-    bool Start(const std::vector<std::string>& configLines);
+protected:
+    TestAgent() = default;
+    // Starts the program on a free port (three tries) and waits at most 10 s
+    // for `readyText` in its log.
+    void Launch(const QString& program, const std::function<QStringList(uint16_t port)>& arguments,
+                const QProcessEnvironment& env, const char* readyText);
 
     QTemporaryDir m_dir;
     QProcess m_process;
     uint16_t m_port = 0;
     bool m_ready = false;
+    AgentProfile m_profile;
 };
+
+// Debian's snmpd with a private configuration and persistent directory.
+class TestSnmpd : public TestAgent {
+public:
+    explicit TestSnmpd(const std::vector<std::string>& configLines);
+};
+
+// The switch simulator, seeded with the switch's factory data plus the test
+// tables; extra options such as "--loss" or "--delay" are passed on.
+class TestSimulator : public TestAgent {
+public:
+    explicit TestSimulator(const QStringList& extraArguments = {});
+    static bool Available();
+};
+
+// The agent most engine tests run against: the switch simulator when it is
+// built, else snmpd with StandardAgentConfig().
+std::unique_ptr<TestAgent> StartSwitchAgent(const QStringList& simulatorArguments = {});
 
 // The configuration most engine tests use: communities "rdcomm" and
 // "wrcomm1", a v1 community "v1comm" limited to the test tables, the SNMPv3

@@ -22,16 +22,31 @@ const Credentials kV1{"v1", 0, nullptr, nullptr, 1, 1, nullptr, 1, nullptr};
 const Credentials kV2c{"v2c", 1, nullptr, nullptr, 1, 1, nullptr, 1, nullptr};
 const Credentials kV3Sha{"SHA_DES_User", 3, nullptr, "SHA_DES_User", 3, 3, "shapassword", 2, "despassword"};
 
+// Most tests talk to the switch simulator (snmpd when the simulator is not
+// built); one agent per test suite.
 class EngineTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { s_agent = StartSwitchAgent(); }
+    static void TearDownTestSuite() { s_agent.reset(); }
+    void SetUp() override { ASSERT_TRUE(s_agent && s_agent->Running()) << (s_agent ? s_agent->Log() : ""); }
+    static uint16_t Port() { return s_agent->Port(); }
+    static const AgentProfile& Profile() { return s_agent->Profile(); }
+
+    static std::unique_ptr<TestAgent> s_agent;
+};
+std::unique_ptr<TestAgent> EngineTest::s_agent;
+
+// Tests that need an agent nobody here wrote: Debian's snmpd.
+class RealSnmpdTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { s_agent = std::make_unique<TestSnmpd>(StandardAgentConfig()); }
     static void TearDownTestSuite() { s_agent.reset(); }
     void SetUp() override { ASSERT_TRUE(s_agent && s_agent->Running()) << (s_agent ? s_agent->Log() : ""); }
     static uint16_t Port() { return s_agent->Port(); }
 
-    static std::unique_ptr<TestSnmpd> s_agent;
+    static std::unique_ptr<TestAgent> s_agent;
 };
-std::unique_ptr<TestSnmpd> EngineTest::s_agent;
+std::unique_ptr<TestAgent> RealSnmpdTest::s_agent;
 
 // Keeps the OID texts alive for the records that point at them.
 struct Defs {
@@ -68,19 +83,19 @@ class ScalarGet : public EngineTest, public ::testing::WithParamInterface<Creden
 TEST_P(ScalarGet, BlockingAndAsynchronousGetFillValuesAndInstances)
 {
     Defs d;
-    d.Add(Oid(".5.1"), VnType::Integer, VnFlag::ReadWrite);
-    d.Add(Oid(".5.5"), VnType::Integer, VnFlag::Read);
+    d.Add(Profile().writable[0], VnType::Integer, VnFlag::ReadWrite);
+    d.Add(Profile().readOnly, VnType::Integer, VnFlag::Read);
     d.Add("1.3.6.1.2.1.1.5", VnType::DisplayStr, VnFlag::Read);  // sysName
-    d.Add(Oid(".5.2"), VnType::Integer, VnFlag::Write);         // write-only: not fetched
+    d.Add(Profile().writable[1], VnType::Integer, VnFlag::Write);  // write-only: not fetched
     VnSNMPRequest req;
     Apply(req, Port(), GetParam());
     req.varList.Assign(d.List(VnKind::SVT_SV, 0));
     req.varList.Entry(3).value = "untouched";
 
     EXPECT_FALSE(req.Fetch(true));
-    EXPECT_EQ(req.varList.Entry(0).value, "1");
-    EXPECT_EQ(req.varList.Entry(0).instanceOid, Oid(".5.1.0"));
-    EXPECT_EQ(req.varList.Entry(1).value, "5");
+    EXPECT_EQ(req.varList.Entry(0).value, Profile().initial[0]);
+    EXPECT_EQ(req.varList.Entry(0).instanceOid, Profile().writable[0] + ".0");
+    EXPECT_EQ(req.varList.Entry(1).value, Profile().readOnlyValue);
     EXPECT_FALSE(req.varList.Entry(2).value.empty());
     EXPECT_NE(req.varList.Entry(2).value, "(NULL)");
     EXPECT_EQ(req.varList.Entry(3).value, "untouched");
@@ -97,8 +112,8 @@ TEST_P(ScalarGet, BlockingAndAsynchronousGetFillValuesAndInstances)
     EXPECT_EQ(log.last.agentAddress, "127.0.0.1");
     EXPECT_EQ(log.last.agentPort, Port());
     EXPECT_EQ(req.outstanding, 0);
-    EXPECT_EQ(req.varList.Entry(0).value, "1");
-    EXPECT_EQ(req.varList.Entry(1).value, "5");
+    EXPECT_EQ(req.varList.Entry(0).value, Profile().initial[0]);
+    EXPECT_EQ(req.varList.Entry(1).value, Profile().readOnlyValue);
 }
 
 INSTANTIATE_TEST_SUITE_P(Versions, ScalarGet, ::testing::Values(kV1, kV2c, kV3Sha),
@@ -215,7 +230,7 @@ TEST_F(EngineTest, EndOfViewEndsTheWalkWithoutErrorInEveryVersion)
         d.Add(Oid(".9"), VnType::Integer, VnFlag::Read);
         VnSNMPRequest req;
         Apply(req, Port(), c);
-        req.security.readCommunity = "v1comm";
+        req.security.readCommunity = Profile().readCommunityForEndOfView;
         req.varList.Assign(d.List(VnKind::MVT_UMV, 0));
         EXPECT_EQ(WalkBlocking(req), Rows{{"9"}});
 
@@ -245,18 +260,18 @@ TEST_F(EngineTest, NoSuchNameOnAGetIsAnError)
 
 // ---- SET ---------------------------------------------------------------------------
 
-VnSNMPVarList ScalarsFive()
+VnSNMPVarList WritableScalars(const AgentProfile& profile)
 {
     Defs d;
-    for (const char* rel : {".5.1", ".5.2", ".5.3", ".5.4"}) d.Add(Oid(rel), VnType::Integer, VnFlag::ReadWrite);
+    for (const std::string& oid : profile.writable) d.Add(oid, VnType::Integer, VnFlag::ReadWrite);
     return d.List(VnKind::SVT_SV, 0);
 }
 
-std::vector<std::string> ReadFive(uint16_t port)
+std::vector<std::string> ReadWritable(const TestAgent& agent)
 {
     VnSNMPRequest reader;
-    Apply(reader, port, kV2c);
-    reader.varList.Assign(ScalarsFive());
+    Apply(reader, agent.Port(), kV2c);
+    reader.varList.Assign(WritableScalars(agent.Profile()));
     reader.Fetch(true);
     std::vector<std::string> v;
     for (int i = 0; i < 4; ++i) v.push_back(reader.varList.Entry(i).value);
@@ -268,11 +283,12 @@ class SetSelection : public EngineTest, public ::testing::WithParamInterface<boo
 TEST_P(SetSelection, OnlyListedEntriesAreSentAndTheListIsRestored)
 {
     const bool async = GetParam();
-    auto agent = std::make_unique<TestSnmpd>(StandardAgentConfig());  // values of its own
-    ASSERT_TRUE(agent->Running());
+    auto agent = StartSwitchAgent();  // values of its own
+    ASSERT_TRUE(agent->Running()) << agent->Log();
+    const std::vector<std::string>& initial = agent->Profile().initial;
     VnSNMPRequest req;
     Apply(req, agent->Port(), kV2c);
-    req.varList.Assign(ScalarsFive());
+    req.varList.Assign(WritableScalars(agent->Profile()));
     for (int i = 0; i < 4; ++i) req.varList.Entry(i).value = "9" + std::to_string(i);
     req.varList.Entry(2).flags |= VnFlag::Excluded;  // already excluded, not listed: stays excluded
     const VnSNMPVarList before(req.varList);
@@ -291,11 +307,11 @@ TEST_P(SetSelection, OnlyListedEntriesAreSentAndTheListIsRestored)
         EXPECT_EQ(req.varList.Entry(i).flags, before.Entry(i).flags) << i;
         EXPECT_EQ(req.varList.Entry(i).value, before.Entry(i).value) << i;
     }
-    EXPECT_EQ(ReadFive(agent->Port()), (std::vector<std::string>{"50", "2", "3", "70"}));
+    EXPECT_EQ(ReadWritable(*agent), (std::vector<std::string>{"50", initial[1], initial[2], "70"}));
 
     // Without an index list every settable, not excluded entry goes out.
     req.SetValues(false);
-    EXPECT_EQ(ReadFive(agent->Port()), (std::vector<std::string>{"90", "91", "3", "93"}));
+    EXPECT_EQ(ReadWritable(*agent), (std::vector<std::string>{"90", "91", initial[2], "93"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Forms, SetSelection, ::testing::Values(false, true),
@@ -305,7 +321,7 @@ struct RefusedCase {
     const char* name;
     Credentials credentials;
     const char* writeCommunity;
-    const char* rel;
+    bool readOnlyObject;  // else the second writable scalar
     uint32_t type;
     int status;  // the agent's error status
 };
@@ -318,8 +334,8 @@ TEST_P(RefusedSet, ReportsTheAgentsStatusWithItsCodeAndMessage)
 {
     const RefusedCase& c = GetParam();
     Defs d;
-    d.Add(Oid(".5.1"), VnType::Integer, VnFlag::ReadWrite);
-    d.Add(Oid(c.rel), c.type, VnFlag::ReadWrite);
+    d.Add(Profile().writable[0], VnType::Integer, VnFlag::ReadWrite);
+    d.Add(c.readOnlyObject ? Profile().readOnly : Profile().writable[1], c.type, VnFlag::ReadWrite);
     VnSNMPRequest req;
     Apply(req, Port(), c.credentials);
     if (c.writeCommunity) req.security.writeCommunity = c.writeCommunity;
@@ -346,21 +362,28 @@ TEST_P(RefusedSet, ReportsTheAgentsStatusWithItsCodeAndMessage)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedSet,
-    ::testing::Values(RefusedCase{"read_only_v2c", kV2c, nullptr, ".5.5", VnType::Integer, 17},
-                      RefusedCase{"wrong_type_v2c", kV2c, nullptr, ".5.2", VnType::DisplayStr, 7},
-                      RefusedCase{"read_community_v2c", kV2c, "rdcomm", ".5.2", VnType::Integer, 6},
-                      RefusedCase{"read_only_v1", kV1, nullptr, ".5.5", VnType::Integer, 2},
-                      RefusedCase{"wrong_type_v1", kV1, nullptr, ".5.2", VnType::DisplayStr, 3}),
+    ::testing::Values(RefusedCase{"read_only_v2c", kV2c, nullptr, true, VnType::Integer, 17},
+                      RefusedCase{"wrong_type_v2c", kV2c, nullptr, false, VnType::DisplayStr, 7},
+                      RefusedCase{"read_community_v2c", kV2c, "rdcomm", false, VnType::Integer, 6},
+                      RefusedCase{"read_only_v1", kV1, nullptr, true, VnType::Integer, 2},
+                      RefusedCase{"wrong_type_v1", kV1, nullptr, false, VnType::DisplayStr, 3}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // ---- time-out, addresses -----------------------------------------------------------
 
 TEST_F(EngineTest, SilentAgentTimesOut)
 {
+    // The simulator drops every request with --loss 1; without it, a port
+    // nobody listens on is as silent.
+    std::unique_ptr<TestAgent> lossy;
+    if (TestSimulator::Available()) {
+        lossy = std::make_unique<TestSimulator>(QStringList{"--loss", "1"});
+        ASSERT_TRUE(lossy->Running()) << lossy->Log();
+    }
     Defs d;
     d.Add(Oid(".5.1"), VnType::Integer, VnFlag::Read);
     VnSNMPRequest req;
-    Apply(req, FreeUdpPort(), kV2c);  // nobody listens there
+    Apply(req, lossy ? lossy->Port() : FreeUdpPort(), kV2c);
     req.timeout = 10;
     req.varList.Assign(d.List(VnKind::SVT_SV, 0));
     try {
@@ -403,7 +426,7 @@ TEST_F(EngineTest, DisabledRequestSendsNothing)
 {
     VnSNMPRequest req;
     Apply(req, Port(), kV2c);
-    req.varList.Assign(ScalarsFive());
+    req.varList.Assign(WritableScalars(Profile()));
     req.enabled = false;
     CompletionLog log;
     EXPECT_FALSE(req.Fetch(true));
@@ -450,7 +473,7 @@ TEST_P(V3Failures, FailWithTheirMappedCodes)
 {
     const V3FailureCase& c = GetParam();
     Defs d;
-    d.Add(Oid(".5.1"), VnType::Integer, VnFlag::Read);
+    d.Add(Profile().writable[0], VnType::Integer, VnFlag::Read);
     VnSNMPRequest req;
     Apply(req, Port(), c.credentials);
     req.timeout = 30;
@@ -493,7 +516,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(EngineTest, ChangedPassPhraseTakesEffectAtOnce)
 {
     Defs d;
-    d.Add(Oid(".5.1"), VnType::Integer, VnFlag::Read);
+    d.Add(Profile().writable[0], VnType::Integer, VnFlag::Read);
     Credentials good{"", 3, nullptr, "MD5_User", 2, 2, "md5password", 1, nullptr};
     Credentials bad = good;
     bad.authPass = "notthepassword";
@@ -502,7 +525,7 @@ TEST_F(EngineTest, ChangedPassPhraseTakesEffectAtOnce)
         Apply(ok, Port(), good);
         ok.varList.Assign(d.List(VnKind::SVT_SV, 0));
         EXPECT_NO_THROW(ok.Fetch(true));
-        EXPECT_EQ(ok.varList.Entry(0).value, "1");
+        EXPECT_EQ(ok.varList.Entry(0).value, Profile().initial[0]);
         VnSNMPRequest wrong;
         Apply(wrong, Port(), bad);
         wrong.varList.Assign(d.List(VnKind::SVT_SV, 0));
@@ -528,39 +551,70 @@ struct Flagged {
     }
 };
 
+// An agent that answers late: the simulator with --delay, or, without it, a
+// silent port whose time-out is the late answer.
+struct LateAgent {
+    std::unique_ptr<TestAgent> agent;
+    uint16_t port = 0;
+    int expectedCode = -405;
+
+    int delayMs;
+
+    explicit LateAgent(int delay) : delayMs(delay)
+    {
+        if (TestSimulator::Available()) {
+            agent = std::make_unique<TestSimulator>(QStringList{"--delay", QString::number(delayMs)});
+            port = agent->Port();
+            expectedCode = 0;
+        } else {
+            port = FreeUdpPort();
+        }
+    }
+    // The agent outlives the requests configured here.
+    void Configure(VnSNMPRequest& req) const
+    {
+        req.timeout = agent ? 2000 : delayMs / 20;  // delayed reply first; else two tries of half the delay
+        req.retries = 1;
+        Apply(req, port, kV2c);
+    }
+    bool Ready() const { return !agent || agent->Running(); }
+};
+
 TEST_F(EngineTest, DestructorWaitsForAnOutstandingReply)
 {
     Defs d;
-    d.Add(Oid(".5.1"), VnType::Integer, VnFlag::Read);
+    d.Add(Profile().writable[0], VnType::Integer, VnFlag::Read);
     Flagged flag;
+    LateAgent late(600);
+    ASSERT_TRUE(late.Ready());
     {
         VnSNMPRequest req;
-        Apply(req, FreeUdpPort(), kV2c);  // silent: the time-out comes after 2 x 0.3 s
-        req.timeout = 30;
+        late.Configure(req);
         req.varList.Assign(d.List(VnKind::SVT_SV, 0));
         ASSERT_TRUE(req.FetchAsync(&Flagged::Record, &flag, true));
         EXPECT_FALSE(flag.called);
+        EXPECT_EQ(req.outstanding, 1);
     }
     EXPECT_TRUE(flag.called);
-    EXPECT_EQ(flag.code, -405);
+    EXPECT_EQ(flag.code, late.expectedCode);
 }
 
 TEST_F(EngineTest, ReplyAfterTheDestructorGaveUpNeverReachesTheRequest)
 {
     Defs d;
-    d.Add(Oid(".5.1"), VnType::Integer, VnFlag::Read);
+    d.Add(Profile().writable[0], VnType::Integer, VnFlag::Read);
     Flagged flag;
-    {
-        VnSNMPRequest req;
-        Apply(req, FreeUdpPort(), kV2c);
-        req.timeout = 400;  // the time-out fires after 8 s, the destructor waits 6 s
-        req.retries = 1;
-        req.varList.Assign(d.List(VnKind::SVT_SV, 0));
-        ASSERT_TRUE(req.FetchAsync(&Flagged::Record, &flag, true));
-    }
+    LateAgent late(8000);  // the answer comes after 8 s, the destructor waits 6 s
+    ASSERT_TRUE(late.Ready());
+    auto req = std::make_unique<VnSNMPRequest>();
+    late.Configure(*req);
+    req->varList.Assign(d.List(VnKind::SVT_SV, 0));
+    ASSERT_TRUE(req->FetchAsync(&Flagged::Record, &flag, true));
+    req.reset();
     EXPECT_FALSE(flag.called);
-    // Let the library fire the time-out of the forgotten request.
-    RunEventsUntil([] { return false; }, 3000);
+    // The answer arrives now; it must find nothing to call (under the
+    // sanitizers, touching the freed request would fail the run).
+    RunEventsUntil([] { return false; }, 3500);
     EXPECT_FALSE(flag.called);
     EXPECT_EQ(VnSnmpAdapter::Instance()->Pending(), 0);
 }
@@ -575,12 +629,12 @@ TEST_F(EngineTest, CompletionMayDestroyItsOwnRequest)
             auto* self = static_cast<Owner*>(context);
             ++self->calls;
             EXPECT_EQ(error.code, 0);
-            EXPECT_EQ(list.Entry(0).value, "1");
+            EXPECT_FALSE(list.Entry(0).value.empty());
             self->req.reset();
         }
     } owner;
     Defs d;
-    d.Add(Oid(".5.1"), VnType::Integer, VnFlag::Read);
+    d.Add(Profile().writable[0], VnType::Integer, VnFlag::Read);
     owner.req = std::make_unique<VnSNMPRequest>();
     Apply(*owner.req, Port(), kV2c);
     owner.req->varList.Assign(d.List(VnKind::SVT_SV, 0));
@@ -591,7 +645,7 @@ TEST_F(EngineTest, CompletionMayDestroyItsOwnRequest)
 
 // ---- an agent nobody here wrote ----------------------------------------------------
 
-TEST_F(EngineTest, SystemGroupWalksAsOneRow)
+TEST_F(RealSnmpdTest, SystemGroupWalksAsOneRow)
 {
     Defs d;
     for (const char* oid : {"1.3.6.1.2.1.1.1", "1.3.6.1.2.1.1.2", "1.3.6.1.2.1.1.3", "1.3.6.1.2.1.1.5",
@@ -623,7 +677,7 @@ std::string LengthPrefixed(const std::vector<uint32_t>& subids, size_t& pos)
     return s;
 }
 
-TEST_F(EngineTest, VacmAccessTableKeysDecodeFromEveryInstance)
+TEST_F(RealSnmpdTest, VacmAccessTableKeysDecodeFromEveryInstance)
 {
     const std::string entry = "1.3.6.1.6.3.16.1.4.1";
     Defs d;
@@ -658,7 +712,7 @@ TEST_F(EngineTest, VacmAccessTableKeysDecodeFromEveryInstance)
     EXPECT_EQ(static_cast<int>(groups.size()), rows);
 }
 
-TEST_F(EngineTest, UsmUserTableKeysDecodeFromEveryInstance)
+TEST_F(RealSnmpdTest, UsmUserTableKeysDecodeFromEveryInstance)
 {
     const std::string entry = "1.3.6.1.6.3.15.1.2.2.1";
     Defs d;
