@@ -71,6 +71,7 @@ struct AppCase {
     int exitCode;
     std::string title;         // empty: not printed (start-up failed)
     std::string message;       // a message box's text that must have been shown, or empty
+    bool brokenBootCounter = false;   // the boot counter's name is taken by a directory
 };
 
 TEST(ModuleStartup, EndsAndTitlesAsTheCommandLineAndFilesSay)
@@ -89,6 +90,8 @@ TEST(ModuleStartup, EndsAndTitlesAsTheCommandLineAndFilesSay)
         {"EmsMode: file beside the executable", true, false, cfgOk.c_str(), {"/I192.0.2.1"}, 0, "VRQ-6402 : 192.0.2.1", ""},
         {"EmsMode: bad file beside the executable", true, false, cfgBad.c_str(), {"/I192.0.2.1"}, 1, "",
          "'16x' is not a valid integer value"},
+        {"the SNMP initialisation fails", false, true, nullptr, {"/I192.0.2.1"}, 1, "",
+         "(VnSNMP++) Error when loading SNMP engine boots counter!", true},
     };
     for (const AppCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -102,6 +105,8 @@ TEST(ModuleStartup, EndsAndTitlesAsTheCommandLineAndFilesSay)
         fs::create_directories(dir.Path() / "nms" / "bin");
         if (c.store)
             dir.Write("xdg-home/Varnok/Orvex5.1.ini", "[ExePath]\nPath=" + dir.Str("nms/bin/") + "\n");
+        if (c.brokenBootCounter)
+            fs::create_directories(dir.Path() / "work" / "VnSNMP_PP_BootCounter");
         if (c.cfg)
             dir.Write(c.emsLayout ? "varnok_ems/y/192.0.2.1.cfg" : "nms/Conf/MBF/192.0.2.1.cfg", c.cfg);
 
