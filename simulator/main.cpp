@@ -23,6 +23,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <list>
 #include <memory>
@@ -181,9 +182,9 @@ bool BeforeRangeEnd(const netsnmp_request_info* r, const Oid& candidate)
 int Handle(netsnmp_mib_handler*, netsnmp_handler_registration*, netsnmp_agent_request_info* reqinfo,
            netsnmp_request_info* requests)
 {
+    static const Oid root = ToOid(kRoot, OID_LENGTH(kRoot));
     Device& device = *g_rt.device;
     Model& model = device.GetModel();
-    const Oid root = ToOid(kRoot, OID_LENGTH(kRoot));
     switch (reqinfo->mode) {
     case MODE_GET:
         device.BeforeRead(Clock::now());
@@ -365,11 +366,33 @@ int Run(const SimOptions& opts, const char* argv0)
         }
         dir = temp.path = pattern;
     } else {
+        // net-snmp takes every directory name as absolute.
         std::error_code ec;
+        dir = std::filesystem::absolute(dir, ec).lexically_normal().string();
         std::filesystem::create_directories(dir, ec);
         if (ec) {
             std::cerr << kAppName << ": cannot create " << dir << ": " << ec.message() << "\n";
             return 1;
+        }
+    }
+
+    // The users come from the createUser lines below at every start; keys
+    // that net-snmp persisted last time would only shadow them.
+    {
+        std::string persisted = dir + "/" + kAppName + ".conf";
+        std::ifstream in(persisted);
+        if (in) {
+            std::string line, kept;
+            while (std::getline(in, line)) {
+                if (line.rfind("usmUser ", 0) != 0 && line.rfind("oldEngineID ", 0) != 0) kept += line + "\n";
+            }
+            in.close();
+            try {
+                WriteFileAtomically(persisted, kept);
+            } catch (const VnException& e) {
+                std::cerr << kAppName << ": " << e.Message() << "\n";
+                return 1;
+            }
         }
     }
 
