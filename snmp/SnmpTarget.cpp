@@ -19,6 +19,11 @@ namespace {
 bool ResolveAddress(const std::string& text, std::string& numeric)
 {
     if (text.empty()) return false;  // would silently mean the local host
+    struct in_addr literal {};
+    if (inet_pton(AF_INET, text.c_str(), &literal) == 1) {  // the usual case: no resolver involved
+        numeric = text;
+        return true;
+    }
     struct addrinfo hints {};
     hints.ai_family = AF_INET;
     hints.ai_socktype = SOCK_DGRAM;

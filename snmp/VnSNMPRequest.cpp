@@ -9,12 +9,71 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 namespace {
 
-bool StartsWithArcs(const std::vector<uint32_t>& oid, const std::vector<uint32_t>& prefix)
+// Reads the arcs of a dotted OID text one at a time, without allocating (a
+// walk compares several OIDs per column and row). A part that is not a number
+// reads as its leading digits, as ParseSubids does.
+class ArcReader {
+public:
+    explicit ArcReader(std::string_view text) : m_text(text) {}
+    bool Next(uint32_t& arc)
+    {
+        if (m_pos > m_text.size() || m_text.empty()) return false;
+        uint64_t v = 0;
+        bool digits = true;
+        size_t i = m_pos;
+        for (; i < m_text.size() && m_text[i] != '.'; ++i) {
+            char ch = m_text[i];
+            if (digits && ch >= '0' && ch <= '9')
+                v = std::min<uint64_t>(v * 10 + static_cast<uint64_t>(ch - '0'), 0xFFFFFFFFu);
+            else
+                digits = false;
+        }
+        m_pos = i + 1;
+        arc = static_cast<uint32_t>(v);
+        return true;
+    }
+
+private:
+    std::string_view m_text;
+    size_t m_pos = 0;
+};
+
+// r lies strictly under c, arc by arc.
+bool UnderArcs(std::string_view r, std::string_view c)
 {
-    return oid.size() > prefix.size() && std::equal(prefix.begin(), prefix.end(), oid.begin());
+    ArcReader rr(r);
+    ArcReader rc(c);
+    uint32_t x = 0;
+    uint32_t y = 0;
+    for (;;) {
+        if (!rc.Next(x)) return rr.Next(y);
+        if (!rr.Next(y) || x != y) return false;
+    }
+}
+
+// Order of two OIDs: negative, zero or positive.
+int CompareArcs(std::string_view a, std::string_view b)
+{
+    ArcReader ra(a);
+    ArcReader rb(b);
+    uint32_t x = 0;
+    uint32_t y = 0;
+    for (;;) {
+        bool hasA = ra.Next(x);
+        bool hasB = rb.Next(y);
+        if (!hasA || !hasB) return hasA ? 1 : hasB ? -1 : 0;
+        if (x != y) return x < y ? -1 : 1;
+    }
+}
+
+size_t ArcCount(std::string_view text)
+{
+    if (text.empty()) return 0;
+    return static_cast<size_t>(std::count(text.begin(), text.end(), '.')) + 1;
 }
 
 // Integer part of an expression result, truncated toward zero and kept in the
@@ -217,16 +276,13 @@ bool VnSNMPRequest::IsColumnFinished(const std::string& columnOid, const std::st
                                      const std::string& returnedOid)
 {
     if (!varList.IsTable()) return false;
-    const std::vector<uint32_t> c = ParseSubids(columnOid);
-    const std::vector<uint32_t> q = ParseSubids(requestedOid);
-    const std::vector<uint32_t> r = ParseSubids(returnedOid);
     // Under the column arc by arc: the text 1.3.6.1.2.1.2.2.1.1 is a prefix of
     // 1.3.6.1.2.1.2.2.1.10.5, but that OID belongs to column 10, not column 1.
-    if (!StartsWithArcs(r, c)) return true;
+    if (!UnderArcs(returnedOid, columnOid)) return true;
     // An OID not beyond the one asked for ends the column: an echoed OID (as
     // with endOfMibView) as well as one that goes backwards, so that a faulty
     // agent can never keep a walk going forever.
-    return !(q < r);
+    return CompareArcs(returnedOid, requestedOid) <= 0;
 }
 
 bool VnSNMPRequest::PassesRowFilter() { return EvaluateCondition(rowFilter); }
@@ -255,7 +311,7 @@ void VnSNMPRequest::DecodeRowIndex(const std::string& instance)
     }
 }
 
-VnPdu VnSNMPRequest::BuildPdu(PduMode mode, std::vector<int>* entries)
+VnPdu VnSNMPRequest::BuildPdu(PduMode mode, std::vector<int>* entries, std::vector<std::string>* oids)
 {
     if (varList.kind > VnKind::MVT_UMV) RaiseEngineError(VnErrBadItemType);
     const bool table = varList.IsTable();
@@ -276,6 +332,7 @@ VnPdu VnSNMPRequest::BuildPdu(PduMode mode, std::vector<int>* entries)
         break;
     }
     if (entries) entries->clear();
+    if (oids) oids->clear();
     for (int i = 0; i < varList.Count(); ++i) {
         VnSNMPVar& e = varList.Entry(i);
         const std::string c = ColumnOid(i);
@@ -303,6 +360,7 @@ VnPdu VnSNMPRequest::BuildPdu(PduMode mode, std::vector<int>* entries)
         }
         pdu.varbinds.push_back({ParseSubids(oid), value});
         if (entries) entries->push_back(i);
+        if (oids) oids->push_back(std::move(oid));
     }
     return pdu;
 }
@@ -315,9 +373,9 @@ VnSNMPRequest::Outcome VnSNMPRequest::ProcessFetchReply(const VnSnmpReply& reply
     Outcome outcome;
     const bool table = varList.IsTable();
     const size_t n = entries.size();
-    auto returned = [&](size_t k) {
-        return k < reply.varbinds.size() ? OidToText(reply.varbinds[k].oid) : std::string();
-    };
+    std::vector<std::string> returnedText(n);
+    for (size_t k = 0; k < n && k < reply.varbinds.size(); ++k) returnedText[k] = OidToText(reply.varbinds[k].oid);
+    auto returned = [&](size_t k) -> const std::string& { return returnedText[k]; };
     auto value = [&](size_t k) { return k < reply.varbinds.size() ? reply.varbinds[k].value : VnValue::Null(); };
 
     if (code == -102 && table) {
@@ -346,11 +404,11 @@ VnSNMPRequest::Outcome VnSNMPRequest::ProcessFetchReply(const VnSnmpReply& reply
     std::vector<uint32_t> row;
     for (size_t k = 0; k < n; ++k) {
         const std::string c = ColumnOid(entries[k]);
-        const std::string r = returned(k);
-        finished[k] = IsColumnFinished(c, requested[k], r);
+        finished[k] = IsColumnFinished(c, requested[k], returned(k));
         if (finished[k]) continue;
-        std::vector<uint32_t> rs = ParseSubids(r);
-        instance[k].assign(rs.begin() + static_cast<long>(ParseSubids(c).size()), rs.end());
+        const std::vector<uint32_t>& rs = reply.varbinds[k].oid;
+        const size_t arcs = std::min(ArcCount(c), rs.size());
+        instance[k].assign(rs.begin() + static_cast<long>(arcs), rs.end());
         // The row is the lowest instance any column returned: a column that
         // skipped ahead (a hole in a sparse table) must not put its value
         // into this row.
@@ -404,8 +462,9 @@ void VnSNMPRequest::ProcessSetReply(const VnSnmpReply& reply, const std::vector<
 
 // ---- sending ---------------------------------------------------------------------
 
-int VnSNMPRequest::SendPdu(const VnPdu& pdu, const std::vector<int>& entries, bool isFetch, bool processReply,
-                           VnSNMPCompletion completion, void* context, bool async, VnSnmpReply* syncReply)
+int VnSNMPRequest::SendPdu(const VnPdu& pdu, const std::vector<int>& entries, std::vector<std::string> requested,
+                           bool isFetch, bool processReply, VnSNMPCompletion completion, void* context, bool async,
+                           VnSnmpReply* syncReply)
 {
     VnSnmpTarget target = MakeTarget(*this);
     VnSnmpAdapter* adapter = VnSnmpAdapter::Instance();
@@ -439,7 +498,7 @@ int VnSNMPRequest::SendPdu(const VnPdu& pdu, const std::vector<int>& entries, bo
 
     auto sent = std::make_shared<Sent>();
     sent->entries = entries;
-    for (const VnVarBind& vb : pdu.varbinds) sent->requested.push_back(OidToText(vb.oid));
+    sent->requested = std::move(requested);
     sent->isFetch = isFetch;
     sent->processReply = processReply;
     sent->completion = completion;
@@ -514,11 +573,10 @@ bool VnSNMPRequest::Fetch(bool first)
 {
     if (!enabled) return false;
     std::vector<int> entries;
-    VnPdu pdu = BuildPdu(first ? PduMode::FIRST : PduMode::NEXT, &entries);
     std::vector<std::string> requested;
-    for (const VnVarBind& vb : pdu.varbinds) requested.push_back(OidToText(vb.oid));
+    VnPdu pdu = BuildPdu(first ? PduMode::FIRST : PduMode::NEXT, &entries, &requested);
     VnSnmpReply reply;
-    SendPdu(pdu, entries, true, true, nullptr, nullptr, false, &reply);
+    SendPdu(pdu, entries, requested, true, true, nullptr, nullptr, false, &reply);
     const int code = MapError(reply.result).code;
     const bool table = varList.IsTable();
     if (code != 0 && !(code == -102 && table)) Raise(reply.result);
@@ -530,8 +588,9 @@ bool VnSNMPRequest::FetchAsync(VnSNMPCompletion completion, void* context, bool 
 {
     if (!enabled) return false;
     std::vector<int> entries;
-    VnPdu pdu = BuildPdu(first ? PduMode::FIRST : PduMode::NEXT, &entries);
-    SendPdu(pdu, entries, true, true, completion, context, true, nullptr);
+    std::vector<std::string> requested;
+    VnPdu pdu = BuildPdu(first ? PduMode::FIRST : PduMode::NEXT, &entries, &requested);
+    SendPdu(pdu, entries, std::move(requested), true, true, completion, context, true, nullptr);
     return true;
 }
 
@@ -580,11 +639,11 @@ bool VnSNMPRequest::RunSet(bool async, VnSNMPCompletion completion, void* contex
     varList.Assign(saved);
 
     if (async) {
-        SendPdu(pdu, entries, false, processReply, completion, context, true, nullptr);
+        SendPdu(pdu, entries, {}, false, processReply, completion, context, true, nullptr);
         return true;
     }
     VnSnmpReply reply;
-    SendPdu(pdu, entries, false, processReply, nullptr, nullptr, false, &reply);
+    SendPdu(pdu, entries, {}, false, processReply, nullptr, nullptr, false, &reply);
     if (MapError(reply.result).code != 0) Raise(reply.result);
     if (!processReply) return false;
     ProcessSetReply(reply, entries);

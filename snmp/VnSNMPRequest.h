@@ -61,8 +61,9 @@ public:
     std::string BuildRowIndex();
     // Fills the key entries from an instance part.
     void DecodeRowIndex(const std::string& instance);
-    // The PDU of a mode, and which entry each of its varbinds belongs to.
-    VnPdu BuildPdu(PduMode mode, std::vector<int>* entries = nullptr);
+    // The PDU of a mode, which entry each of its varbinds belongs to, and the
+    // OID text of each varbind.
+    VnPdu BuildPdu(PduMode mode, std::vector<int>* entries = nullptr, std::vector<std::string>* oids = nullptr);
 
     void LoadSessionSettings();
 
@@ -92,8 +93,8 @@ private:
     Outcome ProcessFetchReply(const VnSnmpReply& reply, const std::vector<int>& entries,
                               const std::vector<std::string>& requested, int code);
     void ProcessSetReply(const VnSnmpReply& reply, const std::vector<int>& entries);
-    int SendPdu(const VnPdu& pdu, const std::vector<int>& entries, bool isFetch, bool processReply,
-                VnSNMPCompletion completion, void* context, bool async, VnSnmpReply* syncReply);
+    int SendPdu(const VnPdu& pdu, const std::vector<int>& entries, std::vector<std::string> requested, bool isFetch,
+                bool processReply, VnSNMPCompletion completion, void* context, bool async, VnSnmpReply* syncReply);
     void OnReply(const std::shared_ptr<Sent>& sent, const VnSnmpReply& reply);
     bool RunSet(bool async, VnSNMPCompletion completion, void* context, bool processReply,
                 const std::string& indexList, const std::vector<std::string>* valueSource);

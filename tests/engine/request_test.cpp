@@ -356,8 +356,9 @@ TEST_P(RefusedSet, ReportsTheAgentsStatusWithItsCodeAndMessage)
     EXPECT_EQ(log.last.code, -100 - c.status);
     EXPECT_EQ(log.last.message, expected.message);
     EXPECT_TRUE(log.last.done);
-    if (std::string(c.writeCommunity ? c.writeCommunity : "") != "rdcomm")
+    if (std::string(c.writeCommunity ? c.writeCommunity : "") != "rdcomm") {
         EXPECT_EQ(log.last.errorIndex, 2);  // the second varbind failed
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

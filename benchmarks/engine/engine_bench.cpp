@@ -1,0 +1,353 @@
+// Request engine figures against the switch simulator, printed, nothing
+// asserted. Run by hand: build/benchmarks/engine/engine_bench [runs]
+//
+//  - a table of 1,000 rows x 10 columns walked one GET-NEXT per row:
+//    (a) a blocking Fetch loop, (b) an asynchronous walk driven by the event
+//    pump with the socket trigger, (b') the same with the 20 ms timer alone;
+//    compared in the same run with Debian's `snmptable -CB` (GET-NEXT only)
+//    and `snmpwalk` over the same table, whole processes;
+//  - the latency of a blocking GET (SNMPv2c and SNMPv3 SHA/DES);
+//  - the CPU use of an idle module (pump running, nothing outstanding).
+
+#include "SessionSettings.h"
+#include "SnmpAdapter.h"
+#include "SnmpSession.h"
+#include "VnSNMPRequest.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QTimer>
+#include <QEventLoop>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kRows = 1000;
+constexpr int kColumns = 10;
+const std::string kEntry = "1.3.6.1.4.1.32473.98.1.1";
+
+uint16_t FreeUdpPort()
+{
+    int fd = socket(AF_INET, SOCK_DGRAM, 0);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t len = sizeof addr;
+    uint16_t port = 0;
+    if (bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 &&
+        getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) == 0)
+        port = ntohs(addr.sin_port);
+    close(fd);
+    return port;
+}
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+double CpuSeconds()
+{
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return u.ru_utime.tv_sec + u.ru_stime.tv_sec + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+// The simulator with the switch's seed plus the benchmark table.
+struct Simulator {
+    QTemporaryDir dir;
+    QProcess process;
+    uint16_t port = 0;
+
+    bool Start()
+    {
+        const QString seed = dir.filePath("seed.snmprec");
+        QFile shipped(VRQSIM_SEED);
+        QFile out(seed);
+        if (!shipped.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly)) return false;
+        out.write(shipped.readAll());
+        out.write("\n");
+        for (int r = 1; r <= kRows; ++r)
+            for (int c = 2; c <= kColumns + 1; ++c)
+                out.write((kEntry + "." + std::to_string(c) + "." + std::to_string(r) + "|2|" +
+                           std::to_string(r * 100 + c) + "\n")
+                              .c_str());
+        out.close();
+        QDir().mkpath(dir.filePath("sim"));
+        const QString log = dir.filePath("sim.log");
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            port = FreeUdpPort();
+            process.setStandardOutputFile(log);
+            process.setStandardErrorFile(log, QIODevice::Append);
+            process.start(VRQSIM_BINARY, {"--port", QString::number(port), "--address", "127.0.0.1", "--dir",
+                                          dir.filePath("sim"), "--seed", seed});
+            QElapsedTimer clock;
+            clock.start();
+            while (clock.elapsed() < 10000 && process.state() != QProcess::NotRunning) {
+                QFile f(log);
+                if (f.open(QIODevice::ReadOnly) && f.readAll().contains("listening on")) return true;
+                QThread::msleep(20);
+            }
+            Stop();
+        }
+        return false;
+    }
+    void Stop()
+    {
+        if (process.state() == QProcess::NotRunning) return;
+        process.terminate();
+        if (!process.waitForFinished(3000)) {
+            process.kill();
+            process.waitForFinished(3000);
+        }
+    }
+    ~Simulator() { Stop(); }
+};
+
+// Wall time of a whole external process, in ms; -1 when it failed.
+double RunTool(const QString& program, const QStringList& args, const QProcessEnvironment& env, int& lines)
+{
+    QProcess p;
+    p.setProcessEnvironment(env);
+    QElapsedTimer clock;
+    clock.start();
+    p.start(program, args);
+    if (!p.waitForFinished(60000) || p.exitCode() != 0) return -1;
+    double ms = clock.nsecsElapsed() / 1e6;
+    lines = p.readAllStandardOutput().count('\n');
+    return ms;
+}
+
+std::vector<std::string> g_oids;
+std::vector<VnSNMPVarDef> g_defs;
+
+VnSNMPVarList BenchTable()
+{
+    g_oids.clear();
+    g_defs.clear();
+    for (int c = 1; c <= kColumns + 1; ++c) g_oids.push_back(kEntry + "." + std::to_string(c));
+    for (int c = 0; c <= kColumns; ++c)
+        g_defs.push_back({g_oids[c].c_str(), g_oids[c].c_str(), 2, c == 0 ? 0x01 : 0x02, nullptr, nullptr, nullptr,
+                          nullptr, nullptr, nullptr});
+    g_defs.push_back({nullptr, nullptr, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr});
+    return VnSNMPVarList(g_defs.data(), 3, 1);
+}
+
+void Configure(VnSNMPRequest& req, uint16_t port)
+{
+    req.device.address = "127.0.0.1";
+    req.device.port = port;
+    req.security.version = 1;
+}
+
+// (a) blocking walk; returns rows.
+int BlockingWalk(VnSNMPRequest& req)
+{
+    int rows = 0;
+    for (bool first = true; req.Fetch(first); first = false) ++rows;
+    return rows;
+}
+
+// (b) asynchronous walk, continuing from each completion; stops after maxRows.
+struct AsyncWalk {
+    VnSNMPRequest* req = nullptr;
+    int rows = 0;
+    int maxRows = kRows;
+    bool done = false;
+    int code = 0;
+
+    static void Step(void* context, const VnSNMPError& error, VnSNMPVarList&)
+    {
+        auto* self = static_cast<AsyncWalk*>(context);
+        if (error.done || error.code != 0) {
+            self->done = true;
+            self->code = error.code;
+            return;
+        }
+        if (++self->rows >= self->maxRows) {
+            self->done = true;
+            return;
+        }
+        self->req->FetchAsync(&AsyncWalk::Step, self, false);
+    }
+
+    int Run(VnSNMPRequest& r)
+    {
+        req = &r;
+        QEventLoop loop;
+        QTimer check;  // the loop sleeps in the event dispatcher, it never spins
+        QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+            if (done) loop.quit();
+        });
+        check.start(1);
+        r.FetchAsync(&AsyncWalk::Step, this, true);
+        loop.exec();
+        return rows;
+    }
+};
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    QTemporaryDir work;
+    InitSnmpSession(work.path().toStdString());
+    SnmpEventProcessor& pump = SnmpEventProcessor::Global();
+
+    Simulator sim;
+    if (!sim.Start()) {
+        std::fprintf(stderr, "engine_bench: the simulator did not start\n");
+        ShutdownSnmpSession();
+        return 1;
+    }
+    std::printf("engine_bench: table of %d rows x %d columns on the simulator (udp 127.0.0.1:%u), %d runs, "
+                "medians\n\n",
+                kRows, kColumns, sim.port, runs);
+
+    // ---- references: Debian's tools, whole processes ----
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("MIBDIRS", BENCH_MIB_DIR);
+    env.insert("MIBS", "+VRQ-BENCH-MIB");
+    env.insert("SNMP_PERSISTENT_DIR", work.filePath("tools"));
+    env.insert("SNMPCONFPATH", work.filePath("tools"));
+    const QString agent = QString("127.0.0.1:%1").arg(sim.port);
+    std::vector<double> table, walkAll, walkColumn;
+    int lines = 0;
+    for (int i = 0; i < runs; ++i) {
+        table.push_back(RunTool("snmptable", {"-v2c", "-c", "rdcomm", "-CB", "-Cb", "-Cf", ",", agent,
+                                              "VRQ-BENCH-MIB::benchTable"},
+                                env, lines));
+        walkAll.push_back(RunTool("snmpwalk", {"-v2c", "-c", "rdcomm", "-On", agent, QString::fromStdString(kEntry)},
+                                  env, lines));
+        walkColumn.push_back(RunTool("snmpwalk", {"-v2c", "-c", "rdcomm", "-On", "-Cc", agent,
+                                                  QString::fromStdString(kEntry + ".2")},
+                                     env, lines));
+    }
+    const double snmptableMs = Median(table);
+    std::printf("snmptable -CB (1000 GET-NEXT of 10 varbinds)      %8.1f ms\n", snmptableMs);
+    std::printf("snmpwalk of the table (10000 GET-NEXT of 1)       %8.1f ms\n", Median(walkAll));
+    std::printf("snmpwalk of one column (1000 GET-NEXT of 1)       %8.1f ms\n\n", Median(walkColumn));
+
+    // ---- (a) blocking Fetch loop ----
+    VnSNMPRequest req;
+    Configure(req, sim.port);
+    req.varList.Assign(BenchTable());
+    std::vector<double> blocking;
+    int rows = 0;
+    double cpu = CpuSeconds();
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer clock;
+        clock.start();
+        rows = BlockingWalk(req);
+        blocking.push_back(clock.nsecsElapsed() / 1e6);
+    }
+    const double aMs = Median(blocking);
+    std::printf("(a) blocking Fetch loop                           %8.1f ms  %d rows  %8.0f rows/s  (CPU %.0f us/row)\n",
+                aMs, rows, rows / (aMs / 1000), (CpuSeconds() - cpu) * 1e6 / (runs * rows));
+
+    // ---- (b) asynchronous walk, pump with socket trigger ----
+    pump.SetSocketTrigger(true);
+    std::vector<double> async;
+    cpu = CpuSeconds();
+    for (int i = 0; i < runs; ++i) {
+        AsyncWalk walk;
+        QElapsedTimer clock;
+        clock.start();
+        rows = walk.Run(req);
+        async.push_back(clock.nsecsElapsed() / 1e6);
+        if (walk.code != 0) std::printf("    walk ended with code %d\n", walk.code);
+    }
+    const double bMs = Median(async);
+    std::printf("(b) asynchronous walk, pump + socket trigger      %8.1f ms  %d rows  %8.0f rows/s  (CPU %.0f us/row)\n",
+                bMs, rows, rows / (bMs / 1000), (CpuSeconds() - cpu) * 1e6 / (runs * rows));
+
+    // ---- (b') asynchronous walk, 20 ms timer alone (first 100 rows) ----
+    pump.SetSocketTrigger(false);
+    {
+        AsyncWalk walk;
+        walk.maxRows = 100;
+        QElapsedTimer clock;
+        clock.start();
+        int r = walk.Run(req);
+        double ms = clock.nsecsElapsed() / 1e6;
+        std::printf("(b') asynchronous walk, 20 ms timer alone         %8.1f ms  %d rows  %8.0f rows/s"
+                    "  (1000 rows: about %.1f s)\n",
+                    ms, r, r / (ms / 1000), ms * kRows / r / 1000);
+    }
+    pump.SetSocketTrigger(true);
+
+    std::printf("\nratio (a) / snmptable -CB                         %8.2f   (target <= 1.2)\n", aMs / snmptableMs);
+    std::printf("ratio (b) / (a)                                   %8.2f   (target <= 1.2)\n\n", bMs / aMs);
+
+    // ---- blocking GET latency ----
+    struct LatencyCase {
+        const char* name;
+        uint8_t version;
+        int level, auth, priv;
+    };
+    for (const LatencyCase& c : {LatencyCase{"SNMPv2c", 1, 1, 1, 1}, LatencyCase{"SNMPv3 SHA/DES", 3, 3, 3, 2}}) {
+        static const VnSNMPVarDef sysName[] = {
+            {"1.3.6.1.2.1.1.5", "sysName", 76, 0x02, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+            {nullptr, nullptr, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr}};
+        VnSNMPRequest get;
+        Configure(get, sim.port);
+        get.security.version = c.version;
+        if (c.version == 3) {
+            get.security.securityName = "SHA_DES_User";
+            get.security.securityLevel = c.level;
+            get.security.authProtocol = c.auth;
+            get.security.authPassword = "shapassword";
+            get.security.privProtocol = c.priv;
+            get.security.privPassword = "despassword";
+        }
+        get.varList.Assign(VnSNMPVarList(sysName, 0, 0));
+        get.Fetch(true);  // session set-up and discovery out of the figure
+        std::vector<double> us;
+        for (int i = 0; i < 1000; ++i) {
+            QElapsedTimer clock;
+            clock.start();
+            get.Fetch(true);
+            us.push_back(clock.nsecsElapsed() / 1e3);
+        }
+        std::sort(us.begin(), us.end());
+        std::printf("blocking GET latency, %-15s  median %6.0f us  p90 %6.0f us  p99 %6.0f us\n", c.name,
+                    us[us.size() / 2], us[us.size() * 9 / 10], us[us.size() * 99 / 100]);
+    }
+
+    // ---- idle ----
+    {
+        const double cpu0 = CpuSeconds();
+        const uint64_t ticks0 = pump.Ticks();
+        QElapsedTimer clock;
+        clock.start();
+        QEventLoop loop;
+        QTimer::singleShot(5000, &loop, &QEventLoop::quit);
+        loop.exec();
+        const double wall = clock.nsecsElapsed() / 1e9;
+        std::printf("\nidle module (pump running, nothing outstanding): %.2f %% of one core, %.0f ticks/s\n",
+                    100.0 * (CpuSeconds() - cpu0) / wall, (pump.Ticks() - ticks0) / wall);
+    }
+
+    sim.Stop();
+    ShutdownSnmpSession();
+    return 0;
+}
