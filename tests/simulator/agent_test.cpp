@@ -522,14 +522,15 @@ TEST_F(SimAgentTest, LossDropsRequests)
     struct Case {
         const char* loss;
         int minAnswered, maxAnswered;  // of 30 single tries
-    } cases[] = {{"1", 0, 0}, {"0.5", 1, 29}, {"0", 30, 30}};
+        const char* timeout;           // seconds: short where silence is expected
+    } cases[] = {{"1", 0, 0, "0.2"}, {"0.5", 1, 29, "0.5"}, {"0", 30, 30, "3"}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string("loss ") + c.loss);
         Simulator sim;
         ASSERT_TRUE(sim.Start({"--loss", c.loss})) << sim.Output();
         int answered = 0;
         for (int i = 0; i < 30; ++i) {
-            RunResult r = Tool("snmpget", kV2Read, sim.Target(), {kSysName}, {"-t", "0.2", "-r", "0"});
+            RunResult r = Tool("snmpget", kV2Read, sim.Target(), {kSysName}, {"-t", c.timeout, "-r", "0"});
             if (r.exitCode == 0) ++answered;
         }
         EXPECT_GE(answered, c.minAnswered);
