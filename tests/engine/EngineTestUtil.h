@@ -7,7 +7,9 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QThread>
+#include <QTimer>
 
 #include <functional>
 #include <ostream>
@@ -17,11 +19,16 @@
 // Runs the Qt event loop (and so the event pump) until pred() or timeout.
 inline bool RunEventsUntil(const std::function<bool()>& pred, int timeoutMs)
 {
+    if (pred()) return true;
+    QEventLoop loop;
+    QTimer check;  // the loop sleeps in the dispatcher between checks
     QElapsedTimer clock;
     clock.start();
-    while (!pred() && clock.elapsed() < timeoutMs) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 5);
-    }
+    QObject::connect(&check, &QTimer::timeout, &loop, [&] {
+        if (pred() || clock.elapsed() >= timeoutMs) loop.quit();
+    });
+    check.start(2);
+    loop.exec();
     return pred();
 }
 

@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -185,6 +186,62 @@ TEST(EventPump, BlockingRequestDeliversOtherCompletionsWhileItWaits)
     EXPECT_THROW(blocking.Fetch(true), VnException);
     EXPECT_EQ(log.calls, 1);
     EXPECT_EQ(log.last.code, 0);
+}
+
+struct TimerCount {
+    QTimer timer;
+    int ticks = 0;
+    TimerCount()
+    {
+        QObject::connect(&timer, &QTimer::timeout, [this] { ++ticks; });
+        timer.start(20);
+    }
+};
+
+TEST(EventPump, BlockingRequestKeepsQtTimersRunning)
+{
+    for (uint8_t version : {uint8_t{1}, uint8_t{3}}) {
+        SCOPED_TRACE(int(version));
+        std::vector<VnSNMPVarDef> defs{Def("1.3.6.1.2.1.1.5", VnType::DisplayStr, VnFlag::Read)};
+        VnSNMPRequest req;
+        req.device.port = FreeUdpPort();  // silent
+        req.security.version = version;
+        req.security.securityName = "SHA_User";
+        req.security.securityLevel = 2;
+        req.security.authProtocol = 3;
+        req.security.authPassword = "shapassword";
+        req.timeout = 20;
+        req.varList.Assign(MakeList(defs, VnKind::SVT_SV, 0));
+        TimerCount count;
+        try {
+            req.Fetch(true);
+            ADD_FAILURE() << "no error";
+        } catch (const VnException& e) {
+            EXPECT_EQ(e.Code(), -405);
+        }
+        EXPECT_GT(count.ticks, 0);  // the other timer fired during the wait
+    }
+}
+
+TEST(EventPump, SnmpV3DiscoveryOfASilentAgentDoesNotHoldTheThread)
+{
+    std::vector<VnSNMPVarDef> defs{Def("1.3.6.1.2.1.1.5", VnType::DisplayStr, VnFlag::Read)};
+    VnSNMPRequest req;
+    req.device.port = FreeUdpPort();  // silent: the engine ID never comes
+    req.security.version = 3;
+    req.security.securityName = "SHA_User";
+    req.security.securityLevel = 2;
+    req.security.authProtocol = 3;
+    req.security.authPassword = "shapassword";
+    req.timeout = 20;
+    req.varList.Assign(MakeList(defs, VnKind::SVT_SV, 0));
+    CompletionLog log;
+    ASSERT_TRUE(req.FetchAsync(&CompletionLog::Record, &log, true));
+    EXPECT_EQ(log.calls, 0);  // the send returned before any answer could come
+    TimerCount count;
+    ASSERT_TRUE(RunEventsUntil([&] { return log.calls > 0; }, 10000));
+    EXPECT_EQ(log.last.code, -405);
+    EXPECT_GT(count.ticks, 0);
 }
 
 // ---- PDUs -------------------------------------------------------------------------
