@@ -12,6 +12,7 @@
 #include <net-snmp/library/snmpv3.h>
 #include <net-snmp/library/transform_oids.h>
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include <sys/select.h>
@@ -672,6 +673,8 @@ int VnSnmpAdapter::Create()
     std::unique_ptr<VnSnmpAdapter> adapter(new VnSnmpAdapter());
     if (!adapter->m_impl->privateDir.isValid()) return SNMPERR_GENERR;
     std::string dir = adapter->m_impl->privateDir.path().toStdString();
+    // Made beforehand, so that the library does not announce it on stderr.
+    QDir(adapter->m_impl->privateDir.path()).mkpath("cert_indexes");
     // The module works with numeric OIDs only: no MIB file is ever read. The
     // configuration and persistence directories are private, so the system's
     // SNMP configuration is neither read nor written.
@@ -710,6 +713,10 @@ void VnSnmpAdapter::Destroy()
         if (d.reply.result != VnSnmpResult::SessionDestroyed) d.reply.result = VnSnmpResult::SessionDestroyed;
         if (d.callback) d.callback(d.reply);
     }
+    // The exact local engine ID set at start-up is a type the library's own
+    // set-up does not know; put the default back for a later start.
+    char ipv4Type[] = "1";
+    engineIDType_conf("engineIDType", ipv4Type);
     snmp_shutdown("vnsnmp");
     delete adapter;
 }

@@ -133,6 +133,39 @@ TEST(InitSnmpSession, BootCounterErrorsStopStartUp)
     SnmpEventProcessor::Global().Start();  // the session of the other tests goes on
 }
 
+TEST(InitSnmpSession, SessionCanBeShutDownAndStartedAgain)
+{
+    auto agent = StartSwitchAgent();
+    ASSERT_TRUE(agent->Running()) << agent->Log();
+    std::vector<VnSNMPVarDef> defs{Def("1.3.6.1.2.1.1.5", VnType::DisplayStr, VnFlag::Read)};
+    auto fetch = [&] {
+        VnSNMPRequest req;
+        req.device.port = agent->Port();
+        req.security.version = 1;
+        req.varList.Assign(MakeList(defs, VnKind::SVT_SV, 0));
+        req.Fetch(true);
+        return req.varList.Entry(0).value;
+    };
+    const std::string before = fetch();
+    EXPECT_FALSE(before.empty());
+    ShutdownSnmpSession();
+    EXPECT_EQ(VnSnmpAdapter::Instance(), nullptr);
+    EXPECT_FALSE(SnmpEventProcessor::Global().IsActive());
+    {
+        VnSNMPRequest req;  // no session: the request fails, it does not crash
+        req.varList.Assign(MakeList(defs, VnKind::SVT_SV, 0));
+        try {
+            req.Fetch(true);
+            ADD_FAILURE() << "no error";
+        } catch (const VnException& e) {
+            EXPECT_EQ(e.Code(), -506);
+        }
+    }
+    QTemporaryDir dir;
+    InitSnmpSession(dir.path().toStdString());
+    EXPECT_EQ(fetch(), before);
+}
+
 // ---- the pump ---------------------------------------------------------------------
 
 TEST(EventPump, ATickIsNeverReentered)
