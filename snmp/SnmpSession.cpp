@@ -207,7 +207,7 @@ void SnmpEventProcessor::Stop()
     m_running = false;
     m_timer.stop();
     if (VnSnmpAdapter* a = VnSnmpAdapter::Instance()) a->SetDescriptorsChangedHook({});
-    m_notifiers.clear();
+    SyncNotifiers();  // not running: every notifier goes
 }
 
 void SnmpEventProcessor::SetSocketTrigger(bool on)
@@ -238,15 +238,18 @@ void SnmpEventProcessor::SyncNotifiers()
 {
     VnSnmpAdapter* a = VnSnmpAdapter::Instance();
     if (!m_running || !m_socketTrigger || !a) {
+        for (auto& [fd, n] : m_notifiers) DropNotifier(std::move(n));
         m_notifiers.clear();
         return;
     }
     std::vector<int> fds = a->Descriptors();
     for (auto it = m_notifiers.begin(); it != m_notifiers.end();) {
-        if (std::find(fds.begin(), fds.end(), it->first) == fds.end())
+        if (std::find(fds.begin(), fds.end(), it->first) == fds.end()) {
+            DropNotifier(std::move(it->second));
             it = m_notifiers.erase(it);
-        else
+        } else {
             ++it;
+        }
     }
     for (int fd : fds) {
         if (m_notifiers.count(fd)) continue;
@@ -255,6 +258,15 @@ void SnmpEventProcessor::SyncNotifiers()
         n->setEnabled(!m_inTick);
         m_notifiers.emplace(fd, std::move(n));
     }
+}
+
+void SnmpEventProcessor::DropNotifier(std::unique_ptr<QSocketNotifier> notifier)
+{
+    notifier->setEnabled(false);
+    // Inside a tick this may be the very notifier whose signal started it
+    // (the tick closed that session): Qt deletes it once the signal is done.
+    if (m_inTick)
+        notifier.release()->deleteLater();
 }
 
 void SnmpEventProcessor::SetNotifiersEnabled(bool on)

@@ -69,6 +69,7 @@ private:
     void Tick();
     void SyncNotifiers();
     void SetNotifiersEnabled(bool on);
+    void DropNotifier(std::unique_ptr<QSocketNotifier> notifier);
 
     QTimer m_timer;
     bool m_inTick = false;
