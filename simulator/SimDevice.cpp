@@ -1,5 +1,7 @@
 #include "SimDevice.h"
 
+#include "SimTables.h"
+
 #include <algorithm>
 #include <filesystem>
 
@@ -152,6 +154,7 @@ void DescribeVrq6402(Model& model)
 Device::Device(Options options) : m_options(std::move(options)), m_random(m_options.randomSeed)
 {
     DescribeVrq6402(m_model);
+    DescribeFromTables(m_model);
 }
 
 void Device::Boot(Clock::time_point now)
@@ -159,6 +162,10 @@ void Device::Boot(Clock::time_point now)
     std::error_code ec;
     bool saved = !m_options.statePath.empty() && std::filesystem::exists(m_options.statePath, ec);
     m_model.LoadFile(saved ? m_options.statePath : m_options.seedPath);
+    // The factory configuration covers every table of the module: what the
+    // seed does not hold is generated. A saved configuration is complete as
+    // it is (rows destroyed before the save stay destroyed).
+    if (!saved) FillFromTables(m_model);
     // A command value saved half way never re-fires at boot.
     if (m_model.Find(DeviceOid::SaveConfig)) m_model.Put(DeviceOid::SaveConfig, VnValue::Integer(kSaveIdle));
     if (m_model.Find(DeviceOid::SystemReset)) m_model.Put(DeviceOid::SystemReset, VnValue::Integer(kResetNone));

@@ -122,6 +122,8 @@ public:
     // Description of the object a variable belongs to, or null. For a column,
     // `instance` receives the row index and `table` the table.
     const ColumnSpec* Describe(const Oid& var, Oid* instance = nullptr, const TableSpec** table = nullptr) const;
+    // True when exactly this object (scalar or column OID) has a description.
+    bool IsDescribed(const Oid& object) const { return m_described.count(object) > 0; }
 
     // ---- store ----
     void Put(const Oid& oid, VnValue value) { m_store[oid] = std::move(value); }

@@ -42,7 +42,10 @@ extern netsnmp_session* main_session;
 namespace {
 
 const char* const kAppName = "vrq6402-sim";
+// The subtrees the device serves: the internet arc and the IEEE 802.1X PAE
+// MIB under iso(1).std(0).iso8802(8802).
 const oid kRoot[] = {1, 3, 6, 1};
+const oid kIeee8021Root[] = {1, 0, 8802};
 
 struct Runtime {
     Device* device = nullptr;
@@ -163,7 +166,11 @@ struct SetTransaction {
     bool applied = false;
 };
 
-const char* const kTxnKey = "vrqsim-set";
+// One transaction per registration: a PDU may touch both subtrees.
+std::string TxnKey(const netsnmp_handler_registration* reginfo)
+{
+    return std::string("vrqsim-set:") + (reginfo->handlerName ? reginfo->handlerName : "");
+}
 
 void FreeTransaction(void* p)
 {
@@ -179,10 +186,10 @@ bool BeforeRangeEnd(const netsnmp_request_info* r, const Oid& candidate)
     return snmp_oid_compare(buffer, n, r->range_end, r->range_end_len) < 0;
 }
 
-int Handle(netsnmp_mib_handler*, netsnmp_handler_registration*, netsnmp_agent_request_info* reqinfo,
+int Handle(netsnmp_mib_handler*, netsnmp_handler_registration* reginfo, netsnmp_agent_request_info* reqinfo,
            netsnmp_request_info* requests)
 {
-    static const Oid root = ToOid(kRoot, OID_LENGTH(kRoot));
+    const Oid root = ToOid(reginfo->rootoid, reginfo->rootoid_len);
     Device& device = *g_rt.device;
     Model& model = device.GetModel();
     switch (reqinfo->mode) {
@@ -222,7 +229,7 @@ int Handle(netsnmp_mib_handler*, netsnmp_handler_registration*, netsnmp_agent_re
             txn->vbs.push_back({ToOid(r->requestvb->name, r->requestvb->name_length), FromVarbind(r->requestvb)});
             order.push_back(r);
         }
-        netsnmp_agent_add_list_data(reqinfo, netsnmp_create_data_list(kTxnKey, txn, FreeTransaction));
+        netsnmp_agent_add_list_data(reqinfo, netsnmp_create_data_list(TxnKey(reginfo).c_str(), txn, FreeTransaction));
         Model::SetError e = device.Validate(txn->vbs);
         if (!e.Ok()) netsnmp_set_request_error(reqinfo, order[e.index], e.status);
         return SNMP_ERR_NOERROR;
@@ -231,7 +238,7 @@ int Handle(netsnmp_mib_handler*, netsnmp_handler_registration*, netsnmp_agent_re
         return SNMP_ERR_NOERROR;
 
     case MODE_SET_ACTION: {
-        auto* txn = static_cast<SetTransaction*>(netsnmp_agent_get_list_data(reqinfo, kTxnKey));
+        auto* txn = static_cast<SetTransaction*>(netsnmp_agent_get_list_data(reqinfo, TxnKey(reginfo).c_str()));
         if (!txn) {
             netsnmp_set_request_error(reqinfo, requests, SNMP_ERR_GENERR);
             return SNMP_ERR_NOERROR;
@@ -246,7 +253,7 @@ int Handle(netsnmp_mib_handler*, netsnmp_handler_registration*, netsnmp_agent_re
         return SNMP_ERR_NOERROR;
     }
     case MODE_SET_UNDO: {
-        auto* txn = static_cast<SetTransaction*>(netsnmp_agent_get_list_data(reqinfo, kTxnKey));
+        auto* txn = static_cast<SetTransaction*>(netsnmp_agent_get_list_data(reqinfo, TxnKey(reginfo).c_str()));
         if (txn && txn->applied) {
             device.Undo(txn->undo);
             txn->applied = false;
@@ -431,7 +438,10 @@ int Run(const SimOptions& opts, const char* argv0)
 
     netsnmp_handler_registration* reg =
         netsnmp_create_handler_registration("vrq6402", Handle, kRoot, OID_LENGTH(kRoot), HANDLER_CAN_RWRITE);
-    if (!reg || netsnmp_register_handler(reg) != MIB_REGISTERED_OK) {
+    netsnmp_handler_registration* reg8021 = netsnmp_create_handler_registration(
+        "vrq6402-8021x", Handle, kIeee8021Root, OID_LENGTH(kIeee8021Root), HANDLER_CAN_RWRITE);
+    if (!reg || netsnmp_register_handler(reg) != MIB_REGISTERED_OK || !reg8021
+        || netsnmp_register_handler(reg8021) != MIB_REGISTERED_OK) {
         std::cerr << kAppName << ": cannot register the MIB handler\n";
         snmp_shutdown(kAppName);
         return 1;

@@ -5,6 +5,7 @@
 
 #include "SimDevice.h"
 #include "SimProcess.h"
+#include "SimTables.h"
 
 #include <gtest/gtest.h>
 
@@ -113,10 +114,13 @@ std::vector<std::string> WalkOids(const std::string& output)
     return oids;
 }
 
+// The store the agent boots with: the seed plus what the descriptor tables
+// add to it.
 vrqsim::Model SeedModel()
 {
     vrqsim::Model model;
     model.LoadFile(SeedPath());
+    vrqsim::FillFromTables(model);
     return model;
 }
 
@@ -216,7 +220,9 @@ TEST_F(SimAgentTest, WalksInOrderToTheEndOfTheView)
     StartSim();
     vrqsim::Model seed = SeedModel();
     std::vector<std::string> all, noCounter64;
+    const Oid internet = {1, 3, 6, 1};
     for (const auto& [oid, value] : seed.Entries()) {
+        if (!vrqsim::StartsWith(oid, internet)) continue;  // the 802.1X arc comes before the walk's start
         all.push_back(vrqsim::OidText(oid));
         if (value.GetSyntax() != VnValue::Syntax::Counter64) noCounter64.push_back(all.back());
     }
