@@ -137,6 +137,44 @@ TEST(SimTablesModel, EveryRecordHasValuesOfItsTypeAndOptions)
     EXPECT_GT(checkedRecords, 900);
 }
 
+TEST(SimTablesModel, DescriptionsFollowFlagsAndOptionLists)
+{
+    const vrqsim::Model model = BootedModel();
+    // Writable when any table writes the object; every option value accepted.
+    std::map<Oid, bool> written;
+    std::map<Oid, std::set<int32_t>> options;
+    for (const VnMibTable& table : VnMib::Tables()) {
+        for (const VnSNMPVarDef* r = table.records; r->oid; ++r) {
+            if (IsBlank(r->oid) || r->flags == 0) continue;
+            const Oid object = vrqsim::ParseOid(r->oid);
+            written[object] = written[object] || (r->flags & VnFlag::Write);
+            if (r->options && r->options->GetKind() == VnOptionList::IntegerValues)
+                for (int i = 0; i < r->options->Count(); ++i) options[object].insert(r->options->GetEntry(i).intValue);
+        }
+    }
+    int described = 0;
+    for (const auto& [object, writable] : written) {
+        auto values = Instances(model, object);
+        if (values.empty()) continue;  // a key that is no column of the device
+        SCOPED_TRACE(vrqsim::OidText(object));
+        const vrqsim::ColumnSpec* spec = model.Describe(values.front().first);
+        if (!spec) {
+            // Only the seeded read-only columns of ifXTable go undescribed.
+            EXPECT_FALSE(writable);
+            continue;
+        }
+        ++described;
+        EXPECT_EQ(spec->writable, writable);
+        if (!spec->enumValues.empty()) {
+            for (int32_t v : options[object])
+                EXPECT_NE(std::find(spec->enumValues.begin(), spec->enumValues.end(), v), spec->enumValues.end()) << v;
+        } else {
+            EXPECT_TRUE(options[object].empty() || !writable) << "a writable enumeration without its values";
+        }
+    }
+    EXPECT_GT(described, 900);
+}
+
 TEST(SimTablesModel, RowIndexesDecodeWithTheModulesKeys)
 {
     const vrqsim::Model model = BootedModel();
