@@ -310,8 +310,10 @@ Model::SetError Model::Validate(const std::vector<VarBind>& vbs) const
         const TableSpec* table = nullptr;
         const ColumnSpec* spec = Describe(vb.oid, &instance, &table);
         if (spec && table && spec->rowStatus && vb.value.GetSyntax() == Syntax::Integer) {
-            if (vb.value.AsInt32() == RowStatus::CreateAndGo) creates.emplace(table, instance);
-            if (vb.value.AsInt32() == RowStatus::Destroy) destroys.emplace(table, instance);
+            int32_t v = vb.value.AsInt32();
+            if (v == spec->createValue && (spec->IsRowStatusStyle() || !RowExists(*table, instance)))
+                creates.emplace(table, instance);
+            if (v == spec->destroyValue) destroys.emplace(table, instance);
         }
     }
 
@@ -331,21 +333,21 @@ Model::SetError Model::Validate(const std::vector<VarBind>& vbs) const
         bool exists = RowExists(*table, instance);
         auto key = std::make_pair(table, instance);
         if (spec->rowStatus) {
-            switch (vb.value.AsInt32()) {
-            case RowStatus::CreateAndGo:
+            const int32_t v = vb.value.AsInt32();
+            if (v == spec->createValue && (spec->IsRowStatusStyle() || !exists)) {
                 if (exists) return refuse(SetStatus::InconsistentValue);
                 if (instance.empty() || (table->indexLength && instance.size() != table->indexLength))
                     return refuse(SetStatus::NoCreation);
                 if (destroys.count(key)) return refuse(SetStatus::InconsistentValue);
-                break;
-            case RowStatus::Destroy:
+            } else if (v == spec->destroyValue) {
                 if (creates.count(key)) return refuse(SetStatus::InconsistentValue);
-                break;
-            case RowStatus::Active:
-            case RowStatus::NotInService:
+            } else if (!spec->IsRowStatusStyle()) {
+                // Any other value of an older-style status column: a plain write.
+                if (!exists) return refuse(SetStatus::NoCreation);
+            } else if (v == RowStatus::Active || v == RowStatus::NotInService) {
                 if (!exists) return refuse(SetStatus::InconsistentValue);
-                break;
-            default:  // notReady cannot be set; createAndWait is not offered
+            } else {
+                // notReady cannot be set; createAndWait is not offered
                 return refuse(SetStatus::WrongValue);
             }
         } else {
@@ -372,16 +374,17 @@ Model::UndoLog Model::Apply(const std::vector<VarBind>& vbs)
         const TableSpec* table = nullptr;
         const ColumnSpec* spec = Describe(vb.oid, &instance, &table);
         if (!spec || !table || !spec->rowStatus) continue;
-        if (vb.value.AsInt32() == RowStatus::Destroy) {
+        const int32_t v = vb.value.AsInt32();
+        if (v == spec->destroyValue) {
             destroys.emplace_back(table, instance);
             continue;
         }
-        if (vb.value.AsInt32() != RowStatus::CreateAndGo) continue;
+        if (v != spec->createValue || RowExists(*table, instance)) continue;
         for (const ColumnSpec& c : table->columns) {
             Oid oid = c.oid;
             oid.insert(oid.end(), instance.begin(), instance.end());
             std::optional<VnValue> value;
-            if (c.rowStatus) value = VnValue::Integer(RowStatus::Active);
+            if (c.rowStatus) value = VnValue::Integer(c.IsRowStatusStyle() ? RowStatus::Active : c.createValue);
             else if (c.indexColumn) value = VnValue::Integer(static_cast<int32_t>(instance[0]));
             else if (c.defaultValue) value = *c.defaultValue;
             if (!value) continue;
@@ -395,7 +398,7 @@ Model::UndoLog Model::Apply(const std::vector<VarBind>& vbs)
         const ColumnSpec* spec = Describe(vb.oid, &instance, &table);
         if (spec && spec->rowStatus) {
             int32_t v = vb.value.AsInt32();
-            if (v == RowStatus::CreateAndGo || v == RowStatus::Destroy) continue;
+            if (v == spec->destroyValue || (v == spec->createValue && spec->IsRowStatusStyle())) continue;
         }
         Remember(log, vb.oid);
         Put(vb.oid, vb.value);

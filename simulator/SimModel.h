@@ -73,6 +73,14 @@ struct ColumnSpec {
     VnValue::Syntax syntax = VnValue::Syntax::Integer;
     bool writable = false;
     bool rowStatus = false;             // RowStatus semantics: createAndGo, destroy, active, notInService
+    // The values of a row-status column that create and remove a row. A
+    // RowStatus column uses createAndGo and destroy. Tables of the older
+    // style create a row by writing a value such as "valid" or "add" to their
+    // status column, which keeps that value, and remove it with "invalid" or
+    // "delete"; there the creating value is accepted again on an existing row.
+    int32_t createValue = RowStatus::CreateAndGo;
+    int32_t destroyValue = RowStatus::Destroy;
+    bool IsRowStatusStyle() const { return createValue == RowStatus::CreateAndGo; }
     bool indexColumn = false;           // holds the row's one-sub-identifier index, filled at creation
     std::vector<int32_t> enumValues;    // the allowed values of an enumeration; empty: any
     std::optional<int64_t> minValue;    // numeric range (Integer, Gauge32, ...)

@@ -32,6 +32,8 @@ struct ObjectInfo {
     std::string label;
     bool writable = false;
     bool rowStatus = false;
+    int32_t createValue = RowStatus::CreateAndGo;  // of a row-status column
+    int32_t destroyValue = RowStatus::Destroy;
     bool column = false;
     std::vector<int32_t> enums;               // union of the integer option values
     const VnOptionList* textOptions = nullptr;  // first text-valued list
@@ -156,16 +158,19 @@ bool IsBlank(const char* oid)
     return true;
 }
 
-bool IsRowStatusList(const VnOptionList* list)
+// The values by which a status column creates and removes rows, if it is
+// one: RowStatus (createAndGo, destroy) or the older valid/invalid and
+// add/delete pairs.
+std::optional<std::pair<int32_t, int32_t>> RowControlValues(const VnOptionList* list)
 {
-    if (!list || list->GetKind() != VnOptionList::IntegerValues) return false;
-    bool create = false, destroy = false;
-    for (int i = 0; i < list->Count(); ++i) {
-        const VnOptionList::Entry& e = list->GetEntry(i);
-        if (e.intValue == RowStatus::CreateAndGo && e.label == "createAndGo") create = true;
-        if (e.intValue == RowStatus::Destroy && e.label == "destroy") destroy = true;
+    if (!list || list->GetKind() != VnOptionList::IntegerValues) return std::nullopt;
+    std::map<std::string, int32_t> byLabel;
+    for (int i = 0; i < list->Count(); ++i) byLabel[list->GetEntry(i).label] = list->GetEntry(i).intValue;
+    const std::pair<const char*, const char*> styles[] = {{"createAndGo", "destroy"}, {"valid", "invalid"}, {"add", "delete"}};
+    for (const auto& [create, destroy] : styles) {
+        if (byLabel.count(create) && byLabel.count(destroy)) return std::make_pair(byLabel[create], byLabel[destroy]);
     }
-    return create && destroy;
+    return std::nullopt;
 }
 
 Oid Parent(const Oid& oid)
@@ -194,7 +199,13 @@ void Merge(std::map<Oid, ObjectInfo>& objects, const Oid& oid, const VnSNMPVarDe
                           SimError::BadDescription);
     }
     if (def.flags & VnFlag::Write) info.writable = true;
-    if (IsRowStatusList(def.options)) info.rowStatus = true;
+    if (column) {
+        if (auto control = RowControlValues(def.options)) {
+            info.rowStatus = true;
+            info.createValue = control->first;
+            info.destroyValue = control->second;
+        }
+    }
     if (def.options && def.options->GetKind() == VnOptionList::IntegerValues) {
         for (int i = 0; i < def.options->Count(); ++i) {
             int32_t v = def.options->GetEntry(i).intValue;
@@ -474,7 +485,8 @@ VnValue Generate(const Oid& object, const ObjectInfo& info, int row, bool scalar
 {
     const uint32_t h = Hash(object);
     const std::string l = Lower(info.label);
-    if (info.rowStatus) return VnValue::Integer(RowStatus::Active);
+    if (info.rowStatus)
+        return VnValue::Integer(info.createValue == RowStatus::CreateAndGo ? RowStatus::Active : info.createValue);
     if (info.textOptions && info.textOptions->Count() > 0) {
         std::string v = info.textOptions->ValueText(row % info.textOptions->Count());
         if (info.type == VnType::ObjectId) return VnValue::ObjectId(TextToOid(v));
@@ -701,6 +713,8 @@ void DescribeFromTables(Model& model)
             spec.syntax = SyntaxOfTypeCode(info.type);
             spec.writable = info.writable;
             spec.rowStatus = info.rowStatus;
+            spec.createValue = info.createValue;
+            spec.destroyValue = info.destroyValue;
             spec.enumValues = info.enums;
             if (info.type == VnType::MacAddress) spec.minLength = spec.maxLength = 6;
             if (info.type == VnType::DisplayStr) spec.maxLength = 255;

@@ -389,36 +389,52 @@ TEST_F(SimTablesAgent, WritesFollowFlagsAndOptionLists)
 
 TEST_F(SimTablesAgent, GeneratedRowStatusTablesCreateAndDestroyRows)
 {
-    // A syslog server row (integer index) and a login method list (string
-    // index, encoded with its length as the module encodes it).
+    // A syslog server row (integer index), a login method list (string index,
+    // encoded with its length as the module encodes it), and two tables of
+    // the older style: a server in an authentication server group (add 1 /
+    // delete 2, three keys) and a DHCP relay server (valid 3 / invalid 2).
     const std::string syslog = "1.3.6.1.4.1.32473.12.12.2.1";
     const std::string method = "1.3.6.1.4.1.32473.12.5.3.1";
-    const std::string lab = vrqsim::OidText(ParseSubids(EncodeIndexKey(VnType::DisplayStr, nullptr, "lab", false)));
+    const std::string member = "1.3.6.1.4.1.32473.12.5.12.1";
+    const std::string relay = "1.3.6.1.4.1.32473.11.64.1.2.11.7.1";
+    auto key = [](uint32_t type, const std::string& text) {
+        return vrqsim::OidText(ParseSubids(EncodeIndexKey(type, nullptr, text, false)));
+    };
+    const std::string lab = key(VnType::DisplayStr, "lab");
     ASSERT_EQ(lab, "3.108.97.98");
+    const std::string server = lab + "." + key(VnType::IpAddress, "10.1.1.1") + ".4";
+    const std::string relayRow = key(VnType::DisplayStr, "System") + "." + key(VnType::IpAddress, "10.1.1.2");
     struct Case {
         const char* what;
-        std::string rowStatus;                // RowStatus column + instance
-        std::vector<std::string> columns;     // other columns set with createAndGo: OID type value
+        std::string status;                   // status column + instance
+        int create, destroy, readsAs;         // values written and read back
+        const char* createAgain;              // status of a second creation
+        std::vector<std::string> columns;     // other columns set with the creation: OID type value
         std::string readBack;                 // a column set, read back
         std::string expected;
         std::string defaulted;                // a column not set: filled with its default
     } cases[] = {
-        {"syslog server", syslog + ".7.9", {syslog + ".2.9", "a", "10.90.90.77"}, syslog + ".2.9", "IpAddress: 10.90.90.77",
-         syslog + ".5.9"},
-        {"login method list", method + ".10." + lab, {method + ".2." + lab, "i", "4"}, method + ".2." + lab, "INTEGER: 4",
-         method + ".3." + lab},
+        {"syslog server", syslog + ".7.9", 4, 6, 1, "inconsistentValue", {syslog + ".2.9", "a", "10.90.90.77"},
+         syslog + ".2.9", "IpAddress: 10.90.90.77", syslog + ".5.9"},
+        {"login method list", method + ".10." + lab, 4, 6, 1, "inconsistentValue", {method + ".2." + lab, "i", "4"},
+         method + ".2." + lab, "INTEGER: 4", method + ".3." + lab},
+        {"server of a server group", member + ".4." + server, 1, 2, 1, "", {}, member + ".4." + server, "INTEGER: 1",
+         member + ".4." + server},
+        {"DHCP relay server", relay + ".3." + relayRow, 3, 2, 3, "", {}, relay + ".3." + relayRow, "INTEGER: 3",
+         relay + ".3." + relayRow},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::vector<std::string> create = {c.rowStatus, "i", "4"};
+        EXPECT_NE(Get(c.status).find("No Such Instance"), std::string::npos) << Get(c.status);
+        std::vector<std::string> create = {c.status, "i", std::to_string(c.create)};
         create.insert(create.end(), c.columns.begin(), c.columns.end());
         ASSERT_EQ(SetStatus(create), "");
-        EXPECT_EQ(Get(c.rowStatus), "INTEGER: 1");
+        EXPECT_EQ(Get(c.status), "INTEGER: " + std::to_string(c.readsAs));
         EXPECT_EQ(Get(c.readBack), c.expected);
         EXPECT_EQ(Get(c.defaulted).find("No Such"), std::string::npos) << Get(c.defaulted);
-        EXPECT_EQ(SetStatus({c.rowStatus, "i", "4"}), "inconsistentValue");
-        ASSERT_EQ(SetStatus({c.rowStatus, "i", "6"}), "");
-        EXPECT_NE(Get(c.rowStatus).find("No Such Instance"), std::string::npos) << Get(c.rowStatus);
+        EXPECT_EQ(SetStatus({c.status, "i", std::to_string(c.create)}), c.createAgain);
+        ASSERT_EQ(SetStatus({c.status, "i", std::to_string(c.destroy)}), "");
+        EXPECT_NE(Get(c.status).find("No Such Instance"), std::string::npos) << Get(c.status);
         EXPECT_NE(Get(c.readBack).find("No Such Instance"), std::string::npos) << Get(c.readBack);
     }
 }
