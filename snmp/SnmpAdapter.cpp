@@ -255,7 +255,6 @@ struct VnSnmpAdapter::Impl {
         VnSnmpReply reply;
     };
 
-    QTemporaryDir privateDir;
     std::map<uint64_t, std::unique_ptr<LibSession>> sessions;
     std::map<uint64_t, Request> requests;
     std::deque<Done> done;
@@ -667,26 +666,50 @@ VnSnmpAdapter::~VnSnmpAdapter() = default;
 
 VnSnmpAdapter* VnSnmpAdapter::Instance() { return g_instance; }
 
-int VnSnmpAdapter::Create()
+// The library is initialised once per process and shut down at exit: a
+// second init_snmp() after snmp_shutdown() loses memory inside the library,
+// so a session that is shut down and started again (tests, a restarted main
+// window) reuses the initialised library and only renews the adapter.
+namespace {
+
+std::unique_ptr<QTemporaryDir> g_privateDir;
+
+bool InitLibrary()
 {
-    if (g_instance) return 0;
-    std::unique_ptr<VnSnmpAdapter> adapter(new VnSnmpAdapter());
-    if (!adapter->m_impl->privateDir.isValid()) return SNMPERR_GENERR;
-    std::string dir = adapter->m_impl->privateDir.path().toStdString();
+    if (g_privateDir) return true;
+    auto dir = std::make_unique<QTemporaryDir>();
+    if (!dir->isValid()) return false;
+    const std::string path = dir->path().toStdString();
     // Made beforehand, so that the library does not announce it on stderr.
-    QDir(adapter->m_impl->privateDir.path()).mkpath("cert_indexes");
+    QDir(dir->path()).mkpath("cert_indexes");
     // The module works with numeric OIDs only: no MIB file is ever read. The
     // configuration and persistence directories are private, so the system's
     // SNMP configuration is neither read nor written.
     setenv("MIBS", "", 1);
     setenv("MIBDIRS", "", 1);
-    netsnmp_ds_set_string(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_CONFIGURATION_DIR, dir.c_str());
-    netsnmp_ds_set_string(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_PERSISTENT_DIR, dir.c_str());
+    netsnmp_ds_set_string(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_CONFIGURATION_DIR, path.c_str());
+    netsnmp_ds_set_string(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_PERSISTENT_DIR, path.c_str());
     netsnmp_ds_set_boolean(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_DISABLE_PERSISTENT_LOAD, 1);
     netsnmp_ds_set_boolean(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_DISABLE_PERSISTENT_SAVE, 1);
     netsnmp_ds_set_boolean(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_DONT_PERSIST_STATE, 1);
     init_snmp("vnsnmp");
-    g_instance = adapter.release();
+    g_privateDir = std::move(dir);
+    // Registered after the directory exists, so it runs before the
+    // directory's own removal at exit.
+    std::atexit([] {
+        snmp_shutdown("vnsnmp");
+        g_privateDir.reset();
+    });
+    return true;
+}
+
+}  // namespace
+
+int VnSnmpAdapter::Create()
+{
+    if (g_instance) return 0;
+    if (!InitLibrary()) return SNMPERR_GENERR;
+    g_instance = new VnSnmpAdapter();
     return 0;
 }
 
@@ -713,11 +736,6 @@ void VnSnmpAdapter::Destroy()
         if (d.reply.result != VnSnmpResult::SessionDestroyed) d.reply.result = VnSnmpResult::SessionDestroyed;
         if (d.callback) d.callback(d.reply);
     }
-    // The exact local engine ID set at start-up is a type the library's own
-    // set-up does not know; put the default back for a later start.
-    char ipv4Type[] = "1";
-    engineIDType_conf("engineIDType", ipv4Type);
-    snmp_shutdown("vnsnmp");
     delete adapter;
 }
 

@@ -110,8 +110,9 @@ public:
     // directories (nothing of the system's SNMP configuration is read or
     // written) and creates the instance. Returns 0 or a non-zero status.
     static int Create();
-    // Fails every outstanding request with SessionDestroyed, closes all
-    // library sessions and shuts the library down.
+    // Fails every outstanding request with SessionDestroyed and closes all
+    // library sessions. The library itself is initialised once per process
+    // and shut down at exit.
     static void Destroy();
 
     // Local SNMPv3 engine identity: engine ID octets and boots value.
