@@ -177,6 +177,25 @@ TEST(PostProcess, WritesTheResultInTheEntrysType)
     }
 }
 
+TEST(ExpandReferences, OptionListsGiveRawValuesAndLabelsBack)
+{
+    static const VnIntOption kStates[] = {{1, "Enabled"}, {2, "Disabled"}, {0, nullptr}};
+    static const VnOptionList states(kStates);
+    VnSNMPVarDef withOptions = Def("1.1", VnType::Integer, VnFlag::Read, "$1*2", nullptr);
+    withOptions.options = &states;
+    VnSNMPVarDef plain = Def("1.2", VnType::Integer, VnFlag::Read);
+    plain.options = &states;
+    VnSNMPRequest req;
+    req.varList.Assign(MakeList({withOptions, plain}, VnKind::SVT_SV, 0));
+    req.varList.Entry(1).value = "Enabled";
+    EXPECT_EQ(req.ExpandReferences("$1+1", false, '$'), "1+1");
+    req.PostProcess(0, true);  // 1 * 2 = 2, shown through the list
+    EXPECT_EQ(req.varList.Entry(0).value, "Disabled");
+    req.varList.Entry(1).value = "4";  // not in the list: the value itself
+    req.PostProcess(0, true);
+    EXPECT_EQ(req.varList.Entry(0).value, "8");
+}
+
 TEST(EvaluateCondition, RowFilterSeesTheRowsValues)
 {
     VnSNMPRequest req;

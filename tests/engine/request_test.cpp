@@ -314,6 +314,26 @@ TEST_P(SetSelection, OnlyListedEntriesAreSentAndTheListIsRestored)
     EXPECT_EQ(ReadWritable(*agent), (std::vector<std::string>{"90", "91", initial[2], "93"}));
 }
 
+TEST_F(EngineTest, SetWithProcessReplyStoresWhatTheAgentAnswered)
+{
+    auto agent = StartSwitchAgent();  // values of its own
+    ASSERT_TRUE(agent->Running()) << agent->Log();
+    Defs d;
+    d.Add(agent->Profile().writable[0], VnType::Integer, VnFlag::ReadWrite);
+    d.Add(agent->Profile().writable[1], VnType::Integer, VnFlag::ReadWrite);
+    VnSNMPRequest req;
+    Apply(req, agent->Port(), kV2c);
+    req.varList.Assign(d.List(VnKind::SVT_SV, 0));
+    req.varList.Entry(0).value = "7";
+    req.varList.Entry(1).value = "8";
+    const std::vector<std::string> source{"33"};
+    EXPECT_FALSE(req.SetValues(true, "1", &source));  // kind 0: nothing more to walk
+    EXPECT_EQ(req.varList.Entry(0).value, "7");        // not sent, as it was
+    EXPECT_EQ(req.varList.Entry(1).value, "33");       // the agent's answer
+    EXPECT_EQ(req.varList.Entry(1).instanceOid, agent->Profile().writable[1] + ".0");
+    EXPECT_EQ(req.varList.Entry(1).flags, VnFlag::ReadWrite);
+}
+
 INSTANTIATE_TEST_SUITE_P(Forms, SetSelection, ::testing::Values(false, true),
                          [](const auto& info) { return std::string(info.param ? "async" : "blocking"); });
 
