@@ -19,6 +19,7 @@ namespace {
 using Syntax = VnValue::Syntax;
 
 const Oid kEnterprise = {1, 3, 6, 1, 4, 1, 32473};
+constexpr int kPorts = 26;
 
 // Engine ID of the agent ("engineID vrq6402-sim": net-snmp's text format).
 std::string EngineIdOctets()
@@ -437,6 +438,12 @@ VnValue OctetValue(const Oid& object, const std::string& l, int row, uint32_t h)
     if (Has(l, "cipher")) return VnValue::Octets(Octets({0xf0, 0x00}));
     if (IsPortList(l)) {
         if (Has(l, "forbidden") || Has(l, "dynamic")) return VnValue::Octets(PortListOctets({}, 4));
+        if (Has(l, "forward ports")) {
+            // Traffic segmentation: every port may forward to every other port.
+            std::vector<int> all;
+            for (int p = 1; p <= kPorts; ++p) all.push_back(p);
+            return VnValue::Octets(PortListOctets(all, 4));
+        }
         int first = 1 + (2 * row + static_cast<int>(h % 5)) % 25;
         return VnValue::Octets(PortListOctets({first, first + 1}, 4));
     }
