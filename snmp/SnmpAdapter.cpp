@@ -23,6 +23,7 @@
 #include <deque>
 #include <map>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -685,14 +686,32 @@ bool InitLibrary()
     // The module works with numeric OIDs only: no MIB file is ever read. The
     // configuration and persistence directories are private, so the system's
     // SNMP configuration is neither read nor written.
-    setenv("MIBS", "", 1);
-    setenv("MIBDIRS", "", 1);
+    // The two variables are set only for the library's start-up and put back
+    // afterwards, so that programs this process starts see the environment
+    // it was given.
+    struct SavedVariable {
+        const char* name;
+        bool had;
+        std::string value;
+    };
+    std::vector<SavedVariable> saved;
+    for (const char* name : {"MIBS", "MIBDIRS"}) {
+        const char* old = std::getenv(name);
+        saved.push_back({name, old != nullptr, old ? old : ""});
+        setenv(name, "", 1);
+    }
     netsnmp_ds_set_string(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_CONFIGURATION_DIR, path.c_str());
     netsnmp_ds_set_string(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_PERSISTENT_DIR, path.c_str());
     netsnmp_ds_set_boolean(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_DISABLE_PERSISTENT_LOAD, 1);
     netsnmp_ds_set_boolean(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_DISABLE_PERSISTENT_SAVE, 1);
     netsnmp_ds_set_boolean(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_DONT_PERSIST_STATE, 1);
     init_snmp("vnsnmp");
+    for (const SavedVariable& v : saved) {
+        if (v.had)
+            setenv(v.name, v.value.c_str(), 1);
+        else
+            unsetenv(v.name);
+    }
     g_privateDir = std::move(dir);
     // Registered after the directory exists, so it runs before the
     // directory's own removal at exit.
