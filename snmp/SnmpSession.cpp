@@ -225,13 +225,21 @@ void SnmpEventProcessor::Tick()
     // inside this tick they would fire again and again, so they sleep too.
     SetNotifiersEnabled(false);
     ++m_ticks;
+    // Whatever a completion does, even throw, the pump is running again
+    // afterwards (the exception itself goes on to the caller).
+    struct Resume {
+        SnmpEventProcessor* self;
+        ~Resume()
+        {
+            self->m_inTick = false;
+            if (self->m_running) {
+                self->SyncNotifiers();
+                self->SetNotifiersEnabled(true);
+                self->m_timer.start();
+            }
+        }
+    } resume{this};
     if (VnSnmpAdapter* a = VnSnmpAdapter::Instance()) a->Process(0);
-    m_inTick = false;
-    if (m_running) {
-        SyncNotifiers();
-        SetNotifiersEnabled(true);
-        m_timer.start();
-    }
 }
 
 void SnmpEventProcessor::SyncNotifiers()
