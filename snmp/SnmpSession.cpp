@@ -6,6 +6,7 @@
 #include "VnException.h"
 
 #include <QCoreApplication>
+#include <QDebug>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSaveFile>
@@ -225,8 +226,7 @@ void SnmpEventProcessor::Tick()
     // inside this tick they would fire again and again, so they sleep too.
     SetNotifiersEnabled(false);
     ++m_ticks;
-    // Whatever a completion does, even throw, the pump is running again
-    // afterwards (the exception itself goes on to the caller).
+    // Whatever a completion does, the pump is running again afterwards.
     struct Resume {
         SnmpEventProcessor* self;
         ~Resume()
@@ -239,7 +239,16 @@ void SnmpEventProcessor::Tick()
             }
         }
     } resume{this};
-    if (VnSnmpAdapter* a = VnSnmpAdapter::Instance()) a->Process(0);
+    // The tick runs from the Qt event dispatcher, through which no exception
+    // may travel: a completion that lets one escape is reported here, and the
+    // other replies are still delivered on the next tick.
+    try {
+        if (VnSnmpAdapter* a = VnSnmpAdapter::Instance()) a->Process(0);
+    } catch (const VnException& e) {
+        qWarning("SNMP completion failed: %s (code %d)", e.Message().c_str(), static_cast<int>(e.Code()));
+    } catch (const std::exception& e) {
+        qWarning("SNMP completion failed: %s", e.what());
+    }
 }
 
 void SnmpEventProcessor::SyncNotifiers()

@@ -200,6 +200,29 @@ TEST(EventPump, ATickIsNeverReentered)
     EXPECT_EQ(state.maxDepth, 1);
 }
 
+TEST(EventPump, ACompletionThatThrowsDoesNotStopThePump)
+{
+    auto agent = StartSwitchAgent();
+    ASSERT_TRUE(agent->Running()) << agent->Log();
+    std::vector<VnSNMPVarDef> defs{Def("1.3.6.1.2.1.1.5", VnType::DisplayStr, VnFlag::Read)};
+    struct Thrower {
+        static void Done(void*, const VnSNMPError&, VnSNMPVarList&) { throw VnException("from a completion", -1); }
+    };
+    VnSNMPRequest first;
+    first.device.port = agent->Port();
+    first.varList.Assign(MakeList(defs, VnKind::SVT_SV, 0));
+    ASSERT_TRUE(first.FetchAsync(&Thrower::Done, nullptr, true));
+    ASSERT_TRUE(RunEventsUntil([&] { return first.outstanding == 0; }, 10000));
+    CompletionLog log;
+    VnSNMPRequest second;
+    second.device.port = agent->Port();
+    second.varList.Assign(MakeList(defs, VnKind::SVT_SV, 0));
+    ASSERT_TRUE(second.FetchAsync(&CompletionLog::Record, &log, true));
+    ASSERT_TRUE(RunEventsUntil([&] { return log.calls > 0; }, 10000));
+    EXPECT_EQ(log.last.code, 0);
+    EXPECT_TRUE(SnmpEventProcessor::Global().IsActive());
+}
+
 TEST(EventPump, BlockingRequestDeliversOtherCompletionsWhileItWaits)
 {
     TestSnmpd agent(StandardAgentConfig());
