@@ -377,7 +377,7 @@ std::string KeyText(const IndexPart& p, int row, bool first)
         return "10.90.90." + std::to_string(10 + row);
     case VnType::MacAddress: {
         char text[13];
-        std::snprintf(text, sizeof text, "026402%02X%02X%02X", 0x10, 0, row + 1);
+        std::snprintf(text, sizeof text, "026402%02X%02X%02X", 0x10u, 0u, static_cast<unsigned>(row + 1) & 0xFFu);
         return text;
     }
     case VnType::DisplayStr:

@@ -5,6 +5,7 @@
 
 #include "SimDevice.h"
 #include "SimProcess.h"
+#include "ToolEnvironment.h"
 #include "SimTables.h"
 
 #include <gtest/gtest.h>
@@ -38,23 +39,6 @@ const std::string kSave = "1.3.6.1.4.1.32473.12.1.2.6.0";
 const std::string kReset = "1.3.6.1.4.1.32473.12.1.2.3.0";
 const std::string kLeds = "1.3.6.1.4.1.32473.12.11.1.9.4.1.5.1";
 const std::string kIfHCInOctets = "1.3.6.1.2.1.31.1.1.1.6";
-
-// The tools read no configuration, persistent data or MIB file of the machine.
-class ToolEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        m_dir = std::make_unique<TempDir>();
-        setenv("MIBS", "", 1);
-        setenv("MIBDIRS", "", 1);
-        setenv("SNMPCONFPATH", m_dir->Path().c_str(), 1);
-        setenv("SNMP_PERSISTENT_DIR", m_dir->Path().c_str(), 1);
-    }
-    void TearDown() override { m_dir.reset(); }
-
-private:
-    std::unique_ptr<TempDir> m_dir;
-};
 
 const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new ToolEnvironment);
 

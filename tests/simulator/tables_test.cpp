@@ -8,6 +8,7 @@
 #include "MibTables.h"
 #include "SimDevice.h"
 #include "SimProcess.h"
+#include "ToolEnvironment.h"
 #include "SimTables.h"
 #include "VnOptionList.h"
 #include "VnSNMPVarDef.h"
@@ -26,23 +27,6 @@ using namespace simtest;
 using vrqsim::Oid;
 
 namespace {
-
-// The tools read no configuration, persistent data or MIB file of the machine.
-class ToolEnvironment : public ::testing::Environment {
-public:
-    void SetUp() override
-    {
-        m_dir = std::make_unique<TempDir>();
-        setenv("MIBS", "", 1);
-        setenv("MIBDIRS", "", 1);
-        setenv("SNMPCONFPATH", m_dir->Path().c_str(), 1);
-        setenv("SNMP_PERSISTENT_DIR", m_dir->Path().c_str(), 1);
-    }
-    void TearDown() override { m_dir.reset(); }
-
-private:
-    std::unique_ptr<TempDir> m_dir;
-};
 
 const auto* const kEnvironment = ::testing::AddGlobalTestEnvironment(new ToolEnvironment);
 

@@ -1,3 +1,4 @@
+#include "CodecTestHelpers.h"
 #include "VnCatalogue.h"
 #include "VnException.h"
 #include "VnValueCodec.h"
@@ -13,19 +14,9 @@ using S = VnValue::Syntax;
 const VnIntOption kEnabledDisabled[] = {{1, "Enabled"}, {2, "Disabled"}, {0, nullptr}};
 const VnOptionList kEnabledList(kEnabledDisabled);
 
-std::string Bytes(std::initializer_list<int> octets)
-{
-    std::string s;
-    for (int o : octets)
-        s += static_cast<char>(o);
-    return s;
-}
-
 std::string DoubleOctets(double v)
 {
-    std::string s(8, '\0');
-    std::memcpy(s.data(), &v, 8);
-    return s;
+    return Host(v);
 }
 
 }  // namespace
@@ -37,16 +28,6 @@ void PrintTo(const VnValue& v, std::ostream* os)
 }
 
 namespace {
-
-int32_t CodeOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const VnException& e) {
-        return e.Code();
-    }
-    return 0;
-}
 
 TEST(TextForms, Ticks)
 {

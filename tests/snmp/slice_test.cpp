@@ -1,3 +1,4 @@
+#include "CodecTestHelpers.h"
 #include "VnException.h"
 #include "VnValueCodec.h"
 
@@ -6,32 +7,6 @@
 #include <cstring>
 
 namespace {
-
-std::string Bytes(std::initializer_list<int> octets)
-{
-    std::string s;
-    for (int o : octets)
-        s += static_cast<char>(o);
-    return s;
-}
-
-template <typename T>
-std::string Host(T v)
-{
-    std::string s(sizeof v, '\0');
-    std::memcpy(s.data(), &v, sizeof v);
-    return s;
-}
-
-int32_t CodeOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const VnException& e) {
-        return e.Code();
-    }
-    return 0;
-}
 
 TEST(Slices, RoundTripOfEverySliceType)
 {
