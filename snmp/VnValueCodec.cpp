@@ -4,6 +4,7 @@
 #include "VnException.h"
 #include "VnNumbers.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <charconv>
@@ -28,14 +29,22 @@ int HexDigitValue(char c)
     return 0;  // anything else counts as the digit 0
 }
 
+// Dotted text of sub-identifiers; a table walk turns every returned OID into
+// text, so this writes into one buffer instead of joining temporaries.
 std::string JoinSubids(const std::vector<uint32_t>& subids, size_t from = 0)
 {
     std::string text;
+    if (from >= subids.size())
+        return text;
+    text.resize((subids.size() - from) * 11);
+    char* out = text.data();
+    char* const end = text.data() + text.size();
     for (size_t i = from; i < subids.size(); ++i) {
         if (i > from)
-            text += '.';
-        text += std::to_string(subids[i]);
+            *out++ = '.';
+        out = std::to_chars(out, end, subids[i]).ptr;
     }
+    text.resize(static_cast<size_t>(out - text.data()));
     return text;
 }
 
@@ -387,6 +396,7 @@ std::string OidToText(const std::vector<uint32_t>& subids)
 std::vector<uint32_t> ParseSubids(std::string_view text)
 {
     std::vector<uint32_t> subids;
+    subids.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '.')) + 1);
     size_t pos = 0;
     if (!text.empty() && text.front() == '.')
         pos = 1;
