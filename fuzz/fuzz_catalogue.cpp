@@ -21,5 +21,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (int i = -1; i <= CatalogueSize(VnCatalogue::Snmp) + 1; ++i)
         (void)Text(VnCatalogue::Snmp, i);
     (void)MapError(static_cast<int>(size) - 20);
+    std::remove(path.c_str());
     return 0;
 }

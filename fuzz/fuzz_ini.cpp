@@ -22,5 +22,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     (void)ini.ReadString("Program Information", "AgentPort", "");
     const size_t cut = size / 2;
     (void)ini.ReadString(text.substr(0, cut), text.substr(cut, 8), "default");
+    std::remove(path.c_str());
     return 0;
 }
