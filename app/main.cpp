@@ -7,7 +7,7 @@
 // is done and ends instead of running the event loop.
 
 #include "Mainunit.h"
-#include "MessageBox.h"
+#include "VnMessageBox.h"
 #include "SnmpSession.h"
 #include "VnException.h"
 
@@ -46,10 +46,10 @@ int main(int argc, char* argv[])
         }
     } catch (const VnException& error) {
         // A failed start-up shows its message and ends without the main window.
-        ShowMessage(nullptr, QString::fromStdString(error.Message()), QMessageBox::Critical);
+        ShowMessage(nullptr, QString::fromStdString(error.Message()), QString(), VnMessageButtons::Ok, QMessageBox::Critical);
         exitCode = 1;
     } catch (const std::exception& error) {
-        ShowMessage(nullptr, QString::fromLocal8Bit(error.what()), QMessageBox::Critical);
+        ShowMessage(nullptr, QString::fromLocal8Bit(error.what()), QString(), VnMessageButtons::Ok, QMessageBox::Critical);
         exitCode = 1;
     }
     ShutdownSnmpSession();

@@ -1,6 +1,6 @@
 #include "Mainunit.h"
 
-#include "MessageBox.h"
+#include "VnMessageBox.h"
 #include "SnmpSession.h"
 #include "StartupConfig.h"
 #include "VnCatalogue.h"

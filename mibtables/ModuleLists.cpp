@@ -1,26 +1,11 @@
-// Module-wide lists: the LED colour maps of the front panel, the names of
-// the value types, var-list kinds and access flags, and the one-port bit maps.
+// Module-wide lists: the names of the value types, var-list kinds and access
+// flags, and the one-port bit maps.
 // Constructed before main in the order defined here, destroyed in reverse
 // order at exit.
 
 #include "MibTables.h"
-#include "VnSNMPLedColorMapList.h"
 
 namespace {
-
-// Status (low three bits of an LED's byte) to colour.
-constexpr VnLedColourOption kLedColoursA[] = {
-    {0, VnMib::kWhite}, {1, VnMib::kWhite}, {2, VnMib::kGreen},
-    {3, VnMib::kGreen}, {4, VnMib::kBlue},  {5, VnMib::kRed},
-    {0, -1},
-};
-constexpr VnLedColourOption kLedColoursB[] = {
-    {0, VnMib::kWhite}, {1, VnMib::kWhite}, {2, VnMib::kWhite},
-    {3, VnMib::kGreen}, {4, VnMib::kBlue},  {5, VnMib::kRed},
-    {0, -1},
-};
-constexpr uint8_t kLedKeyMask = 0x07;
-constexpr uint8_t kLedBlinkMask = 0x80;
 
 constexpr VnIntOption kTypeNames[] = {
     {1, "boolean"},     {2, "integer"},    {3, "bitstr"},      {4, "octetstr"},
@@ -79,9 +64,6 @@ constexpr VnTextOption kPortBitmaps[] = {
 }  // namespace
 
 namespace VnMib {
-
-const VnSNMPLedColorMapList LedColourMapA(kLedColoursA, kLedKeyMask, kLedBlinkMask, kBlack, kWhite);
-const VnSNMPLedColorMapList LedColourMapB(kLedColoursB, kLedKeyMask, kLedBlinkMask, kBlack, kWhite);
 
 const VnOptionList TypeNames(kTypeNames);
 const VnOptionList KindNames(kKindNames);

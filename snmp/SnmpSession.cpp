@@ -303,10 +303,13 @@ bool WaitWhileProcessing(const std::function<bool()>& done, int timeoutMs)
         VnSnmpAdapter* a = VnSnmpAdapter::Instance();
         if (!a) break;
         // Wait in select() for at most 10 ms, then give Qt its turn: a reply
-        // is taken at once, and timers and window events keep running.
+        // is taken at once, and timers, socket notifiers and repaints keep
+        // running. User input (clicks, keys) stays queued until the wait is
+        // over, so that nothing the user does can open or close the window
+        // whose request is waiting further down the stack.
         a->Process(static_cast<int>(std::min<qint64>(left, 10)));
         if (done()) break;
-        if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::AllEvents);
+        if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
     return done();
 }

@@ -80,6 +80,7 @@ private:
 };
 
 // Waits until done() is true or timeoutMs has passed, delivering replies and
-// letting Qt process its events meanwhile (a completion of another request
-// can therefore run in the middle of the caller). Returns done().
+// letting Qt process its events meanwhile: timers, socket notifiers, repaints
+// and completions of other requests run (in the middle of the caller), while
+// user input is held back and delivered after the wait. Returns done().
 bool WaitWhileProcessing(const std::function<bool()>& done, int timeoutMs);

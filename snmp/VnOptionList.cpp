@@ -1,5 +1,6 @@
 #include "VnOptionList.h"
 
+#include "VnConstants.h"
 #include "VnNumbers.h"
 
 #include <cctype>
@@ -70,7 +71,7 @@ int VnOptionList::IndexOfLabel(const std::string& text) const
 int VnOptionList::IndexOfValue(const std::string& text) const
 {
     if (m_kind == IntegerValues) {
-        if (text == "(NULL)")
+        if (text == kNullText)
             return -1;
         int32_t number = 0;
         if (!ParseWholeInt32(text, number))

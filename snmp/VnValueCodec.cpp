@@ -1,6 +1,7 @@
 #include "VnValueCodec.h"
 
 #include "VnCatalogue.h"
+#include "VnConstants.h"
 #include "VnException.h"
 #include "VnNumbers.h"
 
@@ -472,7 +473,7 @@ std::string ValueToText(uint32_t type, const VnOptionList* options, const VnValu
         text = octets ? OctetsToHex(v.Bytes()) : std::string();
         return options ? options->ValueToLabel(text) : text;
     case VnType::Null:
-        text = "(NULL)";
+        text = kNullText;
         break;
     case VnType::ObjectId:
         text = v.GetSyntax() == S::ObjectId ? OidToText(v.Oid()) : std::string();
@@ -508,7 +509,7 @@ std::string ValueToText(uint32_t type, const VnOptionList* options, const VnValu
     // A value that carries nothing (NULL, the SNMPv2 exceptions, an empty
     // octet string) shows as "(NULL)", or as the empty text for a DisplayString.
     if (v.IsNullOrException() || (octets && v.Bytes().empty()))
-        text = type == VnType::DisplayStr ? std::string() : std::string("(NULL)");
+        text = type == VnType::DisplayStr ? std::string() : std::string(kNullText);
     return options ? options->ValueToLabel(text) : text;
 }
 
@@ -517,7 +518,7 @@ VnValue TextToValue(uint32_t type, const VnOptionList* options, const std::strin
     const std::string text = options ? options->LabelToValue(valueText) : valueText;
     if (type >= VnType::SliceBool8 || SliceWidth(type) == kUnknownType)
         RaiseEngineError(VnErrBadSyntax);
-    if (text == "(NULL)")
+    if (text == kNullText)
         return VnValue::Null();
     switch (type) {
     case VnType::Boolean:
@@ -696,7 +697,7 @@ std::string DecodeIndexKey(uint32_t type, const VnOptionList* options, bool impl
         break;
     }
     case VnType::Null:
-        text = "(NULL)";
+        text = kNullText;
         break;
     case VnType::ObjectId: {
         const size_t length = implied ? remaining() : take();
@@ -777,7 +778,7 @@ std::string SliceToText(uint32_t sliceType, const std::string& slice)
     if (width == kUnknownType)
         RaiseEngineError(VnErrBadSyntax);
     if (slice.empty())
-        return sliceType == VnType::DisplayStr ? std::string() : std::string("(NULL)");
+        return sliceType == VnType::DisplayStr ? std::string() : std::string(kNullText);
     if (width > 0 && slice.size() < static_cast<size_t>(width))
         RaiseEngineError(VnErrBadPartialValue);
 
@@ -789,7 +790,7 @@ std::string SliceToText(uint32_t sliceType, const std::string& slice)
     case 3: case 4: case 68: case 73: case 77:
         return OctetsToHex(width > 0 ? slice.substr(0, static_cast<size_t>(width)) : slice);
     case 5:
-        return "(NULL)";
+        return kNullText;
     case 6: {
         // A sequence of 32-bit words; a trailing part word is no sub-identifier.
         if (slice.size() % 4 != 0)
@@ -835,7 +836,7 @@ std::string TextToSlice(uint32_t sliceType, const std::string& text)
 {
     if (SliceWidth(sliceType) == kUnknownType)
         RaiseEngineError(VnErrBadSyntax);
-    if (text == "(NULL)")
+    if (text == kNullText)
         return {};
     switch (sliceType) {
     case 1:

@@ -2,14 +2,14 @@
 // Test environment for suites that run net-snmp's command-line tools: the
 // tools read no configuration, persistent data or MIB file of the machine.
 
-#include "SimProcess.h"
+#include "TestProcess.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <memory>
 
-namespace simtest {
+namespace vrqtest {
 
 class ToolEnvironment : public ::testing::Environment {
 public:
@@ -27,4 +27,4 @@ private:
     std::unique_ptr<TempDir> m_dir;
 };
 
-}  // namespace simtest
+}  // namespace vrqtest

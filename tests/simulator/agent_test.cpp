@@ -4,7 +4,7 @@
 // error reply) by a hand-built packet.
 
 #include "SimDevice.h"
-#include "SimProcess.h"
+#include "TestProcess.h"
 #include "ToolEnvironment.h"
 #include "SimTables.h"
 
@@ -20,7 +20,7 @@
 #include <thread>
 #include <unistd.h>
 
-using namespace simtest;
+using namespace vrqtest;
 using vrqsim::Oid;
 
 namespace {

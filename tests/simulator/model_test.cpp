@@ -3,7 +3,7 @@
 
 #include "SimDevice.h"
 #include "SimOptions.h"
-#include "SimProcess.h"
+#include "TestProcess.h"
 #include "VnOptionList.h"
 #include "VnSNMPVarDef.h"
 
@@ -34,7 +34,7 @@ Model SeededModel()
 {
     Model model;
     DescribeVrq6402(model);
-    model.LoadFile(simtest::SeedPath());
+    model.LoadFile(vrqtest::SeedPath());
     return model;
 }
 
@@ -332,12 +332,12 @@ protected:
     Device::Options Opts(const std::string& state)
     {
         Device::Options o;
-        o.seedPath = simtest::SeedPath();
+        o.seedPath = vrqtest::SeedPath();
         o.statePath = state;
         o.restartSeconds = 3;
         return o;
     }
-    simtest::TempDir m_dir;
+    vrqtest::TempDir m_dir;
     Clock::time_point m_t0 = Clock::now();
 };
 

@@ -7,7 +7,7 @@
 #include "MibCatalogue.h"
 #include "MibTables.h"
 #include "SimDevice.h"
-#include "SimProcess.h"
+#include "TestProcess.h"
 #include "ToolEnvironment.h"
 #include "SimTables.h"
 #include "VnOptionList.h"
@@ -23,7 +23,7 @@
 #include <set>
 #include <sstream>
 
-using namespace simtest;
+using namespace vrqtest;
 using vrqsim::Oid;
 
 namespace {

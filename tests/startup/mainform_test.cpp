@@ -1,5 +1,6 @@
 // The main window shell: caption and the "SNMP Configure" item by EmsMode.
 
+#include "GuiTestSupport.h"
 #include "Mainunit.h"
 #include "SnmpSession.h"
 #include "StartupTestUtil.h"
@@ -17,13 +18,7 @@ class MainFormTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite()
     {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-        qputenv("VRQ6402_AUTOCLOSE_MESSAGES", "1");
-        static int argc = 1;
-        static char name[] = "mainform_test";
-        static char* argv[] = {name, nullptr};
-        if (!QApplication::instance())
-            new QApplication(argc, argv);
+        vrqtest::EnsureGuiApplication();
     }
     static void TearDownTestSuite() { ShutdownSnmpSession(); }
     void SetUp() override
@@ -36,6 +31,7 @@ protected:
 
     TempDir dir;
     fs::path previous;
+    vrqtest::MessageRecorder boxes;
 };
 
 TEST_F(MainFormTest, CaptionAndSnmpConfigureFollowEmsModeAndTheStore)
@@ -58,7 +54,10 @@ TEST_F(MainFormTest, CaptionAndSnmpConfigureFollowEmsModeAndTheStore)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.exePath);
+        boxes.Clear();
         TMainForm form(MainFormStart{c.args, c.exePath, c.storeFile});
+        // Without an address the module says so and ends.
+        EXPECT_EQ(boxes.Texts(), c.terminate ? std::vector<QString>{"No parameter input"} : std::vector<QString>{});
         EXPECT_EQ(form.windowTitle().toStdString(), c.caption);
         EXPECT_EQ(form.EmsMode(), c.ems);
         EXPECT_EQ(form.TerminationRequested(), c.terminate);

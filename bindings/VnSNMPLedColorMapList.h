@@ -1,10 +1,14 @@
 #pragma once
 // Colour map of front-panel LEDs: which colour a status byte stands for and
 // which of its bits make the LED blink. Pure data; the LED binding reads it.
+// Colours are stored as the device's tables give them, red in the lowest byte;
+// LedQColor converts one for painting.
 
 #include <cstddef>
 #include <cstdint>
 #include <vector>
+
+class QColor;
 
 // Source pair of a colour map; an array ends at the first pair whose colour is -1.
 struct VnLedColourOption {
@@ -45,6 +49,9 @@ private:
     int32_t m_missingColour;
     std::vector<Entry> m_entries;
 };
+
+// The colour as Qt paints it (the stored value has red in the lowest byte).
+QColor LedQColor(int32_t colour);
 
 namespace VnMib {
 

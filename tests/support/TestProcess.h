@@ -1,13 +1,14 @@
 #pragma once
-// Child processes for the simulator tests: the agent itself, started on a free
-// loopback port and always stopped, and Debian's net-snmp command-line tools,
-// each run with a time limit.
+// What every test suite needs to run agents: a free loopback port, a private
+// temporary directory, the switch simulator as a child process (started on a
+// free port, with a new port when another process took it first, and always
+// stopped), and programs such as Debian's net-snmp tools run with a time limit.
 
 #include <chrono>
 #include <string>
 #include <vector>
 
-namespace simtest {
+namespace vrqtest {
 
 // A UDP port on 127.0.0.1 that nobody uses right now.
 int FreeUdpPort();
@@ -46,9 +47,12 @@ public:
     Simulator& operator=(const Simulator&) = delete;
 
     // Starts vrq6402-sim with --port and --address added, and waits (at most
-    // 10 s) for its "listening" line. Returns false, with the output in
-    // Output(), when it exits or does not report.
-    bool Start(const std::vector<std::string>& extraArgs);
+    // 10 s) for its "listening" line. With port 0 a free port is chosen, and a
+    // new one (three tries in all) when another process took it in between;
+    // a given port is used as it is (to bring an agent back where it was).
+    // Returns false, with the output in Output(), when it exits or does not
+    // report.
+    bool Start(const std::vector<std::string>& extraArgs, int port = 0);
     // SIGTERM, then SIGKILL after 5 s; returns the exit status (-1 if killed).
     int Stop(int signal = 15);
 
@@ -58,6 +62,7 @@ public:
     bool Running() const { return m_pid > 0; }
 
 private:
+    bool StartOnce(const std::vector<std::string>& extraArgs);
     void Drain(int timeoutMs);
 
     int m_pid = -1;
@@ -69,4 +74,4 @@ private:
 std::string SimulatorPath();
 std::string SeedPath();
 
-}  // namespace simtest
+}  // namespace vrqtest

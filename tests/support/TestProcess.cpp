@@ -1,4 +1,4 @@
-#include "SimProcess.h"
+#include "TestProcess.h"
 
 #include <arpa/inet.h>
 #include <cerrno>
@@ -14,7 +14,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-namespace simtest {
+namespace vrqtest {
 
 namespace {
 
@@ -73,7 +73,7 @@ int FreeUdpPort()
 
 TempDir::TempDir()
 {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vrqsim-test.XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "vrq-test.XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("mkdtemp failed");
     m_path = pattern;
 }
@@ -152,9 +152,25 @@ Simulator::~Simulator()
     Stop();
 }
 
-bool Simulator::Start(const std::vector<std::string>& extraArgs)
+bool Simulator::Start(const std::vector<std::string>& extraArgs, int port)
 {
-    m_port = FreeUdpPort();
+    Stop();
+    if (port > 0) {
+        m_port = port;
+        return StartOnce(extraArgs);
+    }
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        m_port = FreeUdpPort();
+        if (StartOnce(extraArgs)) return true;
+        // Only a port taken between the look-up and the start is worth
+        // another try; any other failure repeats itself.
+        if (m_output.find("cannot listen on") == std::string::npos) return false;
+    }
+    return false;
+}
+
+bool Simulator::StartOnce(const std::vector<std::string>& extraArgs)
+{
     std::vector<std::string> args = {SimulatorPath(), "--port", std::to_string(m_port), "--address", "127.0.0.1"};
     args.insert(args.end(), extraArgs.begin(), extraArgs.end());
     int outPipe[2];
@@ -182,6 +198,8 @@ bool Simulator::Start(const std::vector<std::string>& extraArgs)
         if (waitpid(m_pid, &status, WNOHANG) == m_pid) {
             m_pid = -1;
             Drain(0);
+            close(m_outFd);
+            m_outFd = -1;
             return false;
         }
     }
@@ -223,7 +241,11 @@ int Simulator::Stop(int signal)
 
 std::string SimulatorPath()
 {
+#ifdef VRQSIM_EXE
     return VRQSIM_EXE;
+#else
+    return {};
+#endif
 }
 
 std::string SeedPath()
@@ -231,4 +253,4 @@ std::string SeedPath()
     return VRQSIM_SEED;
 }
 
-}  // namespace simtest
+}  // namespace vrqtest

@@ -1,0 +1,210 @@
+#pragma once
+// The thin control layer under the bindings.
+//
+// The bindings save a control's own event handler, install theirs, run the
+// saved one from inside theirs and give it back when they let go; a control's
+// own handler may veto the binding's next automatic step by setting the
+// control's tag to -1. Qt's signals cannot be saved and restored like that,
+// so the controls the bindings drive carry exactly these handler slots and
+// the tag; everything else about them is plain Qt.
+//
+// Rules the slots keep:
+// - VnEdit::OnChange runs for every change of the text, typed or set by code.
+// - VnEdit::OnExit runs when the focus leaves the box, except when the window
+//   loses activation or a popup (menu, drop-down list) takes the focus: those
+//   come back to the same box and are not exits.
+// - VnComboBox::OnChange runs when the user picks an item, not when code
+//   selects one; VnCheckBox::OnClick runs whenever the tick changes;
+//   VnRadioGroup::OnClick when the selected item changes.
+// - A combo box or radio group just filled has no selection (index -1).
+// - VnListView::OnSelectItem(sender, row, selected) runs when a row becomes
+//   selected (selected true) or stops being selected (false).
+// A handler slot is a plain std::function: copy it to save it, assign it to
+// install another, assign the copy back to restore.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QStatusBar>
+#include <QStringList>
+#include <QTableView>
+
+#include <functional>
+#include <vector>
+
+class QButtonGroup;
+class QPlainTextEdit;
+class QRadioButton;
+class VnRowModel;
+
+using VnNotify = std::function<void(QObject* sender)>;
+using VnSelectNotify = std::function<void(QObject* sender, int row, bool selected)>;
+
+// Moves the focus to the control after `from` in its window's tab order, once
+// the current handler has returned (the request is posted).
+void PostFocusNext(QWidget* from);
+// Gives the focus back to `widget` once the current handler has returned.
+void PostFocusTo(QWidget* widget);
+
+// A one-line edit box.
+class VnEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit VnEdit(QWidget* parent = nullptr);
+
+    VnNotify OnChange;
+    VnNotify OnExit;
+    int tag = 0;
+
+protected:
+    void focusOutEvent(QFocusEvent* event) override;
+};
+
+// A drop-down list (no free text unless a caller makes it editable).
+class VnComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    explicit VnComboBox(QWidget* parent = nullptr);
+
+    // Replaces the items; afterwards nothing is selected (index -1).
+    void SetItems(const QStringList& items);
+    QStringList Items() const;
+
+    VnNotify OnChange;
+    int tag = 0;
+};
+
+// A single check box.
+class VnCheckBox : public QCheckBox {
+    Q_OBJECT
+public:
+    explicit VnCheckBox(const QString& text = QString(), QWidget* parent = nullptr);
+
+    VnNotify OnClick;
+    int tag = 0;
+};
+
+// A framed group of radio buttons, one per item, with a state where none is
+// selected.
+class VnRadioGroup : public QGroupBox {
+    Q_OBJECT
+public:
+    explicit VnRadioGroup(const QString& title = QString(), QWidget* parent = nullptr);
+
+    // Replaces the items; afterwards nothing is selected (index -1).
+    void SetItems(const QStringList& items);
+    const QStringList& Items() const { return m_items; }
+    int ItemIndex() const;
+    // -1 clears the selection; an index out of range does too.
+    void SetItemIndex(int index);
+    // Buttons are placed in this many columns (1 by default).
+    void SetColumns(int columns);
+
+    VnNotify OnClick;
+    int tag = 0;
+
+private:
+    void Arrange();
+
+    QStringList m_items;
+    QButtonGroup* m_group;
+    std::vector<QRadioButton*> m_buttons;
+    int m_columns = 1;
+    bool m_settingByCode = false;
+};
+
+// A static text.
+class VnLabel : public QLabel {
+    Q_OBJECT
+public:
+    explicit VnLabel(const QString& text = QString(), QWidget* parent = nullptr);
+    int tag = 0;
+};
+
+// A report-style list: columns with captions and widths over a table model
+// of row texts. Read-only, whole-row single selection, the selection kept
+// visible without focus, grid lines, rows of one height.
+class VnListView : public QTableView {
+    Q_OBJECT
+public:
+    explicit VnListView(QWidget* parent = nullptr);
+
+    struct Column {
+        QString caption;
+        int width = 0;
+    };
+    void SetColumns(const std::vector<Column>& columns);
+    int ColumnCount() const;
+    QString ColumnCaption(int column) const;
+    int ColumnWidth(int column) const { return columnWidth(column); }
+
+    // Rows: the first cell is the row's caption, the others its sub-items.
+    void AppendRow(const QStringList& cells);
+    void ClearRows();
+    int RowCount() const;
+    // The text of a cell; empty outside the row or column range.
+    QString Cell(int row, int column) const;
+    const QStringList& Row(int row) const;
+
+    // The selected row, or -1.
+    int SelectedRow() const;
+    void SelectRow(int row);
+    void ClearSelection();
+
+    VnRowModel* Model() const { return m_model; }
+
+    VnSelectNotify OnSelectItem;
+    VnNotify OnDblClick;
+    int tag = 0;
+
+private:
+    VnRowModel* m_model;
+    int m_lastSelected = -1;
+};
+
+// A status bar that shows either one simple text across its width or a row
+// of panels (labels). Panel texts are permanent: hovering a menu does not
+// clear them.
+class VnStatusBar : public QStatusBar {
+    Q_OBJECT
+public:
+    explicit VnStatusBar(QWidget* parent = nullptr);
+
+    // Adds a panel of the given width (0: stretches) and returns its index.
+    int AddPanel(int width = 0);
+    int PanelCount() const { return static_cast<int>(m_panels.size()); }
+    QLabel* Panel(int index) const;
+    void SetPanelText(int index, const QString& text);
+    QString PanelText(int index) const;
+
+    // The single text shown instead of the panels.
+    void SetSimpleText(const QString& text);
+    QString SimpleText() const;
+    bool SimplePanel() const { return m_simple; }
+
+private:
+    QLabel* m_simpleLabel;
+    std::vector<QLabel*> m_panels;
+    bool m_simple = true;
+};
+
+// A filled rectangle (kind 0) or ellipse (kind 1) whose fill and outline
+// take one colour: the LEDs of the front panel.
+class VnShape : public QWidget {
+    Q_OBJECT
+public:
+    explicit VnShape(int kind = 0, QWidget* parent = nullptr);
+
+    void SetColour(const QColor& colour);
+    QColor Colour() const { return m_colour; }
+    int Kind() const { return m_kind; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    int m_kind;
+    QColor m_colour = Qt::black;
+};
