@@ -8,6 +8,7 @@
 #include <net-snmp/net-snmp-config.h>
 #include <net-snmp/net-snmp-includes.h>
 #include <net-snmp/library/keytools.h>
+#include <net-snmp/library/lcd_time.h>
 #include <net-snmp/library/snmpusm.h>
 #include <net-snmp/library/snmpv3.h>
 #include <net-snmp/library/transform_oids.h>
@@ -227,6 +228,15 @@ struct VnSnmpAdapter::Impl {
 
     // One library session per distinct target (address, version, community or
     // user, time-out). SNMPv3 sessions first discover the agent's engine ID.
+    //
+    // An SNMPv3 session keeps the engine ID it discovered for as long as it
+    // lives. When the agent comes back with another engine ID (a replaced or
+    // reset switch), every request through it is refused with a report, or
+    // goes unanswered. So a session whose request timed out, or was refused
+    // with an unknown-engine-ID or not-in-time-window report, is retired: no
+    // new request goes through it, it is closed once nothing of it is in
+    // flight, and the next request to the target opens a fresh session that
+    // discovers the engine again (without waiting, like the first time).
     struct LibSession {
         uint64_t id = 0;
         std::string key;
@@ -241,6 +251,7 @@ struct VnSnmpAdapter::Impl {
         std::deque<Queued> queued;         // SNMPv3 requests waiting for discovery
         int inFlight = 0;
         uint64_t lastUse = 0;
+        bool retired = false;              // see above; closed by AfterLibrary()
     };
 
     struct Request {
@@ -248,6 +259,12 @@ struct VnSnmpAdapter::Impl {
         uint64_t session = 0;
         std::string address;
         uint16_t port = 0;
+        // The PDU the library holds for this request once it is sent (the
+        // library renumbers its message ID on every retry). Valid for as long
+        // as the request is listed here: the library frees it only after the
+        // callback that finishes the request, or when the session is closed,
+        // and a session is closed only with nothing of it listed.
+        netsnmp_pdu* sent = nullptr;
     };
 
     struct Done {
@@ -269,6 +286,15 @@ struct VnSnmpAdapter::Impl {
 
     static int RequestCallback(int op, netsnmp_session* session, int reqid, netsnmp_pdu* pdu, void* magic);
     static int ProbeCallback(int op, netsnmp_session* session, int reqid, netsnmp_pdu* pdu, void* magic);
+    static int AfterParse(netsnmp_session* session, netsnmp_pdu* pdu, int status);
+
+    // A result after which an SNMPv3 session's engine ID can no longer be
+    // trusted.
+    static bool LosesEngine(int result)
+    {
+        return result == VnSnmpResult::Timeout || result == VnSnmpResult::UsmUnknownEngineId ||
+               result == VnSnmpResult::UsmNotInTimeWindow;
+    }
 
     LibSession* FindSession(uint64_t id)
     {
@@ -282,7 +308,10 @@ struct VnSnmpAdapter::Impl {
         if (it == requests.end()) return;  // cancelled, or already finished by an earlier callback
         reply.agentAddress = it->second.address;
         reply.agentPort = it->second.port;
-        if (LibSession* s = FindSession(it->second.session)) --s->inFlight;
+        if (LibSession* s = FindSession(it->second.session)) {
+            --s->inFlight;
+            if (s->target.version == 3 && s->ss && LosesEngine(reply.result)) s->retired = true;
+        }
         done.push_back({handle, std::move(it->second.callback), std::move(reply)});
         requests.erase(it);
     }
@@ -480,7 +509,8 @@ struct VnSnmpAdapter::Impl {
         s.contextEngineIDLen = ls.engineId.size();
         s.flags |= SNMP_FLAGS_DONT_PROBE;
         s.callback = RequestCallback;
-        ls.ss = snmp_open(&s);
+        // AfterParse sees the reports the library drops (see there).
+        ls.ss = snmp_open_ex(&s, nullptr, nullptr, AfterParse, nullptr, nullptr, nullptr);
         if (!ls.ss) return TranslateLibError(s.s_snmp_errno ? s.s_snmp_errno : snmp_errno);
         ls.ss->flags |= SNMP_FLAGS_DONT_PROBE;
         ls.state = State::Ready;
@@ -535,6 +565,8 @@ struct VnSnmpAdapter::Impl {
             }
             return err == 0 ? VnSnmpResult::TransportFailed : err;
         }
+        auto it = requests.find(handle);
+        if (it != requests.end()) it->second.sent = pdu;
         return 0;
     }
 
@@ -544,6 +576,50 @@ struct VnSnmpAdapter::Impl {
         if (ls.ss) snmp_close(ls.ss);
         ls.probe = nullptr;
         ls.ss = nullptr;
+    }
+
+    // Forgets what the library keeps process-wide about a retired session's
+    // engine: the user registered under the old engine ID and the agent's
+    // boots and time (kept once authenticated, they would outweigh what a new
+    // discovery learns of an agent that came back with the same engine ID and
+    // fewer boots). Left alone while another SNMPv3 session still uses that
+    // engine ID or talks to the same agent (it may be discovering it right
+    // now); the last one to be retired forgets it. A fresh session registers
+    // the user again under the engine ID it discovers.
+    void ForgetEngine(const LibSession& ls)
+    {
+        if (ls.engineId.empty()) return;
+        for (auto& [id, other] : sessions) {
+            if (other.get() == &ls || other->retired || other->target.version != 3) continue;
+            if (other->engineId == ls.engineId ||
+                (other->target.address == ls.target.address && other->target.port == ls.target.port))
+                return;
+        }
+        auto* eid = reinterpret_cast<u_char*>(const_cast<char*>(ls.engineId.data()));
+        if (usmUser* user = usm_get_user(eid, ls.engineId.size(), const_cast<char*>(ls.target.securityName.c_str()))) {
+            usm_remove_user(user);
+            usm_free_user(user);
+        }
+        free_enginetime(eid, ls.engineId.size());
+    }
+
+    // Closes the retired sessions that have nothing in flight. Returns true
+    // when one was closed.
+    bool CloseRetired()
+    {
+        bool closed = false;
+        for (auto it = sessions.begin(); it != sessions.end();) {
+            LibSession& ls = *it->second;
+            if (!ls.retired || ls.inFlight > 0 || ls.state == State::Discovering || !ls.queued.empty()) {
+                ++it;
+                continue;
+            }
+            CloseSession(ls);
+            ForgetEngine(ls);
+            it = sessions.erase(it);
+            closed = true;
+        }
+        return closed;
     }
 
     // Keeps the number of library sessions bounded: closes the least recently
@@ -564,10 +640,11 @@ struct VnSnmpAdapter::Impl {
     }
 
     // Work that must not run inside a library callback: discoveries that
-    // ended open their user session and send what waited for them.
+    // ended open their user session and send what waited for them; retired
+    // sessions are closed.
     void AfterLibrary()
     {
-        bool changed = false;
+        bool changed = CloseRetired();
         for (auto& [id, sp] : sessions) {
             LibSession& ls = *sp;
             if (ls.state != State::Discovering) continue;
@@ -642,6 +719,38 @@ int VnSnmpAdapter::Impl::RequestCallback(int op, netsnmp_session* session, int, 
     }
     self.Finish(handle, std::move(reply));
     return 1;
+}
+
+// Runs for every message that reaches an SNMPv3 user session, once the library
+// has parsed it, with the library's status. The library drops a report it
+// could not process, and the request it answers would then only time out. An
+// agent that no longer knows the session's engine ID answers with an
+// unknown-engine-ID report under its new engine ID, for which the library
+// holds no user; a not-in-time-window report whose boots and time the library
+// cannot accept is dropped too. Such a report ends the request it answers
+// (matched by message ID) with the report's own result.
+int VnSnmpAdapter::Impl::AfterParse(netsnmp_session* session, netsnmp_pdu* pdu, int status)
+{
+    if (status == SNMPERR_SUCCESS || !g_instance || !pdu || pdu->command != SNMP_MSG_REPORT) return 1;
+    Impl& self = *g_instance->m_impl;
+    LibSession* ls = nullptr;
+    for (auto& [id, s] : self.sessions) {
+        if (s->ss == session) {
+            ls = s.get();
+            break;
+        }
+    }
+    if (!ls) return 1;
+    VnSnmpReply reply;
+    reply.result = TranslateLibError(snmpv3_get_report_type(pdu));
+    if (LosesEngine(reply.result)) ls->retired = true;
+    for (auto& [handle, req] : self.requests) {
+        if (req.session == ls->id && req.sent && req.sent->msgid == pdu->msgid) {
+            self.Finish(handle, std::move(reply));
+            break;
+        }
+    }
+    return 1;  // the library's own status stands
 }
 
 int VnSnmpAdapter::Impl::ProbeCallback(int op, netsnmp_session*, int, netsnmp_pdu*, void* magic)
@@ -790,7 +899,7 @@ int VnSnmpAdapter::Send(const VnSnmpTarget& target, const VnPdu& pdu, VnSnmpCall
     std::string key = Impl::SessionKey(target, community);
     Impl::LibSession* ls = nullptr;
     for (auto& [id, s] : self.sessions) {
-        if (s->key == key) {
+        if (s->key == key && !s->retired) {
             ls = s.get();
             break;
         }

@@ -88,31 +88,57 @@ void TestAgent::Launch(const QString& program, const std::function<QStringList(u
                        const QProcessEnvironment& env, const char* readyText)
 {
     if (!m_dir.isValid()) return;
-    const QString log = m_dir.filePath("agent.log");
+    m_program = program;
+    m_env = env;
+    m_readyText = readyText;
     for (int attempt = 0; attempt < 3 && !m_ready; ++attempt) {
         Stop();
-        QFile::remove(log);
         m_port = FreeUdpPort();
         if (m_port == 0) continue;
-        m_process.setProcessEnvironment(env);
-        m_process.setProgram(program);
-        m_process.setArguments(arguments(m_port));
-        m_process.setStandardOutputFile(log, QIODevice::Append);
-        m_process.setStandardErrorFile(log, QIODevice::Append);
-        m_process.start();
-        if (!m_process.waitForStarted(5000)) continue;
-        QElapsedTimer clock;
-        clock.start();
-        while (clock.elapsed() < 10000 && m_process.state() == QProcess::Running) {
-            QFile f(log);
-            if (f.open(QIODevice::ReadOnly) && f.readAll().contains(readyText)) {
-                m_ready = true;
-                break;
-            }
-            QThread::msleep(20);
-        }
+        m_arguments = arguments(m_port);
+        StartOnce();
     }
     if (!m_ready) Stop();
+}
+
+bool TestAgent::Restart(const std::function<void(QStringList& arguments, QProcessEnvironment& env)>& change)
+{
+    Stop();
+    if (m_program.isEmpty() || m_port == 0) return false;
+    if (change) change(m_arguments, m_env);
+    // The port was just released; a failed bind is retried a little later.
+    for (int attempt = 0; attempt < 3 && !m_ready; ++attempt) {
+        if (attempt > 0) {
+            Stop();
+            QThread::msleep(200);
+        }
+        StartOnce();
+    }
+    if (!m_ready) Stop();
+    return m_ready;
+}
+
+void TestAgent::StartOnce()
+{
+    const QString log = m_dir.filePath("agent.log");
+    QFile::remove(log);
+    m_process.setProcessEnvironment(m_env);
+    m_process.setProgram(m_program);
+    m_process.setArguments(m_arguments);
+    m_process.setStandardOutputFile(log, QIODevice::Append);
+    m_process.setStandardErrorFile(log, QIODevice::Append);
+    m_process.start();
+    if (!m_process.waitForStarted(5000)) return;
+    QElapsedTimer clock;
+    clock.start();
+    while (clock.elapsed() < 10000 && m_process.state() == QProcess::Running) {
+        QFile f(log);
+        if (f.open(QIODevice::ReadOnly) && f.readAll().contains(m_readyText)) {
+            m_ready = true;
+            return;
+        }
+        QThread::msleep(20);
+    }
 }
 
 void TestAgent::Stop()
@@ -150,7 +176,9 @@ TestSnmpd::TestSnmpd(const std::vector<std::string>& configLines)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("MIBS", "");
     env.insert("MIBDIRS", "");
-    env.insert("SNMP_PERSISTENT_DIR", m_dir.path());
+    const QString persistent = m_dir.filePath("persist");
+    QDir().mkpath(persistent);
+    env.insert("SNMP_PERSISTENT_DIR", persistent);
     env.insert("SNMPCONFPATH", m_dir.path());
     const QString log = m_dir.filePath("agent.log");
     // -C: no configuration but ours; -I -smux: no SMUX listener on TCP 199.

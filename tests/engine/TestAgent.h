@@ -36,6 +36,10 @@ public:
     std::string Log() const;
     const AgentProfile& Profile() const { return m_profile; }
     void Stop();
+    // Stops the agent and starts the same program again on the same port,
+    // after `change` (if any) has edited its arguments and environment; waits
+    // at most 10 s for it to come up. Returns Running().
+    bool Restart(const std::function<void(QStringList& arguments, QProcessEnvironment& env)>& change = {});
 
 protected:
     TestAgent() = default;
@@ -49,9 +53,21 @@ protected:
     uint16_t m_port = 0;
     bool m_ready = false;
     AgentProfile m_profile;
+
+private:
+    // Starts what the fields below describe on m_port and waits for it.
+    void StartOnce();
+
+    // What was started last, for Restart().
+    QString m_program;
+    QStringList m_arguments;
+    QProcessEnvironment m_env;
+    QByteArray m_readyText;
 };
 
-// Debian's snmpd with a private configuration and persistent directory.
+// Debian's snmpd with a private configuration and persistent directory
+// (SNMP_PERSISTENT_DIR; kept apart from the configuration file, which snmpd
+// would otherwise overwrite with its persistent data when it stops).
 class TestSnmpd : public TestAgent {
 public:
     explicit TestSnmpd(const std::vector<std::string>& configLines);
