@@ -61,7 +61,8 @@ SimOptions ParseSimOptions(const std::vector<std::string>& args)
             continue;
         }
         static const char* const valued[] = {"--port", "--address", "--state", "--seed", "--dir", "--loss", "--delay",
-                                             "--restart-seconds", "--rocommunity", "--rwcommunity", "--engine-id"};
+                                             "--restart-seconds", "--rocommunity", "--rwcommunity", "--engine-id",
+                                             "--set-log"};
         bool known = false;
         for (const char* v : valued) known = known || name == v;
         if (!known) Bad("unknown option \"" + args[i] + "\"");
@@ -80,6 +81,7 @@ SimOptions ParseSimOptions(const std::vector<std::string>& args)
         else if (name == "--rocommunity") o.roCommunity = NonEmpty(name, value);
         else if (name == "--rwcommunity") o.rwCommunity = NonEmpty(name, value);
         else if (name == "--engine-id") o.engineId = NonEmpty(name, value);
+        else if (name == "--set-log") o.setLog = NonEmpty(name, value);
     }
     if (o.roCommunity == o.rwCommunity) Bad("--rocommunity and --rwcommunity must differ");
     for (const std::string* c : {&o.roCommunity, &o.rwCommunity, &o.engineId}) {
@@ -107,6 +109,8 @@ std::string SimUsage()
            "  --rocommunity NAME   read community (default rdcomm)\n"
            "  --rwcommunity NAME   write community (default wrcomm1)\n"
            "  --engine-id TEXT     text the SNMPv3 engine ID is made from (default vrq6402-sim)\n"
+           "  --set-log FILE       append every SET the agent applies to FILE: one line per\n"
+           "                       request, its varbinds as OID|type|value joined by tabs\n"
            "  --help               show this text\n"
            "\n"
            "SNMPv3 users (pass phrases): noAuthUser (none); MD5_User (auth md5password);\n"

@@ -19,6 +19,7 @@ struct SimOptions {
     std::string roCommunity = "rdcomm";
     std::string rwCommunity = "wrcomm1";
     std::string engineId = "vrq6402-sim";
+    std::string setLog;           // empty: no log of the SETs applied
     bool help = false;
 };
 

@@ -56,6 +56,7 @@ struct Runtime {
     int (*send)(netsnmp_transport*, const void*, int, void**, int*) = nullptr;
     Clock::time_point lastLife{};
     unsigned long dropped = 0;
+    std::string setLog;  // file the committed SETs are appended to; empty: none
 };
 
 Runtime g_rt;
@@ -260,7 +261,19 @@ int Handle(netsnmp_mib_handler*, netsnmp_handler_registration* reginfo, netsnmp_
         }
         return SNMP_ERR_NOERROR;
     }
-    case MODE_SET_COMMIT:
+    case MODE_SET_COMMIT: {
+        // What was committed, for whoever checks what a manager sent.
+        auto* txn = static_cast<SetTransaction*>(netsnmp_agent_get_list_data(reqinfo, TxnKey(reginfo).c_str()));
+        if (txn && txn->applied && !g_rt.setLog.empty()) {
+            std::string line;
+            for (const auto& vb : txn->vbs) {
+                if (!line.empty()) line += '\t';
+                line += FormatLine(vb.oid, vb.value);
+            }
+            std::ofstream(g_rt.setLog, std::ios::app) << line << '\n';
+        }
+        return SNMP_ERR_NOERROR;
+    }
     case MODE_SET_FREE:
     default:
         return SNMP_ERR_NOERROR;
@@ -415,6 +428,7 @@ int Run(const SimOptions& opts, const char* argv0)
         return 1;
     }
     g_rt.device = &device;
+    g_rt.setLog = opts.setLog;
     g_rt.loss = opts.loss;
     g_rt.delayMs = opts.delayMs;
     g_rt.lastLife = Clock::now();
