@@ -5,6 +5,7 @@
 #include "VnCatalogue.h"
 #include "VnException.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QDebug>
 #include <QElapsedTimer>
@@ -311,5 +312,10 @@ bool WaitWhileProcessing(const std::function<bool()>& done, int timeoutMs)
         if (done()) break;
         if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
+    // Input held back during the wait is still queued, but an event
+    // dispatcher may only look at that queue when it is woken (the GLib one
+    // does): wake it, or the held-back click would wait for the next,
+    // unrelated event.
+    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) dispatcher->wakeUp();
     return done();
 }

@@ -1,0 +1,721 @@
+#include "VnSNMPRequest2Edits.h"
+
+#include "VnConstants.h"
+#include "VnControls.h"
+#include "VnEditConstraint.h"
+#include "VnException.h"
+#include "VnOptionList.h"
+#include "VnValueCodec.h"
+
+#include <QAbstractButton>
+#include <QDate>
+#include <QDateTime>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QLabel>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+std::string Str(const QString& text)
+{
+    return text.toStdString();
+}
+
+QString Q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+// The leading decimal number of a text; 0 when there is none.
+long long LeadingNumber(const QString& text)
+{
+    return std::strtoll(text.trimmed().toLatin1().constData(), nullptr, 10);
+}
+
+bool IsBooleanPart(uint32_t type)
+{
+    return type == VnType::Boolean || type == VnType::SliceBool8 || type == VnType::SliceBool16;
+}
+
+[[noreturn]] void Fail(VnEngineError error)
+{
+    RaiseEngineError(error);
+}
+
+// Edit boxes a part type needs for its several-box layout; 1 for the others.
+int BoxesFor(uint32_t partType)
+{
+    switch (partType) {
+    case VnType::IpAddress:
+    case VnType::NsapAddr: return 4;
+    case VnType::TimeTicks: return 5;
+    case VnType::MacAddress: return 6;
+    case VnType::DateTime: return 10;
+    case VnType::BcDateTime: return 7;
+    case VnType::Ipv6Address: return 16;
+    default: return 1;
+    }
+}
+
+// Day number (days since 1899-12-30, the fraction the time of day) of a
+// calendar date and time.
+double DayNumber(int year, int month, int day, int hour, int minute, int second, int ms)
+{
+    const QDate date(year, month, day);
+    const double days = date.isValid() ? static_cast<double>(QDate(1899, 12, 30).daysTo(date)) : 0.0;
+    const double time = ((hour * 60.0 + minute) * 60.0 + second + ms / 1000.0) / 86400.0;
+    return days >= 0 ? days + time : days - time;
+}
+
+// Calendar fields of a day number.
+void CalendarOf(double value, int fields[7])
+{
+    const double whole = std::trunc(value);
+    const QDate date = QDate(1899, 12, 30).addDays(static_cast<qint64>(whole));
+    long long ms = std::llround(std::fabs(value - whole) * 86400000.0);
+    if (ms >= 86400000) ms = 86399999;
+    fields[0] = date.year();
+    fields[1] = date.month();
+    fields[2] = date.day();
+    fields[3] = static_cast<int>(ms / 3600000);
+    fields[4] = static_cast<int>(ms / 60000 % 60);
+    fields[5] = static_cast<int>(ms / 1000 % 60);
+    fields[6] = static_cast<int>(ms % 1000);
+}
+
+std::vector<VnEdit*> EditsOf(const std::vector<QWidget*>& controls)
+{
+    std::vector<VnEdit*> edits;
+    for (QWidget* w : controls)
+        if (auto* e = qobject_cast<VnEdit*>(w)) edits.push_back(e);
+    return edits;
+}
+
+QString HexPair(unsigned char octet)
+{
+    char pair[3];
+    std::snprintf(pair, sizeof pair, "%02X", octet);
+    return QString::fromLatin1(pair);
+}
+
+// One box's hex text as two digits: "00" for an empty box, "0" in front of a
+// single digit.
+std::string BoxHex(const QString& text)
+{
+    const std::string t = Str(text.trimmed());
+    if (t.empty()) return "00";
+    if (t.size() == 1) return "0" + t;
+    return t;
+}
+
+}  // namespace
+
+VnSNMPRequest2Edits::VnSNMPRequest2Edits(QWidget* ownerWindow)
+    : VnSNMPRequest2Controls(ownerWindow), m_constraints(std::make_unique<VnEditConstraint>(ownerWindow, true))
+{
+}
+
+VnSNMPRequest2Edits::~VnSNMPRequest2Edits()
+{
+    if (m_listView) m_listView->OnSelectItem = m_savedSelect;
+}
+
+// ---- binding ------------------------------------------------------------------
+
+VnSNMPRequest2Edits::ControlBinding& VnSNMPRequest2Edits::Append(int varIndex, int byteOffset, uint32_t partType,
+                                                                 const VnOptionList* options,
+                                                                 std::vector<QWidget*> controls)
+{
+    auto b = std::make_unique<ControlBinding>();
+    b->varIndex = varIndex;
+    b->byteOffset = byteOffset;
+    b->partType = partType;
+    b->options = options;
+    b->controls = std::move(controls);
+    for (QWidget* w : b->controls) {
+        if (auto* e = qobject_cast<VnEdit*>(w))
+            b->savedHandlers.push_back(e->OnChange);
+        else if (auto* c = qobject_cast<VnComboBox*>(w))
+            b->savedHandlers.push_back(c->OnChange);
+        else if (auto* x = qobject_cast<VnCheckBox*>(w))
+            b->savedHandlers.push_back(x->OnClick);
+        else if (auto* r = qobject_cast<VnRadioGroup*>(w))
+            b->savedHandlers.push_back(r->OnClick);
+        else
+            b->savedHandlers.push_back(nullptr);
+    }
+    m_bindings.push_back(std::move(b));
+    return *m_bindings.back();
+}
+
+const VnOptionList* VnSNMPRequest2Edits::OptionsOf(const ControlBinding& b) const
+{
+    if (b.options) return b.options;
+    return IsWholeValue(b) ? request.varList.Entry(b.varIndex).options : nullptr;
+}
+
+bool VnSNMPRequest2Edits::IsWholeValue(const ControlBinding& b) const
+{
+    return b.byteOffset == 0 && b.partType == request.varList.Entry(b.varIndex).type;
+}
+
+void VnSNMPRequest2Edits::Bind(int varIndex, QWidget* control)
+{
+    BindControl(varIndex, 0, request.varList.Entry(varIndex).type, nullptr, control);
+}
+
+void VnSNMPRequest2Edits::BindControl(int varIndex, int byteOffset, uint32_t partType, const VnOptionList* options,
+                                      QWidget* control)
+{
+    const VnSNMPVar& var = request.varList.Entry(varIndex);
+    const bool whole = byteOffset == 0 && partType == var.type;
+    const VnOptionList* effective = options ? options : (whole ? var.options : nullptr);
+    if (auto* radio = qobject_cast<VnRadioGroup*>(control)) {
+        if (!effective) Fail(VnErrNoOptionList);
+        QStringList labels;
+        for (const std::string& l : effective->Labels()) labels << Q(l);
+        radio->SetItems(labels);
+    }
+    Append(varIndex, byteOffset, partType, options, {control});
+}
+
+void VnSNMPRequest2Edits::BindComboBox(int varIndex, VnComboBox* combo, VnEdit* freePart)
+{
+    BindComboBox(varIndex, 0, request.varList.Entry(varIndex).type, nullptr, combo, freePart);
+}
+
+void VnSNMPRequest2Edits::BindComboBox(int varIndex, int byteOffset, uint32_t partType, const VnOptionList* options,
+                                       VnComboBox* combo, VnEdit* freePart)
+{
+    const VnSNMPVar& var = request.varList.Entry(varIndex);
+    const bool whole = byteOffset == 0 && partType == var.type;
+    const VnOptionList* effective = options ? options : (whole ? var.options : nullptr);
+    if (!effective) Fail(VnErrNoOptionList);
+    if (effective->GetKind() == VnOptionList::TextPrefixes && !freePart) Fail(VnErrTooFewControls);
+    combo->setEditable(false);
+    QStringList labels;
+    for (const std::string& l : effective->Labels()) labels << Q(l);
+    combo->SetItems(labels);
+    std::vector<QWidget*> controls{combo};
+    if (freePart) controls.push_back(freePart);
+    Append(varIndex, byteOffset, partType, options, std::move(controls));
+}
+
+void VnSNMPRequest2Edits::BindEdits(int varIndex, const std::string& format, const std::vector<VnEdit*>& edits)
+{
+    BindEdits(varIndex, 0, request.varList.Entry(varIndex).type, nullptr, format, edits);
+}
+
+void VnSNMPRequest2Edits::BindEdits(int varIndex, int byteOffset, uint32_t partType, const VnOptionList* options,
+                                    const std::string& format, const std::vector<VnEdit*>& edits)
+{
+    // One edit box per "%" that starts a spec.
+    size_t wanted = 0;
+    for (size_t i = 0; i + 1 < format.size(); ++i)
+        if (format[i] == '%' && std::string_view("shiufn").find(format[i + 1]) != std::string_view::npos) ++wanted;
+    if (edits.size() < wanted) Fail(VnErrTooFewControls);
+    std::vector<VnEdit*> taken(edits.begin(), edits.begin() + static_cast<std::ptrdiff_t>(wanted));
+    m_constraints->AddConstraints(format, taken);
+    Append(varIndex, byteOffset, partType, options, std::vector<QWidget*>(taken.begin(), taken.end()));
+}
+
+void VnSNMPRequest2Edits::BindCheckBoxes(int varIndex, const std::string& bitList, const std::vector<QWidget*>& boxes)
+{
+    VnNumList bits(bitList, ',');
+    if (static_cast<size_t>(bits.Count()) > boxes.size()) Fail(VnErrTooFewControls);
+    std::vector<QWidget*> taken(boxes.begin(), boxes.begin() + bits.Count());
+    ControlBinding& b = Append(varIndex, 0, request.varList.Entry(varIndex).type, nullptr, std::move(taken));
+    b.checkBoxGroup = true;
+    b.bitNumbers = bits.Values();
+}
+
+void VnSNMPRequest2Edits::Unbind(int varIndex)
+{
+    for (auto it = m_bindings.begin(); it != m_bindings.end();) {
+        ControlBinding& b = **it;
+        if (b.varIndex != varIndex) {
+            ++it;
+            continue;
+        }
+        for (size_t i = 0; i < b.controls.size(); ++i) {
+            QWidget* w = b.controls[i];
+            const auto& saved = b.savedHandlers[i];
+            if (auto* e = qobject_cast<VnEdit*>(w)) {
+                m_constraints->RemoveConstraint(e);
+                e->OnChange = saved;
+            } else if (auto* c = qobject_cast<VnComboBox*>(w)) {
+                c->OnChange = saved;
+            } else if (auto* x = qobject_cast<VnCheckBox*>(w)) {
+                x->OnClick = saved;
+            } else if (auto* r = qobject_cast<VnRadioGroup*>(w)) {
+                r->OnClick = saved;
+            }
+        }
+        it = m_bindings.erase(it);
+    }
+}
+
+void VnSNMPRequest2Edits::SetConstraintOwner(QWidget* window)
+{
+    m_constraints->SetOwner(window);
+}
+
+void VnSNMPRequest2Edits::EnableControls(bool enable)
+{
+    for (const auto& b : m_bindings)
+        for (QWidget* w : b->controls) w->setEnabled(enable);
+}
+
+// ---- showing values --------------------------------------------------------------
+
+void VnSNMPRequest2Edits::ShowValues(int varIndex)
+{
+    for (const auto& b : m_bindings) {
+        if (varIndex != -1 && b->varIndex != varIndex) continue;
+        if (request.varList.Entry(b->varIndex).Has(VnFlag::Excluded)) continue;
+        Show(*b);
+    }
+}
+
+void VnSNMPRequest2Edits::Show(const ControlBinding& b)
+{
+    const VnSNMPVar& var = request.varList.Entry(b.varIndex);
+    std::string t = var.value;
+    if (var.options) t = var.options->LabelToValue(t);
+    std::string o;
+    const bool whole = IsWholeValue(b);
+    if (!whole || b.checkBoxGroup || b.controls.size() > 1) o = TextToSlice(var.type, t);
+    if (!whole) {
+        o = ExtractSlice(b.partType, o, static_cast<size_t>(b.byteOffset));
+        t = SliceToText(b.partType, o);
+    }
+    if (const VnOptionList* options = OptionsOf(b)) t = options->ValueToLabel(t);
+    WriteControls(b, t, o);
+}
+
+void VnSNMPRequest2Edits::WriteControls(const ControlBinding& b, const std::string& t, const std::string& o)
+{
+    const VnOptionList* options = OptionsOf(b);
+    const QString text = Q(t);
+    QWidget* first = b.controls.empty() ? nullptr : b.controls.front();
+    // A device value is shown whole: length limits restrict typing only.
+    auto ShowInEdit = [this](VnEdit* edit, const QString& s) { m_constraints->SetTextFromDevice(edit, s); };
+
+    if (b.checkBoxGroup) {
+        for (size_t k = 0; k < b.controls.size(); ++k) {
+            const int bit = b.bitNumbers[k];
+            const size_t byte = static_cast<size_t>(bit / 8);
+            if (bit < 0 || byte >= o.size()) Fail(VnErrPartialOutOfRange);
+            const bool set = (static_cast<unsigned char>(o[byte]) & (0x80u >> (bit % 8))) != 0;
+            if (auto* box = qobject_cast<QAbstractButton*>(b.controls[k])) box->setChecked(set);
+        }
+        return;
+    }
+    if (auto* label = qobject_cast<QLabel*>(first)) {
+        label->setText(text);
+        return;
+    }
+    if (auto* check = qobject_cast<QCheckBox*>(first)) {
+        if (options) {
+            check->setChecked(options->SelectionIndex(t) > 0);
+        } else {
+            if (!IsBooleanPart(b.partType)) Fail(VnErrBadPartialSyntax);
+            check->setChecked(t == "true");
+        }
+        return;
+    }
+    if (auto* combo = qobject_cast<VnComboBox*>(first)) {
+        int index = combo->findText(text, Qt::MatchExactly);
+        if (index < 0 && options) index = options->SelectionIndex(t);
+        if (index >= combo->count()) index = -1;
+        combo->setCurrentIndex(index);
+        if (b.controls.size() > 1) {
+            auto* freePart = qobject_cast<VnEdit*>(b.controls[1]);
+            if (!freePart) Fail(VnErrBadControlType);
+            size_t skip = index >= 0 ? static_cast<size_t>(combo->itemText(index).toStdString().size()) : 0;
+            if (b.partType == VnType::ObjectId && index >= 0) ++skip;
+            ShowInEdit(freePart, Q(skip < t.size() ? t.substr(skip) : std::string()));
+        }
+        return;
+    }
+    if (auto* radio = qobject_cast<VnRadioGroup*>(first)) {
+        int index = radio->Items().indexOf(text);
+        if (index < 0 && options) index = options->SelectionIndex(t);
+        radio->SetItemIndex(index);
+        return;
+    }
+    const std::vector<VnEdit*> edits = EditsOf(b.controls);
+    if (edits.empty() || edits.size() != b.controls.size()) Fail(VnErrBadControlType);
+    if (edits.size() == 1) {
+        ShowInEdit(edits[0], text);
+        return;
+    }
+    const bool noValue = t == kNullText;
+    auto put = [&](size_t i, const QString& s) { ShowInEdit(edits[i], s); };
+    switch (b.partType) {
+    case VnType::BitStr:
+    case VnType::OctetStr:
+    case VnType::Opaque: {
+        if (edits.size() < o.size()) Fail(VnErrTooFewControls);
+        for (size_t i = 0; i < edits.size(); ++i)
+            put(i, i < o.size() ? HexPair(static_cast<unsigned char>(o[i])) : QString());
+        return;
+    }
+    case VnType::ObjectId: {
+        const QStringList parts = t.empty() || noValue ? QStringList() : text.split('.', Qt::SkipEmptyParts);
+        if (edits.size() < static_cast<size_t>(parts.size())) Fail(VnErrTooFewControls);
+        for (size_t i = 0; i < edits.size(); ++i) put(i, i < static_cast<size_t>(parts.size()) ? parts[int(i)] : QString());
+        return;
+    }
+    default: break;
+    }
+    const size_t needed = static_cast<size_t>(BoxesFor(b.partType));
+    if (edits.size() < needed) Fail(VnErrTooFewControls);
+    if (needed == 1) {
+        put(0, text);
+        return;
+    }
+    if (noValue) return;  // "(NULL)" leaves the boxes as they are
+    switch (b.partType) {
+    case VnType::IpAddress:
+    case VnType::NsapAddr: {
+        const std::string ip = TextToSlice(VnType::IpAddress, t);
+        for (size_t i = 0; i < 4; ++i) put(i, QString::number(i < ip.size() ? static_cast<unsigned char>(ip[i]) : 0));
+        return;
+    }
+    case VnType::TimeTicks: {
+        const uint32_t ticks = TextToTicks(t);
+        const uint32_t parts[5] = {ticks / 8640000, ticks % 8640000 / 360000, ticks % 360000 / 6000,
+                                   ticks % 6000 / 100, ticks % 100};
+        for (size_t i = 0; i < 5; ++i) put(i, QString::number(parts[i]));
+        return;
+    }
+    case VnType::MacAddress:
+    case VnType::Ipv6Address: {
+        const std::string octets = TextToSlice(b.partType, t);
+        for (size_t i = 0; i < needed; ++i)
+            put(i, i < octets.size() ? HexPair(static_cast<unsigned char>(octets[i])) : QString());
+        return;
+    }
+    case VnType::DateTime: {
+        const VnDateTime d = VnDateTime::FromOctets(TextToSlice(VnType::DateTime, t));
+        const int fields[] = {d.year, d.month, d.day, d.hour, d.minutes, d.seconds, d.deciSeconds};
+        for (size_t i = 0; i < 7; ++i) put(i, QString::number(fields[i]));
+        put(7, QString(QChar::fromLatin1(d.direction)));
+        put(8, QString::number(d.utcHours));
+        put(9, QString::number(d.utcMinutes));
+        return;
+    }
+    case VnType::BcDateTime: {
+        int fields[7];
+        CalendarOf(TextToDateTime75(t), fields);
+        for (size_t i = 0; i < 7; ++i) put(i, QString::number(fields[i]));
+        return;
+    }
+    default: put(0, text);
+    }
+}
+
+// ---- collecting values -------------------------------------------------------
+
+std::string VnSNMPRequest2Edits::ReadControls(const ControlBinding& b, std::string& octets, bool& octetsRead) const
+{
+    const VnOptionList* options = OptionsOf(b);
+    QWidget* first = b.controls.empty() ? nullptr : b.controls.front();
+    octetsRead = false;
+
+    if (b.checkBoxGroup) {
+        octets.clear();
+        for (size_t k = 0; k < b.controls.size(); ++k) {
+            const int bit = b.bitNumbers[k];
+            if (bit < 0) Fail(VnErrPartialOutOfRange);
+            const size_t byte = static_cast<size_t>(bit / 8);
+            if (octets.size() <= byte) octets.resize(byte + 1, '\0');
+            const auto* box = qobject_cast<QAbstractButton*>(b.controls[k]);
+            const unsigned char mask = static_cast<unsigned char>(0x80u >> (bit % 8));
+            unsigned char value = static_cast<unsigned char>(octets[byte]);
+            value = box && box->isChecked() ? (value | mask) : (value & ~mask);
+            octets[byte] = static_cast<char>(value);
+        }
+        octetsRead = true;
+        return {};
+    }
+    std::string m;
+    if (auto* label = qobject_cast<QLabel*>(first)) {
+        m = Str(label->text());
+        if (options) m = options->LabelToValue(m);
+        return m;
+    }
+    if (auto* check = qobject_cast<QCheckBox*>(first)) {
+        if (options) {
+            const int index = check->isChecked() ? 1 : 0;
+            return index < options->Count() ? options->ValueText(index) : std::string();
+        }
+        if (!IsBooleanPart(b.partType)) Fail(VnErrBadPartialSyntax);
+        return check->isChecked() ? "true" : "false";
+    }
+    if (auto* combo = qobject_cast<VnComboBox*>(first)) {
+        m = combo->currentIndex() >= 0 ? Str(combo->currentText()) : std::string();
+        if (b.controls.size() > 1) {
+            auto* freePart = qobject_cast<VnEdit*>(b.controls[1]);
+            if (!freePart) Fail(VnErrBadControlType);
+            if (b.partType == VnType::ObjectId) m += ".";
+            m += Str(freePart->text());
+        }
+        if (options) m = options->LabelToValue(m);
+        return m;
+    }
+    if (auto* radio = qobject_cast<VnRadioGroup*>(first)) {
+        const int index = radio->ItemIndex();
+        if (index < 0 || index >= radio->Items().size()) {
+            // No item chosen: nothing can be sent for this variable.
+            Fail(VnErrBadPartialValue);
+        }
+        m = Str(radio->Items()[index]);
+        if (options) m = options->LabelToValue(m);
+        return m;
+    }
+    const std::vector<VnEdit*> edits = EditsOf(b.controls);
+    if (edits.empty() || edits.size() != b.controls.size()) Fail(VnErrBadControlType);
+    if (edits.size() == 1) {
+        m = Str(edits[0]->text());
+    } else {
+        switch (b.partType) {
+        case VnType::BitStr:
+        case VnType::OctetStr:
+        case VnType::Opaque:
+            for (VnEdit* e : edits) m += BoxHex(e->text());
+            break;
+        case VnType::ObjectId:
+            for (size_t i = 0; i < edits.size(); ++i) {
+                if (i) m += ".";
+                m += std::to_string(static_cast<unsigned long>(LeadingNumber(edits[i]->text())));
+            }
+            break;
+        default: {
+            const size_t needed = static_cast<size_t>(BoxesFor(b.partType));
+            if (edits.size() < needed) Fail(VnErrTooFewControls);
+            auto n = [&](size_t i) { return LeadingNumber(edits[i]->text()); };
+            switch (b.partType) {
+            case VnType::IpAddress:
+            case VnType::NsapAddr:
+                for (size_t i = 0; i < 4; ++i) {
+                    if (i) m += ".";
+                    m += std::to_string(n(i));
+                }
+                break;
+            case VnType::TimeTicks:
+                m = TicksToText(static_cast<uint32_t>(n(0) * 8640000 + n(1) * 360000 + n(2) * 6000 + n(3) * 100 + n(4)));
+                break;
+            case VnType::MacAddress:
+            case VnType::Ipv6Address:
+                for (size_t i = 0; i < needed; ++i) m += BoxHex(edits[i]->text());
+                break;
+            case VnType::DateTime: {
+                VnDateTime d = VnDateTime::FromOctets(std::string(11, '\0'));
+                d.year = static_cast<uint16_t>(n(0));
+                d.month = static_cast<uint8_t>(n(1));
+                d.day = static_cast<uint8_t>(n(2));
+                d.hour = static_cast<uint8_t>(n(3));
+                d.minutes = static_cast<uint8_t>(n(4));
+                d.seconds = static_cast<uint8_t>(n(5));
+                d.deciSeconds = static_cast<uint8_t>(n(6));
+                const QString direction = edits[7]->text();
+                d.direction = direction.isEmpty() ? '+' : direction.at(0).toLatin1();
+                d.utcHours = static_cast<uint8_t>(n(8));
+                d.utcMinutes = static_cast<uint8_t>(n(9));
+                m = d.Text();
+                break;
+            }
+            case VnType::BcDateTime:
+                m = DateTime75ToText(DayNumber(int(n(0)), int(n(1)), int(n(2)), int(n(3)), int(n(4)), int(n(5)),
+                                               int(n(6))));
+                break;
+            default: m = Str(edits[0]->text());
+            }
+        }
+        }
+    }
+    if (options) m = options->LabelToValue(m);
+    return m;
+}
+
+void VnSNMPRequest2Edits::CollectFromControls(int varIndex)
+{
+    VnSNMPVarList& list = request.varList;
+    for (int i = 0; i < list.Count(); ++i) {
+        if (varIndex != -1 && i != varIndex) continue;
+        if (!list.IsSettable(i)) continue;
+        VnSNMPVar& var = list.Entry(i);
+        std::string t = var.value;
+        if (var.options) t = var.options->LabelToValue(t);
+        std::string o;
+        bool haveOctets = false;
+        bool bound = false;
+        for (const auto& b : m_bindings) {
+            if (b->varIndex != i) continue;
+            if (!bound && var.type == VnType::DisplayStr) {
+                // A display string is built from its controls alone.
+                t.clear();
+                o.clear();
+                haveOctets = true;
+            }
+            bound = true;
+            if (!haveOctets) {
+                o = TextToSlice(var.type, t);
+                haveOctets = true;
+            }
+            std::string part;
+            bool fromGroup = false;
+            const std::string m = ReadControls(*b, part, fromGroup);
+            if (!fromGroup) part = TextToSlice(b->partType, m);
+            if (IsWholeValue(*b) && !b->checkBoxGroup) {
+                // The controls hold the whole value: a shorter value is not
+                // padded with the tail of the old one.
+                o = part;
+                continue;
+            }
+            const size_t offset = static_cast<size_t>(b->byteOffset);
+            if (o.size() < offset + part.size()) o.resize(offset + part.size(), '\0');
+            o.replace(offset, part.size(), part);
+        }
+        if (!bound) continue;
+        std::string value = SliceToText(var.type, o);
+        if (var.options) value = var.options->ValueToLabel(value);
+        var.value = value;
+    }
+}
+
+// ---- list view -------------------------------------------------------------------
+
+void VnSNMPRequest2Edits::SetListView(VnListView* listView, bool disable)
+{
+    if (m_listView) m_listView->OnSelectItem = m_savedSelect;
+    m_listView = listView;
+    disableUntilSelected = disable;
+    if (!listView) return;
+    m_savedSelect = listView->OnSelectItem;
+    listView->OnSelectItem = [this](QObject* sender, int row, bool selected) { OnSelectRow(sender, row, selected); };
+    BuildColumns();
+}
+
+void VnSNMPRequest2Edits::BuildColumns()
+{
+    if (!m_listView) return;
+    const VnSNMPVarList& list = request.varList;
+    const int wanted = list.VisibleColumnCount() + list.HiddenColumnCount();
+    if (m_listView->ColumnCount() >= wanted && !m_columnVars.empty()) return;
+    m_columnVars.clear();
+    std::vector<VnListView::Column> columns;
+    const QFontMetrics metrics = m_listView->horizontalHeader()->fontMetrics();
+    for (int i = 0; i < list.Count(); ++i) {
+        if (!list.IsHiddenColumn(i)) continue;
+        columns.push_back({Q(list.Entry(i).label), 0});
+        m_columnVars.push_back(i);
+    }
+    for (int i = 0; i < list.Count(); ++i) {
+        if (!list.IsVisibleColumn(i) || list.IsHiddenColumn(i)) continue;
+        const QString caption = Q(list.Entry(i).label);
+        columns.push_back({caption, metrics.horizontalAdvance(caption) + 16});
+        m_columnVars.push_back(i);
+    }
+    m_listView->SetColumns(columns);
+}
+
+int VnSNMPRequest2Edits::ColumnVariable(int column) const
+{
+    if (column < 0 || column >= static_cast<int>(m_columnVars.size())) return -1;
+    return m_columnVars[static_cast<size_t>(column)];
+}
+
+void VnSNMPRequest2Edits::AppendRow()
+{
+    if (!m_listView) return;
+    QStringList cells;
+    cells.reserve(static_cast<int>(m_columnVars.size()));
+    for (int var : m_columnVars) cells << Q(request.varList.Entry(var).value);
+    m_listView->AppendRow(cells);
+}
+
+void VnSNMPRequest2Edits::ReadSelectedRow()
+{
+    if (!m_listView) return;
+    const int row = m_listView->SelectedRow();
+    if (row < 0) return;
+    for (size_t k = 0; k < m_columnVars.size(); ++k)
+        request.varList.Entry(m_columnVars[k]).value = Str(m_listView->Cell(row, static_cast<int>(k)));
+}
+
+bool VnSNMPRequest2Edits::DeleteSelectedRow(int deleteStatusColumn, const std::string& deleteLabel)
+{
+    if (!m_listView || m_listView->SelectedRow() < 0) return false;
+    VnSNMPVarList& list = request.varList;
+    if (deleteStatusColumn < 0 || deleteStatusColumn >= list.Count()) Fail(VnErrPartialOutOfRange);
+    std::vector<int32_t> flags;
+    for (int i = 0; i < list.Count(); ++i) flags.push_back(list.Entry(i).flags);
+    const bool wasAsync = asyncMode;
+    auto restore = [&] {
+        for (int i = 0; i < list.Count(); ++i) list.Entry(i).flags = flags[static_cast<size_t>(i)];
+        asyncMode = wasAsync;
+    };
+    for (int i = list.keyCount; i < list.Count(); ++i)
+        if (i != deleteStatusColumn) list.Entry(i).flags |= VnFlag::Excluded;
+    asyncMode = false;
+    try {
+        ReadSelectedRow();  // the keys of the row come from its cells
+        list.Entry(deleteStatusColumn).value = deleteLabel;
+        Set(false, false, std::string());
+    } catch (...) {
+        restore();
+        throw;
+    }
+    restore();
+    return true;
+}
+
+// ---- slots ---------------------------------------------------------------------
+
+void VnSNMPRequest2Edits::BeforeRefresh()
+{
+    if (!m_listView) return;
+    BuildColumns();
+    m_listView->ClearRows();
+}
+
+void VnSNMPRequest2Edits::ShowRow()
+{
+    if (m_listView)
+        AppendRow();
+    else
+        ShowValues(-1);
+}
+
+void VnSNMPRequest2Edits::CollectValues()
+{
+    for (int i = 0; i < request.varList.Count(); ++i) request.varList.Entry(i).value.clear();
+    if (m_listView) ReadSelectedRow();
+    CollectFromControls(-1);
+}
+
+void VnSNMPRequest2Edits::AfterRefresh()
+{
+    if (m_listView && disableUntilSelected && request.varList.kind == VnKind::MVT_FMV) EnableControls(false);
+}
+
+void VnSNMPRequest2Edits::OnSelectRow(QObject* sender, int row, bool selected)
+{
+    if (m_savedSelect) m_savedSelect(sender, row, selected);
+    if (!selected) return;
+    try {
+        if (disableUntilSelected) EnableControls(true);
+        ReadSelectedRow();
+        ShowValues(-1);
+    } catch (const VnException& e) {
+        lastOperation = 0;
+        ReportError(e.Message(), false);
+    }
+}

@@ -1,0 +1,228 @@
+#include "VnSNMPRequest2Leds.h"
+
+#include "VnControls.h"
+#include "VnException.h"
+#include "VnOptionList.h"
+#include "VnSNMPLedColorMapList.h"
+#include "VnValueCodec.h"
+
+#include <QFrame>
+#include <QTimer>
+#include <QWidget>
+
+#include <climits>
+#include <stdexcept>
+
+VnSNMPRequest2Leds::VnSNMPRequest2Leds(QWidget* ownerWindow)
+    : VnSNMPRequest2Controls(ownerWindow), m_alive(std::make_shared<bool>(true))
+{
+    // The timers belong to the window, like every control the binding makes;
+    // the lambdas' context is the timer itself, so a deleted timer takes its
+    // connection along.
+    m_pollTimer = new QTimer(ownerWindow);
+    QObject::connect(m_pollTimer, &QTimer::timeout, m_pollTimer, [this] { PollTick(); });
+
+    m_blinkTimer = new QTimer(ownerWindow);
+    m_blinkTimer->setInterval(kBlinkIntervalMs);
+    QObject::connect(m_blinkTimer, &QTimer::timeout, m_blinkTimer, [this] {
+        const std::shared_ptr<bool> alive = m_alive;
+        m_inBlinkTick = true;
+        PaintLeds();
+        if (*alive) m_inBlinkTick = false;
+    });
+    m_blinkTimer->start();
+}
+
+VnSNMPRequest2Leds::~VnSNMPRequest2Leds()
+{
+    *m_alive = false;
+    StopPolling();
+    m_leds.clear();
+    DropTimer(m_pollTimer, m_inPollTick);
+    DropTimer(m_blinkTimer, m_inBlinkTick);
+}
+
+void VnSNMPRequest2Leds::DropTimer(QPointer<QTimer>& timer, bool firing)
+{
+    if (!timer) return;  // went with the owner window
+    timer->stop();
+    QObject::disconnect(timer, nullptr, nullptr, nullptr);
+    // A timer whose timeout is being delivered right now is deleted once the
+    // delivery has returned.
+    if (firing)
+        timer->deleteLater();
+    else
+        delete timer.data();
+    timer = nullptr;
+}
+
+// ---- LEDs -------------------------------------------------------------------
+
+void VnSNMPRequest2Leds::Paint(const LedBinding& led, int32_t colour)
+{
+    if (!led.shape) return;
+    led.shape->SetColour(LedQColor(colour));  // repaints through update() only
+    led.shape->show();
+}
+
+void VnSNMPRequest2Leds::AddLed(int32_t varIndex, int32_t byteIndex, const VnSNMPLedColorMapList* colourMap,
+                                VnShape* shape)
+{
+    if (!colourMap) throw std::invalid_argument("AddLed: no colour map");
+    auto led = std::make_unique<LedBinding>();
+    led->varIndex = varIndex;
+    led->byteIndex = byteIndex;
+    led->colourMap = colourMap;
+    led->shape = shape;
+    led->blinking = false;
+    led->colour = colourMap->OffColour();
+    Paint(*led, led->colour);
+    m_leds.push_back(std::move(led));
+}
+
+void VnSNMPRequest2Leds::AddLedRow(int32_t varIndex, const std::string& byteIndexes,
+                                   const VnSNMPLedColorMapList* colourMap, QWidget* panel, int firstLeft,
+                                   int spacing, int shapeKind, int width, int height)
+{
+    if (!colourMap) throw std::invalid_argument("AddLedRow: no colour map");
+    const VnNumList indexes(byteIndexes, ',');
+    // Qt places a widget on its parent, so the shapes are children of the
+    // panel, which the owner window holds; without a panel they go straight
+    // onto the owner.
+    QWidget* parent = panel ? panel : owner.data();
+    for (int i = 0; i < indexes.Count(); ++i) {
+        auto* shape = new VnShape(shapeKind, parent);
+        shape->setGeometry(firstLeft + i * (spacing + width), 1, width, height);
+        shape->show();
+        AddLed(varIndex, indexes.Value(i), colourMap, shape);
+    }
+    if (auto* frame = qobject_cast<QFrame*>(panel)) frame->setFrameShape(QFrame::NoFrame);
+}
+
+void VnSNMPRequest2Leds::ResetLeds()
+{
+    for (const auto& led : m_leds) {
+        led->blinking = false;
+        led->colour = led->colourMap->OffColour();
+        Paint(*led, led->colour);
+    }
+}
+
+void VnSNMPRequest2Leds::PaintLeds()
+{
+    bool anyBlinking = false;
+    for (const auto& led : m_leds) {
+        if (!led->blinking) {
+            Paint(*led, led->colour);
+            continue;
+        }
+        anyBlinking = true;
+        if (!led->shape) continue;
+        const bool dark = led->shape->Colour() == LedQColor(led->colourMap->OffColour());
+        Paint(*led, dark || blinkCount > blinkLimit ? led->colour : led->colourMap->OffColour());
+    }
+    if (anyBlinking) ++blinkCount;
+}
+
+// ---- values -----------------------------------------------------------------
+
+void VnSNMPRequest2Leds::ShowRow()
+{
+    blinkCount = 0;
+    for (const auto& led : m_leds) ComputeLed(*led);
+    PaintLeds();
+}
+
+void VnSNMPRequest2Leds::ComputeLed(LedBinding& led)
+{
+    // Decoding mode 1: one status byte per LED, the byte at byteIndex of the
+    // variable's value encoded as octets by its type. A variable index
+    // outside the var list has no octets at all.
+    std::string octets;
+    if (led.varIndex >= 0 && led.varIndex < request.varList.Count()) {
+        const VnSNMPVar& var = request.varList.Entry(led.varIndex);
+        // A variable with an option list holds the label; the octets are
+        // those of the raw value behind it.
+        const std::string text = var.options ? var.options->LabelToValue(var.value) : var.value;
+        octets = TextToSlice(var.type, text);
+    }
+    const VnSNMPLedColorMapList& map = *led.colourMap;
+    if (led.byteIndex >= 0 && static_cast<size_t>(led.byteIndex) < octets.size()) {
+        const auto status = static_cast<uint8_t>(octets[static_cast<size_t>(led.byteIndex)]);
+        led.colour = map.ColourOf(status);
+        led.blinking = map.Blinks(status);
+        return;
+    }
+    if (map.MissingColour() == -1) RaiseEngineError(VnErrPartialOutOfRange);
+    led.colour = map.MissingColour();
+    led.blinking = false;
+}
+
+void VnSNMPRequest2Leds::OnRefreshError(const VnSNMPError& error)
+{
+    ResetLeds();
+    lastOperation = 0;
+    ShowStatus(error.message);
+}
+
+// ---- polling ------------------------------------------------------------------
+
+void VnSNMPRequest2Leds::StartPolling(int32_t interval)
+{
+    // The interval counts tens of milliseconds; below one it would poll as
+    // often as the event loop turns.
+    const int64_t ms = static_cast<int64_t>(interval < 1 ? 1 : interval) * 10;
+    m_pollTimer->setInterval(static_cast<int>(ms > INT_MAX ? INT_MAX : ms));
+    m_pollTimer->start();
+    // StopPolling also stopped the blinking: a new start brings it back, or a
+    // blinking LED would stay lit for good after a stop and a restart.
+    if (!m_blinkTimer->isActive()) m_blinkTimer->start();
+    try {
+        Refresh();
+    } catch (...) {
+        ResetLeds();
+        throw;  // the same exception: message and code unchanged
+    }
+}
+
+void VnSNMPRequest2Leds::StopPolling()
+{
+    if (m_pollTimer) m_pollTimer->stop();
+    if (m_blinkTimer) m_blinkTimer->stop();
+    ResetLeds();
+}
+
+void VnSNMPRequest2Leds::PollTick()
+{
+    // A blocking request elsewhere in the window delivers timers while it
+    // waits, and so does this binding's own blocking refresh: a tick that
+    // comes while the previous poll (or any other request of this binding)
+    // is still waiting is skipped instead of starting a second request on
+    // the same var list.
+    if (busy) return;
+    const std::shared_ptr<bool> alive = m_alive;
+    m_inPollTick = true;
+    // A tick runs inside Qt's dispatcher: a failed poll ends here, in the
+    // status line, and the next tick tries again.
+    std::string failure;
+    bool failed = false;
+    try {
+        Refresh();
+    } catch (const VnException& e) {
+        failed = true;
+        failure = e.Message();
+    } catch (const std::exception& e) {
+        failed = true;
+        failure = e.what();
+    } catch (...) {
+        failed = true;
+        failure = Text(VnCatalogue::VnSnmp, VnErrUnknown);
+    }
+    if (!*alive) return;
+    m_inPollTick = false;
+    if (failed) {
+        ResetLeds();
+        lastOperation = 0;
+        ShowStatus(failure);
+    }
+}

@@ -1,0 +1,360 @@
+// The request-to-controls base against the switch simulator: status lines,
+// walks blocking and asynchronous, Set with and without the refresh after
+// it, the busy guard, and where errors go without a status sink.
+
+#include "BindingTestUtil.h"
+#include "GuiTestSupport.h"
+#include "MibTables.h"
+#include "SnmpSession.h"
+#include "VnControls.h"
+#include "VnException.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QWidget>
+#include <qpa/qwindowsysteminterface.h>
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace bindingtest;
+
+namespace {
+
+// A binding that records what the base asks of it.
+class RecordingBinding : public VnSNMPRequest2Controls {
+public:
+    using VnSNMPRequest2Controls::VnSNMPRequest2Controls;
+
+    void BeforeRefresh() override { ++beforeRefresh; }
+    void AfterRefresh() override { ++afterRefresh; }
+    void AfterSet() override { ++afterSet; }
+    void ShowRow() override
+    {
+        std::vector<std::string> row;
+        for (int i = 0; i < request.varList.Count(); ++i) row.push_back(request.varList.Entry(i).value);
+        rows.push_back(row);
+        if (stopAfterRows > 0 && static_cast<int>(rows.size()) == stopAfterRows) request.enabled = false;
+    }
+
+    int beforeRefresh = 0;
+    int afterRefresh = 0;
+    int afterSet = 0;
+    int stopAfterRows = 0;
+    std::vector<std::vector<std::string>> rows;
+};
+
+VnSNMPVarDef Def(const char* oid, uint32_t type, int32_t flags, const VnOptionList* options = nullptr)
+{
+    return VnSNMPVarDef{oid, oid, type, flags, options, nullptr, nullptr, nullptr, nullptr, nullptr};
+}
+
+VnSNMPVarList MakeList(std::vector<VnSNMPVarDef> defs, uint8_t kind, int32_t keyCount)
+{
+    defs.push_back(VnSNMPVarDef{nullptr, nullptr, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr});
+    return VnSNMPVarList(defs.data(), kind, keyCount);
+}
+
+// The capabilities table of the seed: four rows.
+VnSNMPVarList CapabilitiesList()
+{
+    return VnSNMPVarList(VnMib::MibCapabilitiesTable, VnKind::MVT_UMV, 1);
+}
+
+const QRegularExpression kTime(QStringLiteral("\\d\\d:\\d\\d:\\d\\d \\S+"));
+
+class RequestBindingTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_sim = new LoggingSimulator;
+        s_started = s_sim->Start();
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_sim;
+        s_sim = nullptr;
+    }
+    void SetUp() override { ASSERT_TRUE(s_started) << s_sim->sim.Output(); }
+
+    static LoggingSimulator* s_sim;
+    static bool s_started;
+    QWidget owner;
+    vrqtest::MessageRecorder boxes;
+};
+
+LoggingSimulator* RequestBindingTest::s_sim = nullptr;
+bool RequestBindingTest::s_started = false;
+
+TEST(StatusLine, ComposedFromTheTemplateOfTheLastOperation)
+{
+    QWidget owner;
+    RecordingBinding b(&owner);
+    struct Case {
+        const char* name;
+        int operation;
+        const char* caption;
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"refresh without caption", 0, "", "(VnSNMP++) Ok!", "Get: (VnSNMP++) Ok!. Receive at 03:07:09 PM."},
+        {"set without caption", 1, "", "(SNMP) Bad value!", "Set: (SNMP) Bad value!. Receive at 03:07:09 PM."},
+        {"refresh with caption", 0, " Led Status", "(VnSNMP++) Ok!",
+         "Get: (VnSNMP++) Ok! Request: Led Status. Receive at 03:07:09 PM."},
+        // Inserted texts are never scanned for tokens themselves.
+        {"tokens inside the inserted texts", 0, "[ERROR]", "at [TIME] [VARLIST]",
+         "Get: at [TIME] [VARLIST] Request:[ERROR]. Receive at 03:07:09 PM."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        b.lastOperation = c.operation;
+        b.request.varList.caption = c.caption;
+        EXPECT_EQ(b.ComposeStatus(c.text, "03:07:09 PM"), c.expected);
+    }
+}
+
+TEST(StatusLine, TemplateWithoutVarlistBehindErrorKeepsIt)
+{
+    vrqtest::TempDir dir;
+    const std::string file = dir.Path() + "/snmp.msg";
+    std::ofstream(file) << "[VARLIST] got [ERROR] at [TIME]\n[ERROR] only\n";
+    ASSERT_TRUE(LoadCatalogue(VnCatalogue::SnmpMsg, file));
+    QWidget owner;
+    RecordingBinding b(&owner);
+    EXPECT_EQ(b.ComposeStatus("E", "T"), "[VARLIST] got E at T");
+    b.lastOperation = 1;
+    EXPECT_EQ(b.ComposeStatus("E", "T"), "E only");
+    b.request.varList.caption = "C";
+    b.lastOperation = 0;
+    EXPECT_EQ(b.ComposeStatus("E", "T"), "C got E at T");
+    ResetCatalogues();
+}
+
+TEST(StatusLine, TimeOfDayUsesTheTwelveHourClock)
+{
+    const QString time = QString::fromStdString(VnSNMPRequest2Controls::TimeOfDayText());
+    ASSERT_TRUE(QRegularExpression(QStringLiteral("^(0[1-9]|1[0-2]):[0-5]\\d:[0-5]\\d \\S+$")).match(time).hasMatch())
+        << time.toStdString();
+}
+
+TEST_F(RequestBindingTest, StatusLinesGoToTheChosenSink)
+{
+    auto list = MakeList({Def("1.3.6.1.4.1.32473.12.6.1.2", VnType::Integer, VnFlag::ReadWrite)}, VnKind::SVT_SV, 0);
+    QPlainTextEdit memo;
+    VnStatusBar bar;
+    const int panel = bar.AddPanel();
+    RecordingBinding b(&owner);
+    b.request.varList.Assign(list);
+    PointAt(b, s_sim->sim.Port());
+    b.asyncMode = false;
+
+    b.SetStatusSink(&memo);
+    b.Refresh();
+    b.Refresh();
+    const QStringList lines = memo.toPlainText().split('\n');
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0].startsWith("Get: (VnSNMP++) Ok!. Receive at ")) << lines[0].toStdString();
+    EXPECT_TRUE(kTime.match(lines[0]).hasMatch());
+    ASSERT_EQ(b.rows.size(), 2u);
+    EXPECT_FALSE(b.rows[0][0].empty());
+    EXPECT_NE(b.rows[0][0], "(NULL)");
+
+    b.SetStatusSink(&bar, panel);
+    b.request.varList.caption = " Basic";
+    b.Set(true, false);
+    EXPECT_TRUE(bar.PanelText(panel).startsWith("Set: (VnSNMP++) Ok! Request: Basic. Receive at "))
+        << bar.PanelText(panel).toStdString();
+    EXPECT_EQ(memo.toPlainText().split('\n').size(), 2);  // the last sink set wins
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST_F(RequestBindingTest, ErrorsGoToTheStatusLineOrAPostedMessageBox)
+{
+    // A port nobody answers on: a time-out after 0.2 s, no retry.
+    const int silent = vrqtest::FreeUdpPort();
+    auto list = MakeList({Def("1.3.6.1.4.1.32473.12.1.1.1", VnType::Integer, VnFlag::ReadWrite)}, VnKind::SVT_SV, 0);
+    VnStatusBar bar;
+
+    RecordingBinding withSink(&owner);
+    withSink.request.varList.Assign(list);
+    PointAt(withSink, silent, 20, 0);
+    withSink.SetStatusSink(&bar);
+    withSink.Refresh();
+    EXPECT_TRUE(withSink.busy);
+    ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return !withSink.busy; }, 3000));
+    EXPECT_TRUE(bar.SimpleText().startsWith("Get: (SNMPClass) SNMP request timed out!. Receive at "))
+        << bar.SimpleText().toStdString();
+    EXPECT_EQ(withSink.afterRefresh, 0);
+
+    // Without a sink the error becomes a box captioned with the program's
+    // name, shown after the completion has returned.
+    RecordingBinding noSink(&owner);
+    noSink.request.varList.Assign(list);
+    PointAt(noSink, silent, 20, 0);
+    bool boxInsideCompletion = false;
+    boxes.onShow = [&](const VnMessage&) { boxInsideCompletion = noSink.busy; };
+    noSink.Set(false, false);
+    ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return !boxes.Boxes().empty(); }, 3000));
+    EXPECT_EQ(boxes.Boxes()[0].text, "(SNMPClass) SNMP request timed out!");
+    EXPECT_EQ(boxes.Boxes()[0].caption, ProgramFileName());
+    EXPECT_EQ(boxes.Boxes()[0].parent, &owner);
+    EXPECT_FALSE(boxInsideCompletion);
+    EXPECT_EQ(noSink.lastOperation, 1);
+
+    // A blocking failure reaches the caller with busy already cleared.
+    noSink.asyncMode = false;
+    try {
+        noSink.Refresh();
+        ADD_FAILURE() << "no exception";
+    } catch (const VnException& e) {
+        EXPECT_EQ(e.Code(), -405);
+    }
+    EXPECT_FALSE(noSink.busy);
+}
+
+TEST_F(RequestBindingTest, WalksBlockingAndAsynchronous)
+{
+    for (bool async : {false, true}) {
+        SCOPED_TRACE(async ? "asynchronous" : "blocking");
+        RecordingBinding b(&owner);
+        b.request.varList.Assign(CapabilitiesList());
+        PointAt(b, s_sim->sim.Port());
+        b.asyncMode = async;
+        b.Refresh();
+        ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return !b.busy; }, 5000));
+        ASSERT_EQ(b.rows.size(), 4u);
+        EXPECT_EQ(b.rowCount, 4);
+        EXPECT_EQ(b.rows[0][0], "1");
+        EXPECT_EQ(b.rows[3][1], "VRQ6402-MGMT-MIB");
+        EXPECT_EQ(b.beforeRefresh, 1);
+        EXPECT_EQ(b.afterRefresh, 1);
+    }
+}
+
+TEST_F(RequestBindingTest, AsynchronousWalkStopsWhenTheWindowDisablesTheRequest)
+{
+    VnStatusBar bar;
+    RecordingBinding b(&owner);
+    b.request.varList.Assign(CapabilitiesList());
+    PointAt(b, s_sim->sim.Port());
+    b.SetStatusSink(&bar);
+    b.stopAfterRows = 3;
+    b.Refresh();
+    ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return !b.busy; }, 5000));
+    EXPECT_EQ(b.rows.size(), 3u);
+    EXPECT_EQ(b.afterRefresh, 1);
+    EXPECT_TRUE(bar.SimpleText().startsWith("Get: (VnSNMP++) Ok!.")) << bar.SimpleText().toStdString();
+
+    // Disabled from the start: nothing is sent, nothing is reported.
+    bar.SetSimpleText(QString());
+    b.Refresh();
+    EXPECT_FALSE(b.busy);
+    b.Set(true, false);
+    EXPECT_FALSE(b.busy);
+    EXPECT_TRUE(bar.SimpleText().isEmpty());
+}
+
+TEST_F(RequestBindingTest, SecondRefreshWhileBusyIsIgnored)
+{
+    RecordingBinding b(&owner);
+    b.request.varList.Assign(CapabilitiesList());
+    PointAt(b, s_sim->sim.Port());
+    b.Refresh();
+    ASSERT_TRUE(b.busy);
+    b.Refresh();
+    ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return !b.busy; }, 5000));
+    vrqtest::ProcessPendingEvents(100);  // a second walk would deliver more rows now
+    EXPECT_EQ(b.rows.size(), 4u);
+    EXPECT_EQ(b.beforeRefresh, 1);
+}
+
+TEST_F(RequestBindingTest, BlockingSetRefreshesOnlyATableAskedTo)
+{
+    // The server-group table: a row made and removed through its status.
+    auto table = VnSNMPVarList(VnMib::ZqvServerGroupTable, VnKind::MVT_UMV, 1);
+    const int status = table.Count() - 1;
+    auto scalar = MakeList({Def("1.3.6.1.4.1.32473.12.6.1.2", VnType::Integer, VnFlag::ReadWrite)}, VnKind::SVT_SV, 0);
+    struct Case {
+        const char* name;
+        bool isTable;
+        bool refreshAfter;
+        int walks;
+    };
+    const Case cases[] = {
+        {"table, refresh", true, true, 1},
+        {"table, no refresh", true, false, 0},
+        {"scalar list", false, true, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        s_sim->ClearSets();
+        RecordingBinding b(&owner);
+        b.request.varList.Assign(c.isTable ? table : scalar);
+        PointAt(b, s_sim->sim.Port());
+        b.asyncMode = false;
+        if (c.isTable) {
+            for (int i = 1; i < b.request.varList.Count(); ++i)
+                if (i != status) b.request.varList.Entry(i).flags |= VnFlag::Excluded;
+            b.request.varList.Entry(0).value = "grp";
+            b.request.varList.Entry(status).value = "createAndGo";
+        } else {
+            b.request.varList.Entry(0).value = "3";
+        }
+        b.Set(c.refreshAfter, false);
+        EXPECT_EQ(b.afterSet, 1);
+        EXPECT_EQ(b.beforeRefresh, c.walks);
+        const auto sets = s_sim->Sets();
+        ASSERT_EQ(sets.size(), 1u);
+        EXPECT_EQ(sets[0], std::vector<std::string>{c.isTable ? "1.3.6.1.4.1.32473.12.5.9.1.18.3.103.114.112|2|4"
+                                                              : "1.3.6.1.4.1.32473.12.6.1.2.0|2|3"});
+        if (c.isTable) {
+            // The walk after the SET left its last row in the var list.
+            b.request.varList.Entry(0).value = "grp";
+            b.request.varList.Entry(status).value = "destroy";
+            b.Set(false, false);
+        }
+    }
+}
+
+TEST(BlockingWait, HoldsBackUserInputUntilTheWaitEnds)
+{
+    QWidget window;
+    auto* button = new QPushButton(QStringLiteral("Go"), &window);
+    button->setGeometry(10, 10, 80, 30);
+    window.resize(200, 100);
+    window.show();
+    vrqtest::ProcessPendingEvents(50);
+    int clicks = 0;
+    QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
+
+    // A blocking GET to a port nobody answers on; meanwhile a timer queues a
+    // click the way the window system does.
+    RecordingBinding b(&window);
+    b.request.varList.Assign(
+        MakeList({Def("1.3.6.1.4.1.32473.12.1.1.1", VnType::Integer, VnFlag::Read)}, VnKind::SVT_SV, 0));
+    PointAt(b, vrqtest::FreeUdpPort(), 30, 0);
+    b.asyncMode = false;
+    bool timerRan = false;
+    QTimer::singleShot(50, [&] {
+        timerRan = true;
+        const QPointF local(40, 15);
+        const QPointF global = button->mapToGlobal(local.toPoint());
+        QWindow* handle = window.windowHandle();
+        const QPointF inWindow = button->mapTo(&window, local.toPoint());
+        QWindowSystemInterface::handleMouseEvent(handle, inWindow, global, Qt::LeftButton, Qt::LeftButton,
+                                                 QEvent::MouseButtonPress);
+        QWindowSystemInterface::handleMouseEvent(handle, inWindow, global, Qt::NoButton, Qt::LeftButton,
+                                                 QEvent::MouseButtonRelease);
+    });
+    EXPECT_THROW(b.Refresh(), VnException);
+    EXPECT_TRUE(timerRan);   // timers run during the wait
+    EXPECT_EQ(clicks, 0);    // the click did not
+    vrqtest::ProcessPendingEvents(50);
+    EXPECT_EQ(clicks, 1);    // and is delivered afterwards
+}
+
+}  // namespace
