@@ -226,6 +226,17 @@ bool LoadCatalogue(VnCatalogue catalogue, const std::string& fileName)
             text.pop_back();
             if (!text.empty() && text.back() == '\r')
                 text.pop_back();
+        } else if (!text.empty() && text.back() == '\r') {
+            // The buffer filled up right after a CR, so its LF (if any)
+            // starts the next piece. Look ahead: a CR LF ending is removed
+            // wherever the piece boundary falls; a CR followed by anything
+            // else is part of the text. The LF is put back and read as a
+            // blank piece, as any other line break at a piece boundary.
+            const int next = std::getc(file.get());
+            if (next != EOF)
+                std::ungetc(next, file.get());
+            if (next == '\n')
+                text.pop_back();
         }
         texts.push_back(std::move(text));
     }

@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -146,6 +148,74 @@ TEST_F(CatalogueTest, PieceEndingExactlyAtTheBufferLeavesABlankRest)
     LoadCatalogue(VnCatalogue::Common, Write("common.err", std::string(1023, 'y') + "\r\nz"));
     ASSERT_EQ(CatalogueSize(VnCatalogue::Common), 2);
     EXPECT_EQ(Text(VnCatalogue::Common, 1), "z");
+}
+
+TEST_F(CatalogueTest, LineEndingIsRemovedWhereverThePieceBoundaryFalls)
+{
+    // A line of `length` characters (a repeating alphabet, so that a piece
+    // cut in the wrong place shows) followed by `ending`, then a short line.
+    const auto line = [](size_t length) {
+        std::string text;
+        for (size_t i = 0; i < length; ++i)
+            text += static_cast<char>('a' + i % 26);
+        return text;
+    };
+    struct Case {
+        size_t length;
+        const char* ending;
+        std::vector<size_t> pieceLengths;   // the long line's pieces
+    };
+    const Case cases[] = {
+        {1021, "\n", {1021}},
+        {1021, "\r\n", {1021}},
+        {1022, "\n", {1022}},
+        {1022, "\r\n", {1022}},   // the CR is the buffer's last character
+        {1023, "\n", {1023}},
+        {1023, "\r\n", {1023}},
+        {1024, "\n", {1023, 1}},
+        {1024, "\r\n", {1023, 1}},
+        {2045, "\r\n", {1023, 1022}},   // the CR ends the second piece
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.length) + (c.ending[0] == '\r' ? " CR LF" : " LF"));
+        ResetCatalogues();
+        const std::string text = line(c.length);
+        ASSERT_TRUE(LoadCatalogue(VnCatalogue::Common,
+                                  Write("common.err", text + c.ending + "next" + c.ending)));
+        ASSERT_EQ(CatalogueSize(VnCatalogue::Common), static_cast<int>(c.pieceLengths.size()) + 1);
+        size_t at = 0;
+        for (size_t i = 0; i < c.pieceLengths.size(); ++i) {
+            EXPECT_EQ(Text(VnCatalogue::Common, static_cast<int>(i)), text.substr(at, c.pieceLengths[i]))
+                << "piece " << i;
+            at += c.pieceLengths[i];
+        }
+        EXPECT_EQ(at, text.size());
+        EXPECT_EQ(Text(VnCatalogue::Common, static_cast<int>(c.pieceLengths.size())), "next");
+    }
+}
+
+TEST_F(CatalogueTest, CrNotFollowedByLfAtThePieceBoundaryStaysInTheText)
+{
+    // 1022 characters and a CR fill the buffer; what follows the CR decides.
+    const std::string head(1022, 'w');
+    struct Case {
+        const char* name;
+        std::string rest;   // after head + CR
+        std::vector<std::string> texts;
+    };
+    const Case cases[] = {
+        {"CR inside a line", "tail\n", {head + "\r", "tail"}},
+        {"CR at the end of the file", "", {head + "\r"}},
+        {"CR CR LF", "\r\nnext\n", {head + "\r", "next"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetCatalogues();
+        ASSERT_TRUE(LoadCatalogue(VnCatalogue::Common, Write("common.err", head + "\r" + c.rest)));
+        ASSERT_EQ(CatalogueSize(VnCatalogue::Common), static_cast<int>(c.texts.size()));
+        for (size_t i = 0; i < c.texts.size(); ++i)
+            EXPECT_EQ(Text(VnCatalogue::Common, static_cast<int>(i)), c.texts[i]) << "text " << i;
+    }
 }
 
 TEST_F(CatalogueTest, LoadCataloguesReadsEachFileBesideTheDirectory)
