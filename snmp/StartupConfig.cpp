@@ -4,9 +4,13 @@
 #include "VnIni.h"
 #include "VnNumbers.h"
 
+#include <QByteArray>
 #include <QDate>
+#include <QFile>
+#include <QFileInfo>
 #include <QLocale>
-#include <QSettings>
+#include <QStandardPaths>
+#include <QStringList>
 #include <QTime>
 
 #include <array>
@@ -112,6 +116,231 @@ int32_t PlusOne(int32_t stored)
 
 constexpr const char* kCfgSection = "Program Information";
 
+// The configuration store: the INI files QSettings uses for organisation
+// "Varnok", application "Orvex5.1", and the entry "Path" of group "ExePath".
+constexpr const char* kStoreOrganisation = "Varnok";
+constexpr const char* kStoreApplication = "Orvex5.1";
+constexpr const char* kStoreKey = "ExePath/Path";
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+std::string_view Trimmed(std::string_view text)
+{
+    while (!text.empty() && IsBlank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+bool EqualsIgnoringCase(std::string_view text, std::string_view lower)
+{
+    if (text.size() != lower.size())
+        return false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] - 'A' + 'a') : text[i];
+        if (c != lower[i])
+            return false;
+    }
+    return true;
+}
+
+// A group or key name as QSettings writes it: "\" stands for "/", "%XX" and
+// "%UXXXX" for the character of that hexadecimal code.
+QString UnescapedIniName(std::string_view text)
+{
+    QString name;
+    size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] == '\\') {
+            name += QLatin1Char('/');
+            ++i;
+            continue;
+        }
+        if (text[i] == '%' && i + 1 < text.size()) {
+            const bool wide = text[i + 1] == 'U';
+            const size_t first = i + (wide ? 2 : 1);
+            const size_t digits = wide ? 4 : 2;
+            if (first + digits <= text.size()) {
+                bool ok = false;
+                const uint code = QByteArray(text.data() + first, static_cast<qsizetype>(digits)).toUInt(&ok, 16);
+                if (ok) {
+                    name += QChar(static_cast<char16_t>(code));
+                    i = first + digits;
+                    continue;
+                }
+            }
+        }
+        name += QLatin1Char(text[i]);
+        ++i;
+    }
+    return name;
+}
+
+int HexDigit(char c)
+{
+    if (c >= '0' && c <= '9')
+        return c - '0';
+    if (c >= 'a' && c <= 'f')
+        return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F')
+        return c - 'A' + 10;
+    return -1;
+}
+
+// True when the character at `at` is preceded by an odd number of backslashes.
+bool IsEscaped(std::string_view text, size_t at)
+{
+    size_t backslashes = 0;
+    while (backslashes < at && text[at - 1 - backslashes] == '\\')
+        ++backslashes;
+    return backslashes % 2 == 1;
+}
+
+// The text of a stored value, everything after "=" up to the end of its line.
+// Unlike QSettings' own reading, "," does not split the value into a list and
+// ";" does not start a comment, so a directory holding either is used as it
+// is. What QSettings adds when it writes a text is undone, so a value it wrote
+// reads back unchanged: blanks around the value, one pair of double quotes
+// enclosing the whole value, the escapes \a \b \f \n \r \t \v \" \? \' \\,
+// \x (hexadecimal) and \0.. (octal), and the "@" doubled at the start of a
+// text that begins with "@". Other escaped characters are dropped with their
+// backslash, as QSettings does.
+std::string UnescapedIniValue(std::string_view raw)
+{
+    std::string_view text = Trimmed(raw);
+    if (text.size() >= 2 && text.front() == '"' && text.back() == '"' && !IsEscaped(text, text.size() - 1))
+        text = text.substr(1, text.size() - 2);
+
+    std::string value;
+    const auto appendCode = [&value](uint32_t code) {
+        value += QString(QChar(static_cast<char16_t>(code))).toStdString();
+    };
+    size_t i = 0;
+    while (i < text.size()) {
+        if (text[i] != '\\') {
+            value += text[i++];
+            continue;
+        }
+        if (++i == text.size())
+            break;   // a backslash ending the value stands for nothing
+        const char c = text[i++];
+        switch (c) {
+        case 'a': value += '\a'; break;
+        case 'b': value += '\b'; break;
+        case 'f': value += '\f'; break;
+        case 'n': value += '\n'; break;
+        case 'r': value += '\r'; break;
+        case 't': value += '\t'; break;
+        case 'v': value += '\v'; break;
+        case '"':
+        case '?':
+        case '\'':
+        case '\\':
+            value += c;
+            break;
+        case 'x': {
+            uint32_t code = 0;
+            bool any = false;
+            for (int digit; i < text.size() && (digit = HexDigit(text[i])) >= 0; ++i) {
+                code = code * 16 + static_cast<uint32_t>(digit);
+                any = true;
+            }
+            if (any)
+                appendCode(code);
+            break;
+        }
+        default:
+            if (c >= '0' && c <= '7') {
+                uint32_t code = static_cast<uint32_t>(c - '0');
+                for (; i < text.size() && text[i] >= '0' && text[i] <= '7'; ++i)
+                    code = code * 8 + static_cast<uint32_t>(text[i] - '0');
+                appendCode(code);
+            }
+            break;
+        }
+    }
+    if (value.size() >= 2 && value[0] == '@' && value[1] == '@')
+        value.erase(0, 1);
+    return value;
+}
+
+// The raw text after "=" of the line giving `key` ("group/name") in the INI
+// file, or nothing when the file is missing, unreadable or has no such line.
+// Lines, groups, comments and keys are recognised as QSettings does: lines end
+// at CR or LF, "[name]" opens a group ("[General]" the top level), a line
+// starting with ";" is a comment, names are compared exactly after undoing
+// QSettings' escapes, and of several lines for one key the last counts.
+std::optional<std::string> RawIniValue(const QString& fileName, const QString& key)
+{
+    if (!QFileInfo(fileName).isFile())
+        return std::nullopt;
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    const QByteArray bytes = file.readAll();
+
+    std::string_view rest(bytes.constData(), static_cast<size_t>(bytes.size()));
+    if (rest.substr(0, 3) == "\xEF\xBB\xBF")
+        rest.remove_prefix(3);
+    QString group;   // "" or "name/"
+    std::optional<std::string> found;
+    while (!rest.empty()) {
+        const size_t end = rest.find_first_of("\r\n");
+        std::string_view line = rest.substr(0, end);
+        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+
+        while (!line.empty() && IsBlank(line.front()))
+            line.remove_prefix(1);
+        if (line.empty() || line.front() == ';')
+            continue;
+        if (line.front() == '[') {
+            const size_t close = line.find(']');
+            const std::string_view name =
+                Trimmed(line.substr(1, close == std::string_view::npos ? std::string_view::npos : close - 1));
+            if (EqualsIgnoringCase(name, "general")) {
+                group.clear();
+            } else {
+                group = EqualsIgnoringCase(name, "%general") ? QString::fromLatin1(name.data() + 1, static_cast<qsizetype>(name.size() - 1))
+                                                             : UnescapedIniName(name);
+                group += QLatin1Char('/');
+            }
+            continue;
+        }
+        const size_t equals = line.find('=');
+        if (equals == std::string_view::npos)
+            continue;
+        if (group + UnescapedIniName(Trimmed(line.substr(0, equals))) == key)
+            found = std::string(line.substr(equals + 1));
+    }
+    return found;
+}
+
+// The files QSettings consults for an INI store of the user scope, most
+// specific first: the application's and then the organisation's file in the
+// user's configuration directory, then the application's files and then the
+// organisation's files in each system-wide configuration directory.
+QStringList StoreFiles()
+{
+    QStringList directories = QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation);
+    if (directories.isEmpty())
+        directories.append(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
+    const QString organisationFile = QString::fromLatin1(kStoreOrganisation) + QStringLiteral(".ini");
+    const QString applicationFile = QString::fromLatin1(kStoreOrganisation) + QLatin1Char('/')
+        + QString::fromLatin1(kStoreApplication) + QStringLiteral(".ini");
+
+    const QString user = directories.takeFirst() + QLatin1Char('/');
+    QStringList files = {user + applicationFile, user + organisationFile};
+    for (const QString& directory : std::as_const(directories))
+        files.append(directory + QLatin1Char('/') + applicationFile);
+    for (const QString& directory : std::as_const(directories))
+        files.append(directory + QLatin1Char('/') + organisationFile);
+    return files;
+}
+
 } // namespace
 
 void RaiseConversionError(const std::string& text)
@@ -164,17 +393,17 @@ bool IsEmsMode(const std::string& exePath)
 
 std::optional<std::string> LookupNmsPath(const QString& storeFile)
 {
-    // QSettings writes only when a value is set, so merely looking never
-    // creates the file or its directory.
-    const auto lookup = [](const QSettings& store) -> std::optional<std::string> {
-        if (store.status() != QSettings::NoError || !store.contains(QStringLiteral("ExePath/Path")))
-            return std::nullopt;
-        return store.value(QStringLiteral("ExePath/Path")).toString().toStdString();
-    };
-    if (!storeFile.isEmpty())
-        return lookup(QSettings(storeFile, QSettings::IniFormat));
-    return lookup(QSettings(QSettings::IniFormat, QSettings::UserScope,
-                            QStringLiteral("Varnok"), QStringLiteral("Orvex5.1")));
+    // The files are only read, so merely looking never creates a file or a
+    // directory. The value's line is read here rather than through QSettings,
+    // whose reading would turn a path holding "," into a list and cut one
+    // holding ";".
+    const QStringList files = storeFile.isEmpty() ? StoreFiles() : QStringList{storeFile};
+    const QString key = QString::fromLatin1(kStoreKey);
+    for (const QString& file : files) {
+        if (const std::optional<std::string> raw = RawIniValue(file, key))
+            return UnescapedIniValue(*raw);
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> CfgFilePath(bool emsMode, const std::string& exeDirectory,

@@ -40,9 +40,15 @@ bool IsEmsMode(const std::string& exePath);
 
 // The management system's installation directory, the value "Path" of the
 // group "ExePath" in the configuration store of organisation "Varnok",
-// application "Orvex5.1" (an INI file in the usual per-user and system-wide
-// configuration places). `storeFile` replaces that lookup with one INI file.
-// The store is only read, never created. Empty when the entry is missing.
+// application "Orvex5.1": the INI files QSettings uses for them, looked at in
+// its order ($XDG_CONFIG_HOME/Varnok/Orvex5.1.ini, $XDG_CONFIG_HOME/Varnok.ini,
+// then Varnok/Orvex5.1.ini and then Varnok.ini in each of $XDG_CONFIG_DIRS,
+// by default /etc/xdg); the first file holding the entry gives it.
+// `storeFile` replaces that lookup with one INI file. The value is the whole
+// rest of its line: "," and ";" are part of it. Blanks around it and what
+// QSettings adds when writing a text (enclosing quotes, escapes) are removed,
+// so a value written through QSettings reads back unchanged. The store is only
+// read, never created. Empty when the entry is missing.
 std::optional<std::string> LookupNmsPath(const QString& storeFile = QString());
 
 // Where the address's configuration file is: in EmsMode beside the executable,

@@ -8,6 +8,8 @@
 #include <fcntl.h>
 #include <functional>
 #include <map>
+#include <optional>
+#include <cstdlib>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -258,6 +260,196 @@ TEST(ConfigStore, ConfigureSessionReadsTheFileOnlyWhenThePathIsKnown)
         EXPECT_TRUE(result.cfgPathKnown);
         EXPECT_FALSE(result.cfgFileRead);
         EXPECT_EQ(settings.device.port, 2000);
+    }
+}
+
+TEST(ConfigStore, PathIsTakenAsWrittenWithCommasSemicolonsAndBlanks)
+{
+    struct Case {
+        const char* name;
+        std::string line;   // the "Path" line as written in the store
+        std::string path;
+    };
+    const Case cases[] = {
+        {"plain", "Path=/opt/orvex/bin/", "/opt/orvex/bin/"},
+        {"comma", "Path=/opt/nms,v2/bin/", "/opt/nms,v2/bin/"},
+        {"comma and blank", "Path=/opt/nms, v2/bin/", "/opt/nms, v2/bin/"},
+        {"semicolon", "Path=/opt/a;b/", "/opt/a;b/"},
+        {"semicolon and comma", "Path=/opt/a;b,c/", "/opt/a;b,c/"},
+        {"semicolon first", "Path=;/opt/x/", ";/opt/x/"},
+        {"equals sign", "Path=/opt/a=b/", "/opt/a=b/"},
+        {"quoted", "Path=\"/opt/a;b,c/\"", "/opt/a;b,c/"},
+        {"quoted with blanks inside the quotes", "Path=\" /opt/x/ \"", " /opt/x/ "},
+        {"quoted with blanks outside the quotes", "Path = \t\"/opt/x/\"  ", "/opt/x/"},
+        {"quotes inside the value are kept", "Path=/opt/\"a\"/", "/opt/\"a\"/"},
+        {"a lone quote is kept", "Path=\"/opt/x/", "\"/opt/x/"},
+        {"blanks inside", "Path=/opt/my nms/bin/", "/opt/my nms/bin/"},
+        {"blanks around", "Path=  /opt/x/ \t", "/opt/x/"},
+        {"escaped backslash", "Path=/opt/a\\\\b/", "/opt/a\\b/"},
+        {"escaped quote", "Path=\"/opt/\\\"q\\\"/\"", "/opt/\"q\"/"},
+        {"doubled at sign", "Path=@@/opt/x/", "@/opt/x/"},
+        {"non-ASCII", "Path=/opt/\xC3\xBC" "ber/", "/opt/\xC3\xBC" "ber/"},
+        {"empty", "Path=", ""},
+    };
+    const char* const endings[] = {"\n", "\r\n", ""};
+    TempDir dir;
+    for (const Case& c : cases) {
+        for (const char* ending : endings) {
+            SCOPED_TRACE(std::string(c.name) + (ending[0] == '\r' ? ", CR LF" : ending[0] ? ", LF" : ", last line"));
+            const std::string content = ending[0]
+                ? "[Other]\nPath=/other/\n[ExePath]" + std::string(ending) + c.line + ending + "Next=x" + ending
+                : "[ExePath]\n" + c.line;
+            const std::string store = dir.Write("store.ini", content);
+            EXPECT_EQ(LookupNmsPath(QString::fromStdString(store)), c.path);
+        }
+    }
+}
+
+TEST(ConfigStore, GroupsKeysAndCommentsAreRecognisedAsQSettingsDoes)
+{
+    struct Case {
+        const char* name;
+        std::string content;
+        std::optional<std::string> path;
+    };
+    const Case cases[] = {
+        {"comment lines", "; Path=/no/\n[ExePath]\n  ; Path=/no/\nPath=/yes;x/\n; Path=/no/\n", "/yes;x/"},
+        {"blanks around the group and the key", "  [ ExePath ]\n  Path  =/yes/\n", "/yes/"},
+        {"top-level key with the group in its name", "[General]\nExePath\\Path=/yes,1/\n", "/yes,1/"},
+        {"escaped group name", "[%45xePath]\nPath=/yes/\n", "/yes/"},
+        {"the last of two lines counts", "[ExePath]\nPath=/first/\n[Other]\n[ExePath]\nPath=/second/\n", "/second/"},
+        {"byte order mark", "\xEF\xBB\xBF[ExePath]\nPath=/yes/\n", "/yes/"},
+        {"lines ended by CR alone", "[ExePath]\rPath=/yes/\rNext=x\r", "/yes/"},
+        {"names differ in case", "[exepath]\nPath=/no/\n[ExePath]\npath=/no/\n", std::nullopt},
+        {"a line without equals sign", "[ExePath]\nPath\n", std::nullopt},
+        {"a key in another group", "[ExePath/Sub]\nPath=/no/\n[General]\nPath=/no/\n", std::nullopt},
+    };
+    TempDir dir;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string store = dir.Write("store.ini", c.content);
+        EXPECT_EQ(LookupNmsPath(QString::fromStdString(store)), c.path);
+    }
+}
+
+TEST(ConfigStore, PathWrittenThroughQSettingsReadsBackUnchanged)
+{
+    const std::string values[] = {
+        "/opt/orvex/bin/",
+        "/opt/nms,v2/bin/",
+        "/opt/a;b/",
+        "/opt/a;b, c=d/",
+        "/opt/my nms/bin/",
+        " /opt/leading/",
+        "/opt/trailing/ ",
+        "/opt/back\\slash\\",
+        "/opt/\"quoted\"/",
+        "\"/opt/in quotes/\"",
+        "@/opt/at/",
+        "@@/opt/at/",
+        "/opt/tab\there/",
+        "/opt/line\nbreak/",
+        "/opt/\x01" "ab/",
+        "/opt/\xC3\xBC" "ber/",
+        "",
+    };
+    TempDir dir;
+    for (const std::string& value : values) {
+        SCOPED_TRACE(value);
+        const QString store = QString::fromStdString(dir.Str("written.ini"));
+        fs::remove(dir.Path() / "written.ini");
+        {
+            QSettings settings(store, QSettings::IniFormat);
+            settings.setValue(QStringLiteral("ExePath/Path"), QString::fromStdString(value));
+            settings.sync();
+            ASSERT_EQ(settings.status(), QSettings::NoError);
+        }
+        EXPECT_EQ(LookupNmsPath(store), value) << "stored as: " << ReadBytes(dir.Str("written.ini"));
+    }
+}
+
+// Points the per-user and system-wide configuration directories (and HOME)
+// at a test's own directory, so that the standard store lookup never sees the
+// real configuration; the previous values come back afterwards.
+class ScopedConfigDirs {
+public:
+    explicit ScopedConfigDirs(const TempDir& dir)
+    {
+        Set("HOME", dir.Str("home"));
+        Set("XDG_CONFIG_HOME", dir.Str("user"));
+        Set("XDG_CONFIG_DIRS", dir.Str("system1") + ":" + dir.Str("system2"));
+    }
+    ~ScopedConfigDirs()
+    {
+        for (const auto& [name, value] : saved_) {
+            if (value)
+                ::setenv(name.c_str(), value->c_str(), 1);
+            else
+                ::unsetenv(name.c_str());
+        }
+    }
+    ScopedConfigDirs(const ScopedConfigDirs&) = delete;
+    ScopedConfigDirs& operator=(const ScopedConfigDirs&) = delete;
+
+private:
+    void Set(const std::string& name, const std::string& value)
+    {
+        const char* old = std::getenv(name.c_str());
+        saved_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
+        ::setenv(name.c_str(), value.c_str(), 1);
+    }
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+TEST(ConfigStore, StandardStoreIsLookedUpInQSettingsOrder)
+{
+    // The places, most specific first.
+    const char* const places[] = {
+        "user/Varnok/Orvex5.1.ini",   "user/Varnok.ini",
+        "system1/Varnok/Orvex5.1.ini", "system2/Varnok/Orvex5.1.ini",
+        "system1/Varnok.ini",          "system2/Varnok.ini",
+    };
+    constexpr int kNone = -1;
+    struct Case {
+        const char* name;
+        std::vector<int> withPath;      // places holding the entry, each with its own path
+        std::vector<int> withoutPath;   // places holding a store without the entry
+        int expected;                   // the place whose path is found
+    };
+    const Case cases[] = {
+        {"no store anywhere", {}, {}, kNone},
+        {"stores without the entry", {}, {0, 1, 2, 5}, kNone},
+        {"each place alone", {0}, {}, 0},
+        {"the organisation's file alone", {1}, {}, 1},
+        {"a system-wide application file alone", {2}, {}, 2},
+        {"the second system directory alone", {5}, {}, 5},
+        {"the user's application file first", {0, 1, 2, 3, 4, 5}, {}, 0},
+        {"the user's organisation file before system-wide ones", {1, 2, 4}, {}, 1},
+        {"a file without the entry is passed over", {1, 3}, {0}, 1},
+        {"system directories in their order", {3, 2}, {}, 2},
+        {"every application file before any organisation file", {4, 3}, {}, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        const ScopedConfigDirs env(dir);
+        const auto pathOf = [&](int place) { return dir.Str("nms" + std::to_string(place) + ",v2;x/bin/"); };
+        for (int place : c.withPath)
+            dir.Write(places[place], "[ExePath]\nPath=" + pathOf(place) + "\n");
+        for (int place : c.withoutPath)
+            dir.Write(places[place], "[ExePath]\nOther=/no/\n");
+
+        const std::optional<std::string> found = LookupNmsPath();
+        if (c.expected == kNone)
+            EXPECT_EQ(found, std::nullopt);
+        else
+            EXPECT_EQ(found, pathOf(c.expected));
+    }
+    {   // Merely looking creates nothing.
+        TempDir dir;
+        const ScopedConfigDirs env(dir);
+        EXPECT_EQ(LookupNmsPath(), std::nullopt);
+        EXPECT_TRUE(fs::is_empty(dir.Path()));
     }
 }
 
