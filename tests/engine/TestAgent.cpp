@@ -6,29 +6,7 @@
 #include <QFile>
 #include <QThread>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
 const char* const kTestArc = "1.3.6.1.4.1.32473.99";
-
-uint16_t FreeUdpPort()
-{
-    int fd = socket(AF_INET, SOCK_DGRAM, 0);
-    if (fd < 0) return 0;
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    addr.sin_port = 0;
-    uint16_t port = 0;
-    socklen_t len = sizeof addr;
-    if (bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 &&
-        getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) == 0)
-        port = ntohs(addr.sin_port);
-    close(fd);
-    return port;
-}
 
 std::vector<std::string> StandardAgentConfig()
 {
@@ -93,8 +71,7 @@ void TestAgent::Launch(const QString& program, const std::function<QStringList(u
     m_readyText = readyText;
     for (int attempt = 0; attempt < 3 && !m_ready; ++attempt) {
         Stop();
-        m_port = FreeUdpPort();
-        if (m_port == 0) continue;
+        m_port = static_cast<uint16_t>(FreeUdpPort());
         m_arguments = arguments(m_port);
         StartOnce();
     }

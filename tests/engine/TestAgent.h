@@ -3,6 +3,8 @@
 // it: Debian's snmpd with a private configuration and persistent directory
 // (never the system's), or the module's own simulator when it is built.
 
+#include "TestProcess.h"
+
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -12,8 +14,10 @@
 #include <string>
 #include <vector>
 
-// A free UDP port on 127.0.0.1 (bound once, released, handed out).
-uint16_t FreeUdpPort();
+// A free UDP port on 127.0.0.1, from the shared test support. It returns an
+// int that always fits the 16-bit ports the session and the agents take (it
+// throws instead of returning an unusable port).
+using vrqtest::FreeUdpPort;
 
 // Objects of an agent that the SET tests write: four writable INTEGER
 // scalars (OIDs without ".0") with their values at start, a read-only one.
