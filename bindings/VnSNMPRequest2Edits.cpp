@@ -4,6 +4,7 @@
 #include "VnControls.h"
 #include "VnEditConstraint.h"
 #include "VnException.h"
+#include "VnOptionControls.h"
 #include "VnOptionList.h"
 #include "VnValueCodec.h"
 
@@ -176,9 +177,7 @@ void VnSNMPRequest2Edits::BindControl(int varIndex, int byteOffset, uint32_t par
     const VnOptionList* effective = options ? options : (whole ? var.options : nullptr);
     if (auto* radio = qobject_cast<VnRadioGroup*>(control)) {
         if (!effective) Fail(VnErrNoOptionList);
-        QStringList labels;
-        for (const std::string& l : effective->Labels()) labels << Q(l);
-        radio->SetItems(labels);
+        FillRadioGroup(*effective, radio);
     }
     Append(varIndex, byteOffset, partType, options, {control});
 }
@@ -197,9 +196,7 @@ void VnSNMPRequest2Edits::BindComboBox(int varIndex, int byteOffset, uint32_t pa
     if (!effective) Fail(VnErrNoOptionList);
     if (effective->GetKind() == VnOptionList::TextPrefixes && !freePart) Fail(VnErrTooFewControls);
     combo->setEditable(false);
-    QStringList labels;
-    for (const std::string& l : effective->Labels()) labels << Q(l);
-    combo->SetItems(labels);
+    FillComboBox(*effective, combo);
     std::vector<QWidget*> controls{combo};
     if (freePart) controls.push_back(freePart);
     Append(varIndex, byteOffset, partType, options, std::move(controls));
@@ -245,8 +242,12 @@ void VnSNMPRequest2Edits::Unbind(int varIndex)
             QWidget* w = b.controls[i];
             const auto& saved = b.savedHandlers[i];
             if (auto* e = qobject_cast<VnEdit*>(w)) {
-                m_constraints->RemoveConstraint(e);
-                e->OnChange = saved;
+                // A constrained box gets its own handlers back from the
+                // constraint, which saved them before it took their place.
+                if (m_constraints->EntryOf(e))
+                    m_constraints->RemoveConstraint(e);
+                else
+                    e->OnChange = saved;
             } else if (auto* c = qobject_cast<VnComboBox*>(w)) {
                 c->OnChange = saved;
             } else if (auto* x = qobject_cast<VnCheckBox*>(w)) {
@@ -329,10 +330,11 @@ void VnSNMPRequest2Edits::WriteControls(const ControlBinding& b, const std::stri
         return;
     }
     if (auto* combo = qobject_cast<VnComboBox*>(first)) {
-        int index = combo->findText(text, Qt::MatchExactly);
-        if (index < 0 && options) index = options->SelectionIndex(t);
-        if (index >= combo->count()) index = -1;
-        combo->setCurrentIndex(index);
+        if (options)
+            SelectInComboBox(*options, combo, t);
+        else
+            combo->setCurrentIndex(combo->findText(text, Qt::MatchExactly));
+        const int index = combo->currentIndex();
         if (b.controls.size() > 1) {
             auto* freePart = qobject_cast<VnEdit*>(b.controls[1]);
             if (!freePart) Fail(VnErrBadControlType);
@@ -343,9 +345,10 @@ void VnSNMPRequest2Edits::WriteControls(const ControlBinding& b, const std::stri
         return;
     }
     if (auto* radio = qobject_cast<VnRadioGroup*>(first)) {
-        int index = radio->Items().indexOf(text);
-        if (index < 0 && options) index = options->SelectionIndex(t);
-        radio->SetItemIndex(index);
+        if (options)
+            SelectInRadioGroup(*options, radio, t);
+        else
+            radio->SetItemIndex(static_cast<int>(radio->Items().indexOf(text)));
         return;
     }
     const std::vector<VnEdit*> edits = EditsOf(b.controls);
