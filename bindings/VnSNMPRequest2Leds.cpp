@@ -172,11 +172,14 @@ void VnSNMPRequest2Leds::StartPolling(int32_t interval)
     // The interval counts tens of milliseconds; below one it would poll as
     // often as the event loop turns.
     const int64_t ms = static_cast<int64_t>(interval < 1 ? 1 : interval) * 10;
-    m_pollTimer->setInterval(static_cast<int>(ms > INT_MAX ? INT_MAX : ms));
-    m_pollTimer->start();
+    // Timers that went with the owner window leave the one refresh below.
+    if (m_pollTimer) {
+        m_pollTimer->setInterval(static_cast<int>(ms > INT_MAX ? INT_MAX : ms));
+        m_pollTimer->start();
+    }
     // StopPolling also stopped the blinking: a new start brings it back, or a
     // blinking LED would stay lit for good after a stop and a restart.
-    if (!m_blinkTimer->isActive()) m_blinkTimer->start();
+    if (m_blinkTimer && !m_blinkTimer->isActive()) m_blinkTimer->start();
     try {
         Refresh();
     } catch (...) {
@@ -219,10 +222,13 @@ void VnSNMPRequest2Leds::PollTick()
         failure = Text(VnCatalogue::VnSnmp, VnErrUnknown);
     }
     if (!*alive) return;
-    m_inPollTick = false;
     if (failed) {
         ResetLeds();
         lastOperation = 0;
+        // The status line may close the window and destroy the binding
+        // (and with it this very timer): the tick is still running then.
         ShowStatus(failure);
+        if (!*alive) return;
     }
+    m_inPollTick = false;
 }

@@ -9,7 +9,7 @@
 // - Both timers are children of the owner window (of nobody when there is no
 //   owner; the binding then deletes them). The binding deletes them when it
 //   goes, so no tick ever reaches a destroyed binding; an owner that goes
-//   first takes them along.
+//   first takes them along (StartPolling then only refreshes once).
 // - A poll tick does nothing while the binding is busy, and never lets an
 //   exception out: a failed poll resets the LEDs and writes the error to the
 //   status line. StartPolling's own first refresh raises instead (after the
