@@ -12,9 +12,11 @@
 #include <vector>
 
 class QAction;
+class QCloseEvent;
 class QLabel;
 class QMenu;
 class QScrollArea;
+class VnSNMPRequest2Edits;
 
 // What the main window's construction starts from.
 struct MainFormStart {
@@ -47,12 +49,47 @@ public:
     void SetStatusText(const QString& text);
     QString StatusText() const;
 
+    // What runs once start-up is done: the gatings of the RMON items and of
+    // the SNMPv3 groups.
+    void FormCreate();
+    // Reads the device's RMON state (blocking) into ST_RmonState and enables
+    // the RMON items for it; a failed read goes to the status bar and changes
+    // nothing. Runs at FormCreate and whenever the "RMON" menu opens.
+    void RmonGating();
+    // Enables the seven SNMPv3 groups exactly when the session runs SNMPv3.
+    void Snmpv3Gating();
+
+    // The menu item at the end of a path of captions from the menu bar down,
+    // or null. A group is found as its submenu's action.
+    QAction* FindMenuAction(const QStringList& path) const;
+
+    // Help > Help: the help file beside the executable, through the desktop.
+    void Help2Click();
+    // Help > About: a new about box, not modal.
+    void About1Click();
+
+    // The title of the configuration window being opened.
+    QString currentTitle;
+    // Hidden mailboxes for values read from the device.
+    QLabel* ST_RmonState = nullptr;
+    QLabel* stSTP = nullptr;
+
+    // The names of the seven groups under "SNMP V3" that only SNMPv3 enables.
+    static const QStringList& Snmpv3Groups();
+
+protected:
+    // Every way of closing asks "Are you sure to exit?" first.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void BuildWindow();
     void Configure(const MainFormStart& start);
 
     SessionTexts m_texts;
+    std::string m_exeDirectory;
     bool m_emsMode = false;
+    // The binding of the RMON-state read while it runs; null otherwise.
+    VnSNMPRequest2Edits* m_rmonBinding = nullptr;
     bool m_terminationRequested = false;
 
     QScrollArea* m_scrollBox1 = nullptr;

@@ -1,0 +1,113 @@
+#include "DeviceCommands.h"
+
+#include "VnException.h"
+#include "VnMessageBox.h"
+#include "VnSNMPRequest.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
+
+namespace {
+
+QString Q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+}  // namespace
+
+DeviceCommandTexts TextsOf(DeviceCommand command)
+{
+    switch (command) {
+    case DeviceCommand::SaveChanges:
+        return {"Are you sure?\nIt will spend a lot time !\nPlease wait !", "Device Save Changes",
+                "1.3.6.1.4.1.32473.12.1.2.6"};
+    case DeviceCommand::Reboot: break;
+    }
+    return {"Are you sure?", "Device Reboot", "1.3.6.1.4.1.32473.12.1.2.3"};
+}
+
+bool RunDeviceCommand(QWidget* parent, DeviceCommand command)
+{
+    const DeviceCommandTexts texts = TextsOf(command);
+    const VnMessageAnswer answer = ShowMessage(parent, QString::fromLatin1(texts.question),
+                                               QString::fromLatin1(texts.caption), VnMessageButtons::OkCancel,
+                                               QMessageBox::Information);
+    if (answer != VnMessageAnswer::Ok) return false;
+
+    // A scalar group of the one control variable.
+    const VnSNMPVarDef defs[] = {
+        VnSNMPVarDef{texts.oid, texts.caption, VnType::Integer, VnFlag::ReadWrite, nullptr, nullptr, nullptr, nullptr,
+                     nullptr, nullptr},
+        VnSNMPVarDef{nullptr, nullptr, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    };
+    try {
+        VnSNMPRequest request;
+        request.varList.Assign(VnSNMPVarList(defs, VnKind::SVT_SV, 0));
+        request.timeout = 500;
+        request.varList.Entry(0).value = "3";
+        request.SetValues(false);
+    } catch (const VnException& error) {
+        ShowMessage(parent, Q(error.Message()));
+        return false;
+    }
+    return true;
+}
+
+bool AskToSwitchVersion(QWidget* parent, bool versionModified)
+{
+    if (!versionModified) return false;
+    return ShowMessage(parent, QString::fromLatin1(kVersionChangedText), QString(), VnMessageButtons::YesNo,
+                       QMessageBox::Question) == VnMessageAnswer::Yes;
+}
+
+ViewerCommand BuildViewerCommand(const std::string& viewerSwitch, const std::string& extra, const SessionTexts& t)
+{
+    ViewerCommand command;
+    // "/T" + program + "_" + table.
+    const std::string afterT = viewerSwitch.size() > 2 ? viewerSwitch.substr(2) : std::string();
+    command.program = Q(afterT.substr(0, afterT.find('_')));
+    QStringList& a = command.arguments;
+    a << "/I" + Q(t.address);
+    if (t.version == "3") {
+        a << "/t" + Q(t.port) << "/v" + Q(t.version) << "/d" + Q(t.contextEngineID) << "/m" + Q(t.securityModel)
+          << "/n" + Q(t.securityName) << "/l" + Q(t.securityLevel) << "/a" + Q(t.authProtocol)
+          << "/p" + Q(t.privProtocol) << "/A" + Q(t.authPassword) << "/P" + Q(t.privPassword)
+          << "/c" + Q(t.contextName);
+    } else {
+        a << "/R" + Q(t.readCommunity) << "/W" + Q(t.writeCommunity);
+    }
+    a << Q(viewerSwitch);
+    if (!extra.empty()) a << Q(extra);
+    return command;
+}
+
+QString ViewerCommandLineText(const std::string& viewerSwitch, const std::string& extra, const SessionTexts& texts)
+{
+    const ViewerCommand command = BuildViewerCommand(viewerSwitch, extra, texts);
+    QString line = command.program;
+    for (const QString& argument : command.arguments) line += ' ' + argument;
+    if (extra.empty()) line += ' ';
+    return line;
+}
+
+QString FindViewerProgram(const QString& program, const QString& moduleDirectory)
+{
+    if (program.isEmpty() || program.contains('/')) return QString();
+    const QString beside = QDir(moduleDirectory).filePath(program);
+    const QFileInfo info(beside);
+    if (info.isFile() && info.isExecutable()) return info.absoluteFilePath();
+    return QStandardPaths::findExecutable(program);
+}
+
+bool LaunchViewer(const std::string& viewerSwitch, const SessionTexts& texts, const QString& moduleDirectory,
+                  const ProgramStarter& starter)
+{
+    const ViewerCommand command = BuildViewerCommand(viewerSwitch, std::string(), texts);
+    const QString path = FindViewerProgram(command.program, moduleDirectory);
+    if (path.isEmpty()) return false;
+    if (starter) return starter(path, command.arguments);
+    return QProcess::startDetached(path, command.arguments);
+}

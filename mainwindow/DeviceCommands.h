@@ -1,0 +1,71 @@
+#pragma once
+// What the main window does without opening a configuration window: the two
+// device commands (write one control variable after a confirmation), the
+// prompt after the connection settings changed the SNMP version, and the
+// start of an external MIB table viewer with a command line built from the
+// session.
+
+#include "SessionSettings.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <string>
+
+class QWidget;
+
+// ---- device commands ----
+
+enum class DeviceCommand { SaveChanges, Reboot };
+
+struct DeviceCommandTexts {
+    const char* question;
+    const char* caption;
+    const char* oid;  // the control variable (a scalar; ".0" is its instance)
+};
+DeviceCommandTexts TextsOf(DeviceCommand command);
+
+// Asks, then sends one blocking SET of the value 3 (five-second time-out).
+// The SET's error is shown in a message box. Returns whether it was sent
+// and accepted; false after Cancel too.
+bool RunDeviceCommand(QWidget* parent, DeviceCommand command);
+
+// ---- the prompt after the connection settings ----
+
+inline constexpr char kVersionChangedText[] =
+    "SNMP Version has been modified!\r\nIf you want to run the module in new version,please rerun it again.\r\n\n"
+    "Switch to new version?";
+
+// When the version was modified, asks whether to switch; true when the user
+// wants the main window closed (which still asks for the exit itself).
+bool AskToSwitchVersion(QWidget* parent, bool versionModified);
+
+// ---- the MIB table viewer ----
+
+// The program and its arguments for a viewer switch such as "/TMIB_IFTable":
+// the program is the name between "/T" and the first "_", the arguments
+// "/I" + address, then either the eleven SNMPv3 switches (when the session's
+// version text is exactly "3") or "/R" and "/W" with the communities, then the
+// switch and the extra argument. Each value is one argument, whatever it holds
+// (a pass phrase with blanks stays whole); an empty extra argument is left out.
+struct ViewerCommand {
+    QString program;
+    QStringList arguments;
+};
+ViewerCommand BuildViewerCommand(const std::string& viewerSwitch, const std::string& extra, const SessionTexts& texts);
+
+// The command line as one text: program and arguments joined by blanks,
+// with the trailing blank of the (empty) extra argument.
+QString ViewerCommandLineText(const std::string& viewerSwitch, const std::string& extra, const SessionTexts& texts);
+
+// The viewer's executable: beside the module first, then the search path.
+// Empty when none is found.
+QString FindViewerProgram(const QString& program, const QString& moduleDirectory);
+
+// Starts the viewer detached, through no shell. A viewer that cannot be
+// found or started is ignored, as the module has nothing to show for it.
+// Returns whether a process was started.
+using ProgramStarter = std::function<bool(const QString& program, const QStringList& arguments)>;
+bool LaunchViewer(const std::string& viewerSwitch, const SessionTexts& texts, const QString& moduleDirectory,
+                  const ProgramStarter& starter = {});

@@ -1,0 +1,250 @@
+#include "TfrmConfigSNMP.h"
+
+#include "VnControls.h"
+#include "VnMessageBox.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+bool TfrmConfigSNMP::versionModified = false;
+
+namespace {
+
+QString Q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
+
+std::string S(const QString& text)
+{
+    return text.toStdString();
+}
+
+}  // namespace
+
+std::optional<std::string> CheckConfigSnmpFields(const ConfigSnmpFields& f)
+{
+    if (f.versionIndex != 2) return std::nullopt;
+    if (f.securityName.empty()) return "SecurityName is empty!";
+    if (f.securityLevelText.empty()) return "SecurityLevel is empty!";
+    if (f.authProtocolText.empty()) return "AuthProtocol is empty!";
+    if (f.privProtocolText.empty()) return "PrivProtocol is empty!";
+    return std::nullopt;
+}
+
+CfgFileContents CfgContentsOf(const ConfigSnmpFields& f)
+{
+    CfgFileContents c;
+    c.agentIP = f.address;
+    c.agentPort = f.port;
+    static const char* const kVersions[] = {"0", "1", "3"};
+    c.version = f.versionIndex >= 0 && f.versionIndex < 3 ? kVersions[f.versionIndex] : "";
+    c.securityName = f.versionIndex == 2 ? f.securityName : std::string();
+    c.authPassword = f.authPassword;
+    c.privPassword = f.privPassword;
+    c.authProtocol = std::to_string(f.authProtocolIndex);
+    c.privProtocol = std::to_string(f.privProtocolIndex);
+    c.contextEngineID = f.contextEngine;
+    c.securityLevel = std::to_string(f.securityLevelIndex);
+    c.contextName = f.context;
+    c.getCommStr = f.context;
+    c.setCommStr = f.community;
+    return c;
+}
+
+std::string CfgFilePathOf(const std::string& exeDirectory, const std::string& address)
+{
+    std::string path = exeDirectory;
+    if (!path.empty() && path.back() != '/') path += '/';
+    return path + address + ".cfg";
+}
+
+bool IsVersionModified(const SessionTexts& started, const ConfigSnmpFields& saved)
+{
+    int version = 0;
+    if (!started.version.empty()) {
+        try {
+            version = std::stoi(started.version);
+        } catch (const std::exception&) {
+            return false;  // not a version this module runs with
+        }
+    }
+    switch (version) {
+    case 0: return saved.versionIndex != 0;
+    case 1: return saved.versionIndex != 1;
+    case 3: return saved.versionIndex != 2 || saved.securityName != started.securityName;
+    default: return false;
+    }
+}
+
+TfrmConfigSNMP::TfrmConfigSNMP(QWidget* parent, const SessionTexts& started, const std::string& exeDirectory)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      m_started(started),
+      m_exeDirectory(exeDirectory)
+{
+    versionModified = false;
+    setObjectName(QStringLiteral("frmConfigSNMP"));
+    setWindowTitle(QStringLiteral("Device SNMP Configure"));
+    setFixedSize(482, 203);
+
+    auto* scroll = new QScrollArea(this);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setWidgetResizable(true);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(scroll);
+    auto* box = new QWidget;
+    scroll->setWidget(box);
+    auto* grid = new QGridLayout(box);
+    grid->setContentsMargins(6, 4, 6, 4);
+    grid->setVerticalSpacing(2);
+
+    auto label = [box](const char* text) { return new QLabel(QString::fromLatin1(text), box); };
+    auto combo = [box](const QStringList& items, bool editable) {
+        auto* c = new VnComboBox(box);
+        c->setEditable(editable);
+        c->SetItems(items);
+        return c;
+    };
+
+    lblIP = new QLabel(Q(started.address), box);
+    edtPort = new VnEdit(box);
+    edtPort->setText(QStringLiteral("161"));
+    rgpSNMPVersion = new VnRadioGroup(QStringLiteral("SNMP Version"), box);
+    rgpSNMPVersion->SetColumns(3);
+    rgpSNMPVersion->SetItems({QStringLiteral("SNMPv1"), QStringLiteral("SNMPv2c"), QStringLiteral("SNMPv3")});
+    rgpSNMPVersion->SetItemIndex(0);
+    rgpSNMPVersion->OnClick = [this](QObject*) { rgpSNMPVersionClick(); };
+
+    cbxSecurityName = combo({"noAuthUser", "MD5_User", "MD5_DES_User", "SHA_User", "SHA_DES_User"}, true);
+    cbxSecurityLevel = combo({"NoAuthNoPriv", "AuthNoPriv", "AuthPriv"}, false);
+    cbxAuthProtocol = combo({"None", "HMACMD5", "HMAC_SHA"}, false);
+    edtAuthPass = new VnEdit(box);
+    cbxPrivProtocol = combo({"None", "CBC_DES", "CBC_IDEA"}, false);
+    edtPrivPass = new VnEdit(box);
+    edtContext = new VnEdit(box);
+    edtContext->setText(QStringLiteral("rdcomm"));
+    edtContextEngine = new VnEdit(box);
+    edtCommunity = new VnEdit(box);
+    edtCommunity->setText(QStringLiteral("wrcomm1"));
+    btnOk = new QPushButton(QStringLiteral("OK"), box);
+    btnExit = new QPushButton(QStringLiteral("Exit"), box);
+    connect(btnOk, &QPushButton::clicked, this, &TfrmConfigSNMP::btnOkClick);
+    connect(btnExit, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* row1 = new QHBoxLayout;
+    row1->addWidget(label("IP : "));
+    row1->addWidget(lblIP, 1);
+    row1->addWidget(label("Port : "));
+    row1->addWidget(edtPort);
+    grid->addLayout(row1, 0, 0, 1, 2);
+    grid->addWidget(rgpSNMPVersion, 0, 2, 1, 2);
+    int row = 1;
+    auto pair = [&](int column, const char* text, QWidget* field) {
+        grid->addWidget(label(text), row, column * 2);
+        grid->addWidget(field, row, column * 2 + 1);
+    };
+    pair(0, "Security Name : ", cbxSecurityName);
+    pair(1, "Security Level : ", cbxSecurityLevel);
+    ++row;
+    pair(0, "Auth Protocol : ", cbxAuthProtocol);
+    pair(1, "Auth Password : ", edtAuthPass);
+    ++row;
+    pair(0, "Priv Protocol : ", cbxPrivProtocol);
+    pair(1, "Priv Password : ", edtPrivPass);
+    ++row;
+    pair(0, "Context Name : ", edtContext);
+    pair(1, "Context Engine ID :  ", edtContextEngine);
+    ++row;
+    pair(0, "Write Community String : ", edtCommunity);
+    ++row;
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnOk);
+    buttons->addWidget(btnExit);
+    grid->addLayout(buttons, row, 0, 1, 4);
+
+    setTabOrder(btnOk, btnExit);
+    setTabOrder(btnExit, edtPort);
+    setTabOrder(edtPort, rgpSNMPVersion);
+    setTabOrder(rgpSNMPVersion, cbxSecurityName);
+    setTabOrder(cbxSecurityName, cbxSecurityLevel);
+    setTabOrder(cbxSecurityLevel, cbxAuthProtocol);
+    setTabOrder(cbxAuthProtocol, edtAuthPass);
+    setTabOrder(edtAuthPass, cbxPrivProtocol);
+    setTabOrder(cbxPrivProtocol, edtPrivPass);
+    setTabOrder(edtPrivPass, edtContext);
+    setTabOrder(edtContext, edtContextEngine);
+    setTabOrder(edtContextEngine, edtCommunity);
+
+    SetV3Enabled(false);
+}
+
+void TfrmConfigSNMP::SetV3Enabled(bool enabled)
+{
+    for (VnComboBox* c : {cbxSecurityName, cbxSecurityLevel, cbxAuthProtocol, cbxPrivProtocol}) c->setEnabled(enabled);
+    for (VnEdit* e : {edtAuthPass, edtPrivPass, edtContextEngine}) {
+        e->setReadOnly(!enabled);
+        QPalette palette = e->palette();
+        palette.setColor(QPalette::Base, enabled ? QPalette().color(QPalette::Base) : QPalette().color(QPalette::Button));
+        e->setPalette(palette);
+    }
+}
+
+void TfrmConfigSNMP::rgpSNMPVersionClick()
+{
+    const bool v3 = rgpSNMPVersion->ItemIndex() == 2;
+    SetV3Enabled(v3);
+    if (v3) {
+        edtContext->clear();
+        edtCommunity->clear();
+    } else {
+        edtContext->setText(QStringLiteral("rdcomm"));
+        edtCommunity->setText(QStringLiteral("wrcomm1"));
+    }
+}
+
+ConfigSnmpFields TfrmConfigSNMP::Fields() const
+{
+    ConfigSnmpFields f;
+    f.address = S(lblIP->text());
+    f.port = S(edtPort->text());
+    f.versionIndex = rgpSNMPVersion->ItemIndex();
+    f.securityName = S(cbxSecurityName->currentText());
+    f.securityLevelText = S(cbxSecurityLevel->currentText());
+    f.securityLevelIndex = cbxSecurityLevel->currentIndex();
+    f.authProtocolText = S(cbxAuthProtocol->currentText());
+    f.authProtocolIndex = cbxAuthProtocol->currentIndex();
+    f.authPassword = S(edtAuthPass->text());
+    f.privProtocolText = S(cbxPrivProtocol->currentText());
+    f.privProtocolIndex = cbxPrivProtocol->currentIndex();
+    f.privPassword = S(edtPrivPass->text());
+    f.context = S(edtContext->text());
+    f.contextEngine = S(edtContextEngine->text());
+    f.community = S(edtCommunity->text());
+    return f;
+}
+
+void TfrmConfigSNMP::btnOkClick()
+{
+    const ConfigSnmpFields fields = Fields();
+    if (const auto message = CheckConfigSnmpFields(fields)) {
+        ShowMessage(this, Q(*message));
+        return;
+    }
+    CfgFileContents contents = CfgContentsOf(fields);
+    SetUpdateStamp(contents);
+    // Written whole or not at all: a failure leaves an existing file as it was.
+    std::string reason;
+    if (!WriteCfgFile(CfgFilePathOf(m_exeDirectory, fields.address), contents, &reason)) {
+        ShowMessage(this, QStringLiteral("Create file error!"));
+        return;
+    }
+    versionModified = IsVersionModified(m_started, fields);
+    accept();
+}

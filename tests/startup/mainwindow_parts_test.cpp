@@ -1,0 +1,404 @@
+// The main window's own commands and small windows: the viewer command line
+// and launch, the connection settings dialog and its file, the progress
+// window, the about box, the exit confirmation and the RMON-state read.
+
+#include "DeviceCommands.h"
+#include "GuiTestSupport.h"
+#include "Mainunit.h"
+#include "SnmpSession.h"
+#include "StartupTestUtil.h"
+#include "TAboutForm.h"
+#include "TProgressForm2.h"
+#include "TestProcess.h"
+#include "TfrmConfigSNMP.h"
+#include "VnControls.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+
+#include <filesystem>
+#include <fstream>
+
+using namespace startup_test;
+
+namespace {
+
+SessionTexts V1Texts()
+{
+    SessionTexts t;
+    t.address = "10.0.0.2";
+    t.readCommunity = "c1";
+    t.writeCommunity = "c2";
+    return t;
+}
+
+SessionTexts V3Texts()
+{
+    SessionTexts t;
+    t.address = "10.0.0.3";
+    t.port = "161";
+    t.version = "3";
+    t.contextEngineID = "80001f8880";
+    t.securityModel = "3";
+    t.securityName = "SHA_DES_User";
+    t.securityLevel = "2";
+    t.authProtocol = "2";
+    t.privProtocol = "1";
+    t.authPassword = "sha password";
+    t.privPassword = "despassword";
+    t.contextName = "ctx";
+    t.readCommunity = "unused";
+    return t;
+}
+
+TEST(ViewerCommand, CommandLineFromTheSession)
+{
+    SessionTexts commandLineV3 = V1Texts();
+    commandLineV3.readCommunity.clear();
+    commandLineV3.writeCommunity.clear();
+    struct Case {
+        const char* name;
+        SessionTexts texts;
+        const char* viewerSwitch;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"communities", V1Texts(), "/TMIB_IFTable", "MIB /I10.0.0.2 /Rc1 /Wc2 /TMIB_IFTable "},
+        {"SNMPv3 from a file", V3Texts(), "/TRmon_Statistics",
+         "Rmon /I10.0.0.3 /t161 /v3 /d80001f8880 /m3 /nSHA_DES_User /l2 /a2 /p1 /Asha password /Pdespassword /cctx "
+         "/TRmon_Statistics "},
+        // Version 3 only on the command line: no version text, so communities.
+        {"no version text", commandLineV3, "/TEthernetLike_dot3StatsTable",
+         "EthernetLike /I10.0.0.2 /R /W /TEthernetLike_dot3StatsTable "},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(ViewerCommandLineText(c.viewerSwitch, "", c.texts).toStdString(), c.line);
+    }
+    // A pass phrase with a blank stays one argument.
+    const ViewerCommand v3 = BuildViewerCommand("/TRmon_Statistics", "", V3Texts());
+    EXPECT_EQ(v3.program, "Rmon");
+    EXPECT_TRUE(v3.arguments.contains("/Asha password"));
+    EXPECT_EQ(v3.arguments.size(), 13);
+}
+
+TEST(ViewerCommand, LaunchFindsTheViewerBesideTheModuleOrNothing)
+{
+    vrqtest::EnsureGuiApplication();
+    TempDir dir;
+    const std::string viewer = dir.Write("Bridge", "#!/bin/sh\n");
+    fs::permissions(viewer, fs::perms::owner_all);
+    dir.Write("MIB", "not executable");
+    const QString module = QString::fromStdString(dir.Path().string());
+
+    QString started;
+    QStringList startedWith;
+    const ProgramStarter record = [&](const QString& program, const QStringList& arguments) {
+        started = program;
+        startedWith = arguments;
+        return true;
+    };
+    EXPECT_TRUE(LaunchViewer("/TBridge_Forwarding", V1Texts(), module, record));
+    EXPECT_EQ(started.toStdString(), fs::path(viewer).lexically_normal().string());
+    EXPECT_EQ(startedWith.last(), "/TBridge_Forwarding");
+
+    struct Case {
+        const char* viewerSwitch;
+    };
+    for (const char* missing : {"/TMIB_IFTable", "/TNoSuchViewer_X", "/T", "", "/T../Bridge_X"}) {
+        SCOPED_TRACE(missing);
+        started.clear();
+        EXPECT_FALSE(LaunchViewer(missing, V1Texts(), module, record));
+        EXPECT_TRUE(started.isEmpty());
+    }
+}
+
+// ---- the connection settings -------------------------------------------------
+
+ConfigSnmpFields V3Fields()
+{
+    ConfigSnmpFields f;
+    f.address = "10.0.0.9";
+    f.port = "161";
+    f.versionIndex = 2;
+    f.securityName = "MD5_User";
+    f.securityLevelText = "AuthNoPriv";
+    f.securityLevelIndex = 1;
+    f.authProtocolText = "HMACMD5";
+    f.authProtocolIndex = 1;
+    f.privProtocolText = "None";
+    f.privProtocolIndex = 0;
+    return f;
+}
+
+TEST(ConfigSnmp, SnmpV3NeedsEveryDropDownInOrder)
+{
+    struct Case {
+        const char* name;
+        void (*change)(ConfigSnmpFields&);
+        const char* message;  // empty: accepted
+    };
+    const Case cases[] = {
+        {"complete", [](ConfigSnmpFields&) {}, ""},
+        {"no name", [](ConfigSnmpFields& f) { f.securityName.clear(); }, "SecurityName is empty!"},
+        {"no name, no level",
+         [](ConfigSnmpFields& f) {
+             f.securityName.clear();
+             f.securityLevelText.clear();
+         },
+         "SecurityName is empty!"},
+        {"no level", [](ConfigSnmpFields& f) { f.securityLevelText.clear(); }, "SecurityLevel is empty!"},
+        {"no auth protocol", [](ConfigSnmpFields& f) { f.authProtocolText.clear(); }, "AuthProtocol is empty!"},
+        {"no priv protocol", [](ConfigSnmpFields& f) { f.privProtocolText.clear(); }, "PrivProtocol is empty!"},
+        {"SNMPv1 checks nothing",
+         [](ConfigSnmpFields& f) {
+             f.versionIndex = 0;
+             f.securityName.clear();
+             f.privProtocolText.clear();
+         },
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ConfigSnmpFields f = V3Fields();
+        c.change(f);
+        EXPECT_EQ(CheckConfigSnmpFields(f).value_or(""), c.message);
+    }
+}
+
+TEST(ConfigSnmp, VersionModifiedAgainstTheStartedSession)
+{
+    struct Case {
+        const char* startedVersion;
+        const char* startedUser;
+        int savedVersion;
+        const char* savedUser;
+        bool modified;
+    };
+    const Case cases[] = {
+        {"", "", 0, "", false},          {"", "", 1, "", true},
+        {"0", "", 2, "MD5_User", true},  {"1", "", 1, "", false},
+        {"1", "", 0, "", true},          {"3", "MD5_User", 2, "MD5_User", false},
+        {"3", "MD5_User", 2, "SHA_User", true}, {"3", "MD5_User", 1, "", true},
+        {"7", "", 1, "", false},         {"x", "", 1, "", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.startedVersion) + "->" + std::to_string(c.savedVersion) + c.savedUser);
+        SessionTexts started;
+        started.version = c.startedVersion;
+        started.securityName = c.startedUser;
+        ConfigSnmpFields saved = V3Fields();
+        saved.versionIndex = c.savedVersion;
+        saved.securityName = c.savedUser;
+        EXPECT_EQ(IsVersionModified(started, saved), c.modified);
+    }
+}
+
+class ConfigSnmpDialog : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { vrqtest::EnsureGuiApplication(); }
+    TempDir dir;
+    vrqtest::MessageRecorder boxes;
+
+    std::string File(const std::string& name) const { return (dir.Path() / name).string(); }
+};
+
+TEST_F(ConfigSnmpDialog, DefaultsWriteAnSnmpV1FileThatStartUpReadsBack)
+{
+    SessionTexts started;
+    started.address = "192.0.2.5";
+    TfrmConfigSNMP dialog(nullptr, started, dir.Path().string());
+    EXPECT_EQ(dialog.windowTitle(), "Device SNMP Configure");
+    EXPECT_EQ(dialog.lblIP->text(), "192.0.2.5");
+    EXPECT_FALSE(dialog.cbxSecurityName->isEnabled());
+    EXPECT_TRUE(dialog.edtAuthPass->isReadOnly());
+
+    // SNMPv3 and back: the community defaults return, typed SNMPv3 texts stay.
+    dialog.rgpSNMPVersion->SetItemIndex(2);
+    dialog.rgpSNMPVersionClick();
+    EXPECT_TRUE(dialog.cbxSecurityName->isEnabled());
+    EXPECT_EQ(dialog.edtContext->text(), "");
+    dialog.edtAuthPass->setText("typed");
+    dialog.rgpSNMPVersion->SetItemIndex(0);
+    dialog.rgpSNMPVersionClick();
+    EXPECT_EQ(dialog.edtContext->text(), "rdcomm");
+    EXPECT_EQ(dialog.edtCommunity->text(), "wrcomm1");
+
+    dialog.btnOkClick();
+    EXPECT_TRUE(boxes.Texts().empty());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_FALSE(TfrmConfigSNMP::versionModified);
+
+    std::ifstream in(File("192.0.2.5.cfg"), std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    for (const char* line : {"[Program Information]\r\n", "Version=0\r\n", "SecurityName=\r\n", "AuthPassword=typed\r\n",
+                             "AuthProtocol=-1\r\n", "PrivProtocol=-1\r\n", "SecurityLevel=-1\r\n",
+                             "ContextName=rdcomm\r\n", "GetCommStr=rdcomm\r\n", "SetCommStr=wrcomm1\r\n"})
+        EXPECT_NE(bytes.find(line), std::string::npos) << line;
+    EXPECT_TRUE(bytes.ends_with("SecurityModel=3"));
+
+    SessionSettings settings;
+    SessionTexts texts;
+    ASSERT_TRUE(ReadCfgFile(File("192.0.2.5.cfg"), settings, texts));
+    EXPECT_EQ(texts.contextName, "rdcomm");
+    EXPECT_EQ(settings.security.version, 0);
+}
+
+TEST_F(ConfigSnmpDialog, AFileThatCannotBeWrittenKeepsTheDialogAndTheOldFile)
+{
+    SessionTexts started;
+    started.address = "sub/192.0.2.6";  // a directory that does not exist
+    TfrmConfigSNMP dialog(nullptr, started, dir.Path().string());
+    dialog.btnOkClick();
+    EXPECT_EQ(boxes.Texts(), std::vector<QString>{"Create file error!"});
+    EXPECT_NE(dialog.result(), QDialog::Accepted);
+
+    // A failed write leaves what was there and no stray file beside it
+    // (a directory in the file's place fails the final rename even for root).
+    boxes.Clear();
+    started.address = "192.0.2.6";
+    fs::create_directory(dir.Path() / "192.0.2.6.cfg");
+    dir.Write("192.0.2.6.cfg/keep", "kept");
+    TfrmConfigSNMP second(nullptr, started, dir.Path().string());
+    second.btnOkClick();
+    EXPECT_EQ(boxes.Texts(), std::vector<QString>{"Create file error!"});
+    EXPECT_TRUE(fs::is_directory(dir.Path() / "192.0.2.6.cfg"));
+    EXPECT_TRUE(fs::exists(dir.Path() / "192.0.2.6.cfg" / "keep"));
+    int entries = 0;
+    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(dir.Path())) ++entries;
+    EXPECT_EQ(entries, 1);
+}
+
+TEST_F(ConfigSnmpDialog, SnmpV3WithAnEmptyDropDownStaysOpen)
+{
+    SessionTexts started;
+    started.address = "192.0.2.8";
+    started.version = "3";
+    started.securityName = "MD5_User";
+    TfrmConfigSNMP dialog(nullptr, started, dir.Path().string());
+    dialog.rgpSNMPVersion->SetItemIndex(2);
+    dialog.rgpSNMPVersionClick();
+    dialog.cbxSecurityName->setCurrentText("MD5_User");
+    dialog.btnOkClick();
+    EXPECT_EQ(boxes.Texts(), std::vector<QString>{"SecurityLevel is empty!"});
+    EXPECT_FALSE(fs::exists(File("192.0.2.8.cfg")));
+
+    boxes.Clear();
+    dialog.cbxSecurityLevel->setCurrentIndex(2);
+    dialog.cbxAuthProtocol->setCurrentIndex(2);
+    dialog.cbxPrivProtocol->setCurrentIndex(1);
+    dialog.cbxSecurityName->setCurrentText("SHA_DES_User");  // typed: accepted
+    dialog.btnOkClick();
+    EXPECT_TRUE(boxes.Texts().empty());
+    EXPECT_TRUE(TfrmConfigSNMP::versionModified);
+    SessionSettings settings;
+    SessionTexts texts;
+    ASSERT_TRUE(ReadCfgFile(File("192.0.2.8.cfg"), settings, texts));
+    EXPECT_EQ(texts.securityName, "SHA_DES_User");
+    EXPECT_EQ(texts.version, "3");
+}
+
+// ---- small windows -----------------------------------------------------------
+
+TEST(ProgressWindow, ClosesItselfAtTheStepLimitAndIgnoresEsc)
+{
+    vrqtest::EnsureGuiApplication();
+    QWidget parent;
+    TProgressForm2 progress(&parent);
+    EXPECT_EQ(progress.windowTitle(), "Progress");
+    EXPECT_EQ(progress.ProgressBar->maximum(), 76);
+    EXPECT_EQ(progress.ProgressTimer->interval(), 1000);
+    EXPECT_TRUE(progress.ProgressTimer->isActive());
+    progress.show();
+
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QCoreApplication::sendEvent(&progress, &esc);
+    EXPECT_TRUE(progress.close() == false && progress.isVisible()) << "only the timer ends the wait";
+
+    for (int tick = 0; tick < TProgressForm2::kStepLimitForDialog; ++tick) progress.Tick();
+    EXPECT_TRUE(progress.isVisible());
+    EXPECT_EQ(progress.ProgressBar->value(), 30);
+    progress.Tick();
+    EXPECT_FALSE(progress.isVisible());
+    EXPECT_FALSE(progress.ProgressTimer->isActive());
+}
+
+TEST(AboutBox, CaptionAndItDoesNotKeepTheProgramRunning)
+{
+    vrqtest::EnsureGuiApplication();
+    QWidget main;
+    QPointer<TAboutForm> about = new TAboutForm(&main, "10.0.0.2");
+    EXPECT_EQ(about->windowTitle(), "About VRQ-6402 Module :10.0.0.2");
+    EXPECT_EQ(about->ABoutLabel->text(), "Varnok VRQ-6402 Management Module");
+    EXPECT_EQ(about->VersionLabel->text(), "Release Version V4.01R21");
+    EXPECT_FALSE(about->isModal());
+    EXPECT_FALSE(about->testAttribute(Qt::WA_QuitOnClose));
+    about->show();
+    about->BT_Ok->click();
+    vrqtest::ProcessPendingEvents(20);
+    EXPECT_TRUE(about.isNull()) << "closing frees the box";
+}
+
+// ---- the main window -----------------------------------------------------------
+
+class MainWindowParts : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { vrqtest::EnsureGuiApplication(); }
+    static void TearDownTestSuite() { ShutdownSnmpSession(); }
+    void SetUp() override
+    {
+        previous = fs::current_path();
+        fs::current_path(dir.Path());
+    }
+    void TearDown() override { fs::current_path(previous); }
+
+    std::unique_ptr<TMainForm> Start(const std::vector<std::string>& args)
+    {
+        return std::make_unique<TMainForm>(
+            MainFormStart{args, "/opt/orvex/bin/vrq6402", QString::fromStdString(dir.Str("none.ini"))});
+    }
+
+    TempDir dir;
+    fs::path previous;
+    vrqtest::MessageRecorder boxes;
+};
+
+TEST_F(MainWindowParts, ExitAsksFirstAndNoKeepsTheWindow)
+{
+    auto form = Start({"/I192.0.2.7"});
+    form->show();
+    boxes.Answer(VnMessageAnswer::No);
+    EXPECT_FALSE(form->close());
+    EXPECT_TRUE(form->isVisible());
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].text, "Are you sure to exit?");
+    EXPECT_EQ(boxes.Boxes()[0].caption, "Exit");
+    EXPECT_EQ(boxes.Boxes()[0].buttons, VnMessageButtons::YesNo);
+    boxes.Answer(VnMessageAnswer::Yes);
+    EXPECT_TRUE(form->close());
+    EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(MainWindowParts, RmonStateIsReadIntoTheHiddenTextOrTheErrorToTheStatusBar)
+{
+    vrqtest::Simulator sim;
+    ASSERT_TRUE(sim.Start({"--dir", dir.Str("agent")})) << sim.Output();
+    const std::string port = std::to_string(sim.Port());
+    auto form = Start({"/I127.0.0.1", "/t" + port, "/v1", "/Rrdcomm", "/Wwrcomm1"});
+    form->RmonGating();
+    const QString state = form->ST_RmonState->text();
+    EXPECT_TRUE(state == "enabled" || state == "disabled") << state.toStdString();
+    EXPECT_FALSE(form->ST_RmonState->isVisible());
+    EXPECT_TRUE(form->StatusText().isEmpty());
+
+    sim.Stop();
+    form->ST_RmonState->setText("unchanged");
+    form->RmonGating();
+    EXPECT_EQ(form->StatusText(), "(SNMPClass) SNMP request timed out!");
+    EXPECT_EQ(form->ST_RmonState->text(), "unchanged");
+}
+
+}  // namespace
