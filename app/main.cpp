@@ -41,6 +41,7 @@ int main(int argc, char* argv[])
                         mainForm.EmsMode() ? 1 : 0);
             std::fflush(stdout);
         } else if (!mainForm.TerminationRequested()) {   // "No parameter input" ends at once
+            mainForm.FormCreate();
             mainForm.show();
             exitCode = app.exec();
         }
