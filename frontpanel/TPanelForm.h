@@ -1,0 +1,65 @@
+#pragma once
+// The live front panel: the picture of the switch's front with its LEDs laid
+// over it, kept in step with the device by polling the LED status octet
+// string every three seconds (blocking, one second time-out, one retry). The
+// main window embeds it in its client area and gives it the status-bar panel
+// its poll status lines go to (" Led Status").
+//
+// Failures: an error while the LEDs are built leaves the panel as far as it
+// got (without polling when polling had not started); a failed poll, the
+// first one included, turns every LED black and writes its error to the
+// status line, and polling goes on. A poll tick that comes while the previous
+// poll is still waiting is skipped.
+
+#include <QString>
+#include <QWidget>
+
+#include <memory>
+#include <string>
+
+class QFrame;
+class QLabel;
+class VnShape;
+class VnSNMPRequest2Leds;
+class VnStatusBar;
+
+class TPanelForm : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kPollInterval = 300;   // tens of milliseconds
+    static constexpr int kPollTimeout = 100;    // hundredths of a second
+    static constexpr int kPollRetries = 1;
+    static constexpr const char* kStatusCaption = " Led Status";
+
+    // Status lines go to a label (the main window's status panel 0), or to
+    // one panel of a status bar. `unit` is the stack unit whose LEDs are
+    // shown: the instance of the LED status string (the module shows "1").
+    TPanelForm(QWidget* parent, QLabel* statusPanel, const std::string& unit = "1");
+    TPanelForm(QWidget* parent, VnStatusBar* statusBar, int panel = 0, const std::string& unit = "1");
+    ~TPanelForm() override;
+
+    // The picture's place; the main window sizes itself to it.
+    QLabel* Image1() const { return m_image; }
+    QFrame* MainPanel() const { return m_mainPanel; }
+    // The LED holder of that name ("PowerPanel", "LedPanel1", ...).
+    QFrame* Holder(const QString& name) const;
+    // The binding (its LEDs in the order they were added), or none when
+    // building the panel failed before it was made.
+    VnSNMPRequest2Leds* Leds() const { return m_leds.get(); }
+    // Whether the stored picture could be decoded.
+    bool HasPicture() const { return m_hasPicture; }
+
+private:
+    void BuildWindow();
+    template <class Sink> void FormCreate(const std::string& unit, Sink&& setSink);
+
+    QFrame* m_mainPanel = nullptr;
+    QLabel* m_image = nullptr;
+    bool m_hasPicture = false;
+    std::unique_ptr<VnSNMPRequest2Leds> m_leds;
+};
+
+// The stored picture of the switch's front, decoded (775 x 96), or a null
+// image when it cannot be decoded.
+class QImage;
+QImage FrontPanelPicture();
