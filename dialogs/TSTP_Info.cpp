@@ -1,0 +1,289 @@
+#include "TSTP_Info.h"
+
+#include "MibTables.h"
+#include "TProgressForm2.h"
+#include "VnControls.h"
+#include "VnException.h"
+#include "VnSNMPRequest2Edits.h"
+
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+
+namespace {
+
+std::string S(const QString& text)
+{
+    return text.toStdString();
+}
+
+QLabel* PlaceLabel(QWidget* parent, const char* text, int x, int y)
+{
+    auto* label = new QLabel(QString::fromLatin1(text), parent);
+    label->move(x, y);
+    label->adjustSize();
+    return label;
+}
+
+void ShowWaitWindowModally(QWidget* dialog)
+{
+    TProgressForm2 progress(dialog);
+    progress.setWindowTitle(QStringLiteral("Set STP Progress"));
+    progress.LB_Prompt->setText(QStringLiteral("Change STP Version is doing..."));
+    progress.exec();
+}
+
+}  // namespace
+
+std::string ReadStpVersion(QLabel* stSTP)
+{
+    if (!stSTP) return {};
+    VnSNMPRequest2Edits binding(stSTP->window());
+    try {
+        binding.request.varList.Assign(VnSNMPVarList(VnMib::StpVersion, VnKind::SVT_SV, 0));
+        binding.asyncMode = false;
+        binding.Bind(0, stSTP);
+        binding.Refresh();
+    } catch (const VnException& e) {
+        return e.Message();
+    }
+    return {};
+}
+
+TSTP_Info::TSTP_Info(QWidget* owner, QLabel* stSTP, const QString& deviceAddress)
+    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      showWaitWindow(ShowWaitWindowModally),
+      m_stSTP(stSTP)
+{
+    setObjectName(QStringLiteral("STP_Info"));
+    setWindowTitle(QStringLiteral("Spanning Tree Control : ") + deviceAddress);
+    setFixedSize(369, 342);
+
+    // The right-hand button column.
+    auto* buttons = new QWidget(this);
+    buttons->setGeometry(369 - 104, 0, 104, 342 - 22);
+    BT_Get = new QPushButton(QStringLiteral("Refresh"), buttons);
+    BT_Get->setObjectName(QStringLiteral("BT_Get"));
+    BT_Get->setGeometry(12, 16, 80, 25);
+    BT_Set = new QPushButton(QStringLiteral("Set"), buttons);
+    BT_Set->setObjectName(QStringLiteral("BT_Set"));
+    BT_Set->setGeometry(12, 50, 80, 25);
+    lbMSTPState = new QLabel(buttons);
+    lbMSTPState->setObjectName(QStringLiteral("lbMSTPState"));
+    lbMSTPState->hide();
+    connect(BT_Get, &QPushButton::clicked, this, &TSTP_Info::BT_GetClick);
+    connect(BT_Set, &QPushButton::clicked, this, &TSTP_Info::BT_SetClick);
+
+    // The main panel: label and field pairs, top to bottom.
+    auto* main = new QWidget(this);
+    main->setGeometry(0, 0, 369 - 104, 342 - 22);
+    const int labelX = 10;
+    const int fieldX = 150;
+    const int fieldWidth = 105;
+    int y = 12;
+    auto row = [&](const char* caption, QWidget* field) {
+        PlaceLabel(main, caption, labelX, y + 3);
+        field->setParent(main);
+        field->setGeometry(fieldX, y, fieldWidth, 22);
+        y += 27;
+    };
+    Combo_STPVersion = new VnComboBox;
+    ET_AgingTime = new VnEdit;
+    ET_HelloTime = new VnEdit;
+    ET_ForwardDelay = new VnEdit;
+    ET_Priority = new VnEdit;
+    ED_TxHoldCount = new VnEdit;
+    Combo_BPDU = new VnComboBox;
+    Combo_LBD = new VnComboBox;
+    ET_LBDRecover = new VnEdit;
+    row("STP Version", Combo_STPVersion);
+    row("Maxi Age (600-4000)", ET_AgingTime);
+    row("Hello Time(100-1000)", ET_HelloTime);
+    row("Forward Delay(400-3000)", ET_ForwardDelay);
+    row("Max Hops[1-20]", ET_Priority);
+    row("TX Hold Count (1-10)", ED_TxHoldCount);
+    row("Forwarding BPDU", Combo_BPDU);
+    row("STP LBD", Combo_LBD);
+    row("STP LBD Recover time", ET_LBDRecover);
+    Combo_STPVersion->OnChange = [this](QObject*) { Combo_STPVersionChange(); };
+
+    QPalette red;
+    red.setColor(QPalette::WindowText, Qt::red);
+    for (const char* note : {"Notes : 2*(Forward Delay - 100) >= Max Age", "Max Age>= 2*(Hello Time + 100)"}) {
+        QLabel* label = PlaceLabel(main, note, labelX, y + 2);
+        label->setPalette(red);
+        y += 18;
+    }
+    ListView1 = new VnListView(main);
+    ListView1->setObjectName(QStringLiteral("ListView1"));
+    ListView1->setGeometry(labelX, y + 4, 240, 40);
+    ListView1->hide();
+
+    StatusBar1 = new VnStatusBar(this);
+    StatusBar1->AddPanel(0);
+    StatusBar1->setGeometry(0, 342 - 22, 369, 22);
+
+    m_mstp = std::make_unique<VnSNMPRequest2Edits>(this);
+    m_state = std::make_unique<VnSNMPRequest2Edits>(this);
+    m_full = std::make_unique<VnSNMPRequest2Edits>(this);
+    FormCreate();
+}
+
+TSTP_Info::~TSTP_Info()
+{
+    // The bindings go before the controls they show values in.
+    m_full.reset();
+    m_state.reset();
+    m_mstp.reset();
+}
+
+bool TSTP_Info::RememberedMstp() const
+{
+    return m_stSTP && m_stSTP->text() == QLatin1String("mstp");
+}
+
+void TSTP_Info::SetHelloTimeUsed(bool used, const QString& text)
+{
+    ET_HelloTime->setEnabled(used);
+    QPalette palette = ET_HelloTime->palette();
+    palette.setColor(QPalette::Base, used ? QPalette().color(QPalette::Base) : QPalette().color(QPalette::Button));
+    ET_HelloTime->setPalette(palette);
+    if (!used || !text.isNull()) ET_HelloTime->setText(used ? text : QString());
+}
+
+void TSTP_Info::ReportError(const std::string& message)
+{
+    m_full->lastOperation = 0;
+    m_full->ShowStatus(message);
+}
+
+void TSTP_Info::FormCreate()
+{
+    try {
+        m_mstp->request.varList.Assign(
+            VnSNMPVarList(VnMib::StpBridgeSettingsWithoutHelloTime, VnKind::SVT_SV, 0));
+        m_mstp->asyncMode = false;
+        m_mstp->request.timeout = kTimeout;
+        m_mstp->SetListView(ListView1, false);
+        m_mstp->SetStatusSink(StatusBar1, 0);
+
+        // Whether the spanning tree runs: a version change on a running
+        // tree is what the wait window is for.
+        m_state->request.varList.Assign(VnSNMPVarList(VnMib::StpAlgorithm, VnKind::SVT_SV, 0));
+        m_state->asyncMode = false;
+        m_state->Bind(0, lbMSTPState);
+        m_state->SetStatusSink(StatusBar1, 0);
+
+        m_full->request.varList.Assign(VnSNMPVarList(VnMib::StpBridgeSettings, VnKind::SVT_SV, 0));
+        m_full->asyncMode = false;
+        m_full->request.timeout = kTimeout;
+        m_full->BindComboBox(0, Combo_STPVersion);
+        m_full->BindEdits(1, "%i{n600x4000l4a}", {ET_AgingTime});
+        m_full->BindEdits(2, "%i{n100x1000l4a}", {ET_HelloTime});
+        m_full->BindEdits(3, "%i{n400x3000l4a}", {ET_ForwardDelay});
+        m_full->BindEdits(4, "%i{n1x20l2a}", {ET_Priority});
+        m_full->BindEdits(5, "%i{n1x10l2a}", {ED_TxHoldCount});
+        m_full->BindComboBox(6, Combo_BPDU);
+        m_full->BindComboBox(7, Combo_LBD);
+        m_full->BindEdits(8, "%i{n0x1000000l7a}", {ET_LBDRecover});
+        m_full->SetStatusSink(StatusBar1, 0);
+
+        m_mstp->Refresh();
+        m_state->Refresh();
+        m_full->Refresh();
+        if (RememberedMstp()) SetHelloTimeUsed(false, QString());
+    } catch (const VnException& e) {
+        ReportError(e.Message());
+    }
+}
+
+void TSTP_Info::BT_GetClick()
+{
+    const bool mstp = RememberedMstp();
+    try {
+        m_full->Refresh();
+        if (mstp) {
+            m_mstp->Refresh();
+            m_state->Refresh();
+            SetHelloTimeUsed(false, QString());
+        } else {
+            m_state->Refresh();
+            SetHelloTimeUsed(true, QString());
+        }
+    } catch (const VnException& e) {
+        ReportError(e.Message());
+    }
+}
+
+void TSTP_Info::Combo_STPVersionChange()
+{
+    if (Combo_STPVersion->currentText() == QLatin1String("mstp"))
+        SetHelloTimeUsed(false, QString());
+    else
+        SetHelloTimeUsed(true, QStringLiteral("200"));
+}
+
+StpFields TSTP_Info::Fields() const
+{
+    StpFields f;
+    f.version = S(Combo_STPVersion->currentText());
+    f.maxAge = S(ET_AgingTime->text());
+    f.helloTime = S(ET_HelloTime->text());
+    f.forwardDelay = S(ET_ForwardDelay->text());
+    f.maxHops = S(ET_Priority->text());
+    f.txHoldCount = S(ED_TxHoldCount->text());
+    f.forwardBpdu = S(Combo_BPDU->currentText());
+    f.lbd = S(Combo_LBD->currentText());
+    f.lbdRecoverTime = S(ET_LBDRecover->text());
+    return f;
+}
+
+QString TSTP_Info::StatusText() const
+{
+    return StatusBar1->PanelText(0);
+}
+
+bool TSTP_Info::SendMstpGroup()
+{
+    // The hidden list holds the MSTP group's one row once it has been read;
+    // without it there is nothing to address the SET with.
+    if (ListView1->RowCount() < 1) {
+        StatusBar1->SetPanelText(0, QStringLiteral("The MSTP settings were not read from the device; press Refresh."));
+        return false;
+    }
+    const StpFields f = Fields();
+    QStringList cells{QString::fromStdString(f.version), QString::fromStdString(f.maxAge),
+                      QString::fromStdString(f.forwardDelay), QString::fromStdString(f.maxHops),
+                      QString::fromStdString(f.txHoldCount), QString::fromStdString(f.forwardBpdu),
+                      QString::fromStdString(f.lbd), QString::fromStdString(f.lbdRecoverTime)};
+    ListView1->ClearRows();
+    ListView1->AppendRow(cells);
+    ListView1->SelectRow(0);
+    m_mstp->Set(true, true, std::string());
+    return true;
+}
+
+void TSTP_Info::BT_SetClick()
+{
+    const StpFields fields = Fields();
+    if (const auto message = CheckStpFields(fields)) {
+        StatusBar1->SetPanelText(0, QString::fromStdString(*message));
+        return;
+    }
+    const QString version = Combo_STPVersion->currentText();
+    bool accepted = false;
+    try {
+        if (fields.version == "mstp")
+            accepted = SendMstpGroup();
+        else {
+            m_full->Set(true, true, std::string());
+            accepted = true;
+        }
+    } catch (const VnException& e) {
+        ReportError(e.Message());
+    }
+    if (!accepted) return;  // the remembered version stays what the device runs
+    const bool versionChanged = !m_stSTP || m_stSTP->text() != version;
+    if (m_stSTP) m_stSTP->setText(version);
+    if (versionChanged && lbMSTPState->text() == QLatin1String("enabled") && showWaitWindow) showWaitWindow(this);
+}
