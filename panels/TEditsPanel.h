@@ -1,0 +1,151 @@
+#pragma once
+// The editor grid of a page: one row per variable of the binding's var list,
+// each a tick box, the variable's label and an editor (edit box or
+// drop-down list), in a scroll box. The tick boxes choose what Set Checked
+// sends; rows of variables that cannot be set are disabled (no tick box,
+// read-only editor, button-face background).
+//
+// Layout (pixels): one column (mode 2) puts the first editor's top at 20 and
+// each further editor 5 below the one above (editors lower than 20 are made
+// 21 high), tick boxes at left 20, labels 5 right of them, and the editors
+// in one column 5 right of the widest label; tick box and label are centred
+// on their editor. One line (mode 1) puts all rows side by side at top 20.
+// A resize makes the grid 40 larger than the rightmost and lowest editor.
+
+#include <QColor>
+#include <QFrame>
+#include <QString>
+
+#include <string>
+#include <vector>
+
+class QCheckBox;
+class QLabel;
+class QScrollArea;
+class TCtrlBtnPanel;
+class VnComboBox;
+class VnEdit;
+class VnSNMPRequest2Edits;
+
+struct EditorRow {
+    // 1 read-only without options (edit box), 2 settable without options
+    // (edit box), 3 settable with options (drop-down list), 4 read-only with
+    // options (edit box showing the label).
+    int kind = 0;
+    std::string format = "%s";
+    QWidget* editor = nullptr;  // VnEdit or VnComboBox
+    QCheckBox* tick = nullptr;
+    QLabel* label = nullptr;
+    int boxesPerLine = 0;       // port picker; 0 when the row has none
+    int boxCount = 0;
+    bool enabled = false;
+    bool hidden = false;
+    bool tickLocked = false;    // ticked and cannot be unticked (key rows of the Add dialog)
+
+    VnEdit* Edit() const;
+    VnComboBox* Combo() const;
+};
+
+class TEditsPanel : public QFrame {
+    Q_OBJECT
+public:
+    static constexpr int kDefaultEditorWidth = 121;
+
+    TEditsPanel(QWidget* parent, VnSNMPRequest2Edits* binding);
+    ~TEditsPanel() override;
+
+    // Shows, hides and names the buttons of an editor page: Refresh, Set
+    // Checked, Check All, Clear Checks, Close; with one enabled tick box at
+    // most, a plain "Set" that is enabled at once and sends that row. The
+    // column's Set Checked button follows the ticks from now on.
+    virtual void ArrangeCtrlBtn(TCtrlBtnPanel* buttons);
+
+    VnSNMPRequest2Edits* Binding() const { return m_binding; }
+    // Lets go of the binding (the window is about to destroy it): the panel
+    // sends and shows nothing from now on.
+    void DetachBinding();
+
+    int RowCount() const { return static_cast<int>(m_rows.size()); }
+    EditorRow& Row(int index) { return m_rows.at(static_cast<size_t>(index)); }
+    const EditorRow& Row(int index) const { return m_rows.at(static_cast<size_t>(index)); }
+
+    // Enables or disables one row. An index beyond the rows shows
+    // "aIdx is overtop!\n you may define < N" and changes nothing.
+    void SetRowEnabled(int index, bool enabled);
+    int EnabledRowCount() const;
+
+    // Turns a row's edit box into a port picker of boxCount boxes, boxesPerLine
+    // to a line, opened by a click or a character key.
+    void AssignOctetItem(int index, int boxesPerLine, int boxCount);
+    // Opens the port picker of a row (what a click on its edit box does).
+    void OpenPortPicker(int index);
+
+    void HideVariable(int index);
+    void ShowVariable(int index);
+    void ClearEditors();
+    void SetEditorText(int index, const QString& text);
+    void SetEditorWidth(int width);
+    int EditorWidth() const { return m_editorWidth; }
+    // mode 1: one line; mode 2: one column.
+    void LayoutEditors(int mode, bool resize);
+
+    // ---- ticks ----
+    void SetButtons(TCtrlBtnPanel* buttons) { m_buttons = buttons; }
+    TCtrlBtnPanel* Buttons() const { return m_buttons; }
+    void CheckAll();
+    void ClearChecks();
+    // Enables the column's Set Checked button exactly when a shown tick box
+    // is ticked.
+    void UpdateSetChecked();
+    bool AnyVisibleTicked() const;
+
+    // The Set Checked handler. Returns true when the SET was sent (whatever
+    // the device answered) and the row dialog that pressed it should close.
+    bool SetCheckedClick();
+
+    // Saved per-row states, for the row dialogs that change the grid while
+    // they borrow it.
+    struct RowState {
+        bool enabled;
+        bool hidden;
+        bool ticked;
+        bool tickLocked;
+        bool tickEnabled;
+    };
+    struct GridState {
+        std::vector<RowState> rows;
+        bool ticksHidden = false;
+    };
+    GridState SaveRowStates() const;
+    void RestoreRowStates(const GridState& state);
+    // Ticks a row and keeps it ticked (Clear Checks and clicks leave it).
+    void LockTick(int index, bool locked);
+
+    bool limitedMulticast = false;
+    bool enabledTick = false;           // the tick given to rows as they are enabled
+    QColor disabledFontColor = Qt::black;
+    QColor disabledColor;               // the button-face colour
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void BuildRows();
+    void ApplyRowState(EditorRow& row);
+    void OnTickToggled(int index);
+    void OnTickClicked(int index);
+    void ShowRowControls(EditorRow& row, bool shown);
+    void ReportStatus(const std::string& text, int operation);
+
+    VnSNMPRequest2Edits* m_binding;
+    std::vector<EditorRow> m_rows;
+    QScrollArea* m_scroll;
+    QWidget* m_grid;
+    TCtrlBtnPanel* m_buttons = nullptr;
+    int m_editorWidth = kDefaultEditorWidth;
+    int m_layoutMode = 2;
+    bool m_inCheckAll = false;
+    bool m_ticksHidden = false;   // one editable row: its tick box is not shown
+    bool m_pickerOpen = false;
+};

@@ -1,0 +1,516 @@
+// Editor pages against the switch simulator: which buttons a page shows, the
+// tick boxes and what Set Checked sends, the grid's layout rules, the misuse
+// errors, and the port picker.
+
+#include "MibTables.h"
+#include "PanelRules.h"
+#include "PanelTestUtil.h"
+#include "TEditsPanel.h"
+#include "TPortPicker.h"
+#include "TSNMPPanel.h"
+#include "VnControls.h"
+#include "VnException.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTest>
+
+#include "ModalDriver.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using paneltest::MakeBinding;
+using paneltest::ShownControls;
+
+const std::string kMirror = "1.3.6.1.4.1.32473.11.64.1.2.9.";
+
+// Rows of the port mirror group.
+enum MirrorRow { TargetPort = 0, Ingress = 1, Egress = 2, MirrorState = 3 };
+
+class EditorPageTest : public paneltest::SimulatorSuite {
+protected:
+    // An editor page hosted by `host`, its binding owned by the fixture.
+    TSNMPEditorPanel* MakePage(const VnSNMPVarDef* table)
+    {
+        binding = MakeBinding(&host, table, VnKind::SVT_SV, 0, Port());
+        page = new TSNMPEditorPanel(&host, binding.get());
+        page->FitHostForm(&host);
+        return page;
+    }
+    TEditsPanel& Grid() { return *page->EditsPanel(); }
+    void RefreshBlocking()
+    {
+        binding->asyncMode = false;
+        page->RefreshClick();
+        binding->asyncMode = true;
+    }
+    VnEdit* EditOf(int row) { return Grid().Row(row).Edit(); }
+    // The OIDs of the varbinds of the one SET the agent committed.
+    std::vector<std::string> OnlySetOids()
+    {
+        const auto sets = s_sim->Sets();
+        EXPECT_EQ(sets.size(), 1u);
+        std::vector<std::string> oids;
+        if (sets.size() != 1) return oids;
+        for (const std::string& vb : sets[0]) oids.push_back(vb.substr(0, vb.find('|')));
+        return oids;
+    }
+
+    QWidget host;
+    std::unique_ptr<VnSNMPRequest2Edits> binding;
+    TSNMPEditorPanel* page = nullptr;
+    vrqtest::MessageRecorder boxes;
+};
+
+TEST_F(EditorPageTest, ReadOnlyPageShowsOnlyRefreshAndClose)
+{
+    MakePage(VnMib::BasicInformation);
+    EXPECT_EQ(ShownControls(*page->Buttons()), (std::vector<std::string>{"Refresh", "Close"}));
+    for (int i = 0; i < Grid().RowCount(); ++i) {
+        SCOPED_TRACE(i);
+        const EditorRow& row = Grid().Row(i);
+        EXPECT_EQ(row.kind, 4);  // read-only with options: an edit box showing the label
+        EXPECT_FALSE(row.enabled);
+        EXPECT_TRUE(row.tick->isHidden());
+        EXPECT_TRUE(row.Edit()->isReadOnly());
+        EXPECT_EQ(row.Edit()->focusPolicy(), Qt::NoFocus);
+    }
+    RefreshBlocking();
+    // Labels of the options are shown, not their values.
+    EXPECT_FALSE(EditOf(0)->text().isEmpty());
+    EXPECT_FALSE(EditOf(0)->text().at(0).isDigit());
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST_F(EditorPageTest, OneWritableScalarGivesAPlainSetThatSendsIt)
+{
+    MakePage(VnMib::PortTrunkManagement);
+    TCtrlBtnPanel& column = *page->Buttons();
+    EXPECT_EQ(ShownControls(column), (std::vector<std::string>{"Refresh", "SetChecked", "Close"}));
+    EXPECT_EQ(column.setCheckedButton->text(), QStringLiteral("Set"));
+    EXPECT_TRUE(column.setCheckedButton->isEnabled());
+    for (int i = 0; i < Grid().RowCount(); ++i) EXPECT_TRUE(Grid().Row(i).tick->isHidden()) << i;
+
+    RefreshBlocking();
+    VnComboBox* algorithm = Grid().Row(2).Combo();
+    ASSERT_NE(algorithm, nullptr);
+    ASSERT_GE(algorithm->currentIndex(), 0);
+    algorithm->setCurrentIndex((algorithm->currentIndex() + 1) % algorithm->count());
+    const std::string value =
+        binding->request.varList.Entry(2).options->LabelToValue(algorithm->currentText().toStdString());
+    column.setCheckedButton->click();
+    EXPECT_EQ(OnlySetOids(), (std::vector<std::string>{"1.3.6.1.4.1.32473.11.64.1.2.8.4.0"}));
+    EXPECT_EQ(s_sim->Sets().at(0).at(0), "1.3.6.1.4.1.32473.11.64.1.2.8.4.0|2|" + value);
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST_F(EditorPageTest, SetCheckedIsEnabledExactlyWhileAShownBoxIsTicked)
+{
+    MakePage(VnMib::PortMirror);
+    TCtrlBtnPanel& column = *page->Buttons();
+    EXPECT_EQ(ShownControls(column),
+              (std::vector<std::string>{"Refresh", "SetChecked", "CheckAll", "ClearChecks", "Close"}));
+    EXPECT_EQ(column.setCheckedButton->text(), QStringLiteral("Set Checked"));
+    EXPECT_FALSE(column.setCheckedButton->isEnabled());
+    QCheckBox* tick = Grid().Row(TargetPort).tick;
+    QTest::mouseClick(tick, Qt::LeftButton);
+    EXPECT_TRUE(tick->isChecked());
+    EXPECT_TRUE(column.setCheckedButton->isEnabled());
+    QTest::mouseClick(tick, Qt::LeftButton);
+    EXPECT_FALSE(column.setCheckedButton->isEnabled());
+    column.checkAllButton->click();
+    for (int i = 0; i < Grid().RowCount(); ++i) EXPECT_TRUE(Grid().Row(i).tick->isChecked()) << i;
+    EXPECT_TRUE(column.setCheckedButton->isEnabled());
+    column.clearChecksButton->click();
+    for (int i = 0; i < Grid().RowCount(); ++i) EXPECT_FALSE(Grid().Row(i).tick->isChecked()) << i;
+    EXPECT_FALSE(column.setCheckedButton->isEnabled());
+}
+
+TEST_F(EditorPageTest, SetCheckedSendsTheTickedRowsOnlyAndPutsTheBindingBack)
+{
+    MakePage(VnMib::PortMirror);
+    RefreshBlocking();
+    EditOf(TargetPort)->setText(QStringLiteral("7"));
+    Grid().Row(TargetPort).tick->setChecked(true);
+    Grid().Row(MirrorState).tick->setChecked(true);
+    page->Buttons()->setCheckedButton->click();
+    EXPECT_EQ(OnlySetOids(), (std::vector<std::string>{kMirror + "1.0", kMirror + "4.0"}));
+    EXPECT_NE(s_sim->Sets().at(0).at(0).find("|2|7"), std::string::npos);
+    // The exclusions were for that one request; the mode is asynchronous again.
+    for (int i = 0; i < binding->request.varList.Count(); ++i)
+        EXPECT_FALSE(binding->request.varList.Entry(i).Has(VnFlag::Excluded)) << i;
+    EXPECT_TRUE(binding->asyncMode);
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST_F(EditorPageTest, EmptyEditorStopsTheSetOnlyWhenTicked)
+{
+    const struct {
+        const char* name;
+        bool tickEmptyRow;
+        bool sends;
+    } cases[] = {
+        {"the empty row ticked", true, false},
+        {"the empty row unticked", false, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        s_sim->ClearSets();
+        boxes.Clear();
+        MakePage(VnMib::PortMirror);
+        RefreshBlocking();
+        EditOf(TargetPort)->setText(QString());
+        Grid().Row(TargetPort).tick->setChecked(c.tickEmptyRow);
+        Grid().Row(MirrorState).tick->setChecked(true);
+        page->Buttons()->setCheckedButton->click();
+        if (c.sends) {
+            EXPECT_EQ(OnlySetOids(), (std::vector<std::string>{kMirror + "4.0"}));
+            EXPECT_TRUE(boxes.Boxes().empty());
+        } else {
+            EXPECT_TRUE(s_sim->Sets().empty());
+            ASSERT_EQ(boxes.Boxes().size(), 1u);
+            EXPECT_EQ(boxes.Boxes()[0].text, QStringLiteral("Some items are empty!"));
+            EXPECT_EQ(boxes.Boxes()[0].caption, QStringLiteral("Warning"));
+        }
+        for (int i = 0; i < binding->request.varList.Count(); ++i)
+            EXPECT_FALSE(binding->request.varList.Entry(i).Has(VnFlag::Excluded)) << i;
+        EXPECT_TRUE(binding->asyncMode);
+        delete page;
+        binding.reset();
+    }
+}
+
+TEST_F(EditorPageTest, RowIndexBeyondTheRowsIsReportedAndChangesNothing)
+{
+    MakePage(VnMib::PortMirror);
+    Grid().SetRowEnabled(4, false);
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].text, QStringLiteral("aIdx is overtop!\n you may define < 4"));
+    EXPECT_EQ(Grid().EnabledRowCount(), 4);
+    Grid().SetRowEnabled(3, false);
+    EXPECT_EQ(Grid().EnabledRowCount(), 3);
+    const EditorRow& row = Grid().Row(3);
+    EXPECT_FALSE(row.Combo()->isEnabled());
+    EXPECT_TRUE(row.tick->isHidden());
+    EXPECT_EQ(row.Combo()->palette().color(QPalette::Base), Grid().disabledColor);
+}
+
+TEST_F(EditorPageTest, MisuseIsReportedWithItsOwnText)
+{
+    MakePage(VnMib::PortMirror);
+    auto message = [](const std::function<void()>& call) -> std::string {
+        try {
+            call();
+        } catch (const VnException& e) {
+            return e.Message();
+        }
+        return "(no error)";
+    };
+    QWidget other;
+    TEditsPanel unbound(&other, nullptr);
+    TCtrlBtnPanel column(&other);
+    const struct {
+        const char* name;
+        std::function<void()> call;
+        const char* text;
+    } cases[] = {
+        {"ArrangeCtrlBtn without binding", [&] { unbound.ArrangeCtrlBtn(&column); },
+         "TEditsPanel:ArrangeCtrlBtn - EditCtrl is NULL!"},
+        {"port picker on a drop-down list", [&] { Grid().AssignOctetItem(MirrorState, 26, 26); },
+         "You can only assign Octet Item to a Edit!"},
+        {"format of a drop-down list", [&] { page->SetVarFormat(MirrorState, "%i"); },
+         "Can not set Var format to a ComboBox!"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(message(c.call), c.text);
+    }
+    // A read-only row with options (kind 4) has no format to change either.
+    TSNMPEditorPanel* basic = nullptr;
+    auto basicBinding = MakeBinding(&host, VnMib::BasicInformation, VnKind::SVT_SV, 0, Port());
+    basic = new TSNMPEditorPanel(&host, basicBinding.get());
+    EXPECT_EQ(message([&] { basic->SetVarFormat(0, "%s{l32}"); }), "Unknow UI Control type!");
+    delete basic;
+}
+
+TEST_F(EditorPageTest, SetVarFormatBindsTheEditBoxWithTheNewSpec)
+{
+    MakePage(VnMib::PortMirror);
+    page->SetVarFormat(TargetPort, "%i{n1x26l2}");
+    EXPECT_EQ(Grid().Row(TargetPort).format, "%i{n1x26l2}");
+    VnEdit* edit = EditOf(TargetPort);
+    EXPECT_EQ(edit->maxLength(), 2);
+    edit->setText(QStringLiteral("x"));  // not a digit: dropped as it is typed
+    EXPECT_EQ(edit->text(), QString());
+    int bound = 0;
+    for (const auto& b : binding->Bindings())
+        if (b->varIndex == TargetPort) ++bound;
+    EXPECT_EQ(bound, 1);
+}
+
+TEST_F(EditorPageTest, GridRowsFollowTheLayoutRules)
+{
+    MakePage(VnMib::PortMirror);
+    TEditsPanel& grid = Grid();
+    grid.LayoutEditors(2, true);  // the page made it fill its content panel
+    int widest = 0;
+    for (int i = 0; i < grid.RowCount(); ++i) widest = std::max(widest, grid.Row(i).label->sizeHint().width());
+    auto checkCentred = [](const EditorRow& row) {
+        EXPECT_EQ(row.tick->y(), row.editor->y() + (row.editor->height() - row.tick->height()) / 2);
+        EXPECT_EQ(row.label->y(), row.editor->y() + (row.editor->height() - row.label->height()) / 2);
+    };
+    // One column.
+    int top = 20;
+    int right = 0;
+    int bottom = 0;
+    for (int i = 0; i < grid.RowCount(); ++i) {
+        SCOPED_TRACE(i);
+        const EditorRow& row = grid.Row(i);
+        EXPECT_EQ(row.editor->y(), top);
+        EXPECT_GE(row.editor->height(), 20);
+        EXPECT_EQ(row.tick->x(), 20);
+        EXPECT_EQ(row.tick->width(), 20);
+        EXPECT_EQ(row.label->x(), 45);
+        EXPECT_EQ(row.editor->x(), 45 + widest + 5);
+        EXPECT_EQ(row.editor->width(), 121);
+        checkCentred(row);
+        top = row.editor->y() + row.editor->height() + 5;
+        right = std::max(right, row.editor->x() + row.editor->width());
+        bottom = std::max(bottom, row.editor->y() + row.editor->height());
+    }
+    EXPECT_EQ(grid.size(), QSize(right + 40, bottom + 40));
+
+    // A hidden variable takes no room; the next row moves up.
+    const int secondTop = grid.Row(1).editor->y();
+    grid.HideVariable(1);
+    EXPECT_TRUE(binding->request.varList.Entry(1).Has(VnFlag::Hidden));
+    EXPECT_TRUE(grid.Row(1).editor->isHidden());
+    EXPECT_EQ(grid.Row(2).editor->y(), secondTop);
+    grid.ShowVariable(1);
+    EXPECT_FALSE(binding->request.varList.Entry(1).Has(VnFlag::Hidden));
+    EXPECT_EQ(grid.Row(1).editor->y(), secondTop);
+
+    // One line.
+    grid.LayoutEditors(1, true);
+    int x = 20;
+    right = 0;
+    bottom = 0;
+    for (int i = 0; i < grid.RowCount(); ++i) {
+        SCOPED_TRACE(i);
+        const EditorRow& row = grid.Row(i);
+        EXPECT_EQ(row.editor->y(), 20);
+        EXPECT_EQ(row.tick->x(), x);
+        EXPECT_EQ(row.label->x(), x + 25);
+        EXPECT_EQ(row.editor->x(), x + 25 + row.label->sizeHint().width() + 5);
+        checkCentred(row);
+        x = row.editor->x() + row.editor->width() + 5;
+        right = std::max(right, row.editor->x() + row.editor->width());
+        bottom = std::max(bottom, row.editor->y() + row.editor->height());
+    }
+    EXPECT_EQ(grid.size(), QSize(right + 40, bottom + 40));
+
+    // A new editor width lays the grid out in one column again.
+    grid.SetEditorWidth(200);
+    EXPECT_EQ(grid.Row(0).editor->width(), 200);
+    EXPECT_EQ(grid.Row(1).editor->x(), grid.Row(0).editor->x());
+    EXPECT_GT(grid.Row(1).editor->y(), grid.Row(0).editor->y());
+}
+
+TEST_F(EditorPageTest, ClearEditorsAndSetEditorText)
+{
+    MakePage(VnMib::PortMirror);
+    RefreshBlocking();
+    Grid().ClearEditors();
+    for (int i = 0; i < Grid().RowCount(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(binding->request.varList.Entry(i).value.empty());
+        if (VnEdit* e = EditOf(i)) EXPECT_TRUE(e->text().isEmpty());
+        if (VnComboBox* c = Grid().Row(i).Combo()) EXPECT_EQ(c->currentIndex(), -1);
+    }
+    Grid().SetEditorText(MirrorState, QStringLiteral("enabled"));
+    EXPECT_EQ(Grid().Row(MirrorState).Combo()->currentText(), QStringLiteral("enabled"));
+    EXPECT_EQ(binding->request.varList.Entry(MirrorState).value, "enabled");
+    Grid().SetEditorText(TargetPort, QStringLiteral("12"));
+    EXPECT_EQ(EditOf(TargetPort)->text(), QStringLiteral("12"));
+    EXPECT_EQ(binding->request.varList.Entry(TargetPort).value, "12");
+}
+
+// ---- limited multicast ----------------------------------------------------
+
+TEST_F(EditorPageTest, LimitedMulticastClickTicksEveryRowButStateAlone)
+{
+    // The limited multicast table's rows, shown as one instance.
+    binding = MakeBinding(&host, VnMib::LimitedMulticastTable, VnKind::MVT_SV, 0, Port());
+    page = new TSNMPEditorPanel(&host, binding.get());
+    TEditsPanel& grid = Grid();
+    grid.limitedMulticast = true;
+    ASSERT_EQ(grid.RowCount(), 5);
+    QTest::mouseClick(grid.Row(TMulticastRow::State).tick, Qt::LeftButton);
+    EXPECT_TRUE(grid.Row(TMulticastRow::State).tick->isChecked());
+    EXPECT_FALSE(grid.Row(TMulticastRow::ToIp).tick->isChecked());
+    grid.ClearChecks();
+    QTest::mouseClick(grid.Row(TMulticastRow::ToIp).tick, Qt::LeftButton);
+    for (int i = 0; i < grid.RowCount(); ++i)
+        if (grid.Row(i).enabled) EXPECT_TRUE(grid.Row(i).tick->isChecked()) << i;
+
+    // A failing check shows its box and sends nothing.
+    grid.SetEditorText(TMulticastRow::FromIp, QStringLiteral("224..1.1.1"));
+    grid.SetEditorText(TMulticastRow::ToIp, QStringLiteral("239.1.1.1"));
+    grid.SetEditorText(TMulticastRow::Access, QStringLiteral("permit"));
+    EXPECT_FALSE(grid.SetCheckedClick());
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].text, QStringLiteral("Bad value of FromIP field!"));
+    EXPECT_EQ(boxes.Boxes()[0].caption, QStringLiteral("Error"));
+    EXPECT_TRUE(s_sim->Sets().empty());
+    EXPECT_TRUE(binding->asyncMode);
+}
+
+// ---- port picker ----------------------------------------------------------
+
+class PortPickerTest : public EditorPageTest {
+protected:
+    void SetUp() override
+    {
+        EditorPageTest::SetUp();
+        MakePage(VnMib::PortMirror);
+        Grid().AssignOctetItem(Ingress, 26, 26);
+        RefreshBlocking();
+    }
+    // The bindings of the ingress variable: their controls.
+    std::vector<std::vector<QWidget*>> IngressBindings() const
+    {
+        std::vector<std::vector<QWidget*>> result;
+        for (const auto& b : binding->Bindings())
+            if (b->varIndex == Ingress) result.push_back(b->controls);
+        return result;
+    }
+};
+
+TEST_F(PortPickerTest, BoxesFollowTheLayoutMetrics)
+{
+    vrqtest::ModalDriver driver([](QWidget* modal) {
+        auto* picker = qobject_cast<TPortPicker*>(modal);
+        ASSERT_NE(picker, nullptr);
+        EXPECT_EQ(picker->windowTitle(), QStringLiteral("Mirror Port Source Ingress"));
+        ASSERT_EQ(picker->Boxes().size(), 26u);
+        for (int k = 0; k < 26; ++k) {
+            const QLabel* label = picker->Labels()[size_t(k)];
+            const QWidget* box = picker->Boxes()[size_t(k)];
+            EXPECT_EQ(label->text(), QString::number(k + 1));
+            EXPECT_EQ(label->x(), 10 + k * 20);
+            EXPECT_EQ(label->y(), 10);
+            EXPECT_EQ(box->x(), label->x());
+            EXPECT_EQ(box->y(), label->y() + label->height());
+            EXPECT_EQ(box->width(), 20);
+            EXPECT_EQ(box->focusPolicy(), Qt::NoFocus);
+        }
+        const QWidget* lastBox = picker->Boxes().back();
+        EXPECT_EQ(picker->okButton->x(), 10);
+        EXPECT_EQ(picker->okButton->y(), lastBox->y() + lastBox->height() + 10);
+        EXPECT_EQ(picker->cancelButton->x(), picker->okButton->x() + picker->okButton->width() + 10);
+        EXPECT_EQ(picker->width(), 10 + 26 * 20 + 10);
+        EXPECT_EQ(picker->height(), picker->okButton->y() + picker->okButton->height() + 10);
+        picker->reject();
+    });
+    Grid().OpenPortPicker(Ingress);
+    EXPECT_EQ(driver.Calls(), 1);
+}
+
+TEST_F(PortPickerTest, EveryWayOutGivesTheVariableBackToItsEditBox)
+{
+    VnEdit* edit = EditOf(Ingress);
+    const QString before = edit->text();
+    ASSERT_FALSE(before.isEmpty());
+    const struct {
+        const char* name;
+        std::function<void(TPortPicker*)> leave;
+    } cases[] = {
+        {"Cancel", [](TPortPicker* p) { p->cancelButton->click(); }},
+        {"the close box", [](TPortPicker* p) { p->close(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        vrqtest::ModalDriver driver([&](QWidget* modal) {
+            auto* picker = qobject_cast<TPortPicker*>(modal);
+            ASSERT_NE(picker, nullptr);
+            EXPECT_EQ(IngressBindings().size(), 2u);  // the edit box and the boxes
+            picker->SetAll(true);
+            c.leave(picker);
+        });
+        QTest::mouseClick(edit, Qt::LeftButton);
+        ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return driver.Calls() == 1; }, 5000));
+        vrqtest::ProcessPendingEvents();
+        EXPECT_EQ(IngressBindings(), (std::vector<std::vector<QWidget*>>{{edit}}));
+        EXPECT_EQ(edit->text(), before);
+        // The next refresh shows into the edit box alone.
+        RefreshBlocking();
+        EXPECT_EQ(edit->text(), before);
+        EXPECT_TRUE(edit->isReadOnly());
+    }
+    EXPECT_TRUE(boxes.Boxes().empty());
+}
+
+TEST_F(PortPickerTest, OkWritesTheTickedPortsIntoTheVariable)
+{
+    VnEdit* edit = EditOf(Ingress);
+    vrqtest::ModalDriver driver([](QWidget* modal) {
+        auto* picker = qobject_cast<TPortPicker*>(modal);
+        ASSERT_NE(picker, nullptr);
+        picker->SetAll(false);
+        picker->Boxes()[0]->setChecked(true);    // port 1: the first byte's top bit
+        picker->Boxes()[25]->setChecked(true);   // port 26: bit 1 of the fourth byte
+        picker->okButton->click();
+    });
+    Grid().OpenPortPicker(Ingress);
+    ASSERT_EQ(driver.Calls(), 1);
+    EXPECT_TRUE(edit->text().startsWith(QStringLiteral("80000040"))) << edit->text().toStdString();
+    EXPECT_EQ(binding->request.varList.Entry(Ingress).value, edit->text().toStdString());
+    EXPECT_EQ(IngressBindings(), (std::vector<std::vector<QWidget*>>{{edit}}));
+}
+
+TEST_F(PortPickerTest, OpensOnACharacterKeyButNotOnTabOrModifiers)
+{
+    VnEdit* edit = EditOf(Ingress);
+    const struct {
+        const char* name;
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        bool opens;
+    } cases[] = {
+        {"Tab", Qt::Key_Tab, Qt::NoModifier, false},
+        {"Shift", Qt::Key_Shift, Qt::ShiftModifier, false},
+        {"Control", Qt::Key_Control, Qt::ControlModifier, false},
+        {"Ctrl+C", Qt::Key_C, Qt::ControlModifier, false},
+        {"a letter", Qt::Key_A, Qt::NoModifier, true},
+        {"a digit", Qt::Key_5, Qt::NoModifier, true},
+        {"blank", Qt::Key_Space, Qt::NoModifier, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        vrqtest::ModalDriver driver([](QWidget* modal) { static_cast<QDialog*>(modal)->reject(); });
+        QTest::keyClick(edit, c.key, c.modifiers);
+        vrqtest::RunEventsUntil([&] { return driver.Calls() > 0; }, c.opens ? 5000 : 100);
+        EXPECT_EQ(driver.Calls(), c.opens ? 1 : 0);
+        vrqtest::ProcessPendingEvents();
+    }
+}
+
+TEST_F(PortPickerTest, ReadOnlyVariableGetsDisabledBoxesAndOnlyOk)
+{
+    binding->request.varList.Entry(Ingress).flags &= ~VnFlag::Write;
+    vrqtest::ModalDriver driver([](QWidget* modal) {
+        auto* picker = qobject_cast<TPortPicker*>(modal);
+        ASSERT_NE(picker, nullptr);
+        EXPECT_EQ(picker->cancelButton, nullptr);
+        EXPECT_EQ(picker->checkAllButton, nullptr);
+        for (VnCheckBox* box : picker->Boxes()) EXPECT_FALSE(box->isEnabled());
+        picker->okButton->click();
+    });
+    Grid().OpenPortPicker(Ingress);
+    EXPECT_EQ(driver.Calls(), 1);
+}
+
+}  // namespace

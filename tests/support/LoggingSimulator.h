@@ -1,0 +1,59 @@
+#pragma once
+// The switch simulator started with a SET log, so that a test can check
+// exactly which varbinds the agent committed, and the request settings that
+// point a binding's request at it over SNMPv2c.
+
+#include "TestProcess.h"
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace vrqtest {
+
+struct LoggingSimulator {
+    TempDir dir;
+    Simulator sim;
+    std::string log = dir.Path() + "/sets.log";
+
+    // Extra options (such as "--delay", "700") go to the simulator as well.
+    bool Start(std::vector<std::string> extra = {})
+    {
+        std::vector<std::string> args{"--dir", dir.Path() + "/agent", "--set-log", log};
+        args.insert(args.end(), extra.begin(), extra.end());
+        return sim.Start(args);
+    }
+
+    // Each committed SET request: its varbinds as "OID|type|value".
+    std::vector<std::vector<std::string>> Sets() const
+    {
+        std::vector<std::vector<std::string>> sets;
+        std::ifstream in(log);
+        std::string line;
+        while (std::getline(in, line)) {
+            std::vector<std::string> vbs;
+            std::stringstream parts(line);
+            std::string vb;
+            while (std::getline(parts, vb, '\t')) vbs.push_back(vb);
+            sets.push_back(vbs);
+        }
+        return sets;
+    }
+    void ClearSets() const { std::ofstream(log, std::ios::trunc); }
+};
+
+// Request settings for the simulator: 127.0.0.1, SNMPv2c, its communities.
+template <typename Request>
+void PointRequestAt(Request& request, int port, int timeout = 100, int retries = 1)
+{
+    request.device.address = "127.0.0.1";
+    request.device.port = static_cast<uint16_t>(port);
+    request.security.version = 1;
+    request.security.readCommunity = "rdcomm";
+    request.security.writeCommunity = "wrcomm1";
+    request.timeout = timeout;
+    request.retries = retries;
+}
+
+}  // namespace vrqtest
