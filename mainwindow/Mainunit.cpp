@@ -1,6 +1,10 @@
 #include "Mainunit.h"
 
+#include "DeviceCommands.h"
+#include "MenuCatalogue.h"
 #include "MibTables.h"
+#include "TSTP_Info.h"
+#include "TfrmConfigSNMP.h"
 #include "SnmpSession.h"
 #include "StartupConfig.h"
 #include "TAboutForm.h"
@@ -24,6 +28,26 @@
 #include <QStatusBar>
 
 namespace {
+
+TMainForm::EntryOpener& ConfigWindowOpener()
+{
+    static TMainForm::EntryOpener opener;
+    return opener;
+}
+
+std::map<std::string, TMainForm::EntryOpener>& DialogOpeners()
+{
+    static std::map<std::string, TMainForm::EntryOpener> openers;
+    return openers;
+}
+
+QStringList PathList(const VnMenuPath& path)
+{
+    QStringList list;
+    for (const char* caption : path)
+        if (caption) list << QString::fromLatin1(caption);
+    return list;
+}
 
 // The client area before the front panel sizes it: the panel picture's size.
 constexpr int kClientWidth = 777;
@@ -62,11 +86,7 @@ void TMainForm::BuildWindow()
     stSTP->setObjectName(QStringLiteral("stSTP"));
     stSTP->hide();
 
-    // The "SNMP V3" menu; the rest of the menu tree is added around it.
-    m_snmpV3Menu = menuBar()->addMenu(QStringLiteral("SNMP V3"));
-    m_snmpConfigureAction = m_snmpV3Menu->addAction(QStringLiteral("SNMP Configure"));
-    m_snmpConfigureAction->setObjectName(QStringLiteral("SNMPConfigure"));
-    m_snmpConfigureAction->setVisible(false);
+    BuildMenu();
 
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("StatusBar"));
@@ -91,7 +111,7 @@ void TMainForm::Configure(const MainFormStart& start)
     InitSnmpSession(std::string());
 
     m_emsMode = IsEmsMode(start.exePath);
-    m_snmpConfigureAction->setVisible(m_emsMode);
+    if (m_snmpConfigureAction) m_snmpConfigureAction->setVisible(m_emsMode);
 
     const std::string exeDirectory = ExecutableDirectory(start.exePath);
     m_exeDirectory = exeDirectory;
@@ -121,15 +141,119 @@ QString TMainForm::StatusText() const
     return m_statusPanel0->text();
 }
 
-const QStringList& TMainForm::Snmpv3Groups()
+void TMainForm::SetConfigWindowOpener(EntryOpener opener)
 {
-    static const QStringList groups{
-        QStringLiteral("SNMP Engine"),          QStringLiteral("Message Processing and Dispatching"),
-        QStringLiteral("SNMP Target MIB"),      QStringLiteral("User-based Security Model"),
-        QStringLiteral("View-base Access Control Mode"), QStringLiteral("Notifications"),
-        QStringLiteral("Community"),
-    };
-    return groups;
+    ConfigWindowOpener() = std::move(opener);
+}
+
+void TMainForm::RegisterDialog(const std::string& dialogClass, EntryOpener opener)
+{
+    DialogOpeners()[dialogClass] = std::move(opener);
+}
+
+void TMainForm::BuildMenu()
+{
+    // The tree comes depth first: a node's parent menu exists when the node
+    // is reached.
+    std::map<const VnMenuEntry*, QMenu*> menus;
+    for (const VnMenuEntry& entry : VnMenu::Entries()) {
+        const QString caption = QString::fromLatin1(entry.path[static_cast<size_t>(VnMenu::Depth(entry.path) - 1)]);
+        const VnMenuEntry* parentEntry = VnMenu::Parent(entry);
+        QMenu* parent = parentEntry ? menus[parentEntry] : nullptr;
+        QAction* action = nullptr;
+        if (VnMenu::IsMenu(entry)) {
+            QMenu* menu = parent ? parent->addMenu(caption) : menuBar()->addMenu(caption);
+            menus[&entry] = menu;
+            action = menu->menuAction();
+            if (entry.action == VnMenuAction::RmonGate)
+                connect(menu, &QMenu::aboutToShow, this, &TMainForm::RmonGating);
+        } else if (parent) {
+            action = parent->addAction(caption);
+            const VnMenuEntry* item = &entry;
+            connect(action, &QAction::triggered, this, [this, item] { RunMenuEntry(*item); });
+            action->setEnabled(CanRun(entry));
+        }
+        if (!action) continue;
+        if (entry.handler) action->setObjectName(QString::fromLatin1(entry.handler));
+        if (entry.hidden) action->setVisible(false);
+        m_actions[&entry] = action;
+    }
+    m_snmpV3Menu = nullptr;
+    if (QAction* v3 = FindMenuAction({QStringLiteral("SNMP V3")})) m_snmpV3Menu = v3->menu();
+    m_snmpConfigureAction = FindMenuAction({QStringLiteral("SNMP V3"), QStringLiteral("SNMP Configure")});
+    if (m_snmpConfigureAction) m_snmpConfigureAction->setVisible(false);
+}
+
+QAction* TMainForm::ActionOf(const VnMenuEntry& entry) const
+{
+    const auto it = m_actions.find(&entry);
+    return it == m_actions.end() ? nullptr : it->second;
+}
+
+bool TMainForm::CanRun(const VnMenuEntry& entry) const
+{
+    switch (entry.action) {
+    case VnMenuAction::Viewer:
+    case VnMenuAction::DeviceCommand:
+    case VnMenuAction::Help:
+    case VnMenuAction::About:
+    case VnMenuAction::StpControl: return true;
+    case VnMenuAction::Editor:
+    case VnMenuAction::ListView:
+    case VnMenuAction::Pages: return static_cast<bool>(ConfigWindowOpener());
+    case VnMenuAction::Dialog:
+    case VnMenuAction::TitleThenDialog:
+        if (entry.versionPrompt) return true;  // the connection settings, ours
+        return entry.dialog && DialogOpeners().count(entry.dialog) > 0;
+    default: return false;
+    }
+}
+
+void TMainForm::RunMenuEntry(const VnMenuEntry& entry)
+{
+    if (!CanRun(entry)) return;
+    if (entry.storedTitle) currentTitle = QString::fromLatin1(entry.storedTitle);
+    switch (entry.action) {
+    case VnMenuAction::Viewer:
+        LaunchViewer(entry.viewerSwitch, m_texts, QString::fromStdString(m_exeDirectory));
+        return;
+    case VnMenuAction::DeviceCommand:
+        RunDeviceCommand(this, entry.command == VnDeviceCommandId::Reboot ? DeviceCommand::Reboot
+                                                                           : DeviceCommand::SaveChanges);
+        return;
+    case VnMenuAction::Help: Help2Click(); return;
+    case VnMenuAction::About: About1Click(); return;
+    case VnMenuAction::StpControl: OpenStpControl(entry); return;
+    case VnMenuAction::Editor:
+    case VnMenuAction::ListView:
+    case VnMenuAction::Pages: ConfigWindowOpener()(*this, entry); return;
+    case VnMenuAction::Dialog:
+    case VnMenuAction::TitleThenDialog:
+        if (entry.versionPrompt) {
+            OpenSnmpConfigure();
+            return;
+        }
+        DialogOpeners()[entry.dialog](*this, entry);
+        return;
+    default: return;
+    }
+}
+
+void TMainForm::OpenSnmpConfigure()
+{
+    {
+        TfrmConfigSNMP dialog(this, m_texts, m_exeDirectory);
+        dialog.exec();
+    }
+    if (AskToSwitchVersion(this, TfrmConfigSNMP::versionModified)) close();
+}
+
+void TMainForm::OpenStpControl(const VnMenuEntry&)
+{
+    const std::string error = ReadStpVersion(stSTP);
+    if (!error.empty()) SetStatusText(QString::fromStdString(error));
+    TSTP_Info dialog(this, stSTP, DeviceAddress());
+    dialog.exec();
 }
 
 QAction* TMainForm::FindMenuAction(const QStringList& path) const
@@ -175,21 +299,29 @@ void TMainForm::RmonGating()
         SetStatusText(QString::fromStdString(error.Message()));
         return;
     }
+    const VnRmonGate& gate = VnMenu::RmonGate();
     const QString state = ST_RmonState->text();
-    const bool disabled = state == QLatin1String("disabled");
-    if (!disabled && state != QLatin1String("enabled")) return;
-    if (QAction* item = FindMenuAction({QStringLiteral("RMON"), QStringLiteral("RMON State")})) item->setEnabled(true);
-    for (const char* name : {"Statistics", "History", "Alarm/Event"}) {
-        if (QAction* item = FindMenuAction({QStringLiteral("RMON"), QString::fromLatin1(name)}))
-            item->setEnabled(!disabled);
-    }
+    const bool disabled = state == QLatin1String(gate.disabledLabel);
+    if (!disabled && state != QLatin1String(gate.enabledLabel)) return;
+    // An item whose window this build lacks stays disabled either way.
+    auto enable = [this](const VnMenuPath& path, bool on) {
+        const VnMenuEntry* entry = VnMenu::FindByPath(path);
+        if (QAction* item = entry ? ActionOf(*entry) : nullptr) item->setEnabled(on && CanRun(*entry));
+    };
+    enable(gate.stateItem, true);
+    for (const VnMenuPath& path : gate.gatedItems) enable(path, !disabled);
 }
 
 void TMainForm::Snmpv3Gating()
 {
     const bool v3 = GlobalSessionSettings().security.version == 3;
-    for (const QString& group : Snmpv3Groups()) {
-        if (QAction* item = FindMenuAction({QStringLiteral("SNMP V3"), group})) item->setEnabled(v3);
+    for (const VnMenuPath& path : VnMenu::SnmpV3Groups()) {
+        const VnMenuEntry* entry = VnMenu::FindByPath(path);
+        QAction* item = entry ? ActionOf(*entry) : nullptr;
+        if (!item) continue;
+        // A group (submenu) is gated as a whole; a single item also needs
+        // its window.
+        item->setEnabled(v3 && (VnMenu::IsMenu(*entry) || CanRun(*entry)));
     }
 }
 

@@ -8,8 +8,12 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
+
+struct VnMenuEntry;
 
 class QAction;
 class QCloseEvent;
@@ -63,6 +67,23 @@ public:
     // or null. A group is found as its submenu's action.
     QAction* FindMenuAction(const QStringList& path) const;
 
+    // Runs one menu item of the catalogue.
+    void RunMenuEntry(const VnMenuEntry& entry);
+    // Whether this window can run an item: its window or dialog exists.
+    bool CanRun(const VnMenuEntry& entry) const;
+    // The menu item of a catalogue entry, or null.
+    QAction* ActionOf(const VnMenuEntry& entry) const;
+
+    // Openers of the configuration windows (E, L and P items) and of the
+    // feature dialogs by class name. An item whose opener is missing is
+    // disabled: its window does not exist in this build.
+    using EntryOpener = std::function<void(TMainForm& main, const VnMenuEntry& entry)>;
+    static void SetConfigWindowOpener(EntryOpener opener);
+    static void RegisterDialog(const std::string& dialogClass, EntryOpener opener);
+
+    // The device address every caption ends with.
+    QString DeviceAddress() const { return QString::fromStdString(m_texts.address); }
+
     // Help > Help: the help file beside the executable, through the desktop.
     void Help2Click();
     // Help > About: a new about box, not modal.
@@ -74,15 +95,15 @@ public:
     QLabel* ST_RmonState = nullptr;
     QLabel* stSTP = nullptr;
 
-    // The names of the seven groups under "SNMP V3" that only SNMPv3 enables.
-    static const QStringList& Snmpv3Groups();
-
 protected:
     // Every way of closing asks "Are you sure to exit?" first.
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void BuildWindow();
+    void BuildMenu();
+    void OpenSnmpConfigure();
+    void OpenStpControl(const VnMenuEntry& entry);
     void Configure(const MainFormStart& start);
 
     SessionTexts m_texts;
@@ -95,5 +116,6 @@ private:
     QScrollArea* m_scrollBox1 = nullptr;
     QLabel* m_statusPanel0 = nullptr;
     QMenu* m_snmpV3Menu = nullptr;
+    std::map<const VnMenuEntry*, QAction*> m_actions;
     QAction* m_snmpConfigureAction = nullptr;
 };

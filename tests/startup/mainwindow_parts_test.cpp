@@ -5,6 +5,9 @@
 #include "DeviceCommands.h"
 #include "GuiTestSupport.h"
 #include "Mainunit.h"
+#include "MenuCatalogue.h"
+#include "MibTables.h"
+#include "VnSNMPRequest.h"
 #include "SnmpSession.h"
 #include "StartupTestUtil.h"
 #include "TAboutForm.h"
@@ -16,6 +19,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
 
@@ -399,6 +404,78 @@ TEST_F(MainWindowParts, RmonStateIsReadIntoTheHiddenTextOrTheErrorToTheStatusBar
     form->RmonGating();
     EXPECT_EQ(form->StatusText(), "(SNMPClass) SNMP request timed out!");
     EXPECT_EQ(form->ST_RmonState->text(), "unchanged");
+}
+
+TEST_F(MainWindowParts, MenuFollowsTheCatalogueAndDisablesWhatThisBuildCannotOpen)
+{
+    auto form = Start({"/I192.0.2.7"});
+    int items = 0;
+    for (const VnMenuEntry& entry : VnMenu::Entries()) {
+        SCOPED_TRACE(VnMenu::PathText(entry.path));
+        QStringList path;
+        for (const char* caption : entry.path)
+            if (caption) path << caption;
+        QAction* action = form->FindMenuAction(path);
+        ASSERT_NE(action, nullptr);
+        EXPECT_EQ(action, form->ActionOf(entry));
+        EXPECT_EQ(action->isVisible(), !entry.hidden && !entry.emsModeOnly);
+        if (VnMenu::IsMenu(entry)) continue;
+        ++items;
+        EXPECT_EQ(action->objectName().toStdString(), entry.handler ? entry.handler : "");
+        // An item is enabled exactly when its window exists in this build
+        // (Qt reports a hidden action as disabled as well).
+        EXPECT_EQ(action->isEnabled(), form->CanRun(entry) && action->isVisible());
+    }
+    EXPECT_GT(items, 0);
+    const VnMenuEntry* ifTable = VnMenu::FindByPath({"Basic Configuration", "MIB II", "IF Table", nullptr});
+    ASSERT_NE(ifTable, nullptr);
+    EXPECT_TRUE(form->ActionOf(*ifTable)->isEnabled());  // the viewer launch is ours
+    const VnMenuEntry* noHandler = VnMenu::FindByHandler("BasicInfo1Click");
+    ASSERT_NE(noHandler, nullptr);
+    EXPECT_EQ(form->ActionOf(*noHandler)->isEnabled(), form->CanRun(*noHandler));
+}
+
+TEST_F(MainWindowParts, GatingOfTheRmonItemsAndTheSnmpV3Groups)
+{
+    vrqtest::Simulator sim;
+    ASSERT_TRUE(sim.Start({"--dir", dir.Str("agent")})) << sim.Output();
+    auto form = Start({"/I127.0.0.1", "/t" + std::to_string(sim.Port()), "/v1"});
+    auto setRmonState = [&](const char* value) {
+        VnSNMPRequest request;
+        request.varList.Assign(VnSNMPVarList(VnMib::RmonStateGate, VnKind::SVT_SV, 0));
+        request.varList.Entry(0).value = value;
+        request.SetValues(false);
+    };
+    const VnRmonGate& gate = VnMenu::RmonGate();
+    auto gated = [&] {
+        std::vector<bool> enabled;
+        for (const VnMenuPath& path : gate.gatedItems) enabled.push_back(form->ActionOf(*VnMenu::FindByPath(path))->isEnabled());
+        return enabled;
+    };
+    setRmonState("disabled");
+    form->FormCreate();
+    EXPECT_EQ(form->ST_RmonState->text(), "disabled");
+    EXPECT_EQ(gated(), std::vector<bool>(3, false));
+
+    // Opening the "RMON" menu reads the state again.
+    setRmonState("enabled");
+    QMenu* rmon = form->FindMenuAction({"RMON"})->menu();
+    ASSERT_NE(rmon, nullptr);
+    emit rmon->aboutToShow();
+    EXPECT_EQ(form->ST_RmonState->text(), "enabled");
+    EXPECT_EQ(gated(), std::vector<bool>(3, true));
+
+    // Not SNMPv3: the seven groups are greyed, still visible.
+    for (const VnMenuPath& path : VnMenu::SnmpV3Groups()) {
+        QAction* group = form->ActionOf(*VnMenu::FindByPath(path));
+        EXPECT_FALSE(group->isEnabled()) << VnMenu::PathText(path);
+        EXPECT_TRUE(group->isVisible()) << VnMenu::PathText(path);
+    }
+    // An unreachable device leaves the items as they are and says why.
+    sim.Stop();
+    emit rmon->aboutToShow();
+    EXPECT_EQ(form->StatusText(), "(SNMPClass) SNMP request timed out!");
+    EXPECT_EQ(gated(), std::vector<bool>(3, true));
 }
 
 }  // namespace
