@@ -1,0 +1,240 @@
+#include "TTrafficSegmentationForm.h"
+
+#include "MibTables.h"
+#include "PortUnits.h"
+#include "VnControls.h"
+#include "VnException.h"
+#include "VnSNMPRequest2Edits.h"
+#include "VnSNMPVarList.h"
+
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+// The editor binding, telling the window when a walk has filled the list
+// anew (the selection is gone then).
+class TTrafficSegmentationForm::SegmentationBinding : public VnSNMPRequest2Edits {
+public:
+    explicit SegmentationBinding(TTrafficSegmentationForm* form) : VnSNMPRequest2Edits(form), m_form(form) {}
+    void BeforeRefresh() override
+    {
+        VnSNMPRequest2Edits::BeforeRefresh();
+        m_form->UpdateSelectionState();
+    }
+    void AfterRefresh() override
+    {
+        VnSNMPRequest2Edits::AfterRefresh();
+        m_form->UpdateSelectionState();
+    }
+
+private:
+    TTrafficSegmentationForm* m_form;
+};
+
+TTrafficSegmentationForm::TTrafficSegmentationForm(QWidget* parent, const QString& address) : QDialog(parent)
+{
+    BuildWindow();
+    // Of the unit pages only the first one is shown.
+    for (int i = 1; i < PageControl1->count(); ++i) PageControl1->setTabVisible(i, false);
+    FormCreate(address);
+}
+
+TTrafficSegmentationForm::~TTrafficSegmentationForm()
+{
+    if (m_binding) m_binding->StopAndWait();
+    m_binding.reset();
+}
+
+std::string TTrafficSegmentationForm::ForwardBitList()
+{
+    std::string list;
+    for (int bit = 0; bit < kPortBoxes; ++bit) {
+        if (bit) list += ',';
+        list += std::to_string(bit);
+    }
+    return list;
+}
+
+void TTrafficSegmentationForm::BuildWindow()
+{
+    setObjectName(QStringLiteral("TrafficSegmentationForm"));
+    resize(500, 384);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    auto* body = new QHBoxLayout;
+    body->setContentsMargins(0, 0, 0, 0);
+    outer->addLayout(body, 1);
+
+    auto* left = new QVBoxLayout;
+    left->setContentsMargins(0, 0, 0, 0);
+    body->addLayout(left, 1);
+
+    LV_TrafficForward = new VnListView(this);
+    LV_TrafficForward->setObjectName(QStringLiteral("LV_TrafficForward"));
+    LV_TrafficForward->viewport()->installEventFilter(this);
+    left->addWidget(LV_TrafficForward, 1);
+
+    GroupBox1 = new QGroupBox(this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1->setFixedHeight(40);
+    Label_Unit = new VnLabel(QStringLiteral("Unit : "), GroupBox1);
+    Label_Unit->setObjectName(QStringLiteral("Label_Unit"));
+    Label_Unit->setGeometry(8, 14, 30, 16);
+    Combo_Unit = new VnComboBox(GroupBox1);
+    Combo_Unit->setObjectName(QStringLiteral("Combo_Unit"));
+    Combo_Unit->setGeometry(37, 10, 50, 22);
+    QStringList units;
+    for (int u = 1; u <= VnPorts::kMaxUnits; ++u) units << QString::number(u);
+    Combo_Unit->SetItems(units);
+    Combo_Unit->setEnabled(false);
+    Label_Port = new VnLabel(QStringLiteral("Port : "), GroupBox1);
+    Label_Port->setObjectName(QStringLiteral("Label_Port"));
+    Label_Port->setGeometry(100, 14, 30, 16);
+    Combo_Port = new VnComboBox(GroupBox1);
+    Combo_Port->setObjectName(QStringLiteral("Combo_Port"));
+    Combo_Port->setGeometry(129, 10, 50, 22);
+    QStringList ports;
+    for (int p = 1; p <= VnPorts::kPortsPerUnit; ++p) ports << QString::number(p);
+    Combo_Port->SetItems(ports);
+    Combo_Port->setEnabled(false);  // display only
+    left->addWidget(GroupBox1);
+
+    ST_Port = new VnLabel(QString(), this);
+    ST_Port->setObjectName(QStringLiteral("ST_Port"));
+    ST_Port->hide();
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName(QStringLiteral("PageControl1"));
+    PageControl1->setFixedHeight(113);
+    for (int u = 1; u <= VnPorts::kMaxUnits; ++u) {
+        auto* page = new QWidget;
+        page->setObjectName(QStringLiteral("Unit%1").arg(u));
+        PageControl1->addTab(page, QStringLiteral("Unit%1").arg(u));
+    }
+    // Odd ports in the top row, even ports below; a number above each box.
+    QWidget* unit1 = PageControl1->widget(0);
+    for (int i = 0; i < kPortBoxes; ++i) {
+        const int column = i / 2;
+        const bool top = i % 2 == 0;
+        const int left = 16 + 28 * column;
+        auto* number = new VnLabel(QString::number(i + 1), unit1);
+        number->setGeometry(left, top ? 11 : 47, 24, 13);
+        auto* box = new VnCheckBox(QString(), unit1);
+        box->setObjectName(QStringLiteral("CheckBox%1").arg(i + 1));
+        box->setGeometry(left, top ? 24 : 60, 20, 17);
+        CheckBoxes.push_back(box);
+    }
+    left->addWidget(PageControl1);
+
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFixedWidth(109);
+    BT_Get = new QPushButton(QStringLiteral("Refresh"), Panel1);
+    BT_Get->setObjectName(QStringLiteral("BT_Get"));
+    BT_Get->setGeometry(16, 12, 78, 25);
+    BT_Set = new QPushButton(QStringLiteral("Set"), Panel1);
+    BT_Set->setObjectName(QStringLiteral("BT_Set"));
+    BT_Set->setGeometry(16, 44, 78, 25);
+    connect(BT_Get, &QPushButton::clicked, this, [this] { BT_GetClick(); });
+    connect(BT_Set, &QPushButton::clicked, this, [this] { BT_SetClick(); });
+    body->addWidget(Panel1);
+
+    StatusBar1 = new VnStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->AddPanel();
+    outer->addWidget(StatusBar1);
+}
+
+void TTrafficSegmentationForm::FormCreate(const QString& address)
+{
+    setWindowTitle(QString::fromLatin1(kCaption) + address);
+    UpdateSelectionState();
+    try {
+        auto binding = std::make_unique<SegmentationBinding>(this);
+        binding->request.varList.Assign(VnSNMPVarList(VnMib::TrafficSegmentationTable, VnKind::MVT_UMV, 1));
+        binding->SetListView(LV_TrafficForward, true);
+        // After the binding has shown the selected row, the window follows.
+        const VnSelectNotify bindingSelect = LV_TrafficForward->OnSelectItem;
+        LV_TrafficForward->OnSelectItem = [this, bindingSelect](QObject* sender, int row, bool selected) {
+            if (bindingSelect) bindingSelect(sender, row, selected);
+            UpdateSelectionState();
+            LV_TrafficForwardClick();
+        };
+        binding->Bind(0, ST_Port);
+        binding->BindCheckBoxes(1, ForwardBitList(), std::vector<QWidget*>(CheckBoxes.begin(), CheckBoxes.end()));
+        binding->SetStatusSink(StatusBar1, 0);
+        m_binding = std::move(binding);
+        UpdateSelectionState();
+        m_binding->Refresh();
+    } catch (const VnException& e) {
+        ShowError(e.Message());
+    }
+    Label_Unit->hide();
+    Combo_Unit->hide();
+    Label_Port->move(8, Label_Port->y());
+    Combo_Port->move(37, Combo_Port->y());
+}
+
+void TTrafficSegmentationForm::ShowError(const std::string& text)
+{
+    StatusBar1->SetPanelText(0, QString::fromStdString(text));
+}
+
+void TTrafficSegmentationForm::UpdateSelectionState()
+{
+    const bool selected = m_binding && LV_TrafficForward->SelectedRow() >= 0;
+    BT_Set->setEnabled(selected);
+    for (VnCheckBox* box : CheckBoxes) box->setEnabled(selected);
+}
+
+void TTrafficSegmentationForm::BT_GetClick()
+{
+    if (!m_binding || m_binding->busy) return;
+    try {
+        m_binding->Refresh();
+    } catch (const VnException& e) {
+        ShowError(e.Message());
+    }
+}
+
+bool TTrafficSegmentationForm::BT_SetClick()
+{
+    if (!m_binding || LV_TrafficForward->SelectedRow() < 0) return false;
+    try {
+        m_binding->Set(true, true);
+    } catch (const VnException& e) {
+        ShowError(e.Message());
+    }
+    return true;
+}
+
+void TTrafficSegmentationForm::LV_TrafficForwardClick()
+{
+    if (LV_TrafficForward->SelectedRow() >= 0) {
+        const auto items = VnPorts::PortTextToComboItems(ST_Port->text());
+        Combo_Unit->setCurrentIndex(items ? items->unitIndex : -1);
+        Combo_Port->setCurrentIndex(items ? items->portIndex : -1);
+        return;
+    }
+    Combo_Unit->setCurrentIndex(0);
+    Combo_Port->setCurrentIndex(0);
+    PageControl1->setCurrentIndex(0);
+    PageControl1->setEnabled(true);
+}
+
+bool TTrafficSegmentationForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == LV_TrafficForward->viewport() && event->type() == QEvent::MouseButtonRelease)
+        LV_TrafficForwardClick();
+    return QDialog::eventFilter(watched, event);
+}
+
+void TTrafficSegmentationForm::done(int result)
+{
+    if (m_binding) m_binding->StopAndWait();
+    QDialog::done(result);
+}
