@@ -1,0 +1,222 @@
+// The member-switch windows: the add dialog's checks as a table, and Add and
+// Delete against the simulator, checked on the simulator's SET log.
+
+#include "DialogTestUtil.h"
+#include "GuiTestSupport.h"
+#include "MemberSwitchCheck.h"
+#include "TMSEditForm.h"
+#include "TMSInformationForm.h"
+#include "VnControls.h"
+#include "VnSNMPRequest2Edits.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+#include <gtest/gtest.h>
+
+using namespace dialogtest;
+
+namespace {
+
+TEST(MemberSwitchCheck, FieldsOfANewMember)
+{
+    struct Case {
+        const char* name;
+        MemberAddFields fields;
+        std::vector<std::string> listed;
+        const char* message;  // empty: sent
+        MemberField focus;
+    };
+    const Case cases[] = {
+        {"complete", {"5", "3", "createAndGo"}, {"1", "2"}, "", MemberField::None},
+        {"duplicate ID", {"2", "3", "createAndGo"}, {"1", "2"}, kMemberDuplicate, MemberField::None},
+        {"duplicate ID before an empty candidate", {"2", "", ""}, {"2"}, kMemberDuplicate, MemberField::None},
+        {"empty ID, empty list", {"", "3", "createAndGo"}, {}, kMemberIdNeeded, MemberField::SwitchId},
+        {"empty ID, list with rows", {"", "3", "createAndGo"}, {"1"}, kMemberIdNeeded, MemberField::SwitchId},
+        {"empty candidate", {"5", "", "createAndGo"}, {}, kMemberCandidateNeeded, MemberField::CandidateId},
+        {"no row status chosen", {"5", "3", ""}, {}, kMemberRowStateCreate, MemberField::RowStatus},
+        {"another row status", {"5", "3", "active"}, {}, kMemberRowStateCreate, MemberField::RowStatus},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto problem = CheckMemberAdd(c.fields, c.listed);
+        EXPECT_EQ(problem ? problem->message : "", c.message);
+        if (problem) EXPECT_EQ(problem->focus, c.focus);
+        if (problem) EXPECT_EQ(problem->warning, std::string(c.message) == kMemberDuplicate);
+    }
+}
+
+class MemberSwitchTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_sim = new LoggingSimulator;
+        s_started = s_sim->Start();
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_sim;
+        s_sim = nullptr;
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(s_started) << s_sim->sim.Output();
+        PointSessionAt(s_sim->sim.Port());
+        s_sim->ClearSets();
+    }
+
+    // The table window with its first walk done.
+    std::unique_ptr<TMSInformationForm> Open()
+    {
+        auto form = std::make_unique<TMSInformationForm>(&mainWindow);
+        EXPECT_TRUE(vrqtest::RunEventsUntil([&] { return !form->TableBinding().busy; }, 5000));
+        return form;
+    }
+
+    static void WaitIdle(TMSInformationForm& form)
+    {
+        EXPECT_TRUE(vrqtest::RunEventsUntil(
+            [&] { return !form.TableBinding().busy && !form.EditForm()->Binding().busy; }, 5000));
+    }
+
+    static int RowOf(const VnListView& list, const std::string& id)
+    {
+        for (int r = 0; r < list.RowCount(); ++r)
+            if (list.Cell(r, 0).toStdString() == id) return r;
+        return -1;
+    }
+
+    static LoggingSimulator* s_sim;
+    static bool s_started;
+    QWidget mainWindow;
+    vrqtest::MessageRecorder boxes;
+};
+
+LoggingSimulator* MemberSwitchTest::s_sim = nullptr;
+bool MemberSwitchTest::s_started = false;
+
+const std::string kColumn = "1.3.6.1.4.1.32473.12.8.1.3.1.";
+
+TEST_F(MemberSwitchTest, AddSendsOneSetForTheNewIdThenDeleteRemovesIt)
+{
+    auto form = Open();
+    EXPECT_EQ(form->windowTitle(), "Member Switch Information Table");
+    EXPECT_FALSE(form->DeleteButton->isEnabled());
+    ASSERT_EQ(RowOf(*form->ListView1, "7"), -1);
+
+    // Add: the dialog opens with the fields emptied and no row status.
+    form->showEditForm = [](TMSEditForm& edit) {
+        edit.show();
+        EXPECT_TRUE(edit.MSIDEdit->text().isEmpty());
+        EXPECT_EQ(edit.Row_Status->currentIndex(), -1);
+        EXPECT_TRUE(edit.KeyIDEdit->isEnabled());
+        edit.MSIDEdit->setText("7");
+        edit.KeyIDEdit->setText("3");
+        edit.MS_Password->setText("pw");
+        edit.Row_Status->setCurrentIndex(edit.Row_Status->findText("createAndGo"));
+        edit.SetButtonClick();
+        EXPECT_FALSE(edit.isVisible());
+    };
+    form->AddButtonClick();
+    WaitIdle(*form);
+    auto sets = s_sim->Sets();
+    ASSERT_EQ(sets.size(), 1u) << form->Memo1->toPlainText().toStdString();
+    EXPECT_EQ(sets[0], (std::vector<std::string>{kColumn + "8.7|2|3", kColumn + "9.7|4|pw", kColumn + "10.7|2|4"}));
+    EXPECT_TRUE(boxes.Boxes().empty());
+
+    form->GetButtonClick();
+    WaitIdle(*form);
+    const int row = RowOf(*form->ListView1, "7");
+    ASSERT_GE(row, 0);
+
+    // Delete: exactly the row status, 6, at the selected ID.
+    s_sim->ClearSets();
+    form->ListView1->SelectRow(row);
+    EXPECT_TRUE(form->DeleteButton->isEnabled());
+    form->DeleteButtonClick();
+    WaitIdle(*form);
+    sets = s_sim->Sets();
+    ASSERT_EQ(sets.size(), 1u);
+    EXPECT_EQ(sets[0], std::vector<std::string>{kColumn + "10.7|2|6"});
+    EXPECT_FALSE(form->DeleteButton->isEnabled());
+    // The exclusions are undone.
+    const VnSNMPVarList& list = form->EditForm()->Binding().request.varList;
+    EXPECT_EQ(list.Entry(1).flags, VnFlag::ReadWrite);
+    EXPECT_EQ(list.Entry(2).flags, VnFlag::ReadWrite);
+    form->GetButtonClick();
+    WaitIdle(*form);
+    EXPECT_EQ(RowOf(*form->ListView1, "7"), -1);
+}
+
+TEST_F(MemberSwitchTest, RefusedAddsSendNothing)
+{
+    auto form = Open();
+    const std::string listed = form->ListView1->RowCount() > 0 ? form->ListView1->Cell(0, 0).toStdString() : "";
+    struct Case {
+        const char* name;
+        std::string id;
+        const char* candidate;
+        const char* status;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"empty ID", "", "3", "createAndGo", kMemberIdNeeded},
+        {"empty candidate", "9", "", "createAndGo", kMemberCandidateNeeded},
+        {"status left blank", "9", "3", nullptr, kMemberRowStateCreate},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        boxes.Clear();
+        form->showEditForm = [&](TMSEditForm& edit) {
+            edit.show();
+            edit.MSIDEdit->setText(QString::fromStdString(c.id));
+            edit.KeyIDEdit->setText(c.candidate);
+            if (c.status) edit.Row_Status->setCurrentIndex(edit.Row_Status->findText(c.status));
+            edit.SetButtonClick();
+            EXPECT_TRUE(edit.isVisible());  // the dialog stays open
+            edit.close();
+        };
+        form->AddButtonClick();
+        WaitIdle(*form);
+        EXPECT_EQ(boxes.Texts(), std::vector<QString>{c.message});
+    }
+    if (!listed.empty()) {
+        boxes.Clear();
+        form->showEditForm = [&](TMSEditForm& edit) {
+            edit.show();
+            edit.MSIDEdit->setText(QString::fromStdString(listed));
+            edit.KeyIDEdit->setText("3");
+            edit.Row_Status->setCurrentIndex(edit.Row_Status->findText("createAndGo"));
+            edit.SetButtonClick();
+            edit.close();
+        };
+        form->AddButtonClick();
+        WaitIdle(*form);
+        ASSERT_EQ(boxes.Boxes().size(), 1u);
+        EXPECT_EQ(boxes.Boxes()[0].text, kMemberDuplicate);
+        EXPECT_EQ(boxes.Boxes()[0].icon, QMessageBox::Warning);
+    }
+    EXPECT_TRUE(s_sim->Sets().empty());
+
+    // Delete without a selected row.
+    boxes.Clear();
+    form->ListView1->ClearSelection();
+    form->DeleteButtonClick();
+    EXPECT_EQ(boxes.Texts(), std::vector<QString>{kMemberChooseFirst});
+    EXPECT_TRUE(s_sim->Sets().empty());
+}
+
+TEST_F(MemberSwitchTest, ClosingDuringAWalkWaitsForItsAnswer)
+{
+    LoggingSimulator slow;
+    ASSERT_TRUE(slow.Start({"--delay", "300"})) << slow.sim.Output();
+    PointSessionAt(slow.sim.Port());
+    auto form = std::make_unique<TMSInformationForm>(&mainWindow);
+    ASSERT_TRUE(form->TableBinding().busy);
+    form->close();
+    EXPECT_EQ(form->EditForm(), nullptr);
+    form.reset();
+    vrqtest::ProcessPendingEvents(400);  // a late answer finds nothing to write into
+}
+
+}  // namespace
