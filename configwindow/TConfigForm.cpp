@@ -208,7 +208,10 @@ void TConfigForm::RefreshActivePage()
         default: RaisePanelMisuse(QStringLiteral("Refresh a Form with unknown Form Type!"));
         }
         if (!next) return;
-        if (m_active && m_active != next) m_active->request.enabled = false;
+        // Only the visible page may send: a walk of a page that was left
+        // stops after its current row.
+        for (auto& b : m_bindings)
+            if (b.get() != next) b->request.enabled = false;
         m_active = next;
         if (next->busy) {
             // The page's own walk from before is still waiting for an answer:

@@ -28,6 +28,33 @@ inline std::unique_ptr<VnSNMPRequest2Edits> MakeBinding(QWidget* owner, const Vn
     return binding;
 }
 
+// A binding that counts the refreshes it starts and tells when it goes.
+class CountingBinding : public VnSNMPRequest2Edits {
+public:
+    using VnSNMPRequest2Edits::VnSNMPRequest2Edits;
+    ~CountingBinding() override
+    {
+        if (destroyed) *destroyed = true;
+    }
+    void BeforeRefresh() override
+    {
+        ++refreshes;
+        VnSNMPRequest2Edits::BeforeRefresh();
+    }
+    int refreshes = 0;
+    bool* destroyed = nullptr;
+};
+
+// A counting binding over a descriptor table, pointed at the simulator.
+inline std::unique_ptr<CountingBinding> MakeCounting(QWidget* owner, const VnSNMPVarDef* table, uint8_t kind,
+                                                     int32_t keyCount, int port)
+{
+    auto binding = std::make_unique<CountingBinding>(owner);
+    binding->request.varList.Assign(VnSNMPVarList(table, kind, keyCount));
+    vrqtest::PointRequestAt(binding->request, port);
+    return binding;
+}
+
 // The captions (or names) of the controls of a button column that are shown.
 inline std::vector<std::string> ShownControls(const TCtrlBtnPanel& column)
 {

@@ -23,23 +23,12 @@
 
 namespace {
 
+using paneltest::CountingBinding;
 using paneltest::MakeBinding;
 using paneltest::ShownControls;
 
 const std::string kTrunk = "1.3.6.1.4.1.32473.11.64.1.2.8.3.1.";
 enum TrunkRow { Index = 0, Name = 1, MasterPort = 2, Member = 3, FloodingPort = 4, TrunkType = 5, TrunkState = 6 };
-
-// A binding that counts the refreshes it starts.
-class CountingBinding : public VnSNMPRequest2Edits {
-public:
-    using VnSNMPRequest2Edits::VnSNMPRequest2Edits;
-    void BeforeRefresh() override
-    {
-        ++refreshes;
-        VnSNMPRequest2Edits::BeforeRefresh();
-    }
-    int refreshes = 0;
-};
 
 class TablePageTest : public paneltest::SimulatorSuite {
 protected:
