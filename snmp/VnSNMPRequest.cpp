@@ -7,9 +7,11 @@
 #include "VnValueCodec.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <string_view>
+#include <typeinfo>
 
 namespace {
 
@@ -76,6 +78,43 @@ size_t ArcCount(std::string_view text)
     return static_cast<size_t>(std::count(text.begin(), text.end(), '.')) + 1;
 }
 
+// The text is exactly what OidToText makes of its own sub-identifiers: one or
+// more decimal numbers of at most 32 bits, no leading zeros, single dots in
+// between. For such a text, comparing sub-identifiers gives the same answers
+// as comparing arc by arc the way IsColumnFinished reads texts; any other
+// text (a leading or trailing dot, an empty or non-numeric part) is compared
+// as text.
+bool IsPlainOid(std::string_view text)
+{
+    if (text.empty()) return false;
+    size_t i = 0;
+    for (;;) {
+        const size_t start = i;
+        uint64_t v = 0;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9') {
+            v = v * 10 + static_cast<uint64_t>(text[i] - '0');
+            if (v > 0xFFFFFFFFu) return false;
+            ++i;
+        }
+        if (i == start || (text[start] == '0' && i - start > 1)) return false;
+        if (i == text.size()) return true;
+        if (text[i] != '.') return false;
+        ++i;
+    }
+}
+
+// Appends sub-identifiers as dotted text, with a dot before them when the
+// text is not empty.
+void AppendArcs(std::string& text, const uint32_t* arcs, size_t count)
+{
+    char buffer[11];
+    for (size_t i = 0; i < count; ++i) {
+        if (!text.empty()) text += '.';
+        const auto end = std::to_chars(buffer, buffer + sizeof buffer, arcs[i]).ptr;
+        text.append(buffer, static_cast<size_t>(end - buffer));
+    }
+}
+
 // Integer part of an expression result, truncated toward zero and kept in the
 // 64-bit range (a result that is not a number cannot be written as one).
 int64_t Truncated(double x)
@@ -90,11 +129,35 @@ int64_t Truncated(double x)
 
 }  // namespace
 
+// What was asked in one request, for matching its reply.
+struct VnSNMPRequest::Asked {
+    std::vector<int> entries;                  // entry index of each varbind
+    std::vector<std::vector<uint32_t>> oids;   // the OID sent in each varbind
+    std::vector<std::string> texts;            // the same as texts; kept unless byArcs
+    // Every OID sent is a plain text (IsPlainOid) and the column test is the
+    // class's own: the reply may be compared sub-identifier by sub-identifier.
+    bool byArcs = false;
+};
+
+// An entry's column OID, and the instance OID the walk stands at. The
+// instance is kept with the text it was read from or made into: the walk
+// goes on from instanceOid, which a caller may also set.
+struct VnSNMPRequest::Column {
+    std::string oid;                    // the entry's OID and the list's suffix
+    std::string suffix;                 // the column was made from
+    std::string text;                   // oid, or oid + "." + suffix
+    std::vector<uint32_t> arcs;         // text as sub-identifiers
+    bool plain = false;                 // IsPlainOid(text)
+    bool made = false;
+    std::string instanceText;           // the last instanceOid seen or stored
+    std::vector<uint32_t> instanceArcs; // its sub-identifiers
+    bool instancePlain = false;
+};
+
 // What an asynchronous request remembers until its reply is handled.
 struct VnSNMPRequest::Sent {
     uint64_t handle = 0;
-    std::vector<int> entries;             // entry index of each varbind
-    std::vector<std::string> requested;   // the OID sent in each varbind
+    Asked asked;
     bool isFetch = true;
     bool processReply = true;
     VnSNMPCompletion completion = nullptr;
@@ -141,11 +204,25 @@ void VnSNMPRequest::Raise(int result)
     throw VnException(mapped.message, mapped.code);
 }
 
-std::string VnSNMPRequest::ColumnOid(int entryIndex) const
+const VnSNMPRequest::Column& VnSNMPRequest::ColumnOf(int entryIndex) const
 {
-    const std::string& oid = varList.Entry(entryIndex).oid;
-    return varList.instanceSuffix.empty() ? oid : oid + "." + varList.instanceSuffix;
+    const VnSNMPVar& e = varList.Entry(entryIndex);
+    if (m_columns.size() < static_cast<size_t>(varList.Count())) m_columns.resize(static_cast<size_t>(varList.Count()));
+    Column& c = m_columns[static_cast<size_t>(entryIndex)];
+    if (!c.made || c.oid != e.oid || c.suffix != varList.instanceSuffix) {
+        c.oid = e.oid;
+        c.suffix = varList.instanceSuffix;
+        c.text = c.suffix.empty() ? c.oid : c.oid + "." + c.suffix;
+        c.arcs = ParseSubids(c.text);
+        c.plain = IsPlainOid(c.text);
+        c.made = true;
+    }
+    return c;
 }
+
+const std::string& VnSNMPRequest::ColumnOid(int entryIndex) const { return ColumnOf(entryIndex).text; }
+
+bool VnSNMPRequest::OwnColumnTest() const { return typeid(*this) == typeid(VnSNMPRequest); }
 
 // ---- slots 0 to 7 ------------------------------------------------------------
 
@@ -313,6 +390,15 @@ void VnSNMPRequest::DecodeRowIndex(const std::string& instance)
 
 VnPdu VnSNMPRequest::BuildPdu(PduMode mode, std::vector<int>* entries, std::vector<std::string>* oids)
 {
+    Asked asked;
+    VnPdu pdu = BuildPdu(mode, asked, oids != nullptr);
+    if (entries) *entries = std::move(asked.entries);
+    if (oids) *oids = std::move(asked.texts);
+    return pdu;
+}
+
+VnPdu VnSNMPRequest::BuildPdu(PduMode mode, Asked& asked, bool keepTexts)
+{
     if (varList.kind > VnKind::MVT_UMV) RaiseEngineError(VnErrBadItemType);
     const bool table = varList.IsTable();
     VnPdu pdu;
@@ -331,57 +417,94 @@ VnPdu VnSNMPRequest::BuildPdu(PduMode mode, std::vector<int>* entries, std::vect
         pdu.type = VnPduType::Set;
         break;
     }
-    if (entries) entries->clear();
-    if (oids) oids->clear();
+    asked.entries.clear();
+    asked.oids.clear();
+    asked.texts.clear();
+    asked.byArcs = mode != PduMode::SET && OwnColumnTest();
+    pdu.varbinds.reserve(static_cast<size_t>(varList.Count()));
+    asked.entries.reserve(static_cast<size_t>(varList.Count()));
     for (int i = 0; i < varList.Count(); ++i) {
         VnSNMPVar& e = varList.Entry(i);
-        const std::string c = ColumnOid(i);
-        std::string oid;
+        const Column& c = ColumnOf(i);
         VnValue value = VnValue::Null();
         if (mode == PduMode::SET) {
             if (table && i < varList.keyCount) continue;
             if (!varList.IsSettable(i)) continue;
+            std::string oid;
             if (varList.kind == VnKind::SVT_SV)
-                oid = c + ".0";
+                oid = c.text + ".0";
             else if (varList.kind == VnKind::MVT_SV)
-                oid = c;
+                oid = c.text;
             else
-                oid = c + "." + BuildRowIndex();
+                oid = c.text + "." + BuildRowIndex();
             value = PutSetValue(i);
-        } else {
-            if (!varList.IsFetched(i)) continue;
-            if (mode == PduMode::FIRST) {
-                e.instanceOid.clear();
-                oid = varList.kind == VnKind::SVT_SV ? c + ".0" : c;
-            } else {
-                // An entry that has not taken part in the walk yet starts at its column.
-                oid = e.instanceOid.empty() ? c : e.instanceOid;
-            }
+            pdu.varbinds.push_back({ParseSubids(oid), std::move(value)});
+            asked.entries.push_back(i);
+            asked.texts.push_back(std::move(oid));
+            continue;
         }
-        pdu.varbinds.push_back({ParseSubids(oid), value});
-        if (entries) entries->push_back(i);
-        if (oids) oids->push_back(std::move(oid));
+        if (!varList.IsFetched(i)) continue;
+        // The OID asked for: the column (with ".0" for a scalar) at the
+        // start, then the instance the walk stands at; an entry that has not
+        // taken part in the walk yet starts at its column.
+        std::vector<uint32_t> arcs;
+        bool plain = c.plain;
+        if (mode == PduMode::FIRST) e.instanceOid.clear();
+        if (e.instanceOid.empty()) {
+            if (mode == PduMode::FIRST && varList.kind == VnKind::SVT_SV) {
+                if (c.plain) {
+                    arcs.reserve(c.arcs.size() + 1);
+                    arcs = c.arcs;
+                    arcs.push_back(0);
+                } else {
+                    arcs = ParseSubids(c.text + ".0");
+                }
+            } else {
+                arcs = c.arcs;
+            }
+        } else {
+            Column& w = m_columns[static_cast<size_t>(i)];
+            if (w.instanceText != e.instanceOid) {
+                w.instanceText = e.instanceOid;
+                w.instanceArcs = ParseSubids(w.instanceText);
+                w.instancePlain = IsPlainOid(w.instanceText);
+            }
+            arcs = w.instanceArcs;
+            plain = w.instancePlain;
+        }
+        asked.byArcs = asked.byArcs && plain;
+        pdu.varbinds.push_back({std::move(arcs), std::move(value)});
+        asked.entries.push_back(i);
+    }
+    if (mode != PduMode::SET && (keepTexts || !asked.byArcs)) {
+        // The texts sent, for the caller or for comparing the reply as text.
+        for (int i : asked.entries) {
+            const VnSNMPVar& e = varList.Entry(i);
+            const std::string& c = ColumnOid(i);
+            if (!e.instanceOid.empty())
+                asked.texts.push_back(e.instanceOid);
+            else
+                asked.texts.push_back(mode == PduMode::FIRST && varList.kind == VnKind::SVT_SV ? c + ".0" : c);
+        }
     }
     return pdu;
 }
 
 // ---- replies -------------------------------------------------------------------
 
-VnSNMPRequest::Outcome VnSNMPRequest::ProcessFetchReply(const VnSnmpReply& reply, const std::vector<int>& entries,
-                                                         const std::vector<std::string>& requested, int code)
+VnSNMPRequest::Outcome VnSNMPRequest::ProcessFetchReply(const VnSnmpReply& reply, const Asked& asked, int code)
 {
     Outcome outcome;
     const bool table = varList.IsTable();
+    const std::vector<int>& entries = asked.entries;
     const size_t n = entries.size();
-    std::vector<std::string> returnedText(n);
-    for (size_t k = 0; k < n && k < reply.varbinds.size(); ++k) returnedText[k] = OidToText(reply.varbinds[k].oid);
-    auto returned = [&](size_t k) -> const std::string& { return returnedText[k]; };
-    auto value = [&](size_t k) { return k < reply.varbinds.size() ? reply.varbinds[k].value : VnValue::Null(); };
 
     if (code == -102 && table) {
         // SNMPv1 ends a walk with noSuchName and every varbind echoed as sent.
         bool echoed = reply.varbinds.size() == n;
-        for (size_t k = 0; echoed && k < n; ++k) echoed = returned(k) == requested[k];
+        for (size_t k = 0; echoed && k < n; ++k)
+            echoed = asked.byArcs ? reply.varbinds[k].oid == asked.oids[k]
+                                  : OidToText(reply.varbinds[k].oid) == asked.texts[k];
         if (!echoed) Raise(2);
         outcome.ended = true;
         return outcome;
@@ -389,13 +512,118 @@ VnSNMPRequest::Outcome VnSNMPRequest::ProcessFetchReply(const VnSnmpReply& reply
 
     if (!table) {
         for (size_t k = 0; k < n; ++k) {
-            StoreResponseValue(entries[k], value(k));
-            varList.Entry(entries[k]).instanceOid = returned(k);
+            if (k < reply.varbinds.size()) {
+                StoreResponseValue(entries[k], reply.varbinds[k].value);
+                varList.Entry(entries[k]).instanceOid = OidToText(reply.varbinds[k].oid);
+            } else {
+                StoreResponseValue(entries[k], VnValue::Null());
+                varList.Entry(entries[k]).instanceOid.clear();
+            }
         }
         for (int i = 0; i < varList.Count(); ++i) PostProcess(i, true);
         outcome.ended = true;
         return outcome;
     }
+
+    // The columns may have changed since the request was sent (an
+    // asynchronous reply): compare sub-identifiers only while every column
+    // is still a plain text.
+    bool byArcs = asked.byArcs;
+    for (size_t k = 0; byArcs && k < n; ++k) byArcs = ColumnOf(entries[k]).plain;
+    if (byArcs) return TakeRowByArcs(reply, asked);
+    if (!asked.texts.empty() || n == 0) return TakeRowByTexts(reply, entries, asked.texts);
+    std::vector<std::string> texts;
+    texts.reserve(n);
+    for (const std::vector<uint32_t>& oid : asked.oids) texts.push_back(OidToText(oid));
+    return TakeRowByTexts(reply, entries, texts);
+}
+
+VnSNMPRequest::Outcome VnSNMPRequest::EndWalk(const std::vector<int>& entries)
+{
+    // Every column has left its subtree: the walk has ended.
+    Outcome outcome;
+    std::string index = BuildRowIndex();
+    for (int i : entries) {
+        VnSNMPVar& e = varList.Entry(i);
+        e.value = "(NOTDONE)";
+        e.instanceOid = index.empty() ? ColumnOid(i) : ColumnOid(i) + "." + index;
+    }
+    outcome.ended = true;
+    return outcome;
+}
+
+// One step of a walk, every OID compared as sub-identifiers. Gives the same
+// row, values and instance texts as TakeRowByTexts (see IsPlainOid), with no
+// text made but those stored in the var list.
+VnSNMPRequest::Outcome VnSNMPRequest::TakeRowByArcs(const VnSnmpReply& reply, const Asked& asked)
+{
+    const std::vector<int>& entries = asked.entries;
+    const size_t n = entries.size();
+    // Which columns have run past their end (IsColumnFinished: not under
+    // the column, or not beyond the OID asked for), and the row: the lowest
+    // instance any column returned.
+    std::vector<unsigned char> live(n, 0);
+    const uint32_t* row = nullptr;
+    size_t rowLength = 0;
+    for (size_t k = 0; k < n && k < reply.varbinds.size(); ++k) {
+        const std::vector<uint32_t>& column = ColumnOf(entries[k]).arcs;
+        const std::vector<uint32_t>& r = reply.varbinds[k].oid;
+        const std::vector<uint32_t>& q = asked.oids[k];
+        if (r.size() <= column.size() || !std::equal(column.begin(), column.end(), r.begin())) continue;
+        if (!std::lexicographical_compare(q.begin(), q.end(), r.begin(), r.end())) continue;
+        live[k] = 1;
+        const uint32_t* instance = r.data() + column.size();
+        const size_t length = r.size() - column.size();
+        if (!row || std::lexicographical_compare(instance, instance + length, row, row + rowLength)) {
+            row = instance;
+            rowLength = length;
+        }
+    }
+    if (!row) return EndWalk(entries);
+
+    std::string rowText;
+    AppendArcs(rowText, row, rowLength);
+    DecodeRowIndex(rowText);
+    const std::string index = varList.keyCount > 0 ? BuildRowIndex() : rowText;
+    for (size_t k = 0; k < n; ++k) {
+        VnSNMPVar& e = varList.Entry(entries[k]);
+        if (!live[k]) {
+            e.value = "(NOTDONE)";
+            e.instanceOid = index.empty() ? ColumnOid(entries[k]) : ColumnOid(entries[k]) + "." + index;
+            continue;
+        }
+        const std::vector<uint32_t>& r = reply.varbinds[k].oid;
+        const size_t columnLength = ColumnOf(entries[k]).arcs.size();
+        if (r.size() - columnLength == rowLength && std::equal(row, row + rowLength, r.begin() + static_cast<long>(columnLength)))
+            StoreResponseValue(entries[k], reply.varbinds[k].value);
+        else
+            e.value = "(NULL)";  // no value in this row; the next step asks again from here
+        // The column's instance of this row: the OID returned when it is in
+        // the row, and where the next step asks from either way.
+        Column& c = m_columns[static_cast<size_t>(entries[k])];
+        e.instanceOid.reserve(c.text.size() + 1 + rowText.size());
+        e.instanceOid.assign(c.text).append(1, '.').append(rowText);
+        c.instanceText = e.instanceOid;
+        c.instanceArcs.assign(c.arcs.begin(), c.arcs.end());
+        c.instanceArcs.insert(c.instanceArcs.end(), row, row + rowLength);
+        c.instancePlain = true;
+    }
+    for (int i = 0; i < varList.Count(); ++i) PostProcess(i, true);
+    Outcome outcome;
+    outcome.row = true;
+    return outcome;
+}
+
+// One step of a walk, the OIDs handed to IsColumnFinished as texts.
+VnSNMPRequest::Outcome VnSNMPRequest::TakeRowByTexts(const VnSnmpReply& reply, const std::vector<int>& entries,
+                                                      const std::vector<std::string>& requested)
+{
+    Outcome outcome;
+    const size_t n = entries.size();
+    std::vector<std::string> returnedText(n);
+    for (size_t k = 0; k < n && k < reply.varbinds.size(); ++k) returnedText[k] = OidToText(reply.varbinds[k].oid);
+    auto returned = [&](size_t k) -> const std::string& { return returnedText[k]; };
+    auto value = [&](size_t k) { return k < reply.varbinds.size() ? reply.varbinds[k].value : VnValue::Null(); };
 
     // Which columns have run past their end, and the instance each returned.
     std::vector<bool> finished(n);
@@ -416,17 +644,7 @@ VnSNMPRequest::Outcome VnSNMPRequest::ProcessFetchReply(const VnSnmpReply& reply
         haveRow = true;
     }
 
-    if (!haveRow) {
-        // Every column has left its subtree: the walk has ended.
-        std::string index = BuildRowIndex();
-        for (size_t k = 0; k < n; ++k) {
-            VnSNMPVar& e = varList.Entry(entries[k]);
-            e.value = "(NOTDONE)";
-            e.instanceOid = index.empty() ? ColumnOid(entries[k]) : ColumnOid(entries[k]) + "." + index;
-        }
-        outcome.ended = true;
-        return outcome;
-    }
+    if (!haveRow) return EndWalk(entries);
 
     const std::string rowText = OidToText(row);
     DecodeRowIndex(rowText);
@@ -462,13 +680,20 @@ void VnSNMPRequest::ProcessSetReply(const VnSnmpReply& reply, const std::vector<
 
 // ---- sending ---------------------------------------------------------------------
 
-int VnSNMPRequest::SendPdu(const VnPdu& pdu, const std::vector<int>& entries, std::vector<std::string> requested,
-                           bool isFetch, bool processReply, VnSNMPCompletion completion, void* context, bool async,
-                           VnSnmpReply* syncReply)
+void VnSNMPRequest::SendPdu(VnPdu& pdu, Asked& asked, bool isFetch, bool processReply, VnSNMPCompletion completion,
+                            void* context, bool async, VnSnmpReply* syncReply)
 {
     VnSnmpTarget target = MakeTarget(*this);
     VnSnmpAdapter* adapter = VnSnmpAdapter::Instance();
     if (!adapter) RaiseEngineError(VnErrCreateSession);
+    // Once handed over, the PDU's OIDs are the record of what was asked: kept
+    // in `asked` for a blocking request, moved into the request's record for
+    // an asynchronous one.
+    auto keepOids = [&] {
+        asked.oids.clear();
+        asked.oids.reserve(pdu.varbinds.size());
+        for (VnVarBind& vb : pdu.varbinds) asked.oids.push_back(std::move(vb.oid));
+    };
 
     if (!async) {
         struct Wait {
@@ -482,6 +707,7 @@ int VnSNMPRequest::SendPdu(const VnPdu& pdu, const std::vector<int>& entries, st
             wait->finished = true;
         }, handle);
         if (r != 0) Raise(r);
+        keepOids();
         // The library answers within timeout x (retries + 1), twice over for
         // an SNMPv3 discovery first; the bound only guards against a reply
         // that never comes.
@@ -492,13 +718,11 @@ int VnSNMPRequest::SendPdu(const VnPdu& pdu, const std::vector<int>& entries, st
             if (VnSnmpAdapter* a = VnSnmpAdapter::Instance()) a->Cancel(handle);
             wait->reply.result = VnSnmpResult::Timeout;
         }
-        *syncReply = wait->reply;
-        return 0;
+        *syncReply = std::move(wait->reply);
+        return;
     }
 
     auto sent = std::make_shared<Sent>();
-    sent->entries = entries;
-    sent->requested = std::move(requested);
     sent->isFetch = isFetch;
     sent->processReply = processReply;
     sent->completion = completion;
@@ -508,10 +732,11 @@ int VnSNMPRequest::SendPdu(const VnPdu& pdu, const std::vector<int>& entries, st
     // pending, after which the adapter never calls it.
     int r = adapter->Send(target, pdu, [this, sent](const VnSnmpReply& reply) { OnReply(sent, reply); }, handle);
     if (r != 0) Raise(r);
+    keepOids();
+    sent->asked = std::move(asked);
     sent->handle = handle;
     m_pending.insert(handle);
     ++outstanding;
-    return 0;
 }
 
 void VnSNMPRequest::OnReply(const std::shared_ptr<Sent>& sent, const VnSnmpReply& reply)
@@ -535,14 +760,14 @@ void VnSNMPRequest::OnReply(const std::shared_ptr<Sent>& sent, const VnSnmpReply
     if (process) {
         try {
             if (sent->isFetch) {
-                Outcome outcome = ProcessFetchReply(reply, sent->entries, sent->requested, error.code);
+                Outcome outcome = ProcessFetchReply(reply, sent->asked, error.code);
                 if (error.code == -102) {
                     error.code = 0;
                     error.message = Text(VnCatalogue::VnSnmp, VnOk);
                 }
                 error.done = !table || outcome.ended;
             } else {
-                ProcessSetReply(reply, sent->entries);
+                ProcessSetReply(reply, sent->asked.entries);
             }
         } catch (const VnException& e) {
             error.code = e.Code();
@@ -572,25 +797,23 @@ void VnSNMPRequest::OnReply(const std::shared_ptr<Sent>& sent, const VnSnmpReply
 bool VnSNMPRequest::Fetch(bool first)
 {
     if (!enabled) return false;
-    std::vector<int> entries;
-    std::vector<std::string> requested;
-    VnPdu pdu = BuildPdu(first ? PduMode::FIRST : PduMode::NEXT, &entries, &requested);
+    Asked asked;
+    VnPdu pdu = BuildPdu(first ? PduMode::FIRST : PduMode::NEXT, asked, false);
     VnSnmpReply reply;
-    SendPdu(pdu, entries, requested, true, true, nullptr, nullptr, false, &reply);
+    SendPdu(pdu, asked, true, true, nullptr, nullptr, false, &reply);
     const int code = MapError(reply.result).code;
     const bool table = varList.IsTable();
     if (code != 0 && !(code == -102 && table)) Raise(reply.result);
-    Outcome outcome = ProcessFetchReply(reply, entries, requested, code);
+    Outcome outcome = ProcessFetchReply(reply, asked, code);
     return table && outcome.row;
 }
 
 bool VnSNMPRequest::FetchAsync(VnSNMPCompletion completion, void* context, bool first)
 {
     if (!enabled) return false;
-    std::vector<int> entries;
-    std::vector<std::string> requested;
-    VnPdu pdu = BuildPdu(first ? PduMode::FIRST : PduMode::NEXT, &entries, &requested);
-    SendPdu(pdu, entries, std::move(requested), true, true, completion, context, true, nullptr);
+    Asked asked;
+    VnPdu pdu = BuildPdu(first ? PduMode::FIRST : PduMode::NEXT, asked, false);
+    SendPdu(pdu, asked, true, true, completion, context, true, nullptr);
     return true;
 }
 
@@ -611,7 +834,7 @@ bool VnSNMPRequest::RunSet(bool async, VnSNMPCompletion completion, void* contex
 {
     if (!enabled) return false;
     const VnSNMPVarList saved(varList);
-    std::vector<int> entries;
+    Asked asked;
     VnPdu pdu;
     try {
         if (!indexList.empty()) {
@@ -629,7 +852,7 @@ bool VnSNMPRequest::RunSet(bool async, VnSNMPCompletion completion, void* contex
             }
         }
         for (int i = 0; i < varList.Count(); ++i) PostProcess(i, false);
-        pdu = BuildPdu(PduMode::SET, &entries);
+        pdu = BuildPdu(PduMode::SET, asked, false);
     } catch (...) {
         // The selection never outlives the call, not even a failed one.
         varList.Assign(saved);
@@ -639,13 +862,13 @@ bool VnSNMPRequest::RunSet(bool async, VnSNMPCompletion completion, void* contex
     varList.Assign(saved);
 
     if (async) {
-        SendPdu(pdu, entries, {}, false, processReply, completion, context, true, nullptr);
+        SendPdu(pdu, asked, false, processReply, completion, context, true, nullptr);
         return true;
     }
     VnSnmpReply reply;
-    SendPdu(pdu, entries, {}, false, processReply, nullptr, nullptr, false, &reply);
+    SendPdu(pdu, asked, false, processReply, nullptr, nullptr, false, &reply);
     if (MapError(reply.result).code != 0) Raise(reply.result);
     if (!processReply) return false;
-    ProcessSetReply(reply, entries);
+    ProcessSetReply(reply, asked.entries);
     return varList.IsTable();
 }

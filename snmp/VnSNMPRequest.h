@@ -84,22 +84,36 @@ public:
 
 private:
     struct Sent;
+    struct Asked;
+    struct Column;
     struct Outcome {
         bool row = false;    // a table row was delivered
         bool ended = false;  // the walk has ended (or the list is not a table)
     };
 
-    std::string ColumnOid(int entryIndex) const;
-    Outcome ProcessFetchReply(const VnSnmpReply& reply, const std::vector<int>& entries,
-                              const std::vector<std::string>& requested, int code);
+    // The column OID of an entry (its OID, plus the list's instance suffix),
+    // as text and as sub-identifiers, kept until the entry's OID or the
+    // suffix changes.
+    const Column& ColumnOf(int entryIndex) const;
+    const std::string& ColumnOid(int entryIndex) const;
+    // True when IsColumnFinished is this class's own: only then may a walk
+    // compare sub-identifiers instead of handing texts to that operation.
+    bool OwnColumnTest() const;
+    VnPdu BuildPdu(PduMode mode, Asked& asked, bool keepTexts);
+    Outcome ProcessFetchReply(const VnSnmpReply& reply, const Asked& asked, int code);
+    Outcome TakeRowByArcs(const VnSnmpReply& reply, const Asked& asked);
+    Outcome TakeRowByTexts(const VnSnmpReply& reply, const std::vector<int>& entries,
+                           const std::vector<std::string>& requested);
+    Outcome EndWalk(const std::vector<int>& entries);
     void ProcessSetReply(const VnSnmpReply& reply, const std::vector<int>& entries);
-    int SendPdu(const VnPdu& pdu, const std::vector<int>& entries, std::vector<std::string> requested, bool isFetch,
-                bool processReply, VnSNMPCompletion completion, void* context, bool async, VnSnmpReply* syncReply);
+    void SendPdu(VnPdu& pdu, Asked& asked, bool isFetch, bool processReply, VnSNMPCompletion completion,
+                 void* context, bool async, VnSnmpReply* syncReply);
     void OnReply(const std::shared_ptr<Sent>& sent, const VnSnmpReply& reply);
     bool RunSet(bool async, VnSNMPCompletion completion, void* context, bool processReply,
                 const std::string& indexList, const std::vector<std::string>* valueSource);
     [[noreturn]] static void Raise(int result);
 
+    mutable std::vector<Column> m_columns;  // by entry index
     std::set<uint64_t> m_pending;  // adapter handles of the asynchronous requests in flight
     std::shared_ptr<bool> m_alive; // false once destroyed (seen by a completion that destroyed us)
     int m_completing = 0;          // completions running right now

@@ -10,8 +10,8 @@
 //  - the CPU use of an idle module (pump running, nothing outstanding).
 
 #include "SessionSettings.h"
-#include "SnmpAdapter.h"
 #include "SnmpSession.h"
+#include "TestProcess.h"
 #include "VnSNMPRequest.h"
 
 #include <QCoreApplication>
@@ -20,15 +20,10 @@
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QThread>
 #include <QTimer>
 #include <QEventLoop>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
 #include <sys/resource.h>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -42,25 +37,21 @@ constexpr int kRows = 1000;
 constexpr int kColumns = 10;
 const std::string kEntry = "1.3.6.1.4.1.32473.98.1.1";
 
-uint16_t FreeUdpPort()
-{
-    int fd = socket(AF_INET, SOCK_DGRAM, 0);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t len = sizeof addr;
-    uint16_t port = 0;
-    if (bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0 &&
-        getsockname(fd, reinterpret_cast<sockaddr*>(&addr), &len) == 0)
-        port = ntohs(addr.sin_port);
-    close(fd);
-    return port;
-}
-
 double Median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
     return v.empty() ? 0 : v[v.size() / 2];
+}
+
+// "min .. max" of the runs: on a shared machine one slow run is common, and
+// the spread tells it from a slow median.
+std::string Spread(const std::vector<double>& v)
+{
+    if (v.empty()) return {};
+    char text[64];
+    std::snprintf(text, sizeof text, "  [%.1f .. %.1f]", *std::min_element(v.begin(), v.end()),
+                  *std::max_element(v.begin(), v.end()));
+    return text;
 }
 
 double CpuSeconds()
@@ -71,15 +62,15 @@ double CpuSeconds()
 }
 
 // The simulator with the switch's seed plus the benchmark table.
-struct Simulator {
+struct BenchAgent {
     QTemporaryDir dir;
-    QProcess process;
+    vrqtest::Simulator process;
     uint16_t port = 0;
 
     bool Start()
     {
         const QString seed = dir.filePath("seed.snmprec");
-        QFile shipped(VRQSIM_SEED);
+        QFile shipped(QString::fromStdString(vrqtest::SeedPath()));
         QFile out(seed);
         if (!shipped.open(QIODevice::ReadOnly) || !out.open(QIODevice::WriteOnly)) return false;
         out.write(shipped.readAll());
@@ -91,34 +82,14 @@ struct Simulator {
                               .c_str());
         out.close();
         QDir().mkpath(dir.filePath("sim"));
-        const QString log = dir.filePath("sim.log");
-        for (int attempt = 0; attempt < 3; ++attempt) {
-            port = FreeUdpPort();
-            process.setStandardOutputFile(log);
-            process.setStandardErrorFile(log, QIODevice::Append);
-            process.start(VRQSIM_BINARY, {"--port", QString::number(port), "--address", "127.0.0.1", "--dir",
-                                          dir.filePath("sim"), "--seed", seed});
-            QElapsedTimer clock;
-            clock.start();
-            while (clock.elapsed() < 10000 && process.state() != QProcess::NotRunning) {
-                QFile f(log);
-                if (f.open(QIODevice::ReadOnly) && f.readAll().contains("listening on")) return true;
-                QThread::msleep(20);
-            }
-            Stop();
+        if (!process.Start({"--dir", dir.filePath("sim").toStdString(), "--seed", seed.toStdString()})) {
+            std::fprintf(stderr, "%s", process.Output().c_str());
+            return false;
         }
-        return false;
+        port = static_cast<uint16_t>(process.Port());
+        return true;
     }
-    void Stop()
-    {
-        if (process.state() == QProcess::NotRunning) return;
-        process.terminate();
-        if (!process.waitForFinished(3000)) {
-            process.kill();
-            process.waitForFinished(3000);
-        }
-    }
-    ~Simulator() { Stop(); }
+    void Stop() { process.Stop(); }
 };
 
 // Wall time of a whole external process, in ms; -1 when it failed.
@@ -157,8 +128,9 @@ void Configure(VnSNMPRequest& req, uint16_t port)
     req.security.version = 1;
 }
 
-// (a) blocking walk; returns rows.
-int BlockingWalk(VnSNMPRequest& req)
+// (a) blocking walk; returns rows. Kept out of line so that a profiler can
+// single it out (valgrind --tool=callgrind --toggle-collect='*BlockingWalk*').
+[[gnu::noinline]] int BlockingWalk(VnSNMPRequest& req)
 {
     int rows = 0;
     for (bool first = true; req.Fetch(first); first = false) ++rows;
@@ -208,12 +180,12 @@ struct AsyncWalk {
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
     QTemporaryDir work;
     InitSnmpSession(work.path().toStdString());
     SnmpEventProcessor& pump = SnmpEventProcessor::Global();
 
-    Simulator sim;
+    BenchAgent sim;
     if (!sim.Start()) {
         std::fprintf(stderr, "engine_bench: the simulator did not start\n");
         ShutdownSnmpSession();
@@ -230,12 +202,36 @@ int main(int argc, char** argv)
     env.insert("SNMP_PERSISTENT_DIR", work.filePath("tools"));
     env.insert("SNMPCONFPATH", work.filePath("tools"));
     const QString agent = QString("127.0.0.1:%1").arg(sim.port);
-    std::vector<double> table, walkAll, walkColumn;
     int lines = 0;
+
+    // ---- snmptable -CB and (a) the blocking Fetch loop, in turn ----
+    // Timed in alternation, so that a busy spell of the shared machine falls
+    // on both alike; one untimed round first (the tool's MIB cache, the
+    // library session).
+    VnSNMPRequest req;
+    Configure(req, sim.port);
+    req.varList.Assign(BenchTable());
+    std::vector<double> table, blocking;
+    double aCpu = 0;
+    int rows = 0;
+    for (int i = -1; i < runs; ++i) {
+        const double toolMs = RunTool("snmptable", {"-v2c", "-c", "rdcomm", "-CB", "-Cb", "-Cf", ",", agent,
+                                                    "VRQ-BENCH-MIB::benchTable"},
+                                      env, lines);
+        const double cpu0 = CpuSeconds();
+        QElapsedTimer clock;
+        clock.start();
+        rows = BlockingWalk(req);
+        const double walkMs = clock.nsecsElapsed() / 1e6;
+        if (i < 0) continue;
+        aCpu += CpuSeconds() - cpu0;
+        table.push_back(toolMs);
+        blocking.push_back(walkMs);
+    }
+
+    // ---- snmpwalk references ----
+    std::vector<double> walkAll, walkColumn;
     for (int i = 0; i < runs; ++i) {
-        table.push_back(RunTool("snmptable", {"-v2c", "-c", "rdcomm", "-CB", "-Cb", "-Cf", ",", agent,
-                                              "VRQ-BENCH-MIB::benchTable"},
-                                env, lines));
         walkAll.push_back(RunTool("snmpwalk", {"-v2c", "-c", "rdcomm", "-On", agent, QString::fromStdString(kEntry)},
                                   env, lines));
         walkColumn.push_back(RunTool("snmpwalk", {"-v2c", "-c", "rdcomm", "-On", "-Cc", agent,
@@ -243,31 +239,19 @@ int main(int argc, char** argv)
                                      env, lines));
     }
     const double snmptableMs = Median(table);
-    std::printf("snmptable -CB (1000 GET-NEXT of 10 varbinds)      %8.1f ms\n", snmptableMs);
+    std::printf("snmptable -CB (1000 GET-NEXT of 10 varbinds)      %8.1f ms%s\n", snmptableMs, Spread(table).c_str());
     std::printf("snmpwalk of the table (10000 GET-NEXT of 1)       %8.1f ms\n", Median(walkAll));
     std::printf("snmpwalk of one column (1000 GET-NEXT of 1)       %8.1f ms\n\n", Median(walkColumn));
 
-    // ---- (a) blocking Fetch loop ----
-    VnSNMPRequest req;
-    Configure(req, sim.port);
-    req.varList.Assign(BenchTable());
-    std::vector<double> blocking;
-    int rows = 0;
-    double cpu = CpuSeconds();
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer clock;
-        clock.start();
-        rows = BlockingWalk(req);
-        blocking.push_back(clock.nsecsElapsed() / 1e6);
-    }
     const double aMs = Median(blocking);
-    std::printf("(a) blocking Fetch loop                           %8.1f ms  %d rows  %8.0f rows/s  (CPU %.0f us/row)\n",
-                aMs, rows, rows / (aMs / 1000), (CpuSeconds() - cpu) * 1e6 / (runs * rows));
+    const double aCpuUs = aCpu * 1e6 / (runs * std::max(rows, 1));
+    std::printf("(a) blocking Fetch loop                           %8.1f ms  %d rows  %8.0f rows/s  (CPU %.0f us/row)%s\n",
+                aMs, rows, rows / (aMs / 1000), aCpuUs, Spread(blocking).c_str());
 
     // ---- (b) asynchronous walk, pump with socket trigger ----
     pump.SetSocketTrigger(true);
     std::vector<double> async;
-    cpu = CpuSeconds();
+    double cpu = CpuSeconds();
     for (int i = 0; i < runs; ++i) {
         AsyncWalk walk;
         QElapsedTimer clock;
@@ -295,7 +279,8 @@ int main(int argc, char** argv)
     }
     pump.SetSocketTrigger(true);
 
-    std::printf("\nratio (a) / snmptable -CB                         %8.2f   (target <= 1.2)\n", aMs / snmptableMs);
+    std::printf("\nratio (a) / snmptable -CB                         %8.2f   (target <= 0.95)\n", aMs / snmptableMs);
+    std::printf("client CPU per row of (a)                         %8.1f us (target <= 30)\n", aCpuUs);
     std::printf("ratio (b) / (a)                                   %8.2f   (target <= 1.2)\n\n", bMs / aMs);
 
     // ---- blocking GET latency ----

@@ -1,0 +1,366 @@
+// A table walk compares the OIDs of a reply either as sub-identifiers (the
+// request's own column test, plain OID texts) or as texts handed to
+// IsColumnFinished (a subclass, or OID texts that are not plain). Both ways
+// must give the same rows, values and instance texts, step by step, and a
+// subclass's IsColumnFinished must be consulted for every column.
+
+#include "EngineTestUtil.h"
+#include "FakeAgent.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+using Arcs = std::vector<uint32_t>;
+
+const char* const kBase = "1.3.6.1.4.1.32473.99.20";
+
+Arcs Parse(const std::string& text) { return ParseSubids(text); }
+
+// A v2c agent serving a sorted map of integer objects with GET-NEXT (and GET).
+class MapAgent {
+public:
+    explicit MapAgent(std::map<Arcs, int32_t> objects)
+        : m_objects(std::move(objects)),
+          m_agent([this](const FakeRequest& r) { return Answer(r); })
+    {
+    }
+    uint16_t Port() const { return m_agent.Port(); }
+    bool Running() const { return m_agent.Running(); }
+    // The OIDs of every request received, in order.
+    const std::vector<std::vector<Arcs>>& Asked() const { return m_asked; }
+
+private:
+    FakeResponse Answer(const FakeRequest& r)
+    {
+        m_asked.push_back(r.oids);
+        FakeResponse response;
+        for (const Arcs& oid : r.oids) {
+            auto it = r.pduType == 0xA1 ? m_objects.upper_bound(oid) : m_objects.find(oid);
+            if (it == m_objects.end())
+                response.varbinds.push_back({oid, 0, true});
+            else
+                response.varbinds.push_back({it->first, it->second, false});
+        }
+        return response;
+    }
+
+    std::map<Arcs, int32_t> m_objects;
+    std::vector<std::vector<Arcs>> m_asked;
+    FakeAgent m_agent;
+};
+
+// Objects of table `table` under kBase: column c, instance `instance`.
+void AddCell(std::map<Arcs, int32_t>& objects, int table, int column, const Arcs& instance, int32_t value)
+{
+    Arcs oid = Parse(std::string(kBase) + "." + std::to_string(table) + ".1." + std::to_string(column));
+    oid.insert(oid.end(), instance.begin(), instance.end());
+    objects[oid] = value;
+}
+
+// Everything the tests walk: table 1 full (5 rows x 3 columns), table 2
+// sparse (column 3 rows 1 and 3, column 4 rows 1 and 2), table 3 with
+// column 1 and column 10 (whose text begins with column 1's), table 4
+// behind an instance suffix 7, and one object after them all.
+std::map<Arcs, int32_t> Objects()
+{
+    std::map<Arcs, int32_t> o;
+    for (uint32_t r = 1; r <= 5; ++r)
+        for (int c = 1; c <= 3; ++c) AddCell(o, 1, c, {r}, static_cast<int32_t>(100 * c + r));
+    for (uint32_t r = 1; r <= 3; ++r) {
+        AddCell(o, 2, 1, {r}, static_cast<int32_t>(r));
+        AddCell(o, 2, 2, {r}, static_cast<int32_t>(20 + r));
+    }
+    AddCell(o, 2, 3, {1}, 31);
+    AddCell(o, 2, 3, {3}, 33);
+    AddCell(o, 2, 4, {1}, 41);
+    AddCell(o, 2, 4, {2}, 42);
+    AddCell(o, 3, 1, {1}, 11);
+    AddCell(o, 3, 1, {2}, 12);
+    AddCell(o, 3, 10, {5}, 105);
+    for (uint32_t r = 1; r <= 4; ++r) {
+        AddCell(o, 4, 1, {7, r}, static_cast<int32_t>(r));
+        AddCell(o, 4, 2, {7, r}, static_cast<int32_t>(40 + r));
+        AddCell(o, 4, 2, {8, r}, static_cast<int32_t>(80 + r));
+    }
+    o[Parse("1.3.6.1.4.1.32473.99.21.0")] = 1;
+    return o;
+}
+
+// A subclass that replaces nothing: the walk hands texts to IsColumnFinished.
+class TextRequest : public VnSNMPRequest {};
+
+// Counts the column tests it is asked and ends every column at one instance.
+class StoppingRequest : public VnSNMPRequest {
+public:
+    bool IsColumnFinished(const std::string& columnOid, const std::string& requestedOid,
+                          const std::string& returnedOid) override
+    {
+        ++calls;
+        asked.push_back(returnedOid);
+        if (!stopAt.empty() && returnedOid == columnOid + "." + stopAt) return true;
+        return VnSNMPRequest::IsColumnFinished(columnOid, requestedOid, returnedOid);
+    }
+    int calls = 0;
+    std::string stopAt;
+    std::vector<std::string> asked;
+};
+
+struct Column {
+    std::string oid;
+    int32_t flags;
+};
+
+VnSNMPVarList MakeTable(const std::vector<Column>& columns, int32_t keyCount, std::vector<std::string>& keep)
+{
+    keep.clear();
+    for (const Column& c : columns) keep.push_back(c.oid);
+    std::vector<VnSNMPVarDef> defs;
+    for (size_t i = 0; i < columns.size(); ++i) defs.push_back(Def(keep[i].c_str(), VnType::Integer, columns[i].flags));
+    return MakeList(defs, VnKind::MVT_UMV, keyCount);
+}
+
+std::string Col(int table, int column) { return std::string(kBase) + "." + std::to_string(table) + ".1." + std::to_string(column); }
+
+// What a walk leaves behind after each step: whether a row came, and every
+// entry's value and instance text.
+struct Step {
+    bool row = false;
+    std::vector<std::string> values;
+    std::vector<std::string> instances;
+    bool operator==(const Step&) const = default;
+};
+
+void PrintTo(const Step& s, std::ostream* os)
+{
+    *os << (s.row ? "row" : "end");
+    for (size_t i = 0; i < s.values.size(); ++i) *os << " [" << s.values[i] << " @" << s.instances[i] << "]";
+}
+
+Step Snapshot(const VnSNMPRequest& req, bool row)
+{
+    Step s;
+    s.row = row;
+    for (int i = 0; i < req.varList.Count(); ++i) {
+        s.values.push_back(req.varList.Entry(i).value);
+        s.instances.push_back(req.varList.Entry(i).instanceOid);
+    }
+    return s;
+}
+
+// Walks to the end, blocking or asynchronously, recording every step.
+std::vector<Step> Trace(VnSNMPRequest& req, bool async, int maxSteps = 50)
+{
+    std::vector<Step> steps;
+    if (!async) {
+        for (bool first = true; static_cast<int>(steps.size()) < maxSteps; first = false) {
+            const bool row = req.Fetch(first);
+            steps.push_back(Snapshot(req, row));
+            if (!row) break;
+        }
+        return steps;
+    }
+    struct Walk {
+        VnSNMPRequest* req;
+        std::vector<Step>* steps;
+        int maxSteps;
+        bool finished = false;
+        int code = 0;
+        static void Next(void* context, const VnSNMPError& error, VnSNMPVarList&)
+        {
+            auto* self = static_cast<Walk*>(context);
+            const bool row = error.code == 0 && !error.done;
+            self->steps->push_back(Snapshot(*self->req, row));
+            self->code = error.code;
+            if (!row || static_cast<int>(self->steps->size()) >= self->maxSteps)
+                self->finished = true;
+            else
+                self->req->FetchAsync(&Walk::Next, self, false);
+        }
+    } walk{&req, &steps, maxSteps};
+    req.FetchAsync(&Walk::Next, &walk, true);
+    EXPECT_TRUE(RunEventsUntil([&] { return walk.finished; }, 10000));
+    EXPECT_EQ(walk.code, 0);
+    return steps;
+}
+
+void Configure(VnSNMPRequest& req, uint16_t port)
+{
+    req.device.address = "127.0.0.1";
+    req.device.port = port;
+    req.security.version = 1;
+}
+
+struct WalkCase {
+    const char* name;
+    std::vector<Column> columns;
+    int32_t keyCount;
+    std::string suffix;
+    size_t rows;  // rows the walk delivers
+};
+
+void PrintTo(const WalkCase& c, std::ostream* os) { *os << c.name; }
+
+const int32_t K = VnFlag::Key;
+const int32_t R = VnFlag::Read;
+
+class WalkComparison : public ::testing::TestWithParam<WalkCase> {};
+
+TEST_P(WalkComparison, ArcsAndTextsGiveTheSameStepsAndAskTheSameOids)
+{
+    const WalkCase& c = GetParam();
+    MapAgent agent(Objects());
+    ASSERT_TRUE(agent.Running());
+    for (bool async : {false, true}) {
+        SCOPED_TRACE(async ? "async" : "blocking");
+        std::vector<std::string> keepA, keepB;
+        VnSNMPRequest byArcs;
+        TextRequest byTexts;
+        Configure(byArcs, agent.Port());
+        Configure(byTexts, agent.Port());
+        byArcs.varList.Assign(MakeTable(c.columns, c.keyCount, keepA));
+        byArcs.varList.instanceSuffix = c.suffix;
+        byTexts.varList.Assign(MakeTable(c.columns, c.keyCount, keepB));
+        byTexts.varList.instanceSuffix = c.suffix;
+
+        size_t before = agent.Asked().size();
+        const std::vector<Step> arcSteps = Trace(byArcs, async);
+        const std::vector<std::vector<Arcs>> arcAsked(agent.Asked().begin() + static_cast<long>(before),
+                                                       agent.Asked().end());
+        before = agent.Asked().size();
+        const std::vector<Step> textSteps = Trace(byTexts, async);
+        const std::vector<std::vector<Arcs>> textAsked(agent.Asked().begin() + static_cast<long>(before),
+                                                        agent.Asked().end());
+
+        EXPECT_EQ(arcSteps, textSteps);
+        EXPECT_EQ(arcAsked, textAsked);
+        ASSERT_FALSE(arcSteps.empty());
+        EXPECT_EQ(arcSteps.size(), c.rows + 1);  // every row, then the end
+        EXPECT_FALSE(arcSteps.back().row);
+        // The same request walks again from the start.
+        EXPECT_EQ(Trace(byArcs, async), arcSteps);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Tables, WalkComparison,
+    ::testing::Values(
+        WalkCase{"full", {{Col(1, 1), K}, {Col(1, 2), R}, {Col(1, 3), R}}, 1, "", 5},
+        WalkCase{"sparse_with_hole_and_early_end",
+                 {{Col(2, 1), K}, {Col(2, 2), R}, {Col(2, 3), R}, {Col(2, 4), R}}, 1, "", 3},
+        WalkCase{"column_text_prefix_of_the_next_column", {{Col(3, 1), R}}, 0, "", 2},
+        WalkCase{"instance_suffix", {{Col(4, 1), K}, {Col(4, 2), R}}, 1, "7", 4},
+        WalkCase{"leading_dot", {{"." + Col(1, 2), R}, {"." + Col(1, 3), R}}, 0, "", 0},
+        WalkCase{"trailing_dot", {{Col(1, 2) + ".", R}}, 0, "", 0},
+        WalkCase{"leading_zero_in_one_column", {{Col(1, 2), R}, {std::string(kBase) + ".1.1.03", R}}, 0, "", 5},
+        WalkCase{"last_table_runs_into_the_next_object", {{Col(4, 2), R}}, 0, "", 8}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(WalkComparison, AnInstanceSetByTheCallerIsWhereTheWalkGoesOn)
+{
+    MapAgent agent(Objects());
+    ASSERT_TRUE(agent.Running());
+    const std::vector<Column> columns{{Col(1, 1), K}, {Col(1, 2), R}, {Col(1, 3), R}};
+    for (bool subclass : {false, true}) {
+        SCOPED_TRACE(subclass ? "texts" : "arcs");
+        std::vector<std::string> keep;
+        TextRequest textRequest;
+        VnSNMPRequest plainRequest;
+        VnSNMPRequest& req = subclass ? textRequest : plainRequest;
+        Configure(req, agent.Port());
+        req.varList.Assign(MakeTable(columns, 1, keep));
+        ASSERT_TRUE(req.Fetch(true));
+        EXPECT_EQ(req.varList.Entry(1).value, "201");
+        // Skip ahead: rows 2 and 3 are passed over.
+        req.varList.Entry(1).instanceOid = Col(1, 2) + ".3";
+        req.varList.Entry(2).instanceOid = Col(1, 3) + ".3";
+        ASSERT_TRUE(req.Fetch(false));
+        EXPECT_EQ(req.varList.Entry(0).value, "4");
+        EXPECT_EQ(req.varList.Entry(1).value, "204");
+        EXPECT_EQ(req.varList.Entry(2).value, "304");
+        EXPECT_EQ(req.varList.Entry(2).instanceOid, Col(1, 3) + ".4");
+        // An instance text that is not plain is sent as it reads.
+        req.varList.Entry(1).instanceOid = Col(1, 2) + ".04";
+        req.varList.Entry(2).instanceOid = Col(1, 3) + ".04";
+        ASSERT_TRUE(req.Fetch(false));
+        EXPECT_EQ(req.varList.Entry(1).value, "205");
+        EXPECT_EQ(req.varList.Entry(2).value, "305");
+        EXPECT_FALSE(req.Fetch(false));
+    }
+}
+
+TEST(WalkComparison, NewColumnsOnTheSameRequestAreWalkedAsTheyAreNow)
+{
+    MapAgent agent(Objects());
+    ASSERT_TRUE(agent.Running());
+    std::vector<std::string> keep;
+    VnSNMPRequest req;
+    Configure(req, agent.Port());
+    req.varList.Assign(MakeTable({{Col(1, 1), K}, {Col(1, 2), R}}, 1, keep));
+    const std::vector<Step> first = Trace(req, false);
+    ASSERT_EQ(first.size(), 6u);
+    EXPECT_EQ(first[0].values, (std::vector<std::string>{"1", "201"}));
+
+    // Same number of entries, other OIDs: the columns are made anew.
+    req.varList.Assign(MakeTable({{Col(2, 1), K}, {Col(2, 2), R}}, 1, keep));
+    const std::vector<Step> second = Trace(req, false);
+    ASSERT_EQ(second.size(), 4u);
+    EXPECT_EQ(second[2].values, (std::vector<std::string>{"3", "23"}));
+    EXPECT_EQ(second[2].instances[1], Col(2, 2) + ".3");
+
+    // The suffix alone changes: table 4's column 2 under 8 instead of 7.
+    req.varList.Assign(MakeTable({{Col(4, 2), R}}, 0, keep));
+    req.varList.instanceSuffix = "7";
+    std::vector<Step> seven = Trace(req, false);
+    req.varList.instanceSuffix = "8";
+    std::vector<Step> eight = Trace(req, false);
+    ASSERT_EQ(seven.size(), 5u);
+    ASSERT_EQ(eight.size(), 5u);
+    EXPECT_EQ(seven[0].values[0], "41");
+    EXPECT_EQ(eight[0].values[0], "81");
+    EXPECT_EQ(eight[3].instances[0], Col(4, 2) + ".8.4");
+
+    // An edited entry OID is picked up between two steps of one walk.
+    req.varList.Assign(MakeTable({{Col(1, 2), R}}, 0, keep));
+    req.varList.instanceSuffix.clear();
+    ASSERT_TRUE(req.Fetch(true));
+    EXPECT_EQ(req.varList.Entry(0).value, "201");
+    req.varList.Entry(0).oid = Col(1, 3);
+    req.varList.Entry(0).instanceOid = Col(1, 3) + ".1";
+    ASSERT_TRUE(req.Fetch(false));
+    EXPECT_EQ(req.varList.Entry(0).value, "302");
+}
+
+TEST(WalkComparison, AReplacedColumnTestIsAskedForEveryColumnOfEveryStep)
+{
+    MapAgent agent(Objects());
+    ASSERT_TRUE(agent.Running());
+    struct Case {
+        const char* stopAt;
+        size_t rows;
+    };
+    for (const Case& c : {Case{"", 5}, Case{"3", 2}}) {
+        SCOPED_TRACE(std::string("stop at '") + c.stopAt + "'");
+        std::vector<std::string> keep;
+        StoppingRequest req;
+        req.stopAt = c.stopAt;
+        Configure(req, agent.Port());
+        req.varList.Assign(MakeTable({{Col(1, 1), K}, {Col(1, 2), R}, {Col(1, 3), R}}, 1, keep));
+        const size_t before = agent.Asked().size();
+        const std::vector<Step> steps = Trace(req, false);
+        EXPECT_EQ(steps.size(), c.rows + 1);
+        const size_t requests = agent.Asked().size() - before;
+        EXPECT_EQ(requests, c.rows + 1);
+        // Two fetched columns per request, the returned OID as text.
+        EXPECT_EQ(req.calls, static_cast<int>(2 * requests));
+        ASSERT_FALSE(req.asked.empty());
+        EXPECT_EQ(req.asked[0], Col(1, 2) + ".1");
+        EXPECT_EQ(req.asked[1], Col(1, 3) + ".1");
+    }
+}
+
+}  // namespace
