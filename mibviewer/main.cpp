@@ -1,0 +1,96 @@
+// The MIB viewer: one program started under seven names ("MIB", "IFMib",
+// "EthernetLike", "Bridge", "VLan", "Rmon", "Layer3") with the command line
+// the module's viewer launch builds. It opens the group named by its "/T"
+// switch in a configuration window and runs until the window closes. A
+// command line it cannot use is reported in a message box and ends the
+// program with exit code 2.
+//
+// For automated runs: VRQ6402_VIEWER_PRINT=1 shows the window (any platform,
+// offscreen included), reads each page in turn, writes what each page shows
+// to standard output (see DumpViewerPage) and ends: exit code 0 when every
+// page was read, 3 when a read failed. VRQ6402_VIEWER_TIMEOUT_MS bounds the
+// wait for each page (default 20000). VRQ6402_AUTOCLOSE_MESSAGES=1 makes
+// message boxes close themselves as in the module.
+
+#include "SessionSettings.h"
+#include "SnmpSession.h"
+#include "TConfigForm.h"
+#include "ViewerCommandLine.h"
+#include "ViewerWindow.h"
+#include "VnException.h"
+#include "VnMessageBox.h"
+
+#include <QApplication>
+#include <QStringList>
+
+#include <cstdio>
+#include <exception>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kUsageError = 2;
+constexpr int kReadError = 3;
+
+int PrintPages(TConfigForm& form)
+{
+    bool ok = true;
+    const int limit = qEnvironmentVariableIsEmpty("VRQ6402_VIEWER_TIMEOUT_MS")
+                          ? 20000
+                          : qEnvironmentVariableIntValue("VRQ6402_VIEWER_TIMEOUT_MS");
+    std::printf("title\t%s\n", form.windowTitle().toStdString().c_str());
+    for (int i = 0; i < form.BindingCount(); ++i) {
+        const bool ended = ShowViewerPageAndWait(form, i, limit);
+        const ViewerBinding* binding = ViewerPageBinding(form, i);
+        if (!ended || !binding || binding->failed) ok = false;
+        std::fputs(DumpViewerPage(form, i).c_str(), stdout);
+        if (!ended) std::printf("unfinished\t%d\n", i);
+    }
+    std::fflush(stdout);
+    return ok ? 0 : kReadError;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    // The name under which the program was started, not the file a link
+    // leads to: it decides which viewer this is.
+    const std::string executable = ViewerExecutableName(argc > 0 ? argv[0] : "");
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+
+    const ViewerArguments parsed = ParseViewerArguments(args, executable);
+    if (!parsed.Ok()) {
+        ShowMessage(nullptr, QString::fromStdString(parsed.error), QString(), VnMessageButtons::Ok,
+                    QMessageBox::Critical);
+        return kUsageError;
+    }
+
+    int exitCode = 0;
+    try {
+        InitSnmpSession(std::string());
+        GlobalSessionSettings() = parsed.settings;
+        TConfigForm form;
+        BuildViewerForm(form, *parsed.group, parsed.settings, parsed.texts.address);
+        if (!qEnvironmentVariableIsEmpty("VRQ6402_VIEWER_PRINT")) {
+            form.show();
+            exitCode = PrintPages(form);
+            form.close();
+        } else {
+            form.exec();
+        }
+    } catch (const VnException& error) {
+        ShowMessage(nullptr, QString::fromStdString(error.Message()), QString(), VnMessageButtons::Ok,
+                    QMessageBox::Critical);
+        exitCode = 1;
+    } catch (const std::exception& error) {
+        ShowMessage(nullptr, QString::fromLocal8Bit(error.what()), QString(), VnMessageButtons::Ok,
+                    QMessageBox::Critical);
+        exitCode = 1;
+    }
+    ShutdownSnmpSession();
+    return exitCode;
+}
