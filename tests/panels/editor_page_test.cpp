@@ -236,6 +236,21 @@ TEST_F(EditorPageTest, MisuseIsReportedWithItsOwnText)
     delete basic;
 }
 
+TEST_F(EditorPageTest, CloseClosesTheHostingWindowOnceItIsKnown)
+{
+    binding = MakeBinding(&host, VnMib::PortMirror, VnKind::SVT_SV, 0, Port());
+    page = new TSNMPEditorPanel(&host, binding.get());
+    host.show();
+    page->Buttons()->closeButton->click();
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].text, QStringLiteral("Please initial close form"));
+    EXPECT_TRUE(host.isVisible());
+    page->FitHostForm(&host);
+    page->Buttons()->closeButton->click();
+    EXPECT_FALSE(host.isVisible());
+    EXPECT_EQ(boxes.Boxes().size(), 1u);
+}
+
 TEST_F(EditorPageTest, SetVarFormatBindsTheEditBoxWithTheNewSpec)
 {
     MakePage(VnMib::PortMirror);

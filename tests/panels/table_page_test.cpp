@@ -12,6 +12,7 @@
 #include "TMsgPanel.h"
 #include "TSNMPListViewPanel.h"
 #include "VnControls.h"
+#include "VnEditConstraint.h"
 #include "VnException.h"
 
 #include <QCheckBox>
@@ -266,6 +267,8 @@ TEST_F(TablePageTest, AddWarningKeepsTheDialogOpenAndClosingSendsNothing)
     vrqtest::ModalDriver add([&](QWidget* modal) {
         auto* dialog = qobject_cast<TRowDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
+        // Input messages of the borrowed editors are parented to the dialog.
+        EXPECT_EQ(binding->Constraints().Owner(), dialog);
         // The key is ticked for good and empty: the warning, nothing sent.
         dialog->Frame()->Buttons()->setCheckedButton->click();
         stillOpen = dialog->isVisible();
@@ -283,6 +286,8 @@ TEST_F(TablePageTest, AddWarningKeepsTheDialogOpenAndClosingSendsNothing)
     EXPECT_FALSE(Grid().Row(Index).tick->isChecked());
     EXPECT_TRUE(Grid().Row(TrunkState).enabled);
     EXPECT_FALSE(Grid().Row(TrunkState).tick->isChecked());
+    // ... and its input messages go to the page's window again.
+    EXPECT_EQ(binding->Constraints().Owner(), &host);
 }
 
 TEST_F(TablePageTest, DoubleClickEditsUnlessEditIsOff)
@@ -359,6 +364,32 @@ protected:
     static inline vrqtest::LoggingSimulator* s_slow = nullptr;
     static inline bool s_slowStarted = false;
 };
+
+TEST_F(SlowTablePageTest, EditDuringAWalkStopsItBeforeTheDialogOpens)
+{
+    MakePage(true, VnMib::PortTrunkTable, s_slow->sim.Port());
+    page->RefreshClick();
+    ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return List().RowCount() >= 1; }, 5000));
+    ASSERT_TRUE(binding->busy);
+    List().SelectRow(0);
+    bool busyInDialog = true;
+    bool enabledInDialog = false;
+    QString nameInDialog;
+    vrqtest::ModalDriver edit([&](QWidget* modal) {
+        auto* dialog = qobject_cast<TRowDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        busyInDialog = binding->busy;
+        enabledInDialog = binding->request.enabled;
+        nameInDialog = dialog->EditsPanel()->Row(Name).Edit()->text();
+        dialog->reject();
+    });
+    page->Buttons()->editButton->click();
+    ASSERT_EQ(edit.Calls(), 1);
+    EXPECT_FALSE(busyInDialog);
+    EXPECT_TRUE(enabledInDialog);
+    EXPECT_EQ(nameInDialog, List().Cell(0, Name));  // the selected row, not the walk's last answer
+    EXPECT_TRUE(s_slow->Sets().empty());
+}
 
 TEST_F(SlowTablePageTest, DeleteDuringAWalkStopsItFirstAndDeletesTheSelectedRow)
 {
