@@ -1,8 +1,10 @@
 #include "Mainunit.h"
 
+#include "CatalogueWindows.h"
 #include "DeviceCommands.h"
 #include "MenuCatalogue.h"
 #include "MibTables.h"
+#include "TPanelForm.h"
 #include "TSTP_Info.h"
 #include "TfrmConfigSNMP.h"
 #include "SnmpSession.h"
@@ -67,6 +69,7 @@ TMainForm::TMainForm(const MainFormStart& start, QWidget* parent)
 
 void TMainForm::BuildWindow()
 {
+    RegisterCatalogueWindows();
     setWindowTitle(QString::fromLatin1(kCaption));
 
     // The client area; the front panel will live in it.
@@ -277,6 +280,16 @@ QAction* TMainForm::FindMenuAction(const QStringList& path) const
 
 void TMainForm::FormCreate()
 {
+    // The live front panel fills the client area; the window takes the
+    // picture's size plus the status bar.
+    if (!m_panel) {
+        m_panel = new TPanelForm(m_scrollBox1, m_statusPanel0);
+        const QSize picture = m_panel->Image1() ? m_panel->Image1()->size() : QSize(kClientWidth, kClientHeight);
+        m_scrollBox1->setWidget(m_panel);
+        m_scrollBox1->setFixedSize(picture.width() > 0 ? picture : QSize(kClientWidth, kClientHeight));
+        m_panel->show();
+        adjustSize();
+    }
     RmonGating();
     Snmpv3Gating();
 }

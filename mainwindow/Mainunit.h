@@ -20,6 +20,7 @@ class QCloseEvent;
 class QLabel;
 class QMenu;
 class QScrollArea;
+class TPanelForm;
 class VnSNMPRequest2Edits;
 
 // What the main window's construction starts from.
@@ -45,6 +46,8 @@ public:
     // True when start-up asked the application to end ("No parameter input").
     bool TerminationRequested() const { return m_terminationRequested; }
 
+    TPanelForm* FrontPanel() const { return m_panel; }
+
     // The "SNMP V3" menu and its "SNMP Configure" item (visible only in EmsMode).
     QMenu* SnmpV3Menu() const { return m_snmpV3Menu; }
     QAction* SnmpConfigureAction() const { return m_snmpConfigureAction; }
@@ -53,8 +56,8 @@ public:
     void SetStatusText(const QString& text);
     QString StatusText() const;
 
-    // What runs once start-up is done: the gatings of the RMON items and of
-    // the SNMPv3 groups.
+    // What runs once start-up is done: the live front panel, the gatings of
+    // the RMON items and of the SNMPv3 groups.
     void FormCreate();
     // Reads the device's RMON state (blocking) into ST_RmonState and enables
     // the RMON items for it; a failed read goes to the status bar and changes
@@ -114,6 +117,7 @@ private:
     bool m_terminationRequested = false;
 
     QScrollArea* m_scrollBox1 = nullptr;
+    TPanelForm* m_panel = nullptr;
     QLabel* m_statusPanel0 = nullptr;
     QMenu* m_snmpV3Menu = nullptr;
     std::map<const VnMenuEntry*, QAction*> m_actions;

@@ -1,0 +1,115 @@
+#include "CatalogueWindows.h"
+
+#include "Mainunit.h"
+#include "MenuCatalogue.h"
+#include "SessionSettings.h"
+#include "TConfigForm.h"
+#include "TEditsPanel.h"
+#include "TEquipmentBasicInfoForm.h"
+#include "TMSInformationForm.h"
+#include "TSNMPListViewPanel.h"
+#include "TSNMPPanel.h"
+#include "TTrafficSegmentationForm.h"
+#include "VnMessageBox.h"
+#include "VnSNMPRequest2Edits.h"
+
+#include <memory>
+
+namespace {
+
+constexpr int kPickerBoxesPerLine = 26;
+constexpr int kPickerBoxes = 26;
+
+std::unique_ptr<VnSNMPRequest2Edits> MakeBinding(TConfigForm& form, const VnMenuEntry& entry,
+                                                 const VnMenuVarList& list)
+{
+    auto binding = std::make_unique<VnSNMPRequest2Edits>(&form);
+    binding->request.varList.Assign(VnSNMPVarList(list.table, list.kind, list.keyCount));
+    // A table with 64-bit counters read over SNMPv1 goes out as SNMPv2c
+    // for this window alone.
+    if (entry.ifxV2c && binding->request.security.version == 0) binding->request.security.version = 1;
+    return binding;
+}
+
+// The per-page extras: port pickers, an input format, no Edit.
+void ApplyPageExtras(TSNMPEditorPanel* panel, const VnMenuVarList& list)
+{
+    if (!panel) return;
+    for (int8_t picker : list.pickers)
+        if (picker >= 0) panel->EditsPanel()->AssignOctetItem(picker, kPickerBoxesPerLine, kPickerBoxes);
+    if (list.formatVar >= 0 && list.format) panel->SetVarFormat(list.formatVar, list.format);
+    if (list.noEdit)
+        if (auto* table = dynamic_cast<TSNMPListViewPanel*>(panel)) table->SetNoEdit();
+}
+
+TSNMPEditorPanel* AddPage(TConfigForm& form, const VnMenuEntry& entry, const VnMenuVarList& list, bool multi)
+{
+    auto binding = MakeBinding(form, entry, list);
+    const std::string add = list.addLabel ? list.addLabel : "";
+    const std::string remove = list.deleteLabel ? list.deleteLabel : "";
+    const int column = list.rowStatus;
+    if (!multi) {
+        if (list.page == VnPageKind::ListView)
+            return form.SetListViewPage(std::move(binding), add.empty() ? -1 : column, add,
+                                        remove.empty() ? -1 : column, remove);
+        return form.SetEditorPage(std::move(binding));
+    }
+    const QString caption = QString::fromLatin1(list.pageCaption ? list.pageCaption : "");
+    if (list.page == VnPageKind::ListView)
+        return form.AddListViewPage(caption, std::move(binding), add.empty() ? -1 : column, add,
+                                    remove.empty() ? -1 : column, remove);
+    return form.AddEditorPage(caption, std::move(binding));
+}
+
+template <class Dialog>
+TMainForm::EntryOpener DialogOpener()
+{
+    return [](TMainForm& main, const VnMenuEntry&) {
+        Dialog dialog(&main, main.DeviceAddress());
+        dialog.exec();
+    };
+}
+
+}  // namespace
+
+void OpenCatalogueWindow(TMainForm& main, const VnMenuEntry& entry)
+{
+    if (entry.counter64Question && GlobalSessionSettings().security.version == 0) {
+        const VnMessageAnswer answer =
+            ShowMessage(&main, QStringLiteral("This table has Counter64 ! \n Do you want to chane to SNMP V2 ?"),
+                        QStringLiteral("Changes SNMP Version"), VnMessageButtons::OkCancel);
+        if (answer == VnMessageAnswer::Ok) GlobalSessionSettings().security.version = 1;
+    }
+    const QString caption = QString::fromStdString(VnMenu::Caption(entry, main.DeviceAddress().toStdString()));
+    ExecConfigForm(&main, [&](TConfigForm& form) {
+        form.setWindowTitle(caption);
+        std::vector<TSNMPEditorPanel*> pages;
+        if (entry.action == VnMenuAction::Pages) {
+            form.SetMultiPage();
+            for (uint8_t i = 0; i < entry.listCount; ++i) pages.push_back(AddPage(form, entry, entry.lists[i], true));
+        } else {
+            pages.push_back(AddPage(form, entry, entry.lists[0], false));
+        }
+        for (size_t i = 0; i < pages.size(); ++i) ApplyPageExtras(pages[i], entry.lists[i]);
+        if (entry.limitedMulticast)
+            for (TSNMPEditorPanel* page : pages)
+                if (page) page->EditsPanel()->limitedMulticast = true;
+        if (entry.widthGrow != 0) form.resize(form.width() + entry.widthGrow, form.height());
+        if (entry.height != 0) form.resize(form.width(), entry.height);
+    });
+}
+
+void RegisterCatalogueWindows()
+{
+    static const bool registered = [] {
+        TMainForm::SetConfigWindowOpener(OpenCatalogueWindow);
+        TMainForm::RegisterDialog("TEquipmentBasicInfoForm", DialogOpener<TEquipmentBasicInfoForm>());
+        TMainForm::RegisterDialog("TTrafficSegmentationForm", DialogOpener<TTrafficSegmentationForm>());
+        TMainForm::RegisterDialog("TMSInformationForm", [](TMainForm& main, const VnMenuEntry&) {
+            TMSInformationForm dialog(&main);
+            dialog.exec();
+        });
+        return true;
+    }();
+    (void)registered;
+}
