@@ -1,5 +1,6 @@
 #include "VnSNMPRequest.h"
 
+#include "SnmpAdapter.h"
 #include "SnmpSession.h"
 #include "SnmpTarget.h"
 #include "VnException.h"

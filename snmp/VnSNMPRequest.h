@@ -6,9 +6,9 @@
 // reports the end.
 
 #include "SessionSettings.h"
-#include "SnmpAdapter.h"
 #include "VnCatalogue.h"
 #include "VnSNMPVarList.h"
+#include "VnValue.h"
 
 #include <cstdint>
 #include <memory>
@@ -17,6 +17,11 @@
 #include <vector>
 
 class VnSNMPRequest;
+// The library-independent PDU and reply of the SNMP adapter, which is private
+// to the session library: callers of BuildPdu see them only when they are
+// allowed to include the adapter's header.
+struct VnPdu;
+struct VnSnmpReply;
 
 // Called when an asynchronous request has completed, with the context given
 // when it was sent, the error record and the request's var list.

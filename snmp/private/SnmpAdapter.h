@@ -4,6 +4,11 @@
 // library sessions it opens per target, USM user registration, SNMPv3 engine
 // discovery and the sockets. Nothing of the library leaks through this header.
 //
+// The header is private to the session library: snmp/private is on the
+// include path of vnsnmp and of the engine tests only, and they alone define
+// VNSNMP_PRIVATE_HEADERS. Everything else goes through VnSNMPRequest.h and
+// SnmpSession.h.
+//
 // Every result is reported in SNMP++'s numbering, which the module's error
 // mapping (MapError) expects: 0 success, -5 time-out, 1..18 PDU error status,
 // 1401..1414 user-based security, -1402..-1418 message processing, -1..-23
@@ -13,6 +18,10 @@
 // library: the library's callback only queues them, and Process() delivers
 // the queue after the library has returned. A completion may therefore start
 // another (even blocking) request without re-entering the library.
+
+#ifndef VNSNMP_PRIVATE_HEADERS
+#error "SnmpAdapter.h belongs to the vnsnmp library (and its engine tests); use VnSNMPRequest.h and SnmpSession.h"
+#endif
 
 #include "VnValue.h"
 

@@ -2,6 +2,7 @@
 // with a private configuration on a free loopback port.
 
 #include "EngineTestUtil.h"
+#include "SnmpAdapter.h"
 #include "TestAgent.h"
 #include "VnCatalogue.h"
 #include "VnException.h"
