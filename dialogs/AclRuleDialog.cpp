@@ -1,0 +1,396 @@
+#include "AclRuleDialog.h"
+
+#include "TPortUitForm.h"
+#include "VnControls.h"
+#include "VnException.h"
+#include "VnMessageBox.h"
+#include "VnRowModel.h"
+#include "VnSNMPRequest2Edits.h"
+#include "VnSNMPVarList.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+TAclRuleDialog::TAclRuleDialog(QWidget* owner, const QString& caption, int width, int height)
+    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setWindowTitle(caption);
+    resize(width, height);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    auto* body = new QHBoxLayout;
+    body->setContentsMargins(4, 4, 4, 4);
+    outer->addLayout(body, 1);
+
+    // Left: the rows, the fields and the ports, each resizable.
+    auto* splitter = new QSplitter(Qt::Vertical, this);
+    body->addWidget(splitter, 1);
+    ListView1 = new VnListView(splitter);
+    ListView1->setObjectName(QStringLiteral("ListView1"));
+    auto* fieldsPanel = new QWidget(splitter);
+    fieldsPanel->setObjectName(QStringLiteral("FieldsPanel"));
+    m_fields = new QGridLayout(fieldsPanel);
+    m_fields->setContentsMargins(4, 4, 4, 4);
+    m_fields->setHorizontalSpacing(6);
+    m_fields->setVerticalSpacing(3);
+    m_fields->setColumnStretch(2, 1);
+    m_fields->setColumnStretch(5, 1);
+    m_fields->setColumnMinimumWidth(3, 24);
+    StackingPortPanel = new QWidget(splitter);
+    StackingPortPanel->setObjectName(QStringLiteral("StackingPortPanel"));
+    auto* portLayout = new QVBoxLayout(StackingPortPanel);
+    portLayout->setContentsMargins(0, 0, 0, 0);
+    splitter->setStretchFactor(0, 2);
+    splitter->setStretchFactor(1, 0);
+    splitter->setStretchFactor(2, 1);
+    splitter->setChildrenCollapsible(false);
+
+    // Right: the row count and the buttons.
+    auto* column = new QVBoxLayout;
+    column->setContentsMargins(6, 0, 2, 0);
+    body->addLayout(column);
+    StaticText1 = new QLabel(QStringLiteral("0"), this);
+    StaticText1->setObjectName(QStringLiteral("StaticText1"));
+    StaticText1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    StaticText1->setAlignment(Qt::AlignCenter);
+    StaticText1->setFixedSize(80, 22);
+    column->addWidget(StaticText1);
+    auto button = [&](const char* name, const char* text) {
+        auto* b = new QPushButton(QString::fromLatin1(text), this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setFixedSize(80, 25);
+        b->setAutoDefault(false);
+        column->addWidget(b);
+        return b;
+    };
+    GetButton = button("GetButton", "Refresh");
+    EditButton = button("EditButton", "Edit");
+    AddButton = button("AddButton", "Add");
+    DeleteButton = button("DeleteButton", "Delete");
+    AddCheckButton = button("AddCheckButton", "Check All");
+    CleanCheButton = button("CleanCheButton", "Clear Checks");
+    column->addStretch(1);
+    connect(GetButton, &QPushButton::clicked, this, [this] { GetButtonClick(); });
+    connect(EditButton, &QPushButton::clicked, this, [this] { EditButtonClick(); });
+    connect(AddButton, &QPushButton::clicked, this, [this] { AddButtonClick(); });
+    connect(DeleteButton, &QPushButton::clicked, this, [this] { DeleteButtonClick(); });
+    connect(AddCheckButton, &QPushButton::clicked, this, [this] { TickAllFields(true); });
+    connect(CleanCheButton, &QPushButton::clicked, this, [this] { TickAllFields(false); });
+
+    StatusBar1 = new VnStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->AddPanel(0);
+    outer->addWidget(StatusBar1);
+
+    connect(ListView1->Model(), &QAbstractItemModel::rowsInserted, this, [this] { ListView1Change(); });
+    connect(ListView1->Model(), &QAbstractItemModel::rowsRemoved, this, [this] { ListView1Change(); });
+    connect(ListView1->Model(), &QAbstractItemModel::modelReset, this, [this] { ListView1Change(); });
+}
+
+TAclRuleDialog::~TAclRuleDialog()
+{
+    Shutdown();
+}
+
+int TAclRuleDialog::exec()
+{
+    if (!m_ready) return QDialog::Rejected;
+    return QDialog::exec();
+}
+
+void TAclRuleDialog::done(int result)
+{
+    Shutdown();
+    QDialog::done(result);
+}
+
+void TAclRuleDialog::Shutdown()
+{
+    // The binding goes first: it fills the list and the fields.
+    if (!m_binding) return;
+    m_binding->StopAndWait();
+    m_binding.reset();
+}
+
+VnEdit* TAclRuleDialog::NewEdit(const char* name)
+{
+    auto* edit = new VnEdit(this);
+    edit->setObjectName(QString::fromLatin1(name));
+    return edit;
+}
+
+VnComboBox* TAclRuleDialog::NewCombo(const char* name)
+{
+    auto* combo = new VnComboBox(this);
+    combo->setObjectName(QString::fromLatin1(name));
+    return combo;
+}
+
+VnCheckBox* TAclRuleDialog::NewBox(const char* name)
+{
+    auto* box = new VnCheckBox(QString(), this);
+    box->setObjectName(QString::fromLatin1(name));
+    return box;
+}
+
+QLabel* TAclRuleDialog::NewStatic(const char* name, const QString& text)
+{
+    auto* label = new VnLabel(text, this);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    return label;
+}
+
+void TAclRuleDialog::PlaceField(int column, int row, const QString& caption, VnCheckBox* box, QWidget* control)
+{
+    const int base = column * 3 + (column > 0 ? 1 : 0);
+    if (box) m_fields->addWidget(box, row, base);
+    m_fields->addWidget(new QLabel(caption, control->parentWidget()), row, base + 1);
+    m_fields->addWidget(control, row, base + 2);
+}
+
+void TAclRuleDialog::RegisterField(int varIndex, QWidget* control, VnCheckBox* box, bool clearedEdit)
+{
+    const size_t i = static_cast<size_t>(varIndex);
+    if (m_fieldControls.size() <= i) m_fieldControls.resize(i + 1, nullptr);
+    if (m_fieldBoxes.size() <= i) m_fieldBoxes.resize(i + 1, nullptr);
+    m_fieldControls[i] = control;
+    m_fieldBoxes[i] = box;
+    if (auto* edit = qobject_cast<VnEdit*>(control); edit && clearedEdit) m_clearedEdits.push_back(edit);
+}
+
+VnCheckBox* TAclRuleDialog::FieldBox(int varIndex) const
+{
+    return varIndex >= 0 && static_cast<size_t>(varIndex) < m_fieldBoxes.size()
+               ? m_fieldBoxes[static_cast<size_t>(varIndex)]
+               : nullptr;
+}
+
+QWidget* TAclRuleDialog::FieldControl(int varIndex) const
+{
+    return varIndex >= 0 && static_cast<size_t>(varIndex) < m_fieldControls.size()
+               ? m_fieldControls[static_cast<size_t>(varIndex)]
+               : nullptr;
+}
+
+void TAclRuleDialog::BuildPortSelector(int portCount)
+{
+    PortSelector = new TPortUitForm(this);
+    PortSelector->setParent(StackingPortPanel);
+    StackingPortPanel->layout()->addWidget(PortSelector);
+    PortSelector->show();
+    PortSelector->AddUnit(QStringLiteral("Unit1"), 1, portCount, 12, false);
+    PortSelector->ShowUnit(QStringLiteral("1"), QStringLiteral("VRQ-6402"), 26);
+}
+
+bool TAclRuleDialog::CreateBinding(const VnSNMPVarList& list, int expectedCount)
+{
+    m_binding = std::make_unique<VnSNMPRequest2Edits>(this);
+    m_binding->request.varList.Assign(list);
+    if (!AclVarCountFits(m_binding->request.varList, expectedCount)) {
+        ShowMessage(this, QString::fromLatin1(kAclArrayOverflow));
+        m_ready = false;
+        return false;
+    }
+    m_binding->asyncMode = false;
+    m_binding->SetListView(ListView1, false);
+    // The binding shows the selected row first, then the dialog takes its step.
+    const VnSelectNotify bindingHandler = ListView1->OnSelectItem;
+    ListView1->OnSelectItem = [this, bindingHandler](QObject* sender, int row, bool selected) {
+        if (bindingHandler) bindingHandler(sender, row, selected);
+        if (selected || ListView1->SelectedRow() < 0) ListView1Click();
+    };
+    m_binding->SetStatusSink(StatusBar1, 0);
+    return true;
+}
+
+void TAclRuleDialog::BindPorts(int varIndex)
+{
+    std::string bits;
+    std::vector<QWidget*> boxes;
+    for (size_t k = 0; k < PortSelector->Ports().size(); ++k) {
+        if (k) bits += ',';
+        bits += std::to_string(k);
+        boxes.push_back(PortSelector->Ports()[k]);
+    }
+    m_binding->BindCheckBoxes(varIndex, bits, boxes);
+}
+
+void TAclRuleDialog::FirstRefresh()
+{
+    try {
+        m_binding->Refresh();
+    } catch (const VnException& e) {
+        ReportError(e.Message());
+    }
+    ListView1Change();
+}
+
+AclRuleInput TAclRuleDialog::Input() const
+{
+    AclRuleInput in;
+    const size_t n = m_fieldControls.size();
+    in.text.resize(n);
+    in.ticked.resize(n, false);
+    for (size_t i = 0; i < n; ++i) {
+        QWidget* control = m_fieldControls[i];
+        if (auto* edit = qobject_cast<VnEdit*>(control)) {
+            in.text[i] = edit->text().toStdString();
+        } else if (auto* combo = qobject_cast<VnComboBox*>(control)) {
+            in.text[i] = combo->currentIndex() < 0 ? std::string() : combo->currentText().toStdString();
+        } else if (auto* label = qobject_cast<QLabel*>(control)) {
+            in.text[i] = label->text().toStdString();
+        }
+        in.ticked[i] = m_fieldBoxes[i] && m_fieldBoxes[i]->isChecked();
+    }
+    if (PortSelector) {
+        for (VnCheckBox* box : PortSelector->Ports()) in.ports.push_back(box->isChecked());
+    }
+    const int selected = ListView1->SelectedRow();
+    in.rowSelected = selected >= 0;
+    if (in.rowSelected && m_binding) {
+        in.selectedRow.resize(n);
+        for (int column = 0; column < ListView1->ColumnCount(); ++column) {
+            const int var = m_binding->ColumnVariable(column);
+            if (var >= 0 && static_cast<size_t>(var) < n)
+                in.selectedRow[static_cast<size_t>(var)] = ListView1->Cell(selected, column).toStdString();
+        }
+    }
+    for (int row = 0; row < ListView1->RowCount(); ++row)
+        in.rowKeys.emplace_back(ListView1->Cell(row, 0).toStdString(), ListView1->Cell(row, 1).toStdString());
+    return in;
+}
+
+QString TAclRuleDialog::StatusText() const
+{
+    return StatusBar1->PanelText(0);
+}
+
+void TAclRuleDialog::RunDecision(const AclDecision& decision)
+{
+    if (decision.Refused()) {
+        ShowMessage(this, QString::fromStdString(decision.message));
+        if (!decision.focus.empty()) {
+            QWidget* target = findChild<QWidget*>(QString::fromStdString(decision.focus));
+            if (target && target->isEnabled()) PostFocusTo(target);
+        }
+        return;
+    }
+    Send(decision);
+}
+
+void TAclRuleDialog::Send(const AclDecision& decision)
+{
+    if (!m_binding) return;
+    AclSendMarks marks(m_binding->request.varList);
+    try {
+        marks.LeaveOut(decision.leaveOut);
+        if (!decision.rowStatus.empty() && m_rowStatusCombo)
+            m_rowStatusCombo->setCurrentIndex(m_rowStatusCombo->findText(QString::fromStdString(decision.rowStatus)));
+        m_binding->Set(false, true);
+    } catch (const VnException& e) {
+        marks.Restore();
+        Fail(e.Message());
+        return;
+    }
+    marks.Restore();
+    Reload();
+}
+
+void TAclRuleDialog::GetButtonClick()
+{
+    Reload();
+}
+
+void TAclRuleDialog::Reload()
+{
+    if (!m_binding) return;
+    try {
+        m_binding->Refresh();
+    } catch (const VnException& e) {
+        Fail(e.Message());
+        return;
+    }
+    SetNoRowState();
+    ClearFields();
+    AfterReset();
+}
+
+void TAclRuleDialog::Fail(const std::string& message)
+{
+    SetNoRowState();
+    ClearFields();
+    AfterReset();
+    ReportError(message);
+}
+
+void TAclRuleDialog::ReportError(const std::string& message)
+{
+    if (m_binding) m_binding->ShowStatus(message);
+    else StatusBar1->SetPanelText(0, QString::fromStdString(message));
+}
+
+void TAclRuleDialog::SetNoRowState()
+{
+    if (ListView1->SelectedRow() >= 0) ListView1->ClearSelection();
+    AddButton->setEnabled(true);
+    EditButton->setEnabled(false);
+    DeleteButton->setEnabled(false);
+    for (VnEdit* key : m_keyEdits) {
+        if (key) key->setEnabled(true);
+    }
+    OnNoRowState();
+}
+
+void TAclRuleDialog::SetRowState()
+{
+    AddButton->setEnabled(false);
+    EditButton->setEnabled(true);
+    DeleteButton->setEnabled(true);
+    for (VnEdit* key : m_keyEdits) {
+        if (key) key->setEnabled(false);
+    }
+    OnRowState();
+}
+
+void TAclRuleDialog::ClearFields()
+{
+    for (VnEdit* edit : m_clearedEdits) edit->clear();
+    for (VnCheckBox* box : m_fieldBoxes) {
+        if (box) box->setChecked(false);
+    }
+    if (PortSelector) PortSelector->ClearPorts();
+    if (ListView1->RowCount() == 0) StaticText1->setText(QStringLiteral("0"));
+}
+
+void TAclRuleDialog::ListView1Click()
+{
+    const int row = ListView1->SelectedRow();
+    if (row < 0) {
+        SetNoRowState();
+        OnRowReleased();
+        return;
+    }
+    if (m_keyEdits[0]) m_keyEdits[0]->setText(ListView1->Cell(row, 0));
+    if (m_keyEdits[1]) m_keyEdits[1]->setText(ListView1->Cell(row, 1));
+    SetRowState();
+    OnRowClicked();
+}
+
+void TAclRuleDialog::ListView1Change()
+{
+    StaticText1->setText(QString::number(ListView1->RowCount()));
+}
+
+void TAclRuleDialog::TickAllFields(bool tick)
+{
+    for (VnCheckBox* box : m_fieldBoxes) {
+        if (box) box->setChecked(tick);
+    }
+}

@@ -1,0 +1,162 @@
+#include "TEthernetInformationRuleForm.h"
+
+#include "EthernetAclCheck.h"
+#include "MibTables.h"
+#include "TPortUitForm.h"
+#include "VnControls.h"
+#include "VnException.h"
+#include "VnSNMPRequest2Edits.h"
+
+#include <QLabel>
+
+TEthernetInformationRuleForm::TEthernetInformationRuleForm(QWidget* owner, const QString& deviceAddress)
+    : TAclRuleDialog(owner, QStringLiteral("Ethernet Rule Information: ") + deviceAddress, 715, 633)
+{
+    setObjectName(QStringLiteral("EthernetInformationRuleForm"));
+    using namespace EthRule;
+    MaskIDEdit = NewEdit(kControlNames[kProfileId]);
+    AccessEdit = NewEdit(kControlNames[kAccessId]);
+    VlanRuleEdit = NewEdit(kControlNames[kVlan]);
+    SourceMACEdit = NewEdit(kControlNames[kSourceMac]);
+    DestMACEdit = NewEdit(kControlNames[kDestinationMac]);
+    IEEE8021pEdit = NewEdit(kControlNames[k8021p]);
+    EthTypeEdit = NewEdit(kControlNames[kEtherType]);
+    EnablePriorityComboBox = NewCombo(kControlNames[kEnablePriority]);
+    PriorityEdit = NewEdit(kControlNames[kPriority]);
+    ReplacePriorityComboBox = NewCombo(kControlNames[kReplacePriority]);
+    EnableReplaceDSCPCBox = NewCombo(kControlNames[kEnableReplaceDscp]);
+    ReplaceDSCPEdit = NewEdit(kControlNames[kReplaceDscp]);
+    PermitComboBox = NewCombo(kControlNames[kPermit]);
+    RowComboBox = NewCombo(kControlNames[kRowStatus]);
+    ST_Ower = NewStatic(kControlNames[kOwner], QStringLiteral("acl"));
+
+    cbxVlan = NewBox("cbxVlan");
+    cbxSource = NewBox("cbxSource");
+    cbxDestination = NewBox("cbxDestination");
+    cbxIEEE802dot1P = NewBox("cbxIEEE802dot1P");
+    cbxEtherType = NewBox("cbxEtherType");
+    cbxEnablePriority = NewBox("cbxEnablePriority");
+    cbxPriority = NewBox("cbxPriority");
+    cbxReplacePriority = NewBox("cbxReplacePriority");
+    cbxEnabledReplaceDSCP = NewBox("cbxEnabledReplaceDSCP");
+    cbxReplaceDSCP = NewBox("cbxReplaceDSCP");
+    cbxPermit = NewBox("cbxPermit");
+    cbxRow = NewBox("cbxRow");
+
+    PlaceField(0, 0, QStringLiteral("Mask ID"), nullptr, MaskIDEdit);
+    PlaceField(0, 1, QStringLiteral("Access ID"), nullptr, AccessEdit);
+    PlaceField(0, 2, QStringLiteral("VLAN Rule"), cbxVlan, VlanRuleEdit);
+    PlaceField(0, 3, QStringLiteral("Source MAC Address Rule"), cbxSource, SourceMACEdit);
+    PlaceField(0, 4, QStringLiteral("Destination MAC Address Rule"), cbxDestination, DestMACEdit);
+    PlaceField(0, 5, QStringLiteral("8021P Rule"), cbxIEEE802dot1P, IEEE8021pEdit);
+    PlaceField(0, 6, QStringLiteral("Ethernet Type Rule"), cbxEtherType, EthTypeEdit);
+    PlaceField(0, 7, QStringLiteral("Enable Priority Rule"), cbxEnablePriority, EnablePriorityComboBox);
+    PlaceField(1, 0, QStringLiteral("Priority Rule"), cbxPriority, PriorityEdit);
+    PlaceField(1, 1, QStringLiteral("Replace Priority Rule"), cbxReplacePriority, ReplacePriorityComboBox);
+    PlaceField(1, 2, QStringLiteral("Enable Replace DSCP"), cbxEnabledReplaceDSCP, EnableReplaceDSCPCBox);
+    PlaceField(1, 3, QStringLiteral("Replace DSCP"), cbxReplaceDSCP, ReplaceDSCPEdit);
+    PlaceField(1, 4, QStringLiteral("Permit"), cbxPermit, PermitComboBox);
+    PlaceField(1, 5, QStringLiteral("Rule Row Status"), cbxRow, RowComboBox);
+    PlaceField(1, 6, QStringLiteral("Owner"), nullptr, ST_Ower);
+
+    RegisterField(kProfileId, MaskIDEdit);
+    RegisterField(kAccessId, AccessEdit);
+    RegisterField(kVlan, VlanRuleEdit, cbxVlan);
+    RegisterField(kSourceMac, SourceMACEdit, cbxSource);
+    RegisterField(kDestinationMac, DestMACEdit, cbxDestination);
+    RegisterField(k8021p, IEEE8021pEdit, cbxIEEE802dot1P);
+    RegisterField(kEtherType, EthTypeEdit, cbxEtherType);
+    RegisterField(kEnablePriority, EnablePriorityComboBox, cbxEnablePriority);
+    RegisterField(kPriority, PriorityEdit, cbxPriority);
+    RegisterField(kReplacePriority, ReplacePriorityComboBox, cbxReplacePriority);
+    RegisterField(kEnableReplaceDscp, EnableReplaceDSCPCBox, cbxEnabledReplaceDSCP);
+    RegisterField(kReplaceDscp, ReplaceDSCPEdit, cbxReplaceDSCP);
+    RegisterField(kPermit, PermitComboBox, cbxPermit);
+    RegisterField(kPort, nullptr);
+    RegisterField(kRowStatus, RowComboBox, cbxRow);
+    RegisterField(kOwner, ST_Ower);
+    SetKeyEdits(MaskIDEdit, AccessEdit);
+    SetRowStatusCombo(RowComboBox);
+
+    FormCreate();
+}
+
+TEthernetInformationRuleForm::~TEthernetInformationRuleForm() = default;
+
+void TEthernetInformationRuleForm::FormCreate()
+{
+    using namespace EthRule;
+    BuildPortSelector(32);
+    if (!CreateBinding(VnSNMPVarList(VnMib::AclEthernetRuleTable, VnKind::MVT_UMV, 2), kCount)) return;
+    try {
+        m_binding->BindEdits(kProfileId, "%i{n1x6}", {MaskIDEdit});
+        m_binding->BindEdits(kAccessId, "%i{n1x128}", {AccessEdit});
+        m_binding->BindEdits(kVlan, "%s{l32}", {VlanRuleEdit});
+        m_binding->BindEdits(kSourceMac, "%s{l12}", {SourceMACEdit});
+        m_binding->BindEdits(kDestinationMac, "%s{l12}", {DestMACEdit});
+        m_binding->BindEdits(k8021p, "%i{n0x7}", {IEEE8021pEdit});
+        m_binding->BindEdits(kEtherType, "%s{l4}", {EthTypeEdit});
+        m_binding->BindComboBox(kEnablePriority, EnablePriorityComboBox);
+        m_binding->BindEdits(kPriority, "%i{n0x7}", {PriorityEdit});
+        m_binding->BindComboBox(kReplacePriority, ReplacePriorityComboBox);
+        m_binding->BindComboBox(kEnableReplaceDscp, EnableReplaceDSCPCBox);
+        m_binding->BindEdits(kReplaceDscp, "%i{n0x63l2}", {ReplaceDSCPEdit});
+        m_binding->BindComboBox(kPermit, PermitComboBox);
+        BindPorts(kPort);
+        m_binding->BindComboBox(kRowStatus, RowComboBox);
+        m_binding->Bind(kOwner, ST_Ower);
+
+        ClearFields();
+        for (VnComboBox* combo : {EnablePriorityComboBox, ReplacePriorityComboBox, PermitComboBox, EnableReplaceDSCPCBox})
+            combo->setCurrentIndex(-1);
+        EnablePriorityComboBoxChange();
+        RowComboBox->setCurrentIndex(-1);
+        SetNoRowState();
+    } catch (const VnException& e) {
+        ReportError(e.Message());
+    }
+    FirstRefresh();
+}
+
+void TEthernetInformationRuleForm::EnablePriorityComboBoxChange()
+{
+    const bool enabled = EnablePriorityComboBox->currentIndex() >= 0 &&
+                         EnablePriorityComboBox->currentText() == QLatin1String("enabled");
+    for (QWidget* w : std::initializer_list<QWidget*>{cbxPriority, PriorityEdit, cbxReplacePriority,
+                                                      ReplacePriorityComboBox})
+        w->setEnabled(enabled);
+    cbxPriority->setChecked(false);
+    cbxReplacePriority->setChecked(false);
+}
+
+void TEthernetInformationRuleForm::OnRowState()
+{
+    // Edit never sends the port list: the rule keeps its port.
+    PortSelector->setEnabled(false);
+}
+
+void TEthernetInformationRuleForm::OnNoRowState()
+{
+    PortSelector->setEnabled(true);
+}
+
+void TEthernetInformationRuleForm::OnRowClicked()
+{
+    EnablePriorityComboBoxChange();
+}
+
+void TEthernetInformationRuleForm::EditButtonClick()
+{
+    RunDecision(EthernetRuleEdit(Input()));
+}
+
+void TEthernetInformationRuleForm::AddButtonClick()
+{
+    RunDecision(EthernetRuleAdd(Input()));
+}
+
+void TEthernetInformationRuleForm::DeleteButtonClick()
+{
+    if (ListView1->SelectedRow() < 0) return;
+    RunDecision(EthernetRuleDelete());
+}

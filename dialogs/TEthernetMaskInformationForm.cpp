@@ -1,0 +1,222 @@
+#include "TEthernetMaskInformationForm.h"
+
+#include "EthernetAclCheck.h"
+#include "MibTables.h"
+#include "VnControls.h"
+#include "VnException.h"
+#include "VnMessageBox.h"
+#include "VnSNMPRequest2Edits.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+TEthernetMaskInformationForm::TEthernetMaskInformationForm(QWidget* owner, const QString& deviceAddress)
+    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("EthernetMaskInformationForm"));
+    setWindowTitle(QStringLiteral("Ethernet Mask Information: ") + deviceAddress);
+    resize(696, 363);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    auto* body = new QHBoxLayout;
+    body->setContentsMargins(4, 4, 4, 4);
+    outer->addLayout(body, 1);
+
+    auto* left = new QVBoxLayout;
+    body->addLayout(left, 1);
+    ListView1 = new VnListView(this);
+    ListView1->setObjectName(QStringLiteral("ListView1"));
+    ListView1->setFixedHeight(150);
+    left->addWidget(ListView1);
+
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(4);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
+    grid->setColumnMinimumWidth(2, 120);
+    left->addLayout(grid);
+    left->addStretch(1);
+    auto named = [](QWidget* w, const char* name) {
+        w->setObjectName(QString::fromLatin1(name));
+        return w;
+    };
+    IDEdit = static_cast<VnEdit*>(named(new VnEdit(this), "IDEdit"));
+    UseVLanComBo = static_cast<VnComboBox*>(named(new VnComboBox(this), "UseVLanComBo"));
+    Use8021pComBo = static_cast<VnComboBox*>(named(new VnComboBox(this), "Use8021pComBo"));
+    MacMaskStateComBo = static_cast<VnComboBox*>(named(new VnComboBox(this), "MacMaskStateComBo"));
+    MacMaskDstEdit = static_cast<VnEdit*>(named(new VnEdit(this), "MacMaskDstEdit"));
+    MacAddMaskSourceEdit = static_cast<VnEdit*>(named(new VnEdit(this), "MacAddMaskSourceEdit"));
+    UseEthTypeCombo = static_cast<VnComboBox*>(named(new VnComboBox(this), "UseEthTypeCombo"));
+    RowStatusComBo = static_cast<VnComboBox*>(named(new VnComboBox(this), "RowStatusComBo"));
+    ST_Ower = static_cast<QLabel*>(named(new VnLabel(QStringLiteral("acl"), this), "ST_Ower"));
+    ST_Ower->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    auto field = [&](int row, int column, const char* caption, QWidget* control) {
+        grid->addWidget(new QLabel(QString::fromLatin1(caption), this), row, column * 2);
+        grid->addWidget(control, row, column * 2 + 1);
+    };
+    field(0, 0, "Ethernet Mask ID", IDEdit);
+    field(1, 0, "Use VLAN", UseVLanComBo);
+    field(2, 0, "Use 8021p", Use8021pComBo);
+    field(3, 0, "MAC Address Mask State", MacMaskStateComBo);
+    field(4, 0, "MAC Address Mask Destination", MacMaskDstEdit);
+    field(0, 1, "MAC Address Mask Source", MacAddMaskSourceEdit);
+    field(1, 1, "Use Ethernet Type", UseEthTypeCombo);
+    field(2, 1, "Row Status", RowStatusComBo);
+    field(3, 1, "Owner", ST_Ower);
+
+    auto* column = new QVBoxLayout;
+    column->setContentsMargins(6, 0, 2, 0);
+    body->addLayout(column);
+    auto button = [&](const char* name, const char* text) {
+        auto* b = new QPushButton(QString::fromLatin1(text), this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setFixedSize(80, 25);
+        b->setAutoDefault(false);
+        column->addWidget(b);
+        return b;
+    };
+    BT_Get = button("BT_Get", "Refresh");
+    SetBtn = button("SetBtn", "Set");
+    BT_Set = button("BT_Set", "Add");
+    BT_Delete = button("BT_Delete", "Delete");
+    column->addStretch(1);
+    connect(BT_Get, &QPushButton::clicked, this, [this] { BT_GetClick(); });
+    connect(SetBtn, &QPushButton::clicked, this, [this] { SetBtnClick(); });
+    connect(BT_Set, &QPushButton::clicked, this, [this] { BT_SetClick(); });
+    connect(BT_Delete, &QPushButton::clicked, this, [this] { BT_DeleteClick(); });
+
+    StatusBar1 = new VnStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    outer->addWidget(StatusBar1);
+
+    FormCreate();
+}
+
+TEthernetMaskInformationForm::~TEthernetMaskInformationForm()
+{
+    Shutdown();
+}
+
+void TEthernetMaskInformationForm::done(int result)
+{
+    Shutdown();
+    QDialog::done(result);
+}
+
+void TEthernetMaskInformationForm::Shutdown()
+{
+    if (!m_binding) return;
+    m_binding->StopAndWait();
+    m_binding.reset();
+}
+
+void TEthernetMaskInformationForm::FormCreate()
+{
+    using namespace EthMask;
+    m_binding = std::make_unique<VnSNMPRequest2Edits>(this);
+    try {
+        m_binding->request.varList.Assign(VnSNMPVarList(VnMib::AclEthernetMaskTable, VnKind::MVT_UMV, 1));
+        m_binding->asyncMode = false;
+        m_binding->SetListView(ListView1, false);
+        m_binding->BindEdits(kProfileId, "%i{n1x255}", {IDEdit});
+        m_binding->BindComboBox(kUseVlan, UseVLanComBo);
+        m_binding->BindComboBox(kMaskState, MacMaskStateComBo);
+        m_binding->BindEdits(kSourceMask, "%s", {MacAddMaskSourceEdit});
+        m_binding->BindEdits(kDestinationMask, "%s", {MacMaskDstEdit});
+        m_binding->BindComboBox(kUse8021p, Use8021pComBo);
+        m_binding->BindComboBox(kUseEtherType, UseEthTypeCombo);
+        m_binding->BindComboBox(kRowStatus, RowStatusComBo);
+        m_binding->Bind(kOwner, ST_Ower);
+        m_binding->SetStatusSink(StatusBar1);
+        for (VnComboBox* combo : {UseVLanComBo, MacMaskStateComBo, Use8021pComBo, UseEthTypeCombo, RowStatusComBo})
+            combo->setCurrentIndex(-1);
+        m_binding->Refresh();
+    } catch (const VnException& e) {
+        ReportError(e.Message());
+    }
+}
+
+EthernetMaskInput TEthernetMaskInformationForm::Input() const
+{
+    EthernetMaskInput in;
+    auto combo = [](const VnComboBox* c) {
+        return c->currentIndex() < 0 ? std::string() : c->currentText().toStdString();
+    };
+    in.Field(EthMask::kProfileId, IDEdit->text().toStdString())
+        .Field(EthMask::kUseVlan, combo(UseVLanComBo))
+        .Field(EthMask::kMaskState, combo(MacMaskStateComBo))
+        .Field(EthMask::kSourceMask, MacAddMaskSourceEdit->text().toStdString())
+        .Field(EthMask::kDestinationMask, MacMaskDstEdit->text().toStdString())
+        .Field(EthMask::kUse8021p, combo(Use8021pComBo))
+        .Field(EthMask::kUseEtherType, combo(UseEthTypeCombo))
+        .Field(EthMask::kRowStatus, combo(RowStatusComBo))
+        .Field(EthMask::kOwner, ST_Ower->text().toStdString());
+    return in;
+}
+
+QString TEthernetMaskInformationForm::StatusText() const
+{
+    return StatusBar1->SimpleText();
+}
+
+void TEthernetMaskInformationForm::ReportError(const std::string& message)
+{
+    if (m_binding) m_binding->ShowStatus(message);
+    else StatusBar1->SetSimpleText(QString::fromStdString(message));
+}
+
+void TEthernetMaskInformationForm::BT_GetClick()
+{
+    if (!m_binding) return;
+    try {
+        m_binding->Refresh();
+    } catch (const VnException& e) {
+        ReportError(e.Message());
+    }
+}
+
+void TEthernetMaskInformationForm::Run(const AclDecision& decision)
+{
+    if (!m_binding) return;
+    if (decision.Refused()) {
+        ShowMessage(this, QString::fromStdString(decision.message));
+        if (QWidget* target = findChild<QWidget*>(QString::fromStdString(decision.focus)); target && target->isEnabled())
+            PostFocusTo(target);
+        return;
+    }
+    AclSendMarks marks(m_binding->request.varList);
+    try {
+        marks.LeaveOut(decision.leaveOut);
+        if (!decision.rowStatus.empty())
+            RowStatusComBo->setCurrentIndex(RowStatusComBo->findText(QString::fromStdString(decision.rowStatus)));
+        m_binding->Set(false, true);
+        marks.Restore();
+        m_binding->Refresh();
+    } catch (const VnException& e) {
+        // A refused SET or a failed re-read: the marks are back, the error
+        // replaces the last status line.
+        marks.Restore();
+        ReportError(e.Message());
+    }
+}
+
+void TEthernetMaskInformationForm::SetBtnClick()
+{
+    Run(EthernetMaskSet(Input()));
+}
+
+void TEthernetMaskInformationForm::BT_SetClick()
+{
+    Run(EthernetMaskAdd(Input()));
+}
+
+void TEthernetMaskInformationForm::BT_DeleteClick()
+{
+    Run(EthernetMaskDelete(Input()));
+}

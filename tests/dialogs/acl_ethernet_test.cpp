@@ -1,0 +1,683 @@
+// The Ethernet ACL dialogs: profile and rule decisions as tables (these
+// fields and ticks, this button -> this message or these variables left
+// out), then the windows offscreen against the simulator, checked on the
+// SETs it committed.
+
+#include "DialogTestUtil.h"
+#include "EthernetAclCheck.h"
+#include "GuiTestSupport.h"
+#include "TEthernetInformationRuleForm.h"
+#include "TEthernetMaskInformationForm.h"
+#include "TPortUitForm.h"
+#include "VnControls.h"
+#include "VnSNMPRequest2Edits.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+
+using namespace dialogtest;
+
+namespace {
+
+std::set<int> Span(int first, int last)
+{
+    std::set<int> s;
+    for (int i = first; i <= last; ++i) s.insert(i);
+    return s;
+}
+
+std::set<int> Plus(std::set<int> s, std::initializer_list<int> more)
+{
+    s.insert(more);
+    return s;
+}
+
+// ---- profiles -----------------------------------------------------------------
+
+EthernetMaskInput ValidMask(const char* state)
+{
+    EthernetMaskInput in;
+    in.Field(EthMask::kProfileId, "1")
+        .Field(EthMask::kUseVlan, "enabled")
+        .Field(EthMask::kMaskState, state)
+        .Field(EthMask::kSourceMask, "001122334455")
+        .Field(EthMask::kDestinationMask, "66778899AABB")
+        .Field(EthMask::kUse8021p, "disabled")
+        .Field(EthMask::kUseEtherType, "enabled")
+        .Field(EthMask::kRowStatus, "active")
+        .Field(EthMask::kOwner, "acl");
+    return in;
+}
+
+TEST(EthernetMaskDecision, SetByMaskStateAndRowStatus)
+{
+    using namespace EthMask;
+    struct Case {
+        const char* state;
+        const char* rowStatus;
+        std::set<int> leaveOut;
+        const char* rowStatusSent;
+    };
+    const Case cases[] = {
+        {"other", "active", {kSourceMask, kDestinationMask, kOwner}, ""},
+        {"dst-mac-addr", "active", {kSourceMask, kOwner}, ""},
+        {"src-mac-addr", "active", {kDestinationMask, kOwner}, ""},
+        {"dst-src-mac-addr", "active", {kOwner}, ""},
+        {"src-mac-addr", "destroy", {1, 2, 3, 4, 5, 6, kOwner}, "destroy"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.state) + " " + c.rowStatus);
+        AclDecision d = EthernetMaskSet(ValidMask(c.state).Field(kRowStatus, c.rowStatus));
+        EXPECT_EQ(d.message, "");
+        EXPECT_EQ(d.leaveOut, c.leaveOut);
+        EXPECT_EQ(d.rowStatus, c.rowStatusSent);
+    }
+}
+
+TEST(EthernetMaskDecision, RefusesWhatWouldGoOutWrong)
+{
+    using namespace EthMask;
+    struct Case {
+        const char* name;
+        EthernetMaskInput in;
+        const char* message;
+        const char* focus;
+    };
+    const Case cases[] = {
+        {"empty ID", ValidMask("other").Field(kProfileId, ""), "Mask ID must be set.", "IDEdit"},
+        {"no Use VLAN", ValidMask("other").Field(kUseVlan, ""), "Use VLAN must be set.", "UseVLanComBo"},
+        {"no mask state", ValidMask("other").Field(kMaskState, ""), "MAC Address Mask State must be set.",
+         "MacMaskStateComBo"},
+        {"no Use 8021p", ValidMask("other").Field(kUse8021p, ""), "Use 8021p must be set.", "Use8021pComBo"},
+        {"no Use Ethernet Type", ValidMask("other").Field(kUseEtherType, ""), "Use Ethernet Type must be set.",
+         "UseEthTypeCombo"},
+        {"no Row Status", ValidMask("other").Field(kRowStatus, ""), "Row Status must be set.", "RowStatusComBo"},
+        {"source mask with separators", ValidMask("src-mac-addr").Field(kSourceMask, "00-11-22-33-44-55"),
+         kAclMacBadCharacter, "MacAddMaskSourceEdit"},
+        {"destination mask of 11 digits", ValidMask("dst-mac-addr").Field(kDestinationMask, "66778899AAB"),
+         kAclMacBadLength, "MacMaskDstEdit"},
+        {"empty destination mask that is sent", ValidMask("dst-src-mac-addr").Field(kDestinationMask, ""),
+         kAclMacBadLength, "MacMaskDstEdit"},
+        {"a mask not sent is not checked", ValidMask("src-mac-addr").Field(kDestinationMask, "xx"), "", ""},
+        {"destroy needs only the ID", EthernetMaskInput().Field(kProfileId, "2").Field(kRowStatus, "destroy"), "",
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AclDecision d = EthernetMaskSet(c.in);
+        EXPECT_EQ(d.message, c.message);
+        EXPECT_EQ(d.focus, c.focus);
+    }
+}
+
+TEST(EthernetMaskDecision, AddCreatesAndDeleteDestroys)
+{
+    using namespace EthMask;
+    // Add picks createAndGo itself: an empty Row Status box is no reason to refuse.
+    AclDecision add = EthernetMaskAdd(ValidMask("dst-mac-addr").Field(kRowStatus, ""));
+    EXPECT_EQ(add.message, "");
+    EXPECT_EQ(add.rowStatus, "createAndGo");
+    EXPECT_EQ(add.leaveOut, (std::set<int>{kSourceMask, kOwner}));
+    EXPECT_EQ(EthernetMaskAdd(ValidMask("other").Field(kProfileId, "")).message, "Mask ID must be set.");
+
+    AclDecision del = EthernetMaskDelete(EthernetMaskInput().Field(kProfileId, "3"));
+    EXPECT_EQ(del.message, "");
+    EXPECT_EQ(del.rowStatus, "destroy");
+    EXPECT_EQ(del.leaveOut, (std::set<int>{1, 2, 3, 4, 5, 6, kOwner}));
+    EXPECT_EQ(EthernetMaskDelete(EthernetMaskInput()).message, "Mask ID must be set.");
+}
+
+// ---- rules ------------------------------------------------------------------------
+
+AclRuleInput RuleKeys()
+{
+    AclRuleInput in;
+    in.Field(EthRule::kOwner, "", false);  // sizes the fields
+    in.Field(EthRule::kProfileId, "1", false).Field(EthRule::kAccessId, "9", false);
+    in.ports.assign(32, false);
+    in.rowKeys = {{"1", "1"}, {"2", "2"}, {"3", "1"}};
+    return in;
+}
+
+AclRuleInput AddableRule()
+{
+    AclRuleInput in = RuleKeys();
+    in.Field(EthRule::kRowStatus, "createAndGo");
+    return in;
+}
+
+TEST(EthernetRuleDecision, FieldChecksInTheirOrder)
+{
+    using namespace EthRule;
+    struct Case {
+        const char* name;
+        void (*change)(AclRuleInput&);
+        const char* message;
+        const char* focus;
+    };
+    const Case cases[] = {
+        {"keys only", [](AclRuleInput&) {}, "", ""},
+        {"no mask ID", [](AclRuleInput& in) { in.Field(kProfileId, "", false); }, "Mask ID must be set.",
+         "MaskIDEdit"},
+        {"no access ID", [](AclRuleInput& in) { in.Field(kAccessId, "", false); }, "Access ID must be set.",
+         "AccessEdit"},
+        {"ticked empty VLAN", [](AclRuleInput& in) { in.Field(kVlan, ""); }, kAclEmptyCheckedField, "VlanRuleEdit"},
+        {"unticked empty VLAN", [](AclRuleInput& in) { in.Field(kVlan, "", false); }, "", ""},
+        {"ticked permit without selection", [](AclRuleInput& in) { in.Field(kPermit, ""); }, kAclEmptyCheckedField,
+         "PermitComboBox"},
+        {"empty field before a bad MAC", [](AclRuleInput& in) { in.Field(kSourceMac, "G"), in.Field(kVlan, ""); },
+         kAclEmptyCheckedField, "VlanRuleEdit"},
+        {"source MAC of 11 hex digits", [](AclRuleInput& in) { in.Field(kSourceMac, "00112233445"); },
+         kAclMacBadLength, "SourceMACEdit"},
+        {"source MAC with a G", [](AclRuleInput& in) { in.Field(kSourceMac, "00112233445G"); },
+         kAclMacBadCharacter, "SourceMACEdit"},
+        {"source MAC with a colon", [](AclRuleInput& in) { in.Field(kSourceMac, "001122:33445"); },
+         kAclMacBadCharacter, "SourceMACEdit"},
+        {"bad source MAC not ticked", [](AclRuleInput& in) { in.Field(kSourceMac, "00:11", false); }, "", ""},
+        {"destination MAC with a G", [](AclRuleInput& in) { in.Field(kDestinationMac, "G01122334455"); },
+         kAclMacBadCharacter, "DestMACEdit"},
+        {"destination MAC of 13 digits", [](AclRuleInput& in) { in.Field(kDestinationMac, "0011223344556"); },
+         kAclMacBadLength, "DestMACEdit"},
+        {"ether type 0x86", [](AclRuleInput& in) { in.Field(kEtherType, "0x86"); }, kAclInvalidEtherType,
+         "EthTypeEdit"},
+        {"ether type 86D", [](AclRuleInput& in) { in.Field(kEtherType, "86D"); }, kAclInvalidEtherType,
+         "EthTypeEdit"},
+        {"ether type 86DD", [](AclRuleInput& in) { in.Field(kEtherType, "86DD"); }, "", ""},
+        {"priority a", [](AclRuleInput& in) { in.Field(kPriority, "a"); }, kAclPriorityRange, "PriorityEdit"},
+        {"priority 8", [](AclRuleInput& in) { in.Field(kPriority, "8"); }, kAclPriorityRange, "PriorityEdit"},
+        {"priority 7", [](AclRuleInput& in) { in.Field(kPriority, "7"); }, "", ""},
+        {"priority a not ticked", [](AclRuleInput& in) { in.Field(kPriority, "a", false); }, "", ""},
+        {"DSCP 63", [](AclRuleInput& in) { in.Field(kReplaceDscp, "63"); }, "", ""},
+        {"DSCP 64", [](AclRuleInput& in) { in.Field(kReplaceDscp, "64"); }, kAclReplaceDscpRange,
+         "ReplaceDSCPEdit"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AclRuleInput in = RuleKeys();
+        c.change(in);
+        AclDecision d = ValidateEthernetRule(in);
+        EXPECT_EQ(d.message, c.message);
+        EXPECT_EQ(d.focus, c.focus);
+        // Add and Edit run the same checks.
+        EXPECT_EQ(EthernetRuleEdit(in).message, c.message);
+    }
+}
+
+TEST(EthernetRuleDecision, AddRules)
+{
+    using namespace EthRule;
+    struct Case {
+        const char* name;
+        void (*change)(AclRuleInput&);
+        const char* message;
+    };
+    const Case cases[] = {
+        {"no port", [](AclRuleInput&) {}, ""},
+        {"one port", [](AclRuleInput& in) { in.ports[25] = true; }, ""},
+        {"two ports", [](AclRuleInput& in) { in.ports[0] = in.ports[1] = true; }, kAclOnePortOnly},
+        {"two ports are refused before the field checks",
+         [](AclRuleInput& in) { in.ports[0] = in.ports[31] = true, in.Field(kProfileId, "", false); },
+         kAclOnePortOnly},
+        {"same keys as a listed row", [](AclRuleInput& in) { in.Field(kProfileId, "3", false).Field(kAccessId, "1", false); },
+         kEthRuleDuplicate},
+        {"keys of two rows crossed", [](AclRuleInput& in) { in.Field(kProfileId, "1", false).Field(kAccessId, "2", false); },
+         ""},
+        {"row status active", [](AclRuleInput& in) { in.Field(kRowStatus, "active"); }, kEthRuleRowStateForAdd},
+        {"row status not ticked", [](AclRuleInput& in) { in.Field(kRowStatus, "createAndGo", false); },
+         kEthRuleRowStateForAdd},
+        {"field check before the duplicate",
+         [](AclRuleInput& in) { in.Field(kProfileId, "3", false).Field(kAccessId, "1", false).Field(kPriority, "9"); },
+         kAclPriorityRange},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        AclRuleInput in = AddableRule();
+        c.change(in);
+        EXPECT_EQ(EthernetRuleAdd(in).message, c.message);
+    }
+}
+
+TEST(EthernetRuleDecision, WhatEachOperationLeavesOut)
+{
+    using namespace EthRule;
+    // Unticked fields, Owner, and Priority/Replace Priority by the priority rule.
+    AclRuleInput add = AddableRule();
+    add.Field(kVlan, "10").Field(kSourceMac, "001122334455");
+    const std::set<int> untickedAdd = {kDestinationMac, k8021p,      kEtherType,   kEnablePriority,
+                                       kPriority,       kReplacePriority, kEnableReplaceDscp, kReplaceDscp,
+                                       kPermit,         kOwner};
+    AclDecision d = EthernetRuleAdd(add);
+    EXPECT_EQ(d.message, "");
+    EXPECT_EQ(d.leaveOut, untickedAdd);  // the port list and Row Status go out
+    EXPECT_EQ(d.rowStatus, "");
+
+    // Priority ticked, Enable Priority ticked and enabled: both priorities go out.
+    add.Field(kEnablePriority, "enabled").Field(kPriority, "5").Field(kReplacePriority, "enabled");
+    EXPECT_EQ(EthernetRuleAdd(add).leaveOut,
+              (std::set<int>{kDestinationMac, k8021p, kEtherType, kEnableReplaceDscp, kReplaceDscp, kPermit, kOwner}));
+    // Enable Priority ticked and disabled: Priority and Replace Priority stay home, ticked or not.
+    add.Field(kEnablePriority, "disabled");
+    EXPECT_EQ(EthernetRuleAdd(add).leaveOut,
+              (std::set<int>{kDestinationMac, k8021p, kEtherType, kPriority, kReplacePriority, kEnableReplaceDscp,
+                             kReplaceDscp, kPermit, kOwner}));
+
+    // Edit of a selected row whose Enable Priority is enabled: the row decides.
+    AclRuleInput edit = RuleKeys();
+    edit.rowSelected = true;
+    edit.selectedRow.assign(kCount, "");
+    edit.selectedRow[kEnablePriority] = "enabled";
+    edit.Field(kPriority, "3");
+    edit.Field(kRowStatus, "active", false);
+    std::set<int> editOut = Plus(Span(kVlan, kPermit), {kPort, kRowStatus, kOwner});
+    editOut.erase(kPriority);  // Replace Priority stays out: its box is not ticked
+    EXPECT_EQ(EthernetRuleEdit(edit).leaveOut, editOut);
+    edit.selectedRow[kEnablePriority] = "disabled";
+    EXPECT_EQ(EthernetRuleEdit(edit).leaveOut, Plus(editOut, {kPriority, kReplacePriority}));
+
+    // Edit with Row Status destroy ticked: only Row Status.
+    edit.Field(kRowStatus, "destroy").Field(kVlan, "7");
+    EXPECT_EQ(EthernetRuleEdit(edit).leaveOut, Plus(Span(kVlan, kPort), {kOwner}));
+    // ... not ticked: an ordinary edit that leaves Row Status out.
+    edit.Field(kRowStatus, "destroy", false);
+    EXPECT_EQ(EthernetRuleEdit(edit).leaveOut.count(kRowStatus), 1u);
+    EXPECT_EQ(EthernetRuleEdit(edit).leaveOut.count(kVlan), 0u);
+
+    AclDecision del = EthernetRuleDelete();
+    EXPECT_EQ(del.leaveOut, Plus(Span(kVlan, kPort), {kOwner}));
+    EXPECT_EQ(del.rowStatus, "destroy");
+}
+
+// ---- the windows against the simulator -----------------------------------------------
+
+// The committed varbinds of one SET as "OID|type|value", octet strings
+// always in hex ("4x").
+std::vector<std::string> HexVarbinds(const std::vector<std::string>& set)
+{
+    std::vector<std::string> out;
+    for (const std::string& vb : set) {
+        const size_t bar1 = vb.find('|');
+        const size_t bar2 = vb.find('|', bar1 + 1);
+        const std::string type = vb.substr(bar1 + 1, bar2 - bar1 - 1);
+        if (type != "4" && type != "4x") {
+            out.push_back(vb);
+            continue;
+        }
+        std::string hex;
+        static const char* digits = "0123456789ABCDEF";
+        if (type == "4") {
+            for (unsigned char c : vb.substr(bar2 + 1)) hex += {digits[c >> 4], digits[c & 15]};
+        } else {
+            for (char c : vb.substr(bar2 + 1)) hex += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+        }
+        out.push_back(vb.substr(0, bar1) + "|4x|" + hex);
+    }
+    return out;
+}
+
+const std::string kMask = "1.3.6.1.4.1.32473.12.9.1.1.1.";
+const std::string kRule = "1.3.6.1.4.1.32473.12.9.2.1.1.";
+
+class EthernetAclDialogTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_sim = new LoggingSimulator;
+        s_started = s_sim->Start();
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_sim;
+        s_sim = nullptr;
+    }
+    void SetUp() override
+    {
+        ASSERT_TRUE(s_started) << s_sim->sim.Output();
+        PointSessionAt(s_sim->sim.Port());
+        s_sim->ClearSets();
+    }
+
+    static std::vector<std::vector<std::string>> Sets()
+    {
+        std::vector<std::vector<std::string>> sets;
+        for (const auto& set : s_sim->Sets()) sets.push_back(HexVarbinds(set));
+        return sets;
+    }
+
+    static void Pick(VnComboBox* combo, const char* label)
+    {
+        combo->setCurrentIndex(combo->findText(QString::fromLatin1(label)));
+        ASSERT_GE(combo->currentIndex(), 0) << label;
+    }
+
+    static int RowOf(VnListView* list, const char* first, const char* second)
+    {
+        for (int row = 0; row < list->RowCount(); ++row) {
+            if (list->Cell(row, 0) == QLatin1String(first) && list->Cell(row, 1) == QLatin1String(second)) return row;
+        }
+        return -1;
+    }
+
+    static LoggingSimulator* s_sim;
+    static bool s_started;
+    QWidget mainWindow;
+    vrqtest::MessageRecorder boxes;
+};
+
+LoggingSimulator* EthernetAclDialogTest::s_sim = nullptr;
+bool EthernetAclDialogTest::s_started = false;
+
+void FillMask(TEthernetMaskInformationForm& d, const char* id, const char* state, const char* rowStatus)
+{
+    d.IDEdit->setText(QString::fromLatin1(id));
+    auto pick = [](VnComboBox* c, const char* label) { c->setCurrentIndex(c->findText(QString::fromLatin1(label))); };
+    pick(d.UseVLanComBo, "enabled");
+    pick(d.MacMaskStateComBo, state);
+    pick(d.Use8021pComBo, "disabled");
+    pick(d.UseEthTypeCombo, "enabled");
+    pick(d.RowStatusComBo, rowStatus);
+    d.MacAddMaskSourceEdit->setText("001122334455");
+    d.MacMaskDstEdit->setText("66778899AABB");
+}
+
+TEST_F(EthernetAclDialogTest, ProfileSetSendsTheMasksItsStateKeeps)
+{
+    TEthernetMaskInformationForm d(&mainWindow, "127.0.0.1");
+    EXPECT_EQ(d.windowTitle(), "Ethernet Mask Information: 127.0.0.1");
+    EXPECT_GE(d.ListView1->RowCount(), 3);
+    EXPECT_TRUE(d.StatusText().startsWith("Get: (VnSNMP++) Ok!")) << d.StatusText().toStdString();
+
+    const std::string common = kMask + "2.1|2|1";
+    struct Case {
+        const char* state;
+        const char* stateValue;
+        bool source;
+        bool destination;
+    };
+    const Case cases[] = {{"other", "1", false, false},
+                          {"dst-mac-addr", "2", false, true},
+                          {"src-mac-addr", "3", true, false},
+                          {"dst-src-mac-addr", "4", true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.state);
+        s_sim->ClearSets();
+        FillMask(d, "1", c.state, "active");
+        d.SetBtnClick();
+        const auto sets = Sets();
+        ASSERT_EQ(sets.size(), 1u) << d.StatusText().toStdString();
+        std::vector<std::string> expected{kMask + "2.1|2|1", kMask + "3.1|2|" + c.stateValue};
+        if (c.source) expected.push_back(kMask + "4.1|4x|001122334455");
+        if (c.destination) expected.push_back(kMask + "5.1|4x|66778899AABB");
+        expected.insert(expected.end(), {kMask + "6.1|2|2", kMask + "7.1|2|1", kMask + "8.1|2|1"});
+        EXPECT_EQ(sets[0], expected);
+        EXPECT_TRUE(boxes.Texts().empty());
+    }
+}
+
+TEST_F(EthernetAclDialogTest, ProfileAddDestroyAndRefusals)
+{
+    TEthernetMaskInformationForm d(&mainWindow, "127.0.0.1");
+    const int rows = d.ListView1->RowCount();
+    // Add: createAndGo picked by the dialog.
+    FillMask(d, "9", "src-mac-addr", "active");
+    d.BT_SetClick();
+    ASSERT_EQ(Sets().size(), 1u) << d.StatusText().toStdString();
+    EXPECT_EQ(Sets()[0], (std::vector<std::string>{kMask + "2.9|2|1", kMask + "3.9|2|3", kMask + "4.9|4x|001122334455",
+                                                    kMask + "6.9|2|2", kMask + "7.9|2|1", kMask + "8.9|2|4"}));
+    EXPECT_EQ(d.ListView1->RowCount(), rows + 1);
+
+    // Set with destroy: only Row Status.
+    s_sim->ClearSets();
+    FillMask(d, "9", "other", "destroy");
+    d.SetBtnClick();
+    ASSERT_EQ(Sets().size(), 1u);
+    EXPECT_EQ(Sets()[0], (std::vector<std::string>{kMask + "8.9|2|6"}));
+    EXPECT_EQ(d.ListView1->RowCount(), rows);
+
+    // Nothing goes out for fields that would be sent wrong.
+    s_sim->ClearSets();
+    struct Case {
+        const char* name;
+        void (*change)(TEthernetMaskInformationForm&);
+        const char* message;
+    };
+    const Case cases[] = {
+        {"empty ID", [](TEthernetMaskInformationForm& f) { f.IDEdit->clear(); }, "Mask ID must be set."},
+        {"no Use VLAN", [](TEthernetMaskInformationForm& f) { f.UseVLanComBo->setCurrentIndex(-1); },
+         "Use VLAN must be set."},
+        {"mask with separators",
+         [](TEthernetMaskInformationForm& f) { f.MacAddMaskSourceEdit->setText("00:11:22:33:44:55"); },
+         kAclMacBadCharacter},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        boxes.Clear();
+        FillMask(d, "2", "dst-src-mac-addr", "active");
+        c.change(d);
+        d.SetBtnClick();
+        d.BT_SetClick();
+        EXPECT_EQ(boxes.Texts(), (std::vector<QString>{c.message, c.message}));
+        EXPECT_TRUE(Sets().empty());
+    }
+    boxes.Clear();
+    d.IDEdit->clear();
+    d.BT_DeleteClick();
+    EXPECT_EQ(boxes.Texts(), (std::vector<QString>{"Mask ID must be set."}));
+    EXPECT_TRUE(Sets().empty());
+}
+
+TEST_F(EthernetAclDialogTest, ProfileReportsARefusedSetInTheStatusBar)
+{
+    TEthernetMaskInformationForm d(&mainWindow, "127.0.0.1");
+    ASSERT_TRUE(d.StatusText().contains("Ok!"));
+    // Profile 200 does not exist: the device refuses to change it.
+    FillMask(d, "200", "other", "active");
+    d.SetBtnClick();
+    EXPECT_TRUE(Sets().empty());
+    EXPECT_TRUE(d.StatusText().startsWith("Set: ")) << d.StatusText().toStdString();
+    EXPECT_FALSE(d.StatusText().contains("Ok!")) << d.StatusText().toStdString();
+    // The marks came back: a good Set afterwards sends its full set.
+    FillMask(d, "1", "dst-src-mac-addr", "active");
+    d.SetBtnClick();
+    ASSERT_EQ(Sets().size(), 1u) << d.StatusText().toStdString();
+    EXPECT_EQ(Sets()[0].size(), 7u);
+    EXPECT_TRUE(d.StatusText().contains("Ok!"));
+}
+
+TEST_F(EthernetAclDialogTest, RuleDialogOpensWithItsRowsAndPorts)
+{
+    TEthernetInformationRuleForm d(&mainWindow, "127.0.0.1");
+    ASSERT_TRUE(d.Ready());
+    EXPECT_EQ(d.windowTitle(), "Ethernet Rule Information: 127.0.0.1");
+    EXPECT_GE(d.ListView1->RowCount(), 3);  // the simulator's rules and what other cases added
+    EXPECT_EQ(d.StaticText1->text(), QString::number(d.ListView1->RowCount()));
+    ASSERT_EQ(d.PortSelector->Ports().size(), 32u);
+    int visible = 0;
+    for (VnCheckBox* box : d.PortSelector->Ports()) visible += box->isVisibleTo(d.PortSelector) ? 1 : 0;
+    EXPECT_EQ(visible, 26);
+    EXPECT_EQ(d.PortSelector->UnitPageControl()->tabText(0), "Unit1 VRQ-6402");
+    EXPECT_TRUE(d.AddButton->isEnabled());
+    EXPECT_FALSE(d.EditButton->isEnabled());
+    EXPECT_FALSE(d.DeleteButton->isEnabled());
+    EXPECT_EQ(d.ST_Ower->text(), "acl");
+    EXPECT_FALSE(d.PriorityEdit->isEnabled());  // Enable Priority shows nothing yet
+
+    // A row click: keys in the key boxes, row buttons, priority by the row.
+    const int row = RowOf(d.ListView1, "2", "2");  // Enable Priority enabled
+    ASSERT_GE(row, 0);
+    d.ListView1->SelectRow(row);
+    EXPECT_EQ(d.MaskIDEdit->text(), "2");
+    EXPECT_EQ(d.AccessEdit->text(), "2");
+    EXPECT_FALSE(d.MaskIDEdit->isEnabled());
+    EXPECT_TRUE(d.EditButton->isEnabled());
+    EXPECT_FALSE(d.AddButton->isEnabled());
+    EXPECT_TRUE(d.PriorityEdit->isEnabled());
+    EXPECT_FALSE(d.PortSelector->isEnabled());
+    d.ListView1->ClearSelection();
+    EXPECT_TRUE(d.AddButton->isEnabled());
+    EXPECT_TRUE(d.MaskIDEdit->text().isEmpty());
+    EXPECT_TRUE(d.PortSelector->isEnabled());
+}
+
+TEST_F(EthernetAclDialogTest, RuleAddSendsTheTickedFieldsAndPortInOneSet)
+{
+    TEthernetInformationRuleForm d(&mainWindow, "127.0.0.1");
+    const int rows = d.ListView1->RowCount();
+    d.MaskIDEdit->setText("5");
+    d.AccessEdit->setText("7");
+    d.VlanRuleEdit->setText("default");
+    d.cbxVlan->setChecked(true);
+    d.SourceMACEdit->setText("00112233445A");
+    d.cbxSource->setChecked(true);
+    d.EthTypeEdit->setText("86DD");
+    d.cbxEtherType->setChecked(true);
+    d.PriorityEdit->setText("6");
+    d.cbxPriority->setChecked(true);  // no Enable Priority meant: not sent
+    Pick(d.RowComboBox, "createAndGo");
+    d.cbxRow->setChecked(true);
+    d.PortSelector->Ports()[2]->setChecked(true);
+    d.AddButtonClick();
+    EXPECT_TRUE(boxes.Texts().empty());
+    const auto sets = Sets();
+    ASSERT_EQ(sets.size(), 1u) << d.StatusText().toStdString();
+    EXPECT_EQ(sets[0], (std::vector<std::string>{kRule + "3.5.7|4x|64656661756C74", kRule + "4.5.7|4x|00112233445A",
+                                                  kRule + "7.5.7|4x|86DD", kRule + "14.5.7|4x|20000000",
+                                                  kRule + "15.5.7|2|4"}));
+    EXPECT_EQ(d.ListView1->RowCount(), rows + 1);
+    EXPECT_EQ(d.StaticText1->text(), QString::number(rows + 1));
+    EXPECT_TRUE(d.VlanRuleEdit->text().isEmpty());
+    EXPECT_FALSE(d.cbxVlan->isChecked());
+    EXPECT_FALSE(d.PortSelector->Ports()[2]->isChecked());
+}
+
+TEST_F(EthernetAclDialogTest, RuleAddRefusalsSendNothing)
+{
+    TEthernetInformationRuleForm d(&mainWindow, "127.0.0.1");
+    const int rows = d.ListView1->RowCount();
+    struct Case {
+        const char* name;
+        void (*change)(TEthernetInformationRuleForm&);
+        const char* message;
+    };
+    const Case cases[] = {
+        {"two ports", [](TEthernetInformationRuleForm& f) { f.PortSelector->Ports()[0]->setChecked(true); },
+         kAclOnePortOnly},
+        {"row status active", [](TEthernetInformationRuleForm& f) { Pick(f.RowComboBox, "active"); },
+         kEthRuleRowStateForAdd},
+        {"row status unticked", [](TEthernetInformationRuleForm& f) { f.cbxRow->setChecked(false); },
+         kEthRuleRowStateForAdd},
+        {"keys of a listed row", [](TEthernetInformationRuleForm& f) { f.MaskIDEdit->setText("3"); },
+         kEthRuleDuplicate},
+        {"bad MAC", [](TEthernetInformationRuleForm& f) { f.SourceMACEdit->setText("0011:2233445"), f.cbxSource->setChecked(true); },
+         kAclMacBadCharacter},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        boxes.Clear();
+        d.MaskIDEdit->setText("6");
+        d.AccessEdit->setText("1");
+        Pick(d.RowComboBox, "createAndGo");
+        d.cbxRow->setChecked(true);
+        d.PortSelector->ClearPorts();
+        d.PortSelector->Ports()[4]->setChecked(true);
+        c.change(d);
+        d.AddButtonClick();
+        EXPECT_EQ(boxes.Texts(), (std::vector<QString>{c.message}));
+        EXPECT_TRUE(Sets().empty());
+        EXPECT_EQ(d.ListView1->RowCount(), rows);
+    }
+}
+
+TEST_F(EthernetAclDialogTest, RuleEditDestroySendsOnlyRowStatus)
+{
+    TEthernetInformationRuleForm d(&mainWindow, "127.0.0.1");
+    d.MaskIDEdit->setText("4");
+    d.AccessEdit->setText("4");
+    Pick(d.RowComboBox, "createAndGo");
+    d.cbxRow->setChecked(true);
+    d.AddButtonClick();
+    ASSERT_EQ(Sets().size(), 1u) << d.StatusText().toStdString();
+    s_sim->ClearSets();
+
+    const int row = RowOf(d.ListView1, "4", "4");
+    ASSERT_GE(row, 0);
+    d.ListView1->SelectRow(row);
+    // A ticked field is not sent with destroy: Row Status goes alone.
+    d.VlanRuleEdit->setText("x");
+    d.cbxVlan->setChecked(true);
+    d.cbxRow->setChecked(true);
+    Pick(d.RowComboBox, "destroy");
+    d.EditButtonClick();
+    EXPECT_TRUE(boxes.Texts().empty());
+    ASSERT_EQ(Sets().size(), 1u) << d.StatusText().toStdString();
+    EXPECT_EQ(Sets()[0], (std::vector<std::string>{kRule + "15.4.4|2|6"}));
+    EXPECT_EQ(RowOf(d.ListView1, "4", "4"), -1);
+}
+
+TEST_F(EthernetAclDialogTest, RuleMarksAreBackAfterARefusedSetAndAddAfterEditSendsThePort)
+{
+    TEthernetInformationRuleForm d(&mainWindow, "127.0.0.1");
+    // Edit of row 1.1 with Row Status createAndGo ticked: the row exists, refused.
+    int row = RowOf(d.ListView1, "1", "1");
+    ASSERT_GE(row, 0);
+    d.ListView1->SelectRow(row);
+    Pick(d.RowComboBox, "createAndGo");
+    d.cbxRow->setChecked(true);
+    d.EditButtonClick();
+    EXPECT_TRUE(Sets().empty());
+    EXPECT_TRUE(d.StatusText().startsWith("Set: ")) << d.StatusText().toStdString();
+    EXPECT_FALSE(d.StatusText().contains("Ok!"));
+    EXPECT_TRUE(d.AddButton->isEnabled());  // back in the no-row state
+    EXPECT_TRUE(d.MaskIDEdit->text().isEmpty());
+
+    // The next Edit sends its own ticks, none left out by the failed one.
+    row = RowOf(d.ListView1, "1", "1");
+    d.ListView1->SelectRow(row);
+    d.VlanRuleEdit->setText("vlan7");
+    d.cbxVlan->setChecked(true);
+    d.IEEE8021pEdit->setText("3");
+    d.cbxIEEE802dot1P->setChecked(true);
+    Pick(d.PermitComboBox, "permit");
+    d.cbxPermit->setChecked(true);
+    d.EditButtonClick();
+    ASSERT_EQ(Sets().size(), 1u) << d.StatusText().toStdString();
+    EXPECT_EQ(Sets()[0], (std::vector<std::string>{kRule + "3.1.1|4x|766C616E37", kRule + "6.1.1|2|3",
+                                                    kRule + "13.1.1|2|2"}));
+    EXPECT_TRUE(d.StatusText().contains("Ok!"));
+
+    // After that Edit the port selector takes ticks again and Add sends them.
+    s_sim->ClearSets();
+    EXPECT_TRUE(d.PortSelector->isEnabled());
+    d.MaskIDEdit->setText("6");
+    d.AccessEdit->setText("8");
+    Pick(d.RowComboBox, "createAndGo");
+    d.cbxRow->setChecked(true);
+    d.PortSelector->Ports()[4]->setChecked(true);
+    d.AddButtonClick();
+    ASSERT_EQ(Sets().size(), 1u) << d.StatusText().toStdString();
+    EXPECT_EQ(Sets()[0], (std::vector<std::string>{kRule + "14.6.8|4x|08000000", kRule + "15.6.8|2|4"}));
+}
+
+TEST_F(EthernetAclDialogTest, RuleDeleteDestroysTheSelectedRow)
+{
+    TEthernetInformationRuleForm d(&mainWindow, "127.0.0.1");
+    d.MaskIDEdit->setText("5");
+    d.AccessEdit->setText("5");
+    Pick(d.RowComboBox, "createAndGo");
+    d.cbxRow->setChecked(true);
+    d.AddButtonClick();
+    s_sim->ClearSets();
+    d.DeleteButtonClick();  // no row selected: nothing
+    EXPECT_TRUE(Sets().empty());
+    d.ListView1->SelectRow(RowOf(d.ListView1, "5", "5"));
+    d.DeleteButtonClick();
+    ASSERT_EQ(Sets().size(), 1u) << d.StatusText().toStdString();
+    EXPECT_EQ(Sets()[0], (std::vector<std::string>{kRule + "15.5.5|2|6"}));
+    EXPECT_EQ(RowOf(d.ListView1, "5", "5"), -1);
+}
+
+}  // namespace
