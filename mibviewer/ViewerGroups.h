@@ -30,7 +30,7 @@ struct ViewerGroup {
     const ViewerPage* pages;    // ended by a page whose caption is null
 };
 
-// Every group, in the order of the module's menu; the array ends with a
+// Every group, in the order of the viewer switch table; the array ends with a
 // group whose switch is null.
 extern const ViewerGroup kViewerGroups[];
 
