@@ -40,7 +40,7 @@ TAclRuleDialog::TAclRuleDialog(QWidget* owner, const QString& caption, int width
     m_fields->setHorizontalSpacing(6);
     m_fields->setVerticalSpacing(3);
     m_fields->setColumnStretch(2, 1);
-    m_fields->setColumnStretch(5, 1);
+    m_fields->setColumnStretch(6, 1);
     m_fields->setColumnMinimumWidth(3, 24);
     StackingPortPanel = new QWidget(splitter);
     StackingPortPanel->setObjectName(QStringLiteral("StackingPortPanel"));
@@ -147,12 +147,14 @@ QLabel* TAclRuleDialog::NewStatic(const char* name, const QString& text)
     return label;
 }
 
-void TAclRuleDialog::PlaceField(int column, int row, const QString& caption, VnCheckBox* box, QWidget* control)
+void TAclRuleDialog::PlaceField(int column, int row, const QString& caption, VnCheckBox* box, QWidget* control,
+                                bool wide)
 {
+    // Grid columns: box, caption, control; a spacer; box, caption, control.
     const int base = column * 3 + (column > 0 ? 1 : 0);
     if (box) m_fields->addWidget(box, row, base);
     m_fields->addWidget(new QLabel(caption, control->parentWidget()), row, base + 1);
-    m_fields->addWidget(control, row, base + 2);
+    m_fields->addWidget(control, row, base + 2, 1, wide ? 7 - (base + 2) : 1);
 }
 
 void TAclRuleDialog::RegisterField(int varIndex, QWidget* control, VnCheckBox* box, bool clearedEdit)

@@ -42,7 +42,7 @@ TUserDefinedInformationRuleForm::TUserDefinedInformationRuleForm(QWidget* owner,
     cbxPermit = NewBox("cbxPermit");
     cbxRow = NewBox("cbxRow");
 
-    // The offset groups are 32 digits wide: they take the whole width.
+    // The offset groups are 32 digits wide: they run on over the right column.
     PlaceField(0, 0, QStringLiteral("Profile ID"), nullptr, ProfileIDEdit);
     PlaceField(1, 0, QStringLiteral("Access ID"), nullptr, AccessIDEdit);
     const std::pair<VnCheckBox*, VnEdit*> groups[] = {
@@ -53,7 +53,7 @@ TUserDefinedInformationRuleForm::TUserDefinedInformationRuleForm(QWidget* owner,
                                    "Packet(s) Offset [32 to 47]", "Packet(s) Offset [48 to 63]",
                                    "Packet(s) Offset [64 to 79]"};
     for (int g = 0; g < 5; ++g)
-        PlaceField(0, 1 + g, QString::fromLatin1(groupCaptions[g]), groups[g].first, groups[g].second);
+        PlaceField(0, 1 + g, QString::fromLatin1(groupCaptions[g]), groups[g].first, groups[g].second, true);
     PlaceField(0, 6, QStringLiteral("Enable Priority"), cbxEnablePriority, EnablePriComboBox);
     PlaceField(1, 6, QStringLiteral("Priority"), cbxPriority, PriorityEdit);
     PlaceField(0, 7, QStringLiteral("Replace Priority"), cbxReplace, ReplPriyComboBox);
@@ -62,10 +62,6 @@ TUserDefinedInformationRuleForm::TUserDefinedInformationRuleForm(QWidget* owner,
     PlaceField(1, 8, QStringLiteral("Permit"), cbxPermit, PermitComboBox);
     PlaceField(0, 9, QStringLiteral("Row Status"), cbxRow, RowComboBox);
     PlaceField(1, 9, QStringLiteral("Owner"), nullptr, ST_Owner);
-    for (int g = 0; g < 5; ++g) {
-        // Span the group's edit over the right column too.
-        groups[g].second->setMinimumWidth(groups[g].second->fontMetrics().horizontalAdvance(QString(34, '0')));
-    }
 
     RegisterField(kProfileId, ProfileIDEdit);
     RegisterField(kAccessId, AccessIDEdit);
