@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QThread>
 
+#include <algorithm>
 #include <memory>
 
 void ViewerBinding::BeforeRefresh()
@@ -45,6 +46,9 @@ QString ViewerCaption(const VnView::ViewerGroup& group, const std::string& addre
 }
 
 namespace {
+
+constexpr int kTableWindowWidth = 800;
+constexpr int kTableWindowHeight = 450;
 
 bool IsTable(const VnView::ViewerPage& page) { return page.kind == VnKind::MVT_FMV || page.kind == VnKind::MVT_UMV; }
 
@@ -78,10 +82,10 @@ void AdjustListPage(TSNMPListViewPanel* panel, const VnView::ViewerPage& page)
 
 }  // namespace
 
-void BuildViewerForm(TConfigForm& form, const VnView::ViewerGroup& group, const SessionSettings& settings,
-                     const std::string& addressText)
+namespace {
+
+void LayOutPages(TConfigForm& form, const VnView::ViewerGroup& group, const SessionSettings& settings)
 {
-    form.setWindowTitle(ViewerCaption(group, addressText));
     const int pages = VnView::PageCount(group);
     const auto addStatus = [](const VnView::ViewerPage& page) {
         return page.rowStatus >= 0 ? std::string("createAndGo") : std::string();
@@ -112,6 +116,21 @@ void BuildViewerForm(TConfigForm& form, const VnView::ViewerGroup& group, const 
             form.AddEditorPage(caption, MakeBinding(form, page, settings));
         }
     }
+}
+
+}  // namespace
+
+void BuildViewerForm(TConfigForm& form, const VnView::ViewerGroup& group, const SessionSettings& settings,
+                     const std::string& addressText)
+{
+    form.setWindowTitle(ViewerCaption(group, addressText));
+    LayOutPages(form, group, settings);
+    // Tables of the standard groups are wide: their windows start wider than
+    // the page alone would make them.
+    bool anyTable = false;
+    for (const VnView::ViewerPage* page = group.pages; page->caption; ++page) anyTable = anyTable || IsTable(*page);
+    if (anyTable)
+        form.resize(std::max(form.width(), kTableWindowWidth), std::max(form.height(), kTableWindowHeight));
 }
 
 ViewerBinding* ViewerPageBinding(const TConfigForm& form, int index)

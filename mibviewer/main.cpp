@@ -9,8 +9,10 @@
 // offscreen included), reads each page in turn, writes what each page shows
 // to standard output (see DumpViewerPage) and ends: exit code 0 when every
 // page was read, 3 when a read failed. VRQ6402_VIEWER_TIMEOUT_MS bounds the
-// wait for each page (default 20000). VRQ6402_AUTOCLOSE_MESSAGES=1 makes
-// message boxes close themselves as in the module.
+// wait for each page (default 20000). VRQ6402_VIEWER_GRAB=<file.png> then
+// saves a picture of the window (showing its first page) to that file.
+// VRQ6402_AUTOCLOSE_MESSAGES=1 makes message boxes close themselves as in the
+// module.
 
 #include "SessionSettings.h"
 #include "SnmpSession.h"
@@ -21,6 +23,8 @@
 #include "VnMessageBox.h"
 
 #include <QApplication>
+#include <QPixmap>
+#include <QTabWidget>
 #include <QStringList>
 
 #include <cstdio>
@@ -78,6 +82,12 @@ int main(int argc, char* argv[])
         if (!qEnvironmentVariableIsEmpty("VRQ6402_VIEWER_PRINT")) {
             form.show();
             exitCode = PrintPages(form);
+            const QString grabFile = qEnvironmentVariable("VRQ6402_VIEWER_GRAB");
+            if (!grabFile.isEmpty()) {
+                if (form.TabControl()) form.TabControl()->setCurrentIndex(0);
+                QCoreApplication::processEvents();
+                if (!form.grab().save(grabFile)) exitCode = kReadError;
+            }
             form.close();
         } else {
             form.exec();

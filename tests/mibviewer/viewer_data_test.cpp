@@ -185,7 +185,9 @@ TEST(ViewerTables, RecordsAreWellFormedAndKeysComeFirst)
             const int32_t allowed[] = {VnFlag::Key, VnFlag::KeyImplied, VnFlag::Key | VnFlag::Read, VnFlag::Read,
                                        VnFlag::ReadWrite};
             EXPECT_NE(std::find(std::begin(allowed), std::end(allowed), v.flags), std::end(allowed)) << v.flags;
-            if (v.Has(VnFlag::Implied)) EXPECT_EQ(i, page.keyCount - 1) << "an implied key is the last key";
+            if (v.Has(VnFlag::Implied)) {
+                EXPECT_EQ(i, page.keyCount - 1) << "an implied key is the last key";
+            }
             if (list.IsFetched(i)) ++fetched;
         }
         EXPECT_GT(fetched, 0) << "a page reads at least one object";

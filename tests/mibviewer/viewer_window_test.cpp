@@ -115,7 +115,9 @@ TEST_P(ViewerWindowOnSnmpd, OpensAndWalksEveryPageWithoutError)
     for (int i = 0; i < pages; ++i) {
         const VnView::ViewerPage& page = group->pages[i];
         SCOPED_TRACE(page.caption);
-        if (pages > 1) EXPECT_EQ(form.TabControl()->tabText(i), QString::fromUtf8(page.caption));
+        if (pages > 1) {
+            EXPECT_EQ(form.TabControl()->tabText(i), QString::fromUtf8(page.caption));
+        }
         ASSERT_TRUE(ShowViewerPageAndWait(form, i, kPageWaitMs)) << "the page's walk did not end";
         const ViewerBinding* binding = ViewerPageBinding(form, i);
         ASSERT_NE(binding, nullptr);
