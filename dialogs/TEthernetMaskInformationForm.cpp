@@ -186,8 +186,9 @@ void TEthernetMaskInformationForm::Run(const AclDecision& decision)
     if (!m_binding) return;
     if (decision.Refused()) {
         ShowMessage(this, QString::fromStdString(decision.message));
-        if (QWidget* target = findChild<QWidget*>(QString::fromStdString(decision.focus)); target && target->isEnabled())
-            PostFocusTo(target);
+        QWidget* target =
+            decision.focus.empty() ? nullptr : findChild<QWidget*>(QString::fromStdString(decision.focus));
+        if (target && target->isEnabled()) PostFocusTo(target);
         return;
     }
     AclSendMarks marks(m_binding->request.varList);
