@@ -280,6 +280,10 @@ int ExecConfigForm(QWidget* owner, const std::function<void(TConfigForm&)>& buil
         form.reset();
         ShowMessage(owner, QString::fromStdString(e.Message()));
         return -1;
+    } catch (const std::exception& e) {
+        form.reset();
+        ShowMessage(owner, QString::fromLocal8Bit(e.what()));
+        return -1;
     }
     return form->exec();
 }

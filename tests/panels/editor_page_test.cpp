@@ -6,6 +6,7 @@
 #include "PanelRules.h"
 #include "PanelTestUtil.h"
 #include "TEditsPanel.h"
+#include "TListViewPanel.h"
 #include "TPortPicker.h"
 #include "TSNMPPanel.h"
 #include "VnControls.h"
@@ -178,8 +179,8 @@ TEST_F(EditorPageTest, EmptyEditorStopsTheSetOnlyWhenTicked)
         for (int i = 0; i < binding->request.varList.Count(); ++i)
             EXPECT_FALSE(binding->request.varList.Entry(i).Has(VnFlag::Excluded)) << i;
         EXPECT_TRUE(binding->asyncMode);
-        delete page;
         binding.reset();
+        delete page;
     }
 }
 
@@ -211,6 +212,7 @@ TEST_F(EditorPageTest, MisuseIsReportedWithItsOwnText)
     };
     QWidget other;
     TEditsPanel unbound(&other, nullptr);
+    TListViewPanel unboundList(&other, nullptr);
     TCtrlBtnPanel column(&other);
     const struct {
         const char* name;
@@ -219,6 +221,8 @@ TEST_F(EditorPageTest, MisuseIsReportedWithItsOwnText)
     } cases[] = {
         {"ArrangeCtrlBtn without binding", [&] { unbound.ArrangeCtrlBtn(&column); },
          "TEditsPanel:ArrangeCtrlBtn - EditCtrl is NULL!"},
+        {"list ArrangeCtrlBtn without binding", [&] { unboundList.ArrangeCtrlBtn(&column); },
+         "TListViewPanel:ArrangeCtrlBtn - EditCtrl is NULL!"},
         {"port picker on a drop-down list", [&] { Grid().AssignOctetItem(MirrorState, 26, 26); },
          "You can only assign Octet Item to a Edit!"},
         {"format of a drop-down list", [&] { page->SetVarFormat(MirrorState, "%i"); },

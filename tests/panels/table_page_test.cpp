@@ -314,6 +314,8 @@ TEST_F(TablePageTest, DoubleClickEditsUnlessEditIsOff)
         QTest::mouseDClick(List().viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
         vrqtest::RunEventsUntil([&] { return driver.Calls() > 0; }, c.dialogs ? 5000 : 100);
         EXPECT_EQ(driver.Calls(), c.dialogs);
+        // The binding goes before the list view it is set on.
+        binding.reset();
         delete page;
     }
 }
