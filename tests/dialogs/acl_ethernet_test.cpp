@@ -3,9 +3,8 @@
 // out), then the windows offscreen against the simulator, checked on the
 // SETs it committed.
 
-#include "DialogTestUtil.h"
 #include "EthernetAclCheck.h"
-#include "GuiTestSupport.h"
+#include "acl_dialog_test_util.h"
 #include "TEthernetInformationRuleForm.h"
 #include "TEthernetMaskInformationForm.h"
 #include "TPortUitForm.h"
@@ -17,10 +16,6 @@
 #include <QTabWidget>
 
 #include <gtest/gtest.h>
-
-#include <cctype>
-
-using namespace dialogtest;
 
 namespace {
 
@@ -294,82 +289,13 @@ TEST(EthernetRuleDecision, WhatEachOperationLeavesOut)
 
 // ---- the windows against the simulator -----------------------------------------------
 
-// The committed varbinds of one SET as "OID|type|value", octet strings
-// always in hex ("4x").
-std::vector<std::string> HexVarbinds(const std::vector<std::string>& set)
-{
-    std::vector<std::string> out;
-    for (const std::string& vb : set) {
-        const size_t bar1 = vb.find('|');
-        const size_t bar2 = vb.find('|', bar1 + 1);
-        const std::string type = vb.substr(bar1 + 1, bar2 - bar1 - 1);
-        if (type != "4" && type != "4x") {
-            out.push_back(vb);
-            continue;
-        }
-        std::string hex;
-        static const char* digits = "0123456789ABCDEF";
-        if (type == "4") {
-            for (unsigned char c : vb.substr(bar2 + 1)) hex += {digits[c >> 4], digits[c & 15]};
-        } else {
-            for (char c : vb.substr(bar2 + 1)) hex += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-        }
-        out.push_back(vb.substr(0, bar1) + "|4x|" + hex);
-    }
-    return out;
-}
-
 const std::string kMask = "1.3.6.1.4.1.32473.12.9.1.1.1.";
 const std::string kRule = "1.3.6.1.4.1.32473.12.9.2.1.1.";
 
-class EthernetAclDialogTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        s_sim = new LoggingSimulator;
-        s_started = s_sim->Start();
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_sim;
-        s_sim = nullptr;
-    }
-    void SetUp() override
-    {
-        ASSERT_TRUE(s_started) << s_sim->sim.Output();
-        PointSessionAt(s_sim->sim.Port());
-        s_sim->ClearSets();
-    }
+class EthernetAclDialogTest : public acltest::SimulatorSuite<EthernetAclDialogTest> {};
 
-    static std::vector<std::vector<std::string>> Sets()
-    {
-        std::vector<std::vector<std::string>> sets;
-        for (const auto& set : s_sim->Sets()) sets.push_back(HexVarbinds(set));
-        return sets;
-    }
-
-    static void Pick(VnComboBox* combo, const char* label)
-    {
-        combo->setCurrentIndex(combo->findText(QString::fromLatin1(label)));
-        ASSERT_GE(combo->currentIndex(), 0) << label;
-    }
-
-    static int RowOf(VnListView* list, const char* first, const char* second)
-    {
-        for (int row = 0; row < list->RowCount(); ++row) {
-            if (list->Cell(row, 0) == QLatin1String(first) && list->Cell(row, 1) == QLatin1String(second)) return row;
-        }
-        return -1;
-    }
-
-    static LoggingSimulator* s_sim;
-    static bool s_started;
-    QWidget mainWindow;
-    vrqtest::MessageRecorder boxes;
-};
-
-LoggingSimulator* EthernetAclDialogTest::s_sim = nullptr;
-bool EthernetAclDialogTest::s_started = false;
+using acltest::Pick;
+using acltest::RowOf;
 
 void FillMask(TEthernetMaskInformationForm& d, const char* id, const char* state, const char* rowStatus)
 {

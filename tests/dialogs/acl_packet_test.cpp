@@ -2,9 +2,8 @@
 // the two-group limit, the permit rule, Row Status on Add), then the window
 // offscreen against the simulator, checked on the SETs it committed.
 
-#include "DialogTestUtil.h"
-#include "GuiTestSupport.h"
 #include "PacketRuleCheck.h"
+#include "acl_dialog_test_util.h"
 #include "TPortUitForm.h"
 #include "TUserDefinedInformationRuleForm.h"
 #include "VnControls.h"
@@ -14,10 +13,6 @@
 #include <QPushButton>
 
 #include <gtest/gtest.h>
-
-#include <cctype>
-
-using namespace dialogtest;
 
 namespace {
 
@@ -178,73 +173,10 @@ TEST(PacketRuleDecision, WhatEachOperationLeavesOut)
 
 const std::string kTable = "1.3.6.1.4.1.32473.12.9.2.3.1.";
 
-std::string Hex(const std::string& bytes)
-{
-    static const char* digits = "0123456789ABCDEF";
-    std::string hex;
-    for (unsigned char c : bytes) hex += {digits[c >> 4], digits[c & 15]};
-    return hex;
-}
+class PacketRuleDialogTest : public acltest::SimulatorSuite<PacketRuleDialogTest> {};
 
-// Octet strings in hex whether the simulator logged them printable or not.
-std::vector<std::vector<std::string>> HexSets(const LoggingSimulator& sim)
-{
-    std::vector<std::vector<std::string>> sets;
-    for (const auto& set : sim.Sets()) {
-        std::vector<std::string> out;
-        for (const std::string& vb : set) {
-            const size_t bar1 = vb.find('|');
-            const size_t bar2 = vb.find('|', bar1 + 1);
-            const std::string type = vb.substr(bar1 + 1, bar2 - bar1 - 1);
-            std::string value = vb.substr(bar2 + 1);
-            if (type == "4") value = Hex(value);
-            for (char& c : value) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-            out.push_back(type == "4" || type == "4x" ? vb.substr(0, bar1) + "|4x|" + value : vb);
-        }
-        sets.push_back(out);
-    }
-    return sets;
-}
-
-class PacketRuleDialogTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        s_sim = new LoggingSimulator;
-        s_started = s_sim->Start();
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_sim;
-        s_sim = nullptr;
-    }
-    void SetUp() override
-    {
-        ASSERT_TRUE(s_started) << s_sim->sim.Output();
-        PointSessionAt(s_sim->sim.Port());
-        s_sim->ClearSets();
-    }
-    static void Pick(VnComboBox* combo, const char* label)
-    {
-        combo->setCurrentIndex(combo->findText(QString::fromLatin1(label)));
-        ASSERT_GE(combo->currentIndex(), 0) << label;
-    }
-    static int RowOf(VnListView* list, const char* first, const char* second)
-    {
-        for (int row = 0; row < list->RowCount(); ++row) {
-            if (list->Cell(row, 0) == QLatin1String(first) && list->Cell(row, 1) == QLatin1String(second)) return row;
-        }
-        return -1;
-    }
-
-    static LoggingSimulator* s_sim;
-    static bool s_started;
-    QWidget mainWindow;
-    vrqtest::MessageRecorder boxes;
-};
-
-LoggingSimulator* PacketRuleDialogTest::s_sim = nullptr;
-bool PacketRuleDialogTest::s_started = false;
+using acltest::Pick;
+using acltest::RowOf;
 
 TEST_F(PacketRuleDialogTest, OpensWithRowsAndCreateAndGo)
 {
@@ -296,7 +228,7 @@ TEST_F(PacketRuleDialogTest, DenyRuleWithTwoPortsGoesOutWithoutPriorityOrDscp)
     d.PortSelector->Ports()[25]->setChecked(true);
     d.AddButtonClick();
     EXPECT_TRUE(boxes.Texts().empty());
-    const auto sets = HexSets(*s_sim);
+    const auto sets = Sets();
     ASSERT_EQ(sets.size(), 1u) << d.StatusText().toStdString();
     EXPECT_EQ(sets[0], (std::vector<std::string>{
                            kTable + "3.4.4|4x|0123456789ABCDEF0123456789ABCDEF",
@@ -364,8 +296,8 @@ TEST_F(PacketRuleDialogTest, EditSendsTicksAndPortsAndDestroyRemovesTheRow)
     d.ProfileIDEdit->setText("8");
     d.AccessIDEdit->setText("2");
     d.AddButtonClick();  // Row Status unticked: createAndGo is sent anyway
-    ASSERT_EQ(HexSets(*s_sim).size(), 1u) << d.StatusText().toStdString();
-    EXPECT_EQ(HexSets(*s_sim)[0], (std::vector<std::string>{kTable + "14.8.2|4x|00000000", kTable + "15.8.2|2|4"}));
+    ASSERT_EQ(Sets().size(), 1u) << d.StatusText().toStdString();
+    EXPECT_EQ(Sets()[0], (std::vector<std::string>{kTable + "14.8.2|4x|00000000", kTable + "15.8.2|2|4"}));
     s_sim->ClearSets();
 
     d.ListView1->SelectRow(RowOf(d.ListView1, "8", "2"));
@@ -379,7 +311,7 @@ TEST_F(PacketRuleDialogTest, EditSendsTicksAndPortsAndDestroyRemovesTheRow)
     d.PortSelector->Ports()[1]->setChecked(true);
     d.PortSelector->Ports()[2]->setChecked(true);
     d.EditButtonClick();
-    auto sets = HexSets(*s_sim);
+    auto sets = Sets();
     ASSERT_EQ(sets.size(), 1u) << d.StatusText().toStdString();
     EXPECT_EQ(sets[0], (std::vector<std::string>{kTable + "4.8.2|4x|0123456789ABCDEF0123456789ABCDEF",
                                                  kTable + "9.8.2|2|3", kTable + "13.8.2|2|2",
@@ -391,7 +323,7 @@ TEST_F(PacketRuleDialogTest, EditSendsTicksAndPortsAndDestroyRemovesTheRow)
     d.cbxRow->setChecked(true);
     d.cbxPermit->setChecked(true);
     d.EditButtonClick();
-    sets = HexSets(*s_sim);
+    sets = Sets();
     ASSERT_EQ(sets.size(), 1u) << d.StatusText().toStdString();
     EXPECT_EQ(sets[0], (std::vector<std::string>{kTable + "15.8.2|2|6"}));
     EXPECT_EQ(RowOf(d.ListView1, "8", "2"), -1);

@@ -2,8 +2,7 @@
 // that does not answer, Check All / Clear Checks and close.
 
 #include "AclRuleDialog.h"
-#include "DialogTestUtil.h"
-#include "GuiTestSupport.h"
+#include "acl_dialog_test_util.h"
 #include "MibTables.h"
 #include "TEthernetInformationRuleForm.h"
 #include "TPortUitForm.h"
@@ -72,32 +71,7 @@ TEST(AclRuleDialog, AnUnansweredFirstReadLandsInTheStatusPanel)
     EXPECT_EQ(d.ListView1->RowCount(), 0);
 }
 
-class AclRuleDialogSimTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        s_sim = new LoggingSimulator;
-        s_started = s_sim->Start();
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_sim;
-        s_sim = nullptr;
-    }
-    void SetUp() override
-    {
-        ASSERT_TRUE(s_started) << s_sim->sim.Output();
-        PointSessionAt(s_sim->sim.Port());
-        s_sim->ClearSets();
-    }
-    static LoggingSimulator* s_sim;
-    static bool s_started;
-    QWidget mainWindow;
-    vrqtest::MessageRecorder boxes;
-};
-
-LoggingSimulator* AclRuleDialogSimTest::s_sim = nullptr;
-bool AclRuleDialogSimTest::s_started = false;
+class AclRuleDialogSimTest : public acltest::SimulatorSuite<AclRuleDialogSimTest> {};
 
 TEST_F(AclRuleDialogSimTest, CheckAllClearChecksAndRefreshClears)
 {
