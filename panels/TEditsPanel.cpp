@@ -2,6 +2,7 @@
 
 #include "PanelRules.h"
 #include "TCtrlBtnPanel.h"
+#include "TScopeExit.h"
 #include "TPortPicker.h"
 #include "VnControls.h"
 #include "VnEditConstraint.h"
@@ -18,19 +19,6 @@
 #include <QTimer>
 
 namespace {
-
-// Runs a call when the scope is left, however it is left.
-template <typename Call>
-class ScopeExit {
-public:
-    explicit ScopeExit(Call call) : m_call(std::move(call)) {}
-    ~ScopeExit() { m_call(); }
-    ScopeExit(const ScopeExit&) = delete;
-    ScopeExit& operator=(const ScopeExit&) = delete;
-
-private:
-    Call m_call;
-};
 
 void SetColours(QWidget* w, const QColor& text, const QColor& background)
 {
@@ -404,7 +392,7 @@ bool TEditsPanel::SetCheckedClick()
     VnSNMPRequest2Edits* binding = m_binding;
     // The unticked rows are left out for this one request, and the binding
     // is blocking for it; both are put back however the request ends.
-    const ScopeExit restore([&] {
+    const TScopeExit restore([&] {
         for (int i : plan.exclude) binding->request.varList.Entry(i).flags &= ~VnFlag::Excluded;
         binding->asyncMode = wasAsync;
     });
@@ -519,7 +507,7 @@ void TEditsPanel::OpenPortPicker(int index)
     // However the dialog ends (OK, Cancel, the close box, an exception), the
     // variable goes back to its edit box before the boxes are destroyed.
     const QPointer<TEditsPanel> self(this);
-    const ScopeExit giveBack([&] {
+    const TScopeExit giveBack([&] {
         if (!self) return;
         m_pickerOpen = false;
         if (m_binding != binding) return;

@@ -2,6 +2,7 @@
 
 #include "PanelRules.h"
 #include "TCtrlBtnPanel.h"
+#include "TScopeExit.h"
 #include "TEditsPanel.h"
 #include "TListViewPanel.h"
 #include "TMsgPanel.h"
@@ -13,22 +14,6 @@
 
 #include <QItemSelectionModel>
 #include <QPointer>
-
-namespace {
-
-template <typename Call>
-class ScopeExit {
-public:
-    explicit ScopeExit(Call call) : m_call(std::move(call)) {}
-    ~ScopeExit() { m_call(); }
-    ScopeExit(const ScopeExit&) = delete;
-    ScopeExit& operator=(const ScopeExit&) = delete;
-
-private:
-    Call m_call;
-};
-
-}  // namespace
 
 // ---- TRowDialog ---------------------------------------------------------------
 
@@ -229,7 +214,7 @@ bool TSNMPListViewPanel::RunRowDialog(TRowDialog::Mode mode)
     const QRect gridGeometry = grid->geometry();
     const bool gridHidden = grid->isHidden();
     const QPointer<TSNMPListViewPanel> self(this);
-    const ScopeExit giveBack([&] {
+    const TScopeExit giveBack([&] {
         if (!self) return;
         grid->hide();
         grid->setParent(gridParent);
