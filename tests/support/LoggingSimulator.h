@@ -25,6 +25,21 @@ struct LoggingSimulator {
         return sim.Start(args);
     }
 
+    // The same with the shipped seed plus `extraSeed` lines ("OID|type|value"),
+    // which replace what the seed or the generated defaults hold.
+    bool StartWithSeed(const std::vector<std::string>& extraSeed, std::vector<std::string> extra = {})
+    {
+        const std::string seed = dir.Path() + "/seed.snmprec";
+        {
+            std::ifstream shipped(SeedPath(), std::ios::binary);
+            std::ofstream out(seed, std::ios::binary);
+            out << shipped.rdbuf() << '\n';
+            for (const std::string& line : extraSeed) out << line << '\n';
+        }
+        extra.insert(extra.begin(), {"--seed", seed});
+        return Start(extra);
+    }
+
     // Each committed SET request: its varbinds as "OID|type|value".
     std::vector<std::vector<std::string>> Sets() const
     {
