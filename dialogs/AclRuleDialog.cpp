@@ -15,6 +15,16 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
+QPushButton* AddColumnButton(QWidget* window, QBoxLayout* column, const char* name, const char* text)
+{
+    auto* b = new QPushButton(QString::fromLatin1(text), window);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setFixedSize(80, 25);
+    b->setAutoDefault(false);
+    column->addWidget(b);
+    return b;
+}
+
 TAclRuleDialog::TAclRuleDialog(QWidget* owner, const QString& caption, int width, int height)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
@@ -61,20 +71,12 @@ TAclRuleDialog::TAclRuleDialog(QWidget* owner, const QString& caption, int width
     StaticText1->setAlignment(Qt::AlignCenter);
     StaticText1->setFixedSize(80, 22);
     column->addWidget(StaticText1);
-    auto button = [&](const char* name, const char* text) {
-        auto* b = new QPushButton(QString::fromLatin1(text), this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setFixedSize(80, 25);
-        b->setAutoDefault(false);
-        column->addWidget(b);
-        return b;
-    };
-    GetButton = button("GetButton", "Refresh");
-    EditButton = button("EditButton", "Edit");
-    AddButton = button("AddButton", "Add");
-    DeleteButton = button("DeleteButton", "Delete");
-    AddCheckButton = button("AddCheckButton", "Check All");
-    CleanCheButton = button("CleanCheButton", "Clear Checks");
+    GetButton = AddColumnButton(this, column, "GetButton", "Refresh");
+    EditButton = AddColumnButton(this, column, "EditButton", "Edit");
+    AddButton = AddColumnButton(this, column, "AddButton", "Add");
+    DeleteButton = AddColumnButton(this, column, "DeleteButton", "Delete");
+    AddCheckButton = AddColumnButton(this, column, "AddCheckButton", "Check All");
+    CleanCheButton = AddColumnButton(this, column, "CleanCheButton", "Clear Checks");
     column->addStretch(1);
     connect(GetButton, &QPushButton::clicked, this, [this] { GetButtonClick(); });
     connect(EditButton, &QPushButton::clicked, this, [this] { EditButtonClick(); });
@@ -285,6 +287,22 @@ void TAclRuleDialog::RunDecision(const AclDecision& decision)
         return;
     }
     Send(decision);
+}
+
+void TAclRuleDialog::EditButtonClick()
+{
+    RunDecision(EditDecision(Input()));
+}
+
+void TAclRuleDialog::AddButtonClick()
+{
+    RunDecision(AddDecision(Input()));
+}
+
+void TAclRuleDialog::DeleteButtonClick()
+{
+    if (ListView1->SelectedRow() < 0) return;
+    RunDecision(DeleteDecision());
 }
 
 void TAclRuleDialog::Send(const AclDecision& decision)

@@ -30,6 +30,7 @@
 #include <string>
 #include <vector>
 
+class QBoxLayout;
 class QGridLayout;
 class QLabel;
 class QPushButton;
@@ -41,6 +42,9 @@ class VnListView;
 class VnSNMPRequest2Edits;
 class VnSNMPVarList;
 class VnStatusBar;
+
+// A button of the right-hand column: 80 x 25, no default button.
+QPushButton* AddColumnButton(QWidget* window, QBoxLayout* column, const char* name, const char* text);
 
 class TAclRuleDialog : public QDialog {
     Q_OBJECT
@@ -69,9 +73,11 @@ public:
     // Check All / Clear Checks: tick or untick every field box.
     void TickAllFields(bool tick);
 
-    virtual void EditButtonClick() = 0;
-    virtual void AddButtonClick() = 0;
-    virtual void DeleteButtonClick() = 0;
+    // Edit, Add and Delete run the dialog's decision on the fields now;
+    // Delete only while a row is selected.
+    void EditButtonClick();
+    void AddButtonClick();
+    void DeleteButtonClick();
 
     VnListView* ListView1 = nullptr;
     VnStatusBar* StatusBar1 = nullptr;
@@ -121,6 +127,11 @@ protected:
     void ClearFields();
     // Writes an error into the status panel as the line of the last operation.
     void ReportError(const std::string& message);
+
+    // What the dialog's Edit, Add and Delete send, or the message they show.
+    virtual AclDecision EditDecision(const AclRuleInput& in) const = 0;
+    virtual AclDecision AddDecision(const AclRuleInput& in) const = 0;
+    virtual AclDecision DeleteDecision() const = 0;
 
     // The dialog's own steps.
     virtual void OnRowState() {}

@@ -145,18 +145,17 @@ void TEthernetInformationRuleForm::OnRowClicked()
     EnablePriorityComboBoxChange();
 }
 
-void TEthernetInformationRuleForm::EditButtonClick()
+AclDecision TEthernetInformationRuleForm::EditDecision(const AclRuleInput& in) const
 {
-    RunDecision(EthernetRuleEdit(Input()));
+    return EthernetRuleEdit(in);
 }
 
-void TEthernetInformationRuleForm::AddButtonClick()
+AclDecision TEthernetInformationRuleForm::AddDecision(const AclRuleInput& in) const
 {
-    RunDecision(EthernetRuleAdd(Input()));
+    return EthernetRuleAdd(in);
 }
 
-void TEthernetInformationRuleForm::DeleteButtonClick()
+AclDecision TEthernetInformationRuleForm::DeleteDecision() const
 {
-    if (ListView1->SelectedRow() < 0) return;
-    RunDecision(EthernetRuleDelete());
+    return EthernetRuleDelete();
 }

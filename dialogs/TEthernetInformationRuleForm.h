@@ -18,9 +18,6 @@ public:
     TEthernetInformationRuleForm(QWidget* owner, const QString& deviceAddress);
     ~TEthernetInformationRuleForm() override;
 
-    void EditButtonClick() override;
-    void AddButtonClick() override;
-    void DeleteButtonClick() override;
     void AddCheckButtonClick() { TickAllFields(true); }
     void CleanCheButtonClick() { TickAllFields(false); }
     // Enables Priority and Replace Priority by the Enable Priority box and
@@ -59,6 +56,9 @@ public:
     VnCheckBox* cbxRow = nullptr;
 
 protected:
+    AclDecision EditDecision(const AclRuleInput& in) const override;
+    AclDecision AddDecision(const AclRuleInput& in) const override;
+    AclDecision DeleteDecision() const override;
     void OnRowState() override;
     void OnNoRowState() override;
     void OnRowClicked() override;

@@ -1,5 +1,6 @@
 #include "TEthernetMaskInformationForm.h"
 
+#include "AclRuleDialog.h"
 #include "EthernetAclCheck.h"
 #include "MibTables.h"
 #include "VnControls.h"
@@ -73,18 +74,10 @@ TEthernetMaskInformationForm::TEthernetMaskInformationForm(QWidget* owner, const
     auto* column = new QVBoxLayout;
     column->setContentsMargins(6, 0, 2, 0);
     body->addLayout(column);
-    auto button = [&](const char* name, const char* text) {
-        auto* b = new QPushButton(QString::fromLatin1(text), this);
-        b->setObjectName(QString::fromLatin1(name));
-        b->setFixedSize(80, 25);
-        b->setAutoDefault(false);
-        column->addWidget(b);
-        return b;
-    };
-    BT_Get = button("BT_Get", "Refresh");
-    SetBtn = button("SetBtn", "Set");
-    BT_Set = button("BT_Set", "Add");
-    BT_Delete = button("BT_Delete", "Delete");
+    BT_Get = AddColumnButton(this, column, "BT_Get", "Refresh");
+    SetBtn = AddColumnButton(this, column, "SetBtn", "Set");
+    BT_Set = AddColumnButton(this, column, "BT_Set", "Add");
+    BT_Delete = AddColumnButton(this, column, "BT_Delete", "Delete");
     column->addStretch(1);
     connect(BT_Get, &QPushButton::clicked, this, [this] { BT_GetClick(); });
     connect(SetBtn, &QPushButton::clicked, this, [this] { SetBtnClick(); });

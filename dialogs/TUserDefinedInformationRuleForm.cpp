@@ -146,18 +146,17 @@ void TUserDefinedInformationRuleForm::AfterReset()
     PermitComboBoxChange();
 }
 
-void TUserDefinedInformationRuleForm::EditButtonClick()
+AclDecision TUserDefinedInformationRuleForm::EditDecision(const AclRuleInput& in) const
 {
-    RunDecision(PacketRuleEdit(Input()));
+    return PacketRuleEdit(in);
 }
 
-void TUserDefinedInformationRuleForm::AddButtonClick()
+AclDecision TUserDefinedInformationRuleForm::AddDecision(const AclRuleInput& in) const
 {
-    RunDecision(PacketRuleAdd(Input()));
+    return PacketRuleAdd(in);
 }
 
-void TUserDefinedInformationRuleForm::DeleteButtonClick()
+AclDecision TUserDefinedInformationRuleForm::DeleteDecision() const
 {
-    if (ListView1->SelectedRow() < 0) return;
-    RunDecision(PacketRuleDelete());
+    return PacketRuleDelete();
 }

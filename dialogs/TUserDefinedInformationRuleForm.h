@@ -15,9 +15,6 @@ public:
     TUserDefinedInformationRuleForm(QWidget* owner, const QString& deviceAddress);
     ~TUserDefinedInformationRuleForm() override;
 
-    void EditButtonClick() override;
-    void AddButtonClick() override;
-    void DeleteButtonClick() override;
     void CheckButtonClick() { TickAllFields(true); }
     void UncheckButtonClick() { TickAllFields(false); }
     // The permit rule on the Permit box.
@@ -53,6 +50,9 @@ public:
     VnCheckBox* cbxRow = nullptr;
 
 protected:
+    AclDecision EditDecision(const AclRuleInput& in) const override;
+    AclDecision AddDecision(const AclRuleInput& in) const override;
+    AclDecision DeleteDecision() const override;
     void OnRowClicked() override;
     void OnRowReleased() override;
     void AfterReset() override;

@@ -29,10 +29,12 @@ public:
         if (!CreateBinding(VnSNMPVarList(table, VnKind::MVT_UMV, 2), expected)) return;
         FirstRefresh();
     }
-    void EditButtonClick() override { ++edits; }
-    void AddButtonClick() override {}
-    void DeleteButtonClick() override {}
-    int edits = 0;
+
+protected:
+    // Every button is refused with its own name, so a test sees which ran.
+    AclDecision EditDecision(const AclRuleInput&) const override { return AclDecision::Refuse("edit"); }
+    AclDecision AddDecision(const AclRuleInput&) const override { return AclDecision::Refuse("add"); }
+    AclDecision DeleteDecision() const override { return AclDecision::Refuse("delete"); }
 };
 
 TEST(AclRuleDialog, AVarListOfAnotherLayoutStopsTheDialogBeforeItOpens)
@@ -69,6 +71,12 @@ TEST(AclRuleDialog, AnUnansweredFirstReadLandsInTheStatusPanel)
     EXPECT_FALSE(d.StatusText().contains("Ok!"));
     EXPECT_EQ(d.StaticText1->text(), "0");
     EXPECT_EQ(d.ListView1->RowCount(), 0);
+
+    // The buttons reach the dialog's decisions; Delete needs a selected row.
+    d.EditButtonClick();
+    d.AddButton->click();
+    d.DeleteButtonClick();
+    EXPECT_EQ(boxes.Texts(), (std::vector<QString>{"edit", "add"}));
 }
 
 class AclRuleDialogSimTest : public acltest::SimulatorSuite<AclRuleDialogSimTest> {};
