@@ -222,28 +222,36 @@ void VnSNMPRequest2Controls::Refresh()
 
 void VnSNMPRequest2Controls::RefreshCompletion(void* context, const VnSNMPError& error, VnSNMPVarList&)
 {
-    auto* self = static_cast<VnSNMPRequest2Controls*>(context);
-    if (self->m_dying) return;
-    const std::shared_ptr<bool> alive = self->m_alive;
-    self->m_inCompletion = true;
+    static_cast<VnSNMPRequest2Controls*>(context)->RunCompletion(&VnSNMPRequest2Controls::OnRefreshAnswer,
+                                                                 &VnSNMPRequest2Controls::OnRefreshError, error);
+}
+
+void VnSNMPRequest2Controls::RunCompletion(void (VnSNMPRequest2Controls::*answer)(const VnSNMPError&),
+                                           void (VnSNMPRequest2Controls::*onError)(const VnSNMPError&),
+                                           const VnSNMPError& error)
+{
+    if (m_dying) return;
+    const std::shared_ptr<bool> alive = m_alive;
+    m_inCompletion = true;
+    // Nothing a subclass raises may reach the event pump: a row it could not
+    // show ends the operation as its error.
     try {
-        self->OnRefreshAnswer(error);
+        (this->*answer)(error);
     } catch (const VnException& e) {
-        // A row the subclass could not show ends the walk as an error.
         if (*alive) {
-            self->busy = false;
-            self->OnRefreshError(ErrorFrom(e));
+            busy = false;
+            (this->*onError)(ErrorFrom(e));
         }
     } catch (const std::exception& e) {
         if (*alive) {
-            self->busy = false;
+            busy = false;
             VnSNMPError failure;
             failure.code = EngineErrorCode(VnErrUnknown);
             failure.message = e.what();
-            self->OnRefreshError(failure);
+            (this->*onError)(failure);
         }
     }
-    if (*alive) self->m_inCompletion = false;
+    if (*alive) m_inCompletion = false;
 }
 
 void VnSNMPRequest2Controls::OnRefreshAnswer(const VnSNMPError& error)
@@ -302,17 +310,21 @@ bool VnSNMPRequest2Controls::StopAndWait(int timeoutMs)
     return WaitWhileProcessing([this] { return !busy; }, limit);
 }
 
+void VnSNMPRequest2Controls::StopRunningWalk()
+{
+    if (!busy) return;
+    const bool wasEnabled = request.enabled;
+    const bool idle = StopAndWait();
+    request.enabled = wasEnabled;
+    if (!idle) RaiseEngineError(VnErrUnknown);
+}
+
 void VnSNMPRequest2Controls::Set(bool refreshAfter, bool collect, const std::string& indexList,
                                  const std::vector<std::string>* valueSource)
 {
-    if (busy) {
-        // A running walk would keep writing rows into the var list that the
-        // SET is about to be built from: stop it first.
-        const bool wasEnabled = request.enabled;
-        const bool idle = StopAndWait();
-        request.enabled = wasEnabled;
-        if (!idle) RaiseEngineError(VnErrUnknown);
-    }
+    // A running walk would keep writing rows into the var list that the SET
+    // is about to be built from: stop it first.
+    StopRunningWalk();
     lastOperation = 1;
     refreshAfterSet = refreshAfter;
     BeforeSet();
@@ -346,27 +358,8 @@ void VnSNMPRequest2Controls::Set(bool refreshAfter, bool collect, const std::str
 
 void VnSNMPRequest2Controls::SetCompletion(void* context, const VnSNMPError& error, VnSNMPVarList&)
 {
-    auto* self = static_cast<VnSNMPRequest2Controls*>(context);
-    if (self->m_dying) return;
-    const std::shared_ptr<bool> alive = self->m_alive;
-    self->m_inCompletion = true;
-    try {
-        self->OnSetAnswer(error);
-    } catch (const VnException& e) {
-        if (*alive) {
-            self->busy = false;
-            self->OnSetError(ErrorFrom(e));
-        }
-    } catch (const std::exception& e) {
-        if (*alive) {
-            self->busy = false;
-            VnSNMPError failure;
-            failure.code = EngineErrorCode(VnErrUnknown);
-            failure.message = e.what();
-            self->OnSetError(failure);
-        }
-    }
-    if (*alive) self->m_inCompletion = false;
+    static_cast<VnSNMPRequest2Controls*>(context)->RunCompletion(&VnSNMPRequest2Controls::OnSetAnswer,
+                                                                 &VnSNMPRequest2Controls::OnSetError, error);
 }
 
 void VnSNMPRequest2Controls::OnSetAnswer(const VnSNMPError& error)

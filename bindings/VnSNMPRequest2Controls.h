@@ -9,7 +9,9 @@
 // - `busy` is true while a request of this binding is outstanding. Refresh
 //   while busy does nothing (two walks over one var list would interleave
 //   their rows). Set while busy first stops the running walk (bounded wait),
-//   so the user's SET is never lost and never mixes with a walk.
+//   so the user's SET is never lost and never mixes with a walk. A caller
+//   that fills the var list itself before Set (collect false) stops the walk
+//   first (StopRunningWalk), or the walk's next row overwrites what it filled.
 // - Blocking operations and errors while starting a request raise
 //   VnException with `busy` already false. Asynchronous outcomes arrive in
 //   the completions on the GUI thread; an exception thrown by a subclass
@@ -77,6 +79,9 @@ public:
     // request with all its retries). Leaves the request disabled. Returns
     // whether the binding is idle.
     bool StopAndWait(int timeoutMs = 0);
+    // Stops a running walk (bounded wait) and leaves `enabled` as it was;
+    // raises when the walk does not end in time. Nothing when idle.
+    void StopRunningWalk();
     // How long one request can take with its retries, in milliseconds.
     int RequestTimeLimitMs() const;
 
@@ -100,6 +105,9 @@ protected:
 private:
     static void RefreshCompletion(void* context, const VnSNMPError& error, VnSNMPVarList& list);
     static void SetCompletion(void* context, const VnSNMPError& error, VnSNMPVarList& list);
+    // Runs a completion's answer, and its error handler for what the answer raises.
+    void RunCompletion(void (VnSNMPRequest2Controls::*answer)(const VnSNMPError&),
+                       void (VnSNMPRequest2Controls::*onError)(const VnSNMPError&), const VnSNMPError& error);
     void OnRefreshAnswer(const VnSNMPError& error);
     void OnSetAnswer(const VnSNMPError& error);
     void FinishRefresh();

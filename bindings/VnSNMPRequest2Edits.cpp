@@ -665,6 +665,8 @@ bool VnSNMPRequest2Edits::DeleteSelectedRow(int deleteStatusColumn, const std::s
         for (int i = 0; i < list.Count(); ++i) list.Entry(i).flags = flags[static_cast<size_t>(i)];
         asyncMode = wasAsync;
     };
+    // The walk's next row would land in the var list the index is read into.
+    StopRunningWalk();
     for (int i = list.keyCount; i < list.Count(); ++i)
         if (i != deleteStatusColumn) list.Entry(i).flags |= VnFlag::Excluded;
     asyncMode = false;

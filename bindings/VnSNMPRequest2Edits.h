@@ -22,7 +22,10 @@
 // - Every failure is a VnException with the codes -517, -519, -520, -521 or
 //   -522; the bindings before the failing one have been shown or collected.
 
+#include "VnControls.h"
 #include "VnSNMPRequest2Controls.h"
+
+#include <QPointer>
 
 #include <memory>
 #include <string>
@@ -32,7 +35,6 @@ class QWidget;
 class VnComboBox;
 class VnEdit;
 class VnEditConstraint;
-class VnListView;
 class VnOptionList;
 
 class VnSNMPRequest2Edits : public VnSNMPRequest2Controls {
@@ -90,8 +92,9 @@ public:
     // The variable a column shows, or -1.
     int ColumnVariable(int column) const;
     // Sends one SET of the delete-status column with `deleteLabel` at the
-    // selected row's index, blocking, everything else left out. Returns
-    // false when no row is selected (nothing is sent).
+    // selected row's index, blocking, everything else left out; a running
+    // walk is stopped before the row is read. Returns false when no row is
+    // selected (nothing is sent).
     bool DeleteSelectedRow(int deleteStatusColumn, const std::string& deleteLabel);
 
     bool disableUntilSelected = true;
@@ -112,7 +115,7 @@ private:
     void WriteControls(const ControlBinding& b, const std::string& text, const std::string& octets);
     std::string ReadControls(const ControlBinding& b, std::string& octets, bool& octetsRead) const;
 
-    VnListView* m_listView = nullptr;
+    QPointer<VnListView> m_listView;  // the list view may go before the binding
     std::function<void(QObject*, int, bool)> m_savedSelect;
     std::vector<std::unique_ptr<ControlBinding>> m_bindings;
     std::unique_ptr<VnEditConstraint> m_constraints;

@@ -443,6 +443,22 @@ TEST_F(EditBindingTest, ExcludedVariablesAreNeitherShownNorCollected)
     EXPECT_EQ(b.request.varList.Entry(0).value, "3");
 }
 
+TEST_F(EditBindingTest, AListViewDestroyedFirstIsForgotten)
+{
+    auto b = std::make_unique<VnSNMPRequest2Edits>(&window);
+    b->request.varList.Assign(VnSNMPVarList(VnMib::ZqvServerGroupTable, VnKind::MVT_UMV, 1));
+    auto* list = new VnListView(&window);
+    b->SetListView(list, false);
+    EXPECT_EQ(b->ListView(), list);
+    delete list;
+    EXPECT_EQ(b->ListView(), nullptr);
+    b->BeforeRefresh();  // no list any more: nothing to clear
+    b->request.varList.Entry(0).value = "g1";
+    b->ShowRow();
+    EXPECT_FALSE(b->DeleteSelectedRow(b->request.varList.Count() - 1, "destroy"));
+    b.reset();  // nor does the destructor touch it
+}
+
 // ---- against the simulator ---------------------------------------------------------
 
 class EditBindingSimTest : public ::testing::Test {
