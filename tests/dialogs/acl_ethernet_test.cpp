@@ -607,3 +607,40 @@ TEST_F(EthernetAclDialogTest, RuleDeleteDestroysTheSelectedRow)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EthernetAclDialogTest, RuleEditTakesEnablePriorityFromTheSelectedRow)
+{
+    // Enable Priority not ticked: the selected row's own value decides
+    // whether a ticked Priority goes out (row 2.2 enabled, row 3.1 disabled).
+    struct Case {
+        const char* profile;
+        const char* access;
+        bool prioritySent;
+    };
+    const Case cases[] = {{"2", "2", true}, {"3", "1", false}};
+    TEthernetInformationRuleForm d(&mainWindow, "127.0.0.1");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.profile) + "." + c.access);
+        s_sim->ClearSets();
+        const int row = RowOf(d.ListView1, c.profile, c.access);
+        ASSERT_GE(row, 0);
+        d.ListView1->SelectRow(row);
+        ASSERT_EQ(d.ListView1->Cell(row, EthRule::kEnablePriority), c.prioritySent ? "enabled" : "disabled");
+        EXPECT_EQ(d.PriorityEdit->isEnabled(), c.prioritySent);
+        d.PriorityEdit->setText("3");
+        d.cbxPriority->setChecked(true);
+        d.VlanRuleEdit->setText("v");
+        d.cbxVlan->setChecked(true);
+        d.EditButtonClick();
+        const auto sets = Sets();
+        ASSERT_EQ(sets.size(), 1u) << d.StatusText().toStdString();
+        const std::string suffix = std::string(".") + c.profile + "." + c.access;
+        std::vector<std::string> expected{kRule + "3" + suffix + "|4x|76"};
+        if (c.prioritySent) expected.push_back(kRule + "9" + suffix + "|2|3");
+        EXPECT_EQ(sets[0], expected);
+    }
+}
+
+}  // namespace
