@@ -7,6 +7,12 @@
 #include "Mainunit.h"
 #include "MenuCatalogue.h"
 #include "MibTables.h"
+#include "TConfigForm.h"
+#include "TEditsPanel.h"
+#include "TListViewPanel.h"
+#include "TSNMPListViewPanel.h"
+#include "TSNMPPanel.h"
+#include "VnSNMPRequest2Edits.h"
 #include "VnSNMPRequest.h"
 #include "SnmpSession.h"
 #include "StartupTestUtil.h"
@@ -21,6 +27,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTabWidget>
+#include <QElapsedTimer>
+#include <QTimer>
 #include <QProgressBar>
 #include <QPushButton>
 
@@ -455,6 +464,12 @@ TEST_F(MainWindowParts, GatingOfTheRmonItemsAndTheSnmpV3Groups)
     setRmonState("disabled");
     form->FormCreate();
     EXPECT_EQ(form->ST_RmonState->text(), "disabled");
+    // The front panel fills the client area above the 22-pixel status bar.
+    ASSERT_NE(form->FrontPanel(), nullptr);
+    form->show();
+    vrqtest::ProcessPendingEvents(50);
+    EXPECT_EQ(form->centralWidget()->size(), QSize(777, 105));
+    if (const char* png = std::getenv("VRQ_MAINWINDOW_PNG")) form->grab().save(QString::fromLocal8Bit(png));
     EXPECT_EQ(gated(), std::vector<bool>(3, false));
 
     // Opening the "RMON" menu reads the state again.
@@ -476,6 +491,77 @@ TEST_F(MainWindowParts, GatingOfTheRmonItemsAndTheSnmpV3Groups)
     emit rmon->aboutToShow();
     EXPECT_EQ(form->StatusText(), "(SNMPClass) SNMP request timed out!");
     EXPECT_EQ(gated(), std::vector<bool>(3, true));
+}
+
+// What a configuration window showed once its first refresh was done.
+struct SeenWindow {
+    QString caption;
+    int pageKind = 0;
+    int pages = 0;
+    int height = 0;
+    int rows = -1;           // list pages: rows of the first page
+    QString firstEditor;     // editor pages: the first editor's text
+    bool opened = false;
+};
+
+// Triggers a menu item and, from a timer inside the window's modal loop,
+// waits for its first refresh to end, records what it shows and closes it
+// (or gives up after eight seconds).
+SeenWindow OpenFromMenu(TMainForm& form, const char* handler)
+{
+    SeenWindow seen;
+    const VnMenuEntry* entry = VnMenu::FindByHandler(handler);
+    if (!entry) return seen;
+    QTimer poll;
+    QElapsedTimer clock;
+    clock.start();
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* window = qobject_cast<TConfigForm*>(QApplication::activeModalWidget());
+        const bool done = window && window->ActiveBinding() && window->ActiveBinding()->rowCount > 0 &&
+                          !window->ActiveBinding()->busy;
+        if (!done && clock.elapsed() < 8000) return;
+        poll.stop();
+        if (!window) return;
+        seen.opened = true;
+        seen.caption = window->windowTitle();
+        seen.pageKind = window->PageKind();
+        seen.pages = window->BindingCount();
+        seen.height = window->height();
+        TSNMPPanel* page = window->Page(0);
+        if (auto* table = dynamic_cast<TSNMPListViewPanel*>(page))
+            seen.rows = table->ListViewPanel()->ListView()->RowCount();
+        else if (auto* editor = dynamic_cast<TSNMPEditorPanel*>(page))
+            if (VnEdit* edit = editor->EditsPanel()->Row(0).Edit()) seen.firstEditor = edit->text();
+        window->close();
+    });
+    poll.start(20);
+    form.ActionOf(*entry)->trigger();
+    return seen;
+}
+
+TEST_F(MainWindowParts, MenuItemsOpenTheirConfigurationWindows)
+{
+    vrqtest::Simulator sim;
+    ASSERT_TRUE(sim.Start({"--dir", dir.Str("agent")})) << sim.Output();
+    auto form = Start({"/I127.0.0.1", "/t" + std::to_string(sim.Port()), "/v1"});
+    ASSERT_TRUE(form->ActionOf(*VnMenu::FindByHandler("BasicInfo1Click"))->isEnabled());
+
+    const SeenWindow editor = OpenFromMenu(*form, "BasicInfo1Click");
+    ASSERT_TRUE(editor.opened);
+    EXPECT_EQ(editor.caption, "Basic Information : 127.0.0.1");
+    EXPECT_EQ(editor.pages, 1);
+    EXPECT_FALSE(editor.firstEditor.isEmpty());
+
+    const SeenWindow list = OpenFromMenu(*form, "MibCapabilities1Click");
+    ASSERT_TRUE(list.opened);
+    EXPECT_EQ(list.caption, "Mib Capabilities : 127.0.0.1");
+    EXPECT_EQ(list.rows, 4);
+    EXPECT_EQ(list.height, 450);
+
+    const SeenWindow pages = OpenFromMenu(*form, "SystemTime1Click");
+    ASSERT_TRUE(pages.opened);
+    EXPECT_EQ(pages.caption, "System Time : 127.0.0.1");
+    EXPECT_EQ(pages.pages, 2);
 }
 
 }  // namespace
