@@ -5,11 +5,14 @@
 #include "SessionSettings.h"
 #include "TConfigForm.h"
 #include "TEditsPanel.h"
+#include "TEthernetInformationRuleForm.h"
+#include "TEthernetMaskInformationForm.h"
 #include "TEquipmentBasicInfoForm.h"
 #include "TMSInformationForm.h"
 #include "TSNMPListViewPanel.h"
 #include "TSNMPPanel.h"
 #include "TTrafficSegmentationForm.h"
+#include "TUserDefinedInformationRuleForm.h"
 #include "VnMessageBox.h"
 #include "VnSNMPRequest2Edits.h"
 
@@ -105,6 +108,9 @@ void RegisterCatalogueWindows()
         TMainForm::SetConfigWindowOpener(OpenCatalogueWindow);
         TMainForm::RegisterDialog("TEquipmentBasicInfoForm", DialogOpener<TEquipmentBasicInfoForm>());
         TMainForm::RegisterDialog("TTrafficSegmentationForm", DialogOpener<TTrafficSegmentationForm>());
+        TMainForm::RegisterDialog("TEthernetMaskInformationForm", DialogOpener<TEthernetMaskInformationForm>());
+        TMainForm::RegisterDialog("TEthernetInformationRuleForm", DialogOpener<TEthernetInformationRuleForm>());
+        TMainForm::RegisterDialog("TUserDefinedInformationRuleForm", DialogOpener<TUserDefinedInformationRuleForm>());
         TMainForm::RegisterDialog("TMSInformationForm", [](TMainForm& main, const VnMenuEntry&) {
             TMSInformationForm dialog(&main);
             dialog.exec();
