@@ -34,6 +34,7 @@ void SetColours(QWidget* w, const QColor& text, const QColor& background)
 
 QString EditorText(const EditorRow& row)
 {
+    if (row.kind == 5) return row.editor->property(TEditsPanel::kHolderText).toString();
     if (VnEdit* e = row.Edit()) return e->text();
     if (VnComboBox* c = row.Combo()) return c->currentIndex() >= 0 ? c->currentText() : QString();
     return {};
@@ -164,6 +165,21 @@ void TEditsPanel::ShowRowControls(EditorRow& row, bool shown)
     row.label->setVisible(shown);
     row.editor->setVisible(shown);
     row.tick->setVisible(shown && row.enabled && !m_ticksHidden);
+}
+
+void TEditsPanel::ReplaceEditor(int index, QWidget* holder)
+{
+    if (index < 0 || index >= RowCount() || !holder) return;
+    EditorRow& row = m_rows[static_cast<size_t>(index)];
+    QWidget* old = row.editor;
+    holder->setParent(old->parentWidget());
+    holder->setGeometry(old->geometry());
+    holder->setEnabled(old->isEnabled());
+    holder->setVisible(!old->isHidden());
+    row.kind = 5;
+    row.editor = holder;
+    delete old;
+    ApplyRowState(row);
 }
 
 void TEditsPanel::HideVariable(int index)

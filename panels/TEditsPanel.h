@@ -30,10 +30,11 @@ class VnSNMPRequest2Edits;
 struct EditorRow {
     // 1 read-only without options (edit box), 2 settable without options
     // (edit box), 3 settable with options (drop-down list), 4 read-only with
-    // options (edit box showing the label).
+    // options (edit box showing the label); 5 a holder widget put in place of
+    // the editor (ReplaceEditor), whose "text" property stands for its text.
     int kind = 0;
     std::string format = "%s";
-    QWidget* editor = nullptr;  // VnEdit or VnComboBox
+    QWidget* editor = nullptr;  // VnEdit, VnComboBox or a holder (kind 5)
     QCheckBox* tick = nullptr;
     QLabel* label = nullptr;
     int boxesPerLine = 0;       // port picker; 0 when the row has none
@@ -79,6 +80,16 @@ public:
     void AssignOctetItem(int index, int boxesPerLine, int boxCount);
     // Opens the port picker of a row (what a click on its edit box does).
     void OpenPortPicker(int index);
+
+    // Puts `holder` in the place of a row's editor, which is destroyed: the
+    // holder takes the editor's parent, geometry, visibility and enabled
+    // state, and the row becomes kind 5. The caller unbinds the variable
+    // first and binds the holder's own controls (slices of the variable).
+    // Set Checked counts a ticked kind-5 row as empty while the holder's
+    // "text" property (kHolderText) is empty; the layout sizes the holder by
+    // its size hint's height.
+    static constexpr const char* kHolderText = "text";
+    void ReplaceEditor(int index, QWidget* holder);
 
     void HideVariable(int index);
     void ShowVariable(int index);
