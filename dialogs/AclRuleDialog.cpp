@@ -15,6 +15,8 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 QPushButton* AddColumnButton(QWidget* window, QBoxLayout* column, const char* name, const char* text)
 {
     auto* b = new QPushButton(QString::fromLatin1(text), window);
@@ -214,11 +216,13 @@ bool TAclRuleDialog::CreateBinding(const VnSNMPVarList& list, int expectedCount)
     return true;
 }
 
-void TAclRuleDialog::BindPorts(int varIndex)
+void TAclRuleDialog::BindPorts(int varIndex, int boxCount)
 {
     std::string bits;
     std::vector<QWidget*> boxes;
-    for (size_t k = 0; k < PortSelector->Ports().size(); ++k) {
+    size_t count = PortSelector->Ports().size();
+    if (boxCount >= 0) count = std::min(count, static_cast<size_t>(boxCount));
+    for (size_t k = 0; k < count; ++k) {
         if (k) bits += ',';
         bits += std::to_string(k);
         boxes.push_back(PortSelector->Ports()[k]);
@@ -383,7 +387,7 @@ void TAclRuleDialog::ClearFields()
 {
     for (VnEdit* edit : m_clearedEdits) edit->clear();
     for (VnCheckBox* box : m_fieldBoxes) {
-        if (box) box->setChecked(false);
+        if (box && TouchesTick(box)) box->setChecked(false);
     }
     if (PortSelector) PortSelector->ClearPorts();
     if (ListView1->RowCount() == 0) StaticText1->setText(QStringLiteral("0"));
@@ -411,6 +415,6 @@ void TAclRuleDialog::ListView1Change()
 void TAclRuleDialog::TickAllFields(bool tick)
 {
     for (VnCheckBox* box : m_fieldBoxes) {
-        if (box) box->setChecked(tick);
+        if (box && TouchesTick(box)) box->setChecked(tick);
     }
 }

@@ -116,8 +116,9 @@ protected:
     // `expectedCount` variables.
     void BuildPortSelector(int portCount);
     bool CreateBinding(const VnSNMPVarList& list, int expectedCount);
-    // Binds the port list variable to every port box, bit k to box k + 1.
-    void BindPorts(int varIndex);
+    // Binds the port list variable to the first `boxCount` port boxes (every
+    // box when negative), bit k to box k + 1.
+    void BindPorts(int varIndex, int boxCount = -1);
     // The first read at creation: errors go to the status panel, the row
     // count is shown either way.
     void FirstRefresh();
@@ -141,6 +142,9 @@ protected:
     virtual void OnRowReleased() { ClearFields(); }
     // After each refresh, send and failure, when the fields have been cleared.
     virtual void AfterReset() {}
+    // Whether the clear step and Check All / Clear Checks touch this field
+    // box; every box by default.
+    virtual bool TouchesTick(const VnCheckBox* box) const { return box != nullptr; }
 
     std::unique_ptr<VnSNMPRequest2Edits> m_binding;
 

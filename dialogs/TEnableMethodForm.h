@@ -1,0 +1,4 @@
+#pragma once
+// TEnableMethodForm lives with its twin on one window class: see TMethodListForm.h.
+
+#include "TMethodListForm.h"

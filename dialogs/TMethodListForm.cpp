@@ -1,0 +1,335 @@
+#include "TMethodListForm.h"
+
+#include "AclRuleDialog.h"
+#include "MibTables.h"
+#include "VnControls.h"
+#include "VnException.h"
+#include "VnMessageBox.h"
+#include "VnRowModel.h"
+#include "VnSNMPRequest2Edits.h"
+#include "VnSNMPVarList.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+using namespace MethodList;
+
+TMethodListForm::TMethodListForm(QWidget* owner, const QString& deviceAddress, const MethodListProfile& profile)
+    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), m_profile(profile)
+{
+    setObjectName(QString::fromLatin1(profile.objectName));
+    setWindowTitle(QString::fromLatin1(profile.captionPrefix) + deviceAddress);
+    resize(640, 470);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    auto* body = new QHBoxLayout;
+    body->setContentsMargins(4, 4, 4, 4);
+    outer->addLayout(body, 1);
+
+    // Left: the lists above a splitter, the fields of one list below it.
+    auto* splitter = new QSplitter(Qt::Vertical, this);
+    splitter->setChildrenCollapsible(false);
+    body->addWidget(splitter, 1);
+    ListView1 = new VnListView(splitter);
+    ListView1->setObjectName(QStringLiteral("ListView1"));
+    auto* fieldsPanel = new QWidget(splitter);
+    fieldsPanel->setObjectName(QStringLiteral("FieldsPanel"));
+    auto* grid = new QGridLayout(fieldsPanel);
+    grid->setContentsMargins(4, 6, 4, 4);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(4);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(4, 1);
+    grid->setColumnMinimumWidth(2, 16);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 0);
+
+    auto named = [this](auto* widget, int varIndex) {
+        widget->setObjectName(QString::fromLatin1(m_profile.controls[static_cast<size_t>(varIndex)]));
+        return widget;
+    };
+    auto place = [&](int row, int column, int varIndex, QWidget* control) {
+        auto* label = new QLabel(QString::fromLatin1(m_profile.labels[static_cast<size_t>(varIndex)]), fieldsPanel);
+        grid->addWidget(label, row, column * 3);
+        grid->addWidget(control, row, column * 3 + 1);
+    };
+    NameEdit = named(new VnEdit(fieldsPanel), kName);
+    RowComboBox = named(new VnComboBox(fieldsPanel), kRowStatus);
+    place(0, 0, kName, NameEdit);
+    place(0, 1, kRowStatus, RowComboBox);
+    for (int slot = 0; slot < kSlots; ++slot) {
+        const size_t s = static_cast<size_t>(slot);
+        TypeComboBox[s] = named(new VnComboBox(fieldsPanel), TypeIndex(slot));
+        ServerGroupEdit[s] = named(new VnEdit(fieldsPanel), GroupIndex(slot));
+        place(1 + slot, 0, TypeIndex(slot), TypeComboBox[s]);
+        place(1 + slot, 1, GroupIndex(slot), ServerGroupEdit[s]);
+    }
+
+    // Right: the row count and the buttons.
+    auto* column = new QVBoxLayout;
+    column->setContentsMargins(6, 0, 2, 0);
+    body->addLayout(column);
+    StaticText1 = new QLabel(QStringLiteral("0"), this);
+    StaticText1->setObjectName(QStringLiteral("StaticText1"));
+    StaticText1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    StaticText1->setAlignment(Qt::AlignCenter);
+    StaticText1->setFixedSize(80, 22);
+    column->addWidget(StaticText1);
+    GetButton = AddColumnButton(this, column, "GetButton", "Refresh");
+    EditButton = AddColumnButton(this, column, "EditButton", "Edit");
+    AddButton = AddColumnButton(this, column, "AddButton", "Add");
+    DeleteButton = AddColumnButton(this, column, "DeleteButton", "Delete");
+    column->addStretch(1);
+    connect(GetButton, &QPushButton::clicked, this, [this] { GetButtonClick(); });
+    connect(EditButton, &QPushButton::clicked, this, [this] { EditButtonClick(); });
+    connect(AddButton, &QPushButton::clicked, this, [this] { AddButtonClick(); });
+    connect(DeleteButton, &QPushButton::clicked, this, [this] { DeleteButtonClick(); });
+
+    StatusBar1 = new VnStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->AddPanel(0);
+    outer->addWidget(StatusBar1);
+
+    connect(ListView1->Model(), &QAbstractItemModel::rowsInserted, this, [this] { ListView1Change(); });
+    connect(ListView1->Model(), &QAbstractItemModel::rowsRemoved, this, [this] { ListView1Change(); });
+    connect(ListView1->Model(), &QAbstractItemModel::modelReset, this, [this] { ListView1Change(); });
+
+    FormCreate();
+}
+
+TMethodListForm::~TMethodListForm()
+{
+    Shutdown();
+}
+
+void TMethodListForm::done(int result)
+{
+    Shutdown();
+    QDialog::done(result);
+}
+
+void TMethodListForm::Shutdown()
+{
+    // The binding goes first: it fills the list and the fields.
+    if (!m_binding) return;
+    m_binding->StopAndWait();
+    m_binding.reset();
+}
+
+void TMethodListForm::FormCreate()
+{
+    m_binding = std::make_unique<VnSNMPRequest2Edits>(this);
+    try {
+        m_binding->request.varList.Assign(VnSNMPVarList(m_profile.table, VnKind::MVT_UMV, 1));
+        m_binding->asyncMode = false;
+        m_binding->SetListView(ListView1, false);
+        // The binding shows the selected row first, then the dialog takes its step.
+        const VnSelectNotify bindingHandler = ListView1->OnSelectItem;
+        ListView1->OnSelectItem = [this, bindingHandler](QObject* sender, int row, bool selected) {
+            if (bindingHandler) bindingHandler(sender, row, selected);
+            if (selected || ListView1->SelectedRow() < 0) ListView1Click();
+        };
+        m_binding->BindEdits(kName, "%s{l15}", {NameEdit});
+        for (int slot = 0; slot < kSlots; ++slot) {
+            const size_t s = static_cast<size_t>(slot);
+            m_binding->BindComboBox(TypeIndex(slot), TypeComboBox[s]);
+            m_binding->BindEdits(GroupIndex(slot), "%s{l15}", {ServerGroupEdit[s]});
+            TypeComboBox[s]->OnChange = [this, slot](QObject*) { TypeComboBoxChange(slot); };
+        }
+        m_binding->BindComboBox(kRowStatus, RowComboBox);
+        m_binding->SetStatusSink(StatusBar1, 0);
+
+        ClearFields();
+        RowComboBox->setCurrentIndex(RowComboBox->findText(QStringLiteral("createAndGo")));
+        SetNoRowState();
+        m_binding->Refresh();
+    } catch (const VnException& e) {
+        ReportError(e.Message());
+    }
+    ApplyTypeRule();
+    ListView1Change();
+}
+
+MethodListInput TMethodListForm::Input() const
+{
+    auto shown = [](const VnComboBox* c) {
+        return c->currentIndex() < 0 ? std::string() : c->currentText().toStdString();
+    };
+    MethodListInput in;
+    in.name = NameEdit->text().toStdString();
+    for (size_t s = 0; s < static_cast<size_t>(kSlots); ++s) {
+        in.type[s] = shown(TypeComboBox[s]);
+        in.group[s] = ServerGroupEdit[s]->text().toStdString();
+    }
+    in.rowStatus = shown(RowComboBox);
+    for (int row = 0; row < ListView1->RowCount(); ++row) in.listedNames.push_back(ListView1->Cell(row, 0).toStdString());
+    return in;
+}
+
+QString TMethodListForm::StatusText() const
+{
+    return StatusBar1->PanelText(0);
+}
+
+void TMethodListForm::TypeComboBoxChange(int slot)
+{
+    if (slot < 0 || slot >= kSlots) return;
+    const size_t s = static_cast<size_t>(slot);
+    const bool serverGroup = TypeComboBox[s]->currentIndex() >= 0 &&
+                             TypeComboBox[s]->currentText() == QLatin1String(kServerGroup);
+    ServerGroupEdit[s]->setEnabled(serverGroup);
+    // A group name is only meant for a "server-group" method.
+    if (!serverGroup) ServerGroupEdit[s]->clear();
+}
+
+void TMethodListForm::ApplyTypeRule()
+{
+    for (size_t s = 0; s < static_cast<size_t>(kSlots); ++s) {
+        ServerGroupEdit[s]->setEnabled(TypeComboBox[s]->currentIndex() >= 0 &&
+                                       TypeComboBox[s]->currentText() == QLatin1String(kServerGroup));
+    }
+}
+
+void TMethodListForm::SetNoRowState()
+{
+    if (ListView1->SelectedRow() >= 0) ListView1->ClearSelection();
+    EditButton->setEnabled(false);
+    DeleteButton->setEnabled(false);
+    NameEdit->setEnabled(true);
+    AddButton->setEnabled(true);
+}
+
+void TMethodListForm::SetRowState()
+{
+    const int row = ListView1->SelectedRow();
+    EditButton->setEnabled(true);
+    DeleteButton->setEnabled(ListView1->Cell(row, 0) != QLatin1String(kDefaultList));
+    NameEdit->setEnabled(false);
+    AddButton->setEnabled(false);
+}
+
+void TMethodListForm::ClearFields()
+{
+    NameEdit->clear();
+    for (VnEdit* edit : ServerGroupEdit) edit->clear();
+    if (ListView1->RowCount() == 0) StaticText1->setText(QStringLiteral("0"));
+}
+
+void TMethodListForm::ListView1Click()
+{
+    if (ListView1->SelectedRow() >= 0) SetRowState();
+    else SetNoRowState();
+    ApplyTypeRule();
+}
+
+void TMethodListForm::ListView1Change()
+{
+    StaticText1->setText(QString::number(ListView1->RowCount()));
+}
+
+void TMethodListForm::GetButtonClick()
+{
+    Reload();
+}
+
+void TMethodListForm::Reload()
+{
+    if (!m_binding) return;
+    try {
+        m_binding->Refresh();
+    } catch (const VnException& e) {
+        Fail(e.Message());
+        return;
+    }
+    SetNoRowState();
+    ClearFields();
+    ApplyTypeRule();
+}
+
+void TMethodListForm::Fail(const std::string& message)
+{
+    SetNoRowState();
+    ClearFields();
+    ApplyTypeRule();
+    ReportError(message);
+}
+
+void TMethodListForm::ReportError(const std::string& message)
+{
+    if (m_binding) m_binding->ShowStatus(message);
+    else StatusBar1->SetPanelText(0, QString::fromStdString(message));
+}
+
+namespace {
+
+MethodAnswer AskAboutIneffectiveMethods(QWidget* parent)
+{
+    const VnMessageAnswer answer = ShowMessage(parent, QString::fromLatin1(kMethodIneffectiveQuestion), QString(),
+                                               VnMessageButtons::YesNo, QMessageBox::Question);
+    return answer == VnMessageAnswer::Yes ? MethodAnswer::Yes : MethodAnswer::No;
+}
+
+}  // namespace
+
+void TMethodListForm::EditButtonClick()
+{
+    const MethodListInput in = Input();
+    MethodListDecision d = MethodListEdit(in, m_profile);
+    if (d.ask) d = MethodListEdit(in, m_profile, AskAboutIneffectiveMethods(this));
+    Run(d);
+}
+
+void TMethodListForm::AddButtonClick()
+{
+    const MethodListInput in = Input();
+    MethodListDecision d = MethodListAdd(in, m_profile);
+    if (d.ask) d = MethodListAdd(in, m_profile, AskAboutIneffectiveMethods(this));
+    Run(d);
+}
+
+void TMethodListForm::DeleteButtonClick()
+{
+    if (ListView1->SelectedRow() < 0) return;
+    Run(MethodListDelete(Input(), m_profile));
+}
+
+void TMethodListForm::Run(const MethodListDecision& decision)
+{
+    if (!m_binding || decision.cancelled) return;
+    if (decision.Refused()) {
+        ShowMessage(this, QString::fromStdString(decision.message));
+        QWidget* target =
+            decision.focus.empty() ? nullptr : findChild<QWidget*>(QString::fromStdString(decision.focus));
+        if (target && target->isEnabled()) PostFocusTo(target);
+        return;
+    }
+    AclSendMarks marks(m_binding->request.varList);
+    try {
+        marks.LeaveOut(decision.leaveOut);
+        if (!decision.rowStatus.empty())
+            RowComboBox->setCurrentIndex(RowComboBox->findText(QString::fromStdString(decision.rowStatus)));
+        m_binding->Set(false, true);
+    } catch (const VnException& e) {
+        marks.Restore();
+        Fail(e.Message());
+        return;
+    }
+    marks.Restore();
+    Reload();
+}
+
+TLoginMethodListForm::TLoginMethodListForm(QWidget* owner, const QString& deviceAddress)
+    : TMethodListForm(owner, deviceAddress, kLoginMethodListProfile)
+{
+}
+
+TEnableMethodForm::TEnableMethodForm(QWidget* owner, const QString& deviceAddress)
+    : TMethodListForm(owner, deviceAddress, kEnableMethodListProfile)
+{
+}
