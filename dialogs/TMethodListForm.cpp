@@ -1,6 +1,7 @@
 #include "TMethodListForm.h"
 
 #include "AclRuleDialog.h"
+#include "DialogSend.h"
 #include "MibTables.h"
 #include "VnControls.h"
 #include "VnException.h"
@@ -301,26 +302,11 @@ void TMethodListForm::DeleteButtonClick()
 
 void TMethodListForm::Run(const MethodListDecision& decision)
 {
-    if (!m_binding || decision.cancelled) return;
-    if (decision.Refused()) {
-        ShowMessage(this, QString::fromStdString(decision.message));
-        QWidget* target =
-            decision.focus.empty() ? nullptr : findChild<QWidget*>(QString::fromStdString(decision.focus));
-        if (target && target->isEnabled()) PostFocusTo(target);
+    if (!m_binding || decision.cancelled || ShowRefusal(this, decision)) return;
+    if (auto error = SendDecision(*m_binding, decision, RowComboBox)) {
+        Fail(*error);
         return;
     }
-    AclSendMarks marks(m_binding->request.varList);
-    try {
-        marks.LeaveOut(decision.leaveOut);
-        if (!decision.rowStatus.empty())
-            RowComboBox->setCurrentIndex(RowComboBox->findText(QString::fromStdString(decision.rowStatus)));
-        m_binding->Set(false, true);
-    } catch (const VnException& e) {
-        marks.Restore();
-        Fail(e.Message());
-        return;
-    }
-    marks.Restore();
     Reload();
 }
 

@@ -1,0 +1,33 @@
+#include "DialogSend.h"
+
+#include "VnControls.h"
+#include "VnException.h"
+#include "VnMessageBox.h"
+#include "VnSNMPRequest2Edits.h"
+
+#include <QWidget>
+
+bool ShowRefusal(QWidget* window, const AclDecision& decision)
+{
+    if (!decision.Refused()) return false;
+    ShowMessage(window, QString::fromStdString(decision.message));
+    QWidget* target =
+        decision.focus.empty() ? nullptr : window->findChild<QWidget*>(QString::fromStdString(decision.focus));
+    if (target && target->isEnabled()) PostFocusTo(target);
+    return true;
+}
+
+std::optional<std::string> SendDecision(VnSNMPRequest2Edits& binding, const AclDecision& decision,
+                                        VnComboBox* rowStatusCombo)
+{
+    AclSendMarks marks(binding.request.varList);
+    try {
+        marks.LeaveOut(decision.leaveOut);
+        if (!decision.rowStatus.empty() && rowStatusCombo)
+            rowStatusCombo->setCurrentIndex(rowStatusCombo->findText(QString::fromStdString(decision.rowStatus)));
+        binding.Set(false, true);
+    } catch (const VnException& e) {
+        return e.Message();
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,301 @@
+#include "TServerInformationForm.h"
+
+#include "AclRuleDialog.h"
+#include "DialogSend.h"
+#include "MibTables.h"
+#include "VnControls.h"
+#include "VnException.h"
+#include "VnRowModel.h"
+#include "VnSNMPRequest2Edits.h"
+#include "VnSNMPVarList.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+using namespace AuthServer;
+
+TServerInformationForm::TServerInformationForm(QWidget* owner, const QString& deviceAddress)
+    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("ServerInformationForm"));
+    setWindowTitle(QStringLiteral("ZQV Server Information Table: ") + deviceAddress);
+    resize(600, 420);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    auto* body = new QHBoxLayout;
+    body->setContentsMargins(4, 4, 4, 4);
+    outer->addLayout(body, 1);
+
+    auto* splitter = new QSplitter(Qt::Vertical, this);
+    splitter->setChildrenCollapsible(false);
+    body->addWidget(splitter, 1);
+    ListView1 = new VnListView(splitter);
+    ListView1->setObjectName(QStringLiteral("ListView1"));
+    auto* fieldsPanel = new QWidget(splitter);
+    auto* grid = new QGridLayout(fieldsPanel);
+    grid->setContentsMargins(4, 6, 4, 4);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(4);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(4, 1);
+    grid->setColumnMinimumWidth(2, 16);
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 0);
+
+    auto edit = [&](int index) {
+        auto* e = new VnEdit(fieldsPanel);
+        e->setObjectName(QString::fromLatin1(kControlNames[index]));
+        return e;
+    };
+    auto combo = [&](int index) {
+        auto* c = new VnComboBox(fieldsPanel);
+        c->setObjectName(QString::fromLatin1(kControlNames[index]));
+        return c;
+    };
+    IPEdit = edit(kAddress);
+    PortEdit = edit(kPort);
+    KeyEdit = edit(kKey);
+    TimeoutEdit = edit(kTimeout);
+    ProtocolComboBox = combo(kProtocol);
+    RetryCEdit = edit(kRetry);
+    RowComboBox = combo(kRowStatus);
+    auto place = [&](int row, int column, const char* caption, QWidget* control) {
+        grid->addWidget(new QLabel(QString::fromLatin1(caption), fieldsPanel), row, column * 3);
+        grid->addWidget(control, row, column * 3 + 1);
+    };
+    place(0, 0, "Server IP", IPEdit);
+    place(1, 0, "Server Auth Port", PortEdit);
+    place(2, 0, "Server Auth Key", KeyEdit);
+    place(3, 0, "Server Timeout", TimeoutEdit);
+    place(0, 1, "Server Auth Protocol", ProtocolComboBox);
+    place(1, 1, "Server Retry Count", RetryCEdit);
+    place(2, 1, "Server Row Status", RowComboBox);
+
+    auto* column = new QVBoxLayout;
+    column->setContentsMargins(6, 0, 2, 0);
+    body->addLayout(column);
+    Static = new QLabel(QStringLiteral("0"), this);
+    Static->setObjectName(QStringLiteral("Static"));
+    Static->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Static->setAlignment(Qt::AlignCenter);
+    Static->setFixedSize(80, 22);
+    column->addWidget(Static);
+    GetButton = AddColumnButton(this, column, "GetButton", "Refresh");
+    EditButton = AddColumnButton(this, column, "EditButton", "Edit");
+    AddButton = AddColumnButton(this, column, "AddButton", "Add");
+    DeleteButton = AddColumnButton(this, column, "DeleteButton", "Delete");
+    column->addStretch(1);
+    connect(GetButton, &QPushButton::clicked, this, [this] { GetButtonClick(); });
+    connect(EditButton, &QPushButton::clicked, this, [this] { EditButtonClick(); });
+    connect(AddButton, &QPushButton::clicked, this, [this] { AddButtonClick(); });
+    connect(DeleteButton, &QPushButton::clicked, this, [this] { DeleteButtonClick(); });
+
+    StatusBar1 = new VnStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->AddPanel(0);
+    outer->addWidget(StatusBar1);
+
+    connect(ListView1->Model(), &QAbstractItemModel::rowsInserted, this, [this] { ListView1Change(); });
+    connect(ListView1->Model(), &QAbstractItemModel::rowsRemoved, this, [this] { ListView1Change(); });
+    connect(ListView1->Model(), &QAbstractItemModel::modelReset, this, [this] { ListView1Change(); });
+
+    FormCreate();
+}
+
+TServerInformationForm::~TServerInformationForm()
+{
+    Shutdown();
+}
+
+void TServerInformationForm::done(int result)
+{
+    Shutdown();
+    QDialog::done(result);
+}
+
+void TServerInformationForm::Shutdown()
+{
+    if (!m_binding) return;
+    m_binding->StopAndWait();
+    m_binding.reset();
+}
+
+void TServerInformationForm::FormCreate()
+{
+    m_binding = std::make_unique<VnSNMPRequest2Edits>(this);
+    try {
+        m_binding->request.varList.Assign(VnSNMPVarList(VnMib::ZqvServerTable, VnKind::MVT_UMV, 2));
+        m_binding->asyncMode = false;
+        m_binding->SetListView(ListView1, false);
+        const VnSelectNotify bindingHandler = ListView1->OnSelectItem;
+        ListView1->OnSelectItem = [this, bindingHandler](QObject* sender, int row, bool selected) {
+            if (bindingHandler) bindingHandler(sender, row, selected);
+            if (selected || ListView1->SelectedRow() < 0) ListView1Click();
+        };
+        m_binding->BindEdits(kAddress, "%s{l16}", {IPEdit});
+        m_binding->BindComboBox(kProtocol, ProtocolComboBox);
+        m_binding->BindEdits(kPort, "%i{n1x65535l5}", {PortEdit});
+        m_binding->BindEdits(kKey, "%s{l254}", {KeyEdit});
+        m_binding->BindEdits(kTimeout, "%i{n1x255}", {TimeoutEdit});
+        m_binding->BindEdits(kRetry, "%i{n1x255}", {RetryCEdit});
+        m_binding->BindComboBox(kRowStatus, RowComboBox);
+        ProtocolComboBox->OnChange = [this](QObject*) { ProtocolComboBoxChange(); };
+        m_binding->SetStatusSink(StatusBar1, 0);
+
+        for (VnEdit* e : {IPEdit, PortEdit, KeyEdit, TimeoutEdit, RetryCEdit}) e->clear();
+        RowComboBox->setCurrentIndex(RowComboBox->findText(QStringLiteral("createAndGo")));
+        SetNoRowState();
+        m_binding->Refresh();
+    } catch (const VnException& e) {
+        ReportError(e.Message());
+    }
+    ListView1Change();
+}
+
+ServerInput TServerInformationForm::Input() const
+{
+    auto shown = [](const VnComboBox* c) {
+        return c->currentIndex() < 0 ? std::string() : c->currentText().toStdString();
+    };
+    ServerInput in;
+    in.Field(kAddress, IPEdit->text().toStdString())
+        .Field(kProtocol, shown(ProtocolComboBox))
+        .Field(kPort, PortEdit->text().toStdString())
+        .Field(kKey, KeyEdit->text().toStdString())
+        .Field(kTimeout, TimeoutEdit->text().toStdString())
+        .Field(kRetry, RetryCEdit->text().toStdString())
+        .Field(kRowStatus, shown(RowComboBox));
+    for (int row = 0; row < ListView1->RowCount(); ++row)
+        in.rowKeys.emplace_back(ListView1->Cell(row, 0).toStdString(), ListView1->Cell(row, 1).toStdString());
+    return in;
+}
+
+QString TServerInformationForm::StatusText() const
+{
+    return StatusBar1->PanelText(0);
+}
+
+void TServerInformationForm::ApplyProtocolRule()
+{
+    const std::string protocol =
+        ProtocolComboBox->currentIndex() < 0 ? std::string() : ProtocolComboBox->currentText().toStdString();
+    const std::pair<VnEdit*, bool> fields[] = {{KeyEdit, ServerKeyUsed(protocol)},
+                                               {RetryCEdit, ServerRetryUsed(protocol)}};
+    for (const auto& [field, used] : fields) {
+        if (!used) field->clear();
+        field->setEnabled(used);
+    }
+}
+
+void TServerInformationForm::ProtocolComboBoxChange()
+{
+    ApplyProtocolRule();
+}
+
+void TServerInformationForm::SetNoRowState()
+{
+    if (ListView1->SelectedRow() >= 0) ListView1->ClearSelection();
+    EditButton->setEnabled(false);
+    DeleteButton->setEnabled(false);
+    IPEdit->setEnabled(true);
+    ProtocolComboBox->setEnabled(true);
+    AddButton->setEnabled(true);
+}
+
+void TServerInformationForm::SetRowState()
+{
+    EditButton->setEnabled(true);
+    DeleteButton->setEnabled(true);
+    IPEdit->setEnabled(false);
+    ProtocolComboBox->setEnabled(false);
+    AddButton->setEnabled(false);
+}
+
+void TServerInformationForm::ClearFields()
+{
+    for (VnEdit* e : {IPEdit, PortEdit, KeyEdit, TimeoutEdit, RetryCEdit}) e->clear();
+    KeyEdit->setEnabled(true);
+    RetryCEdit->setEnabled(true);
+    ProtocolComboBox->setCurrentIndex(-1);
+    RowComboBox->setCurrentIndex(-1);
+    if (ListView1->RowCount() == 0) Static->setText(QStringLiteral("0"));
+}
+
+void TServerInformationForm::ListView1Click()
+{
+    if (ListView1->SelectedRow() >= 0) {
+        SetRowState();
+        ApplyProtocolRule();
+    } else {
+        SetNoRowState();
+        ClearFields();
+    }
+}
+
+void TServerInformationForm::ListView1Change()
+{
+    Static->setText(QString::number(ListView1->RowCount()));
+}
+
+void TServerInformationForm::GetButtonClick()
+{
+    Reload();
+}
+
+void TServerInformationForm::Reload()
+{
+    if (!m_binding) return;
+    try {
+        m_binding->Refresh();
+    } catch (const VnException& e) {
+        Fail(e.Message());
+        return;
+    }
+    SetNoRowState();
+    ClearFields();
+}
+
+void TServerInformationForm::Fail(const std::string& message)
+{
+    SetNoRowState();
+    ClearFields();
+    ReportError(message);
+}
+
+void TServerInformationForm::ReportError(const std::string& message)
+{
+    if (m_binding) m_binding->ShowStatus(message);
+    else StatusBar1->SetPanelText(0, QString::fromStdString(message));
+}
+
+void TServerInformationForm::Run(const AclDecision& decision)
+{
+    if (!m_binding || ShowRefusal(this, decision)) return;
+    if (auto error = SendDecision(*m_binding, decision, RowComboBox)) {
+        Fail(*error);
+        return;
+    }
+    Reload();
+}
+
+void TServerInformationForm::EditButtonClick()
+{
+    Run(ServerEdit(Input()));
+}
+
+void TServerInformationForm::AddButtonClick()
+{
+    Run(ServerAdd(Input()));
+}
+
+void TServerInformationForm::DeleteButtonClick()
+{
+    if (ListView1->SelectedRow() < 0) return;
+    Run(ServerDelete());
+}

@@ -1,0 +1,77 @@
+#pragma once
+// The authentication-server table: one row per server, keyed by IP address
+// and protocol, with port, key, time-out and retry count. The servers above
+// a splitter, one server's fields under it, a button column on the right
+// (row count, Refresh, Edit, Add, Delete) and a status bar with one panel.
+// One blocking binding over the table; what each button sends is decided by
+// the plain functions of AuthServerCheck.h. Fields the chosen protocol does
+// not use (the key for TACACS and XTACACS, the retry count for TACACS+) are
+// disabled, emptied and never sent.
+
+#include "AuthServerCheck.h"
+
+#include <QDialog>
+
+#include <memory>
+
+class QLabel;
+class QPushButton;
+class VnComboBox;
+class VnEdit;
+class VnListView;
+class VnSNMPRequest2Edits;
+class VnStatusBar;
+
+class TServerInformationForm : public QDialog {
+    Q_OBJECT
+public:
+    // Caption "ZQV Server Information Table: " + the device address.
+    TServerInformationForm(QWidget* owner, const QString& deviceAddress);
+    ~TServerInformationForm() override;
+
+    void done(int result) override;
+
+    ServerInput Input() const;
+    QString StatusText() const;
+    VnSNMPRequest2Edits* Binding() const { return m_binding.get(); }
+
+    void GetButtonClick();
+    void EditButtonClick();
+    void AddButtonClick();
+    void DeleteButtonClick();
+    void ListView1Click();
+    void ListView1Change();
+    // The user picked a protocol: the protocol rule.
+    void ProtocolComboBoxChange();
+
+    VnListView* ListView1 = nullptr;
+    QLabel* Static = nullptr;
+    QPushButton* GetButton = nullptr;
+    QPushButton* EditButton = nullptr;
+    QPushButton* AddButton = nullptr;
+    QPushButton* DeleteButton = nullptr;
+    VnEdit* IPEdit = nullptr;
+    VnEdit* PortEdit = nullptr;
+    VnEdit* KeyEdit = nullptr;
+    VnEdit* TimeoutEdit = nullptr;
+    VnComboBox* ProtocolComboBox = nullptr;
+    VnEdit* RetryCEdit = nullptr;
+    VnComboBox* RowComboBox = nullptr;
+    VnStatusBar* StatusBar1 = nullptr;
+
+private:
+    void FormCreate();
+    void Run(const AclDecision& decision);
+    // Disables and empties the fields the shown protocol does not use and
+    // opens the others.
+    void ApplyProtocolRule();
+    void SetNoRowState();
+    void SetRowState();
+    void ClearFields();
+    void Reload();
+    void Fail(const std::string& message);
+    void ReportError(const std::string& message);
+    void Shutdown();
+
+    std::unique_ptr<VnSNMPRequest2Edits> m_binding;
+};
