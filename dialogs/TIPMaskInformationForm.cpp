@@ -1,0 +1,288 @@
+#include "TIPMaskInformationForm.h"
+
+#include "AclRuleDialog.h"
+#include "DialogSend.h"
+#include "MibTables.h"
+#include "VnControls.h"
+#include "VnException.h"
+#include "VnSNMPRequest2Edits.h"
+#include "VnSNMPVarList.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+using namespace IpMask;
+
+TIPMaskInformationForm::TIPMaskInformationForm(QWidget* owner, const QString& deviceAddress)
+    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+{
+    setObjectName(QStringLiteral("IPMaskInformationForm"));
+    setWindowTitle(QStringLiteral("IP Mask Information: ") + deviceAddress);
+    resize(736, 497);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->setSpacing(0);
+    auto* body = new QHBoxLayout;
+    body->setContentsMargins(4, 4, 4, 4);
+    outer->addLayout(body, 1);
+
+    auto* left = new QVBoxLayout;
+    body->addLayout(left, 1);
+    ListView1 = new VnListView(this);
+    ListView1->setObjectName(QStringLiteral("ListView1"));
+    left->addWidget(ListView1, 1);
+
+    auto* grid = new QGridLayout;
+    grid->setContentsMargins(0, 6, 0, 0);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(3);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(4, 1);
+    grid->setColumnMinimumWidth(2, 16);
+    left->addLayout(grid);
+
+    auto edit = [this](int index) {
+        auto* e = new VnEdit(this);
+        e->setObjectName(QString::fromLatin1(kControlNames[index]));
+        m_controls[index] = e;
+        return e;
+    };
+    auto combo = [this](int index) {
+        auto* c = new VnComboBox(this);
+        c->setObjectName(QString::fromLatin1(kControlNames[index]));
+        m_controls[index] = c;
+        return c;
+    };
+    IPIDEdit = edit(kProfileId);
+    UseVLANCBox = combo(kUseVlan);
+    IpAddMaskStateComboBox = combo(kMaskState);
+    IpAddMaskSrcEdit = edit(kSourceMask);
+    IpAddMaskDstEdit = edit(kDestinationMask);
+    UseDSCPComBo = combo(kUseDscp);
+    UseProTypeComBo = combo(kProtocolType);
+    ICMPOptionCBox = combo(kIcmpOption);
+    IGMPOptionCBox = combo(kIgmpOption);
+    TCPOptionComBo = combo(kTcpOption);
+    UDPOptionComBo = combo(kUdpOption);
+    TCPUDPSrcMaskEdit = edit(kSourcePortMask);
+    TCPUDPDstPortMaskEdit = edit(kDestinationPortMask);
+    TCPFlagBitOptionComBo = combo(kTcpFlagBit);
+    TCPFlagBitMaskEdit = edit(kTcpFlagBitMask);
+    ProOptionComBo = combo(kProtoIdOption);
+    ProtoIDEdit = edit(kProtoId);
+    ProIDMaskEdit = edit(kProtoIdMask);
+    RowStatusComBo = combo(kRowStatus);
+    ST_Ower = new VnLabel(QStringLiteral("acl"), this);
+    ST_Ower->setObjectName(QString::fromLatin1(kControlNames[kOwner]));
+    ST_Ower->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    m_controls[kOwner] = ST_Ower;
+
+    const char* captions[kCount] = {"IP Mask ID",
+                                    "Use VLAN",
+                                    "IP Address Mask State",
+                                    "IP Address Mask Source",
+                                    "IP Address Mask Destination",
+                                    "Use DSCP",
+                                    "Use Protocol Type",
+                                    "ICMP Option",
+                                    "IGMP Option",
+                                    "TCP Option",
+                                    "UDP Option",
+                                    "TCP or UDP Srouce Port Mask",
+                                    "TCP or UDP Destination Port Mask",
+                                    "TCP Flag Bit Option",
+                                    "TCP Flag Bit Mask (0-63)",
+                                    "Protocol ID Option",
+                                    "ProtoID (0-255)",
+                                    "Protocol ID Mask",
+                                    "Row Status",
+                                    "Owner "};
+    // Two columns of ten fields, in the table's order.
+    for (int i = 0; i < kCount; ++i) {
+        const int row = i % 10, column = i / 10;
+        grid->addWidget(new QLabel(QString::fromLatin1(captions[i]), this), row, column * 3);
+        grid->addWidget(m_controls[i], row, column * 3 + 1);
+    }
+
+    auto* column = new QVBoxLayout;
+    column->setContentsMargins(6, 0, 2, 0);
+    body->addLayout(column);
+    BT_Get = AddColumnButton(this, column, "BT_Get", "Refresh");
+    SetBtn = AddColumnButton(this, column, "SetBtn", "Set");
+    BT_Add = AddColumnButton(this, column, "BT_Add", "Add");
+    BT_Delete = AddColumnButton(this, column, "BT_Delete", "Delete");
+    column->addStretch(1);
+    connect(BT_Get, &QPushButton::clicked, this, [this] { BT_GetClick(); });
+    connect(SetBtn, &QPushButton::clicked, this, [this] { SetBtnClick(); });
+    connect(BT_Add, &QPushButton::clicked, this, [this] { BT_AddClick(); });
+    connect(BT_Delete, &QPushButton::clicked, this, [this] { BT_DeleteClick(); });
+
+    StatusBar1 = new VnStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->AddPanel(0);
+    outer->addWidget(StatusBar1);
+
+    FormCreate();
+}
+
+TIPMaskInformationForm::~TIPMaskInformationForm()
+{
+    Shutdown();
+}
+
+void TIPMaskInformationForm::done(int result)
+{
+    Shutdown();
+    QDialog::done(result);
+}
+
+void TIPMaskInformationForm::Shutdown()
+{
+    if (!m_binding) return;
+    m_binding->StopAndWait();
+    m_binding.reset();
+}
+
+void TIPMaskInformationForm::FormCreate()
+{
+    m_binding = std::make_unique<VnSNMPRequest2Edits>(this);
+    try {
+        m_binding->request.varList.Assign(VnSNMPVarList(VnMib::AclIpMaskTable, VnKind::MVT_UMV, 1));
+        m_binding->asyncMode = false;
+        m_binding->SetListView(ListView1, false);
+        const VnSelectNotify bindingHandler = ListView1->OnSelectItem;
+        ListView1->OnSelectItem = [this, bindingHandler](QObject* sender, int row, bool selected) {
+            if (bindingHandler) bindingHandler(sender, row, selected);
+            if (selected || ListView1->SelectedRow() < 0) ListView1Click();
+        };
+        m_binding->BindEdits(kProfileId, "%i{n1x255l3}", {IPIDEdit});
+        for (int index : {kSourceMask, kDestinationMask, kSourcePortMask, kDestinationPortMask, kProtoIdMask})
+            m_binding->BindEdits(index, "%s", {static_cast<VnEdit*>(m_controls[index])});
+        for (int index : {kTcpFlagBitMask, kProtoId})
+            m_binding->BindEdits(index, "%i", {static_cast<VnEdit*>(m_controls[index])});
+        for (int index : kComboFields) m_binding->BindComboBox(index, static_cast<VnComboBox*>(m_controls[index]));
+        m_binding->Bind(kOwner, ST_Ower);
+        m_binding->SetStatusSink(StatusBar1, 0);
+
+        const std::pair<int, const char*> initial[] = {
+            {kMaskState, "other"},  {kUseDscp, "disabled"}, {kProtocolType, "none"},   {kIcmpOption, "none"},
+            {kIgmpOption, "enable"}, {kTcpOption, "other"},  {kUdpOption, "other"},     {kTcpFlagBit, "disable"},
+            {kProtoIdOption, "disable"}, {kRowStatus, "active"}};
+        UseVLANCBox->setCurrentIndex(-1);
+        for (const auto& [index, label] : initial) {
+            auto* c = static_cast<VnComboBox*>(m_controls[index]);
+            c->setCurrentIndex(c->findText(QString::fromLatin1(label)));
+        }
+        m_binding->Refresh();
+    } catch (const VnException& e) {
+        ReportError(e.Message());
+    }
+    SetNoRowState();
+    ClearFields();
+}
+
+IpMaskInput TIPMaskInformationForm::Input() const
+{
+    IpMaskInput in;
+    for (int i = 0; i < kCount; ++i) {
+        if (auto* e = qobject_cast<VnEdit*>(m_controls[i])) in.Field(i, e->text().toStdString());
+        else if (auto* c = qobject_cast<VnComboBox*>(m_controls[i]))
+            in.Field(i, c->currentIndex() < 0 ? std::string() : c->currentText().toStdString());
+        else if (auto* l = qobject_cast<QLabel*>(m_controls[i])) in.Field(i, l->text().toStdString());
+    }
+    for (int row = 0; row < ListView1->RowCount(); ++row) in.listedIds.push_back(ListView1->Cell(row, 0).toStdString());
+    return in;
+}
+
+QString TIPMaskInformationForm::StatusText() const
+{
+    return StatusBar1->PanelText(0);
+}
+
+void TIPMaskInformationForm::ReportError(const std::string& message)
+{
+    if (m_binding) m_binding->ShowStatus(message);
+    else StatusBar1->SetPanelText(0, QString::fromStdString(message));
+}
+
+void TIPMaskInformationForm::SetNoRowState()
+{
+    if (ListView1->SelectedRow() >= 0) ListView1->ClearSelection();
+    SetBtn->setEnabled(false);
+    BT_Add->setEnabled(true);
+    BT_Delete->setEnabled(false);
+    IPIDEdit->setEnabled(true);
+}
+
+void TIPMaskInformationForm::SetRowState()
+{
+    SetBtn->setEnabled(true);
+    BT_Add->setEnabled(false);
+    BT_Delete->setEnabled(true);
+    IPIDEdit->setEnabled(false);
+}
+
+void TIPMaskInformationForm::ClearFields()
+{
+    for (VnEdit* e : {IPIDEdit, IpAddMaskSrcEdit, IpAddMaskDstEdit, TCPUDPSrcMaskEdit, TCPUDPDstPortMaskEdit,
+                      TCPFlagBitMaskEdit, ProIDMaskEdit, ProtoIDEdit})
+        e->clear();
+}
+
+void TIPMaskInformationForm::ListView1Click()
+{
+    if (ListView1->SelectedRow() >= 0) {
+        SetRowState();
+    } else {
+        SetNoRowState();
+        ClearFields();
+    }
+}
+
+void TIPMaskInformationForm::BT_GetClick()
+{
+    Reload();
+}
+
+void TIPMaskInformationForm::Reload()
+{
+    if (!m_binding) return;
+    try {
+        m_binding->Refresh();
+    } catch (const VnException& e) {
+        ReportError(e.Message());
+    }
+    SetNoRowState();
+    ClearFields();
+}
+
+void TIPMaskInformationForm::Run(const AclDecision& decision)
+{
+    if (!m_binding || ShowRefusal(this, decision)) return;
+    if (auto error = SendDecision(*m_binding, decision, RowStatusComBo)) {
+        // The device did not take it: its error stays in view, and so does
+        // what the user typed.
+        ReportError(*error);
+        return;
+    }
+    Reload();
+}
+
+void TIPMaskInformationForm::SetBtnClick()
+{
+    Run(IpMaskSet(Input()));
+}
+
+void TIPMaskInformationForm::BT_AddClick()
+{
+    Run(IpMaskAdd(Input()));
+}
+
+void TIPMaskInformationForm::BT_DeleteClick()
+{
+    Run(IpMaskDelete(Input()));
+}

@@ -1,0 +1,81 @@
+#pragma once
+// The IP profile dialog: one row per profile (a mask) saying which fields of
+// an IP packet the rules of that profile look at. One blocking binding over
+// the profile table; Set, Add and Delete compose their one SET through the
+// plain functions of IpAclCheck.h under send marks. A SET the device takes
+// re-reads the table and empties the fields; one it refuses shows its error
+// in the status bar and leaves the fields as the user typed them.
+
+#include "IpAclCheck.h"
+
+#include <QDialog>
+
+#include <memory>
+
+class QLabel;
+class QPushButton;
+class VnComboBox;
+class VnEdit;
+class VnListView;
+class VnSNMPRequest2Edits;
+class VnStatusBar;
+
+class TIPMaskInformationForm : public QDialog {
+    Q_OBJECT
+public:
+    // Caption "IP Mask Information: " + the device address.
+    TIPMaskInformationForm(QWidget* owner, const QString& deviceAddress);
+    ~TIPMaskInformationForm() override;
+
+    void done(int result) override;
+
+    IpMaskInput Input() const;
+    QString StatusText() const;
+    VnSNMPRequest2Edits* Binding() const { return m_binding.get(); }
+
+    void BT_GetClick();
+    void SetBtnClick();
+    void BT_AddClick();
+    void BT_DeleteClick();
+    void ListView1Click();
+
+    VnListView* ListView1 = nullptr;
+    VnEdit* IPIDEdit = nullptr;
+    VnComboBox* UseVLANCBox = nullptr;
+    VnComboBox* IpAddMaskStateComboBox = nullptr;
+    VnEdit* IpAddMaskSrcEdit = nullptr;
+    VnEdit* IpAddMaskDstEdit = nullptr;
+    VnComboBox* UseDSCPComBo = nullptr;
+    VnComboBox* UseProTypeComBo = nullptr;
+    VnComboBox* ICMPOptionCBox = nullptr;
+    VnComboBox* IGMPOptionCBox = nullptr;
+    VnComboBox* TCPOptionComBo = nullptr;
+    VnComboBox* UDPOptionComBo = nullptr;
+    VnEdit* TCPUDPSrcMaskEdit = nullptr;
+    VnEdit* TCPUDPDstPortMaskEdit = nullptr;
+    VnComboBox* TCPFlagBitOptionComBo = nullptr;
+    VnEdit* TCPFlagBitMaskEdit = nullptr;
+    VnComboBox* ProOptionComBo = nullptr;
+    VnEdit* ProtoIDEdit = nullptr;
+    VnEdit* ProIDMaskEdit = nullptr;
+    VnComboBox* RowStatusComBo = nullptr;
+    QLabel* ST_Ower = nullptr;
+    VnStatusBar* StatusBar1 = nullptr;
+    QPushButton* BT_Get = nullptr;
+    QPushButton* SetBtn = nullptr;
+    QPushButton* BT_Add = nullptr;
+    QPushButton* BT_Delete = nullptr;
+
+private:
+    void FormCreate();
+    void Run(const AclDecision& decision);
+    void Reload();
+    void SetNoRowState();
+    void SetRowState();
+    void ClearFields();
+    void ReportError(const std::string& message);
+    void Shutdown();
+
+    std::unique_ptr<VnSNMPRequest2Edits> m_binding;
+    QWidget* m_controls[IpMask::kCount] = {};
+};
