@@ -5,14 +5,21 @@
 #include "SessionSettings.h"
 #include "TConfigForm.h"
 #include "TEditsPanel.h"
+#include "TEnableMethodForm.h"
 #include "TEthernetInformationRuleForm.h"
 #include "TEthernetMaskInformationForm.h"
+#include "TIPMaskInformationForm.h"
+#include "TIPRuleForm.h"
+#include "TLoginMethodListForm.h"
 #include "TEquipmentBasicInfoForm.h"
 #include "TMSInformationForm.h"
 #include "TSNMPListViewPanel.h"
 #include "TSNMPPanel.h"
+#include "TServerInformationForm.h"
+#include "TSummerTimeForm.h"
 #include "TTrafficSegmentationForm.h"
 #include "TUserDefinedInformationRuleForm.h"
+#include "TfrmACCServerCtrl.h"
 #include "VnMessageBox.h"
 #include "VnSNMPRequest2Edits.h"
 
@@ -111,6 +118,13 @@ void RegisterCatalogueWindows()
         TMainForm::RegisterDialog("TEthernetMaskInformationForm", DialogOpener<TEthernetMaskInformationForm>());
         TMainForm::RegisterDialog("TEthernetInformationRuleForm", DialogOpener<TEthernetInformationRuleForm>());
         TMainForm::RegisterDialog("TUserDefinedInformationRuleForm", DialogOpener<TUserDefinedInformationRuleForm>());
+        TMainForm::RegisterDialog("TSummerTimeForm", DialogOpener<TSummerTimeForm>());
+        TMainForm::RegisterDialog("TLoginMethodListForm", DialogOpener<TLoginMethodListForm>());
+        TMainForm::RegisterDialog("TEnableMethodForm", DialogOpener<TEnableMethodForm>());
+        TMainForm::RegisterDialog("TServerInformationForm", DialogOpener<TServerInformationForm>());
+        TMainForm::RegisterDialog("TfrmACCServerCtrl", DialogOpener<TfrmACCServerCtrl>());
+        TMainForm::RegisterDialog("TIPMaskInformationForm", DialogOpener<TIPMaskInformationForm>());
+        TMainForm::RegisterDialog("TIPRuleForm", DialogOpener<TIPRuleForm>());
         TMainForm::RegisterDialog("TMSInformationForm", [](TMainForm& main, const VnMenuEntry&) {
             TMSInformationForm dialog(&main);
             dialog.exec();
