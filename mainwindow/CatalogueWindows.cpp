@@ -21,6 +21,7 @@
 #include "TUserDefinedInformationRuleForm.h"
 #include "TfrmACCServerCtrl.h"
 #include "VnMessageBox.h"
+#include "VnOptionList.h"
 #include "VnSNMPRequest2Edits.h"
 
 #include <memory>
@@ -52,11 +53,22 @@ void ApplyPageExtras(TSNMPEditorPanel* panel, const VnMenuVarList& list)
         if (auto* table = dynamic_cast<TSNMPListViewPanel*>(panel)) table->SetNoEdit();
 }
 
+// Whether the catalogue's row-status column can take a label: a variable
+// whose option list holds it. (One hidden item names ordinary counter
+// columns; its pages then open without Add and Delete instead of not at all.)
+bool TakesRowLabel(const VnSNMPVarList& vars, int column, const char* label)
+{
+    if (!label || column < 0 || column >= vars.Count()) return false;
+    const VnOptionList* options = vars.Entry(column).options;
+    return options && options->IndexOfLabel(label) >= 0;
+}
+
 TSNMPEditorPanel* AddPage(TConfigForm& form, const VnMenuEntry& entry, const VnMenuVarList& list, bool multi)
 {
     auto binding = MakeBinding(form, entry, list);
-    const std::string add = list.addLabel ? list.addLabel : "";
-    const std::string remove = list.deleteLabel ? list.deleteLabel : "";
+    const VnSNMPVarList& vars = binding->request.varList;
+    const std::string add = TakesRowLabel(vars, list.rowStatus, list.addLabel) ? list.addLabel : "";
+    const std::string remove = TakesRowLabel(vars, list.rowStatus, list.deleteLabel) ? list.deleteLabel : "";
     const int column = list.rowStatus;
     if (!multi) {
         if (list.page == VnPageKind::ListView)
