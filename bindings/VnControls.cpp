@@ -1,5 +1,7 @@
 #include "VnControls.h"
 
+#include "VnListViewTools.h"
+#include "VnRowFilterModel.h"
 #include "VnRowModel.h"
 
 #include <QButtonGroup>
@@ -183,9 +185,10 @@ VnLabel::VnLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
 
 // ---- VnListView -----------------------------------------------------------
 
-VnListView::VnListView(QWidget* parent) : QTableView(parent), m_model(new VnRowModel(this))
+VnListView::VnListView(QWidget* parent)
+    : QTableView(parent), m_model(new VnRowModel(this)), m_filter(new VnRowFilterModel(m_model, this))
 {
-    setModel(m_model);
+    setModel(m_filter);
     setEditTriggers(QAbstractItemView::NoEditTriggers);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -220,6 +223,7 @@ VnListView::VnListView(QWidget* parent) : QTableView(parent), m_model(new VnRowM
             handler(this);
         }
     });
+    m_tools = new VnListViewTools(this);
 }
 
 void VnListView::SetColumns(const std::vector<Column>& columns)
@@ -276,16 +280,50 @@ const QStringList& VnListView::Row(int row) const
 int VnListView::SelectedRow() const
 {
     const QModelIndexList rows = selectionModel()->selectedRows();
-    return rows.isEmpty() ? -1 : rows.first().row();
+    return rows.isEmpty() ? -1 : SourceRow(rows.first().row());
+}
+
+int VnListView::SourceRow(int viewRow) const
+{
+    if (viewRow < 0 || viewRow >= m_filter->rowCount()) return -1;
+    return m_filter->mapToSource(m_filter->index(viewRow, 0)).row();
+}
+
+int VnListView::ViewRow(int row) const
+{
+    if (row < 0 || row >= RowCount()) return -1;
+    return m_filter->mapFromSource(m_model->index(row, 0)).row();
+}
+
+int VnListView::ShownRowCount() const
+{
+    return m_filter->rowCount();
+}
+
+void VnListView::SetFilterText(const QString& text)
+{
+    // Without a current row the view has nothing to move the selection to
+    // when the selected row goes out of sight.
+    const int selected = SelectedRow();
+    selectionModel()->clearCurrentIndex();
+    m_filter->SetFilterText(text);
+    const int shown = ViewRow(selected);
+    if (shown >= 0) selectionModel()->setCurrentIndex(m_filter->index(shown, 0), QItemSelectionModel::NoUpdate);
+}
+
+QString VnListView::FilterText() const
+{
+    return m_filter->FilterText();
 }
 
 void VnListView::SelectRow(int row)
 {
-    if (row < 0 || row >= RowCount()) {
+    const int shown = ViewRow(row);
+    if (shown < 0) {
         ClearSelection();
         return;
     }
-    selectRow(row);
+    selectRow(shown);
 }
 
 void VnListView::ClearSelection()

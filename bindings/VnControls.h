@@ -37,6 +37,8 @@
 class QButtonGroup;
 class QPlainTextEdit;
 class QRadioButton;
+class VnRowFilterModel;
+class VnListViewTools;
 class VnRowModel;
 
 using VnNotify = std::function<void(QObject* sender)>;
@@ -126,6 +128,11 @@ public:
 // A report-style list: columns with captions and widths over a table model
 // of row texts. Read-only, whole-row single selection, the selection kept
 // visible without focus, grid lines, rows of one height.
+// The view shows the row model through a filter (VnRowFilterModel): rows
+// are numbered as in the row model everywhere in this class (Cell, Row,
+// SelectedRow, SelectRow); SourceRow and ViewRow convert the view's own
+// row numbers. Its context menu, copy, export and filter box live in
+// Tools() (VnListViewTools.h).
 class VnListView : public QTableView {
     Q_OBJECT
 public:
@@ -154,6 +161,19 @@ public:
     void ClearSelection();
 
     VnRowModel* Model() const { return m_model; }
+    VnRowFilterModel* FilterModel() const { return m_filter; }
+    VnListViewTools* Tools() const { return m_tools; }
+    // The model row shown as the view's row `viewRow`, or -1.
+    int SourceRow(int viewRow) const;
+    // The view's row that shows model row `row`, or -1 (filtered out).
+    int ViewRow(int row) const;
+    // The rows the filter lets through.
+    int ShownRowCount() const;
+    // Shows only the rows that hold `text` in a cell (RowFilter.h); empty
+    // shows every row. A selected row that the filter hides is deselected,
+    // and no other row is selected in its place.
+    void SetFilterText(const QString& text);
+    QString FilterText() const;
 
     VnSelectNotify OnSelectItem;
     VnNotify OnDblClick;
@@ -161,6 +181,8 @@ public:
 
 private:
     VnRowModel* m_model;
+    VnRowFilterModel* m_filter;
+    VnListViewTools* m_tools = nullptr;
     int m_lastSelected = -1;
 };
 

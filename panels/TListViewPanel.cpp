@@ -64,7 +64,7 @@ bool TListViewPanel::eventFilter(QObject* watched, QEvent* event)
         auto* help = static_cast<QHelpEvent*>(event);
         const QModelIndex index = m_listView->indexAt(help->pos());
         if (index.isValid())
-            QToolTip::showText(help->globalPos(), RowHint(index.row()), m_listView->viewport());
+            QToolTip::showText(help->globalPos(), RowHint(m_listView->SourceRow(index.row())), m_listView->viewport());
         else
             QToolTip::hideText();
         return true;
