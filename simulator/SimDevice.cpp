@@ -155,6 +155,7 @@ Device::Device(Options options) : m_options(std::move(options)), m_random(m_opti
 {
     DescribeVrq6402(m_model);
     DescribeFromTables(m_model);
+    DescribeStandardGroups(m_model);
 }
 
 void Device::Boot(Clock::time_point now)
@@ -166,6 +167,11 @@ void Device::Boot(Clock::time_point now)
     // seed does not hold is generated. A saved configuration is complete as
     // it is (rows destroyed before the save stay destroyed).
     if (!saved) FillFromTables(m_model);
+    // The standard groups: what the saved configuration lacks, a freshly
+    // learnt forwarding table, counters from zero.
+    FillStandardGroups(m_model, m_options.fdbEntries);
+    m_traffic.Reset(m_model);
+    m_ticks = 0;
     // A command value saved half way never re-fires at boot.
     if (m_model.Find(DeviceOid::SaveConfig)) m_model.Put(DeviceOid::SaveConfig, VnValue::Integer(kSaveIdle));
     if (m_model.Find(DeviceOid::SystemReset)) m_model.Put(DeviceOid::SystemReset, VnValue::Integer(kResetNone));
@@ -185,21 +191,29 @@ uint32_t Device::UpTimeTicks(Clock::time_point now) const
 
 void Device::BeforeRead(Clock::time_point now)
 {
-    if (VnValue* v = m_model.FindMutable(DeviceOid::SysUpTime))
-        *v = VnValue::Unsigned(Syntax::TimeTicks, UpTimeTicks(now));
+    m_ticks = UpTimeTicks(now);
+    if (VnValue* v = m_model.FindMutable(DeviceOid::SysUpTime)) *v = VnValue::Unsigned(Syntax::TimeTicks, m_ticks);
+    m_traffic.Advance(m_model, m_ticks);
 }
 
 Model::UndoLog Device::Apply(const std::vector<Model::VarBind>& vbs)
 {
     Model::UndoLog log = m_model.Apply(vbs);
     try {
+        m_traffic.AfterSet(m_model, m_ticks, log);
         ApplyCommands();
     } catch (...) {
-        m_model.Undo(log);
+        Undo(log);
         m_restartPending = false;
         throw;
     }
     return log;
+}
+
+void Device::Undo(const Model::UndoLog& log)
+{
+    m_model.Undo(log);
+    m_traffic.Resync(m_model);
 }
 
 Model::SetError Device::Set(const std::vector<Model::VarBind>& vbs)

@@ -6,6 +6,7 @@
 // change. Time is passed in, so everything here can be driven by tests.
 
 #include "SimModel.h"
+#include "SimStandard.h"
 
 #include <chrono>
 #include <cstdint>
@@ -53,6 +54,7 @@ public:
         std::string statePath;         // saved configuration; empty: Save refuses
         int restartSeconds = 3;        // silence after a Restart command
         uint32_t randomSeed = 6402;    // traffic simulation
+        int fdbEntries = kDefaultFdbEntries;  // forwarding-table entries learnt at boot
     };
 
     explicit Device(Options options);
@@ -64,7 +66,8 @@ public:
     Model& GetModel() { return m_model; }
     const Model& GetModel() const { return m_model; }
 
-    // Brings time-dependent values (sysUpTime) up to `now` before a read.
+    // Brings time-dependent values (sysUpTime, the standard groups' counters
+    // and states) up to `now` before a read or a write.
     void BeforeRead(Clock::time_point now);
 
     // SET, all or nothing. Apply runs the device commands of the list after
@@ -72,7 +75,7 @@ public:
     // rolled back and VnException is thrown), Restart is only requested.
     Model::SetError Validate(const std::vector<Model::VarBind>& vbs) const { return m_model.Validate(vbs); }
     Model::UndoLog Apply(const std::vector<Model::VarBind>& vbs);
-    void Undo(const Model::UndoLog& log) { m_model.Undo(log); }
+    void Undo(const Model::UndoLog& log);
     Model::SetError Set(const std::vector<Model::VarBind>& vbs);
 
     // Writes the running configuration to the state file atomically.
@@ -105,6 +108,8 @@ private:
 
     Options m_options;
     Model m_model;
+    StandardTraffic m_traffic;
+    uint32_t m_ticks = 0;  // up-time of the last BeforeRead
     Clock::time_point m_bootTime{};
     Clock::time_point m_lastTick{};
     Clock::time_point m_silentUntil{};

@@ -1,6 +1,7 @@
 #include "SimOptions.h"
 
 #include "SimModel.h"
+#include "SimStandard.h"
 
 #include <charconv>
 #include <cstdlib>
@@ -62,7 +63,7 @@ SimOptions ParseSimOptions(const std::vector<std::string>& args)
         }
         static const char* const valued[] = {"--port", "--address", "--state", "--seed", "--dir", "--loss", "--delay",
                                              "--restart-seconds", "--rocommunity", "--rwcommunity", "--engine-id",
-                                             "--set-log"};
+                                             "--set-log", "--fdb"};
         bool known = false;
         for (const char* v : valued) known = known || name == v;
         if (!known) Bad("unknown option \"" + args[i] + "\"");
@@ -82,6 +83,7 @@ SimOptions ParseSimOptions(const std::vector<std::string>& args)
         else if (name == "--rwcommunity") o.rwCommunity = NonEmpty(name, value);
         else if (name == "--engine-id") o.engineId = NonEmpty(name, value);
         else if (name == "--set-log") o.setLog = NonEmpty(name, value);
+        else if (name == "--fdb") o.fdbEntries = static_cast<int>(Integer(name, value, 0, kMaxFdbEntries));
     }
     if (o.roCommunity == o.rwCommunity) Bad("--rocommunity and --rwcommunity must differ");
     for (const std::string* c : {&o.roCommunity, &o.rwCommunity, &o.engineId}) {
@@ -111,6 +113,8 @@ std::string SimUsage()
            "  --engine-id TEXT     text the SNMPv3 engine ID is made from (default vrq6402-sim)\n"
            "  --set-log FILE       append every SET the agent applies to FILE: one line per\n"
            "                       request, its varbinds as OID|type|value joined by tabs\n"
+           "  --fdb N              fill the bridge forwarding table (dot1dTpFdbTable) with N\n"
+           "                       entries, the bridge's own address first (default 24)\n"
            "  --help               show this text\n"
            "\n"
            "SNMPv3 users (pass phrases): noAuthUser (none); MD5_User (auth md5password);\n"

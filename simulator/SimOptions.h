@@ -20,6 +20,7 @@ struct SimOptions {
     std::string rwCommunity = "wrcomm1";
     std::string engineId = "vrq6402-sim";
     std::string setLog;           // empty: no log of the SETs applied
+    int fdbEntries = -1;          // forwarding-table entries; -1: the device's default
     bool help = false;
 };
 

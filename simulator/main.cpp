@@ -245,6 +245,7 @@ int Handle(netsnmp_mib_handler*, netsnmp_handler_registration* reginfo, netsnmp_
             return SNMP_ERR_NOERROR;
         }
         try {
+            device.BeforeRead(Clock::now());  // the counters run up to the change
             txn->undo = device.Apply(txn->vbs);
             txn->applied = true;
         } catch (const VnException& e) {
@@ -420,6 +421,7 @@ int Run(const SimOptions& opts, const char* argv0)
     dopts.seedPath = opts.seedFile.empty() ? DefaultSeed(argv0) : opts.seedFile;
     dopts.statePath = opts.stateFile.empty() ? dir + "/state.snmprec" : opts.stateFile;
     dopts.restartSeconds = opts.restartSeconds;
+    if (opts.fdbEntries >= 0) dopts.fdbEntries = opts.fdbEntries;
     Device device(dopts);
     try {
         device.Boot(Clock::now());

@@ -6,6 +6,7 @@
 #include "SimDevice.h"
 #include "TestProcess.h"
 #include "ToolEnvironment.h"
+#include "SimStandard.h"
 #include "SimTables.h"
 
 #include <gtest/gtest.h>
@@ -99,12 +100,13 @@ std::vector<std::string> WalkOids(const std::string& output)
 }
 
 // The store the agent boots with: the seed plus what the descriptor tables
-// add to it.
+// and the standard groups add to it.
 vrqsim::Model SeedModel()
 {
     vrqsim::Model model;
     model.LoadFile(SeedPath());
     vrqsim::FillFromTables(model);
+    vrqsim::FillStandardGroups(model, vrqsim::kDefaultFdbEntries);
     return model;
 }
 
@@ -226,6 +228,10 @@ TEST_F(SimAgentTest, WalksInOrderToTheEndOfTheView)
         RunResult r = Tool(c.tool, c.who, m_sim.Target(), {"1.3.6.1"});
         ASSERT_EQ(r.exitCode, 0) << r.err;
         std::vector<std::string> walked = WalkOids(r.out);
+        // RMON history samples appear as their intervals complete, some
+        // during a walk this long: they are not part of the booted store.
+        const std::string history = vrqsim::OidText(vrqsim::StdOid::EtherHistoryEntry) + ".";
+        std::erase_if(walked, [&history](const std::string& oid) { return oid.rfind(history, 0) == 0; });
         EXPECT_EQ(walked.size(), c.expected->size());
         auto [mine, theirs] = std::mismatch(walked.begin(), walked.end(), c.expected->begin(), c.expected->end());
         EXPECT_TRUE(mine == walked.end() && theirs == c.expected->end())
