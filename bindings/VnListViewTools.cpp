@@ -48,7 +48,8 @@ VnListViewTools::VnListViewTools(VnListView* view) : QObject(view), m_view(view)
 
 std::unique_ptr<QMenu> VnListViewTools::BuildMenu()
 {
-    auto menu = std::make_unique<QMenu>(m_view);
+    // No parent: the menu may outlive the list (a window closed while it is open).
+    auto menu = std::make_unique<QMenu>();
     QAction* copy = menu->addAction(kCopyText, this, [this] { CopySelectedRows(); });
     copy->setShortcut(QKeySequence::Copy);
     copy->setEnabled(m_view->selectionModel()->hasSelection());

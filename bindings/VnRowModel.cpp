@@ -20,6 +20,7 @@ void VnRowModel::AppendRow(const QStringList& cells)
 
 void VnRowModel::Clear()
 {
+    emit cleared();
     if (m_rows.empty()) return;
     beginResetModel();
     m_rows.clear();

@@ -17,6 +17,8 @@ public:
     const QStringList& Captions() const { return m_captions; }
 
     void AppendRow(const QStringList& cells);
+    // Drops every row; emits cleared() each time, also when there was no
+    // row to drop (a walk starts with it).
     void Clear();
     int Rows() const { return static_cast<int>(m_rows.size()); }
     const QStringList& Row(int row) const;
@@ -27,6 +29,9 @@ public:
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
+
+signals:
+    void cleared();
 
 private:
     QStringList m_captions;

@@ -2,12 +2,14 @@
 
 #include "PanelRules.h"
 #include "TCtrlBtnPanel.h"
+#include "TCounterWatch.h"
 #include "TScopeExit.h"
 #include "TEditsPanel.h"
 #include "TListViewPanel.h"
 #include "TMsgPanel.h"
 #include "VnControls.h"
 #include "VnException.h"
+#include "VnListViewTools.h"
 #include "VnMessageBox.h"
 #include "VnRowModel.h"
 #include "VnSNMPRequest2Edits.h"
@@ -74,12 +76,20 @@ TSNMPListViewPanel::TSNMPListViewPanel(QWidget* parent, VnSNMPRequest2Edits* bin
     connect(model, &QAbstractItemModel::rowsInserted, this, [this] { UpdateRowCounter(); });
     connect(model, &QAbstractItemModel::rowsRemoved, this, [this] { UpdateRowCounter(); });
     connect(model, &QAbstractItemModel::modelReset, this, [this] { UpdateRowCounter(); });
+
+    if (binding && !TCounterWatch::CounterColumns(*binding).empty()) {
+        m_watch = new TCounterWatch(view, binding, [this] { RefreshClick(); });
+        view->Tools()->OnBuildMenu = [this](QMenu& menu) {
+            if (m_watch) m_watch->AddMenuItems(menu);
+        };
+    }
 }
 
 void TSNMPListViewPanel::DetachBinding()
 {
     TSNMPEditorPanel::DetachBinding();
     m_list->DetachBinding();
+    if (m_watch) m_watch->DetachBinding();
 }
 
 void TSNMPListViewPanel::UpdateRowCounter()

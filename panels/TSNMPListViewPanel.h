@@ -10,6 +10,7 @@
 
 #include <string>
 
+class TCounterWatch;
 class TListViewPanel;
 
 // The modal dialog of Add and Edit: a frame whose content is the page's
@@ -47,6 +48,9 @@ public:
     TSNMPListViewPanel(QWidget* parent, VnSNMPRequest2Edits* binding);
 
     TListViewPanel* ListViewPanel() const { return m_list; }
+    // The automatic refresh and the rates of a table with counter columns
+    // (in the list's context menu); null for a table without counters.
+    TCounterWatch* CounterWatch() const { return m_watch; }
 
     // Name the column and label that create (delete) a row and show Add
     // (Delete). A label the column's drop-down list does not hold fails with
@@ -75,5 +79,6 @@ private:
     void StopWalk(int timeoutMs);
 
     TListViewPanel* m_list;
+    TCounterWatch* m_watch = nullptr;
     bool m_noEdit = false;
 };
