@@ -1,5 +1,6 @@
 #include "VnControls.h"
 
+#include "RowFilter.h"
 #include "VnListViewTools.h"
 #include "VnRowFilterModel.h"
 #include "VnRowModel.h"
@@ -302,9 +303,15 @@ int VnListView::ShownRowCount() const
 
 void VnListView::SetFilterText(const QString& text)
 {
-    // Without a current row the view has nothing to move the selection to
-    // when the selected row goes out of sight.
-    const int selected = SelectedRow();
+    // The filter model re-lays its rows out in one step, which drops a
+    // hidden selection without telling: deselect it first, so that
+    // OnSelectItem hears of it. Without a current row the view has nothing
+    // to move the selection to.
+    int selected = SelectedRow();
+    if (selected >= 0 && !rowfilter::RowMatches(Row(selected), text)) {
+        clearSelection();
+        selected = -1;
+    }
     selectionModel()->clearCurrentIndex();
     m_filter->SetFilterText(text);
     const int shown = ViewRow(selected);

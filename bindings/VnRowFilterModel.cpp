@@ -12,7 +12,10 @@ void VnRowFilterModel::SetFilterText(const QString& text)
 {
     if (text == m_filter) return;
     m_filter = text;
-    invalidateFilter();
+    // One re-layout of all rows: invalidateFilter() would remove every run
+    // of hidden rows on its own, which costs tens of milliseconds over
+    // 10,000 rows with scattered matches.
+    invalidate();
 }
 
 void VnRowFilterModel::SetCellNote(CellNote note)
