@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QProcess>
-#include <QStandardPaths>
 
 namespace {
 
@@ -63,43 +62,51 @@ bool AskToSwitchVersion(QWidget* parent, bool versionModified)
                        QMessageBox::Question) == VnMessageAnswer::Yes;
 }
 
-ViewerCommand BuildViewerCommand(const std::string& viewerSwitch, const std::string& extra, const SessionTexts& t)
+QString ViewerCommandLineText(const std::string& viewerSwitch, const std::string& extra, const SessionTexts& t)
 {
-    ViewerCommand command;
     // "/T" + program + "_" + table.
     const std::string afterT = viewerSwitch.size() > 2 ? viewerSwitch.substr(2) : std::string();
-    command.program = Q(afterT.substr(0, afterT.find('_')));
-    QStringList& a = command.arguments;
-    a << "/I" + Q(t.address);
+    QString line = Q(afterT.substr(0, afterT.find('_'))) + " /I" + Q(t.address);
     if (t.version == "3") {
-        a << "/t" + Q(t.port) << "/v" + Q(t.version) << "/d" + Q(t.contextEngineID) << "/m" + Q(t.securityModel)
-          << "/n" + Q(t.securityName) << "/l" + Q(t.securityLevel) << "/a" + Q(t.authProtocol)
-          << "/p" + Q(t.privProtocol) << "/A" + Q(t.authPassword) << "/P" + Q(t.privPassword)
-          << "/c" + Q(t.contextName);
+        line += " /t" + Q(t.port) + " /v" + Q(t.version) + " /d" + Q(t.contextEngineID) + " /m" + Q(t.securityModel) +
+                " /n" + Q(t.securityName) + " /l" + Q(t.securityLevel) + " /a" + Q(t.authProtocol) + " /p" +
+                Q(t.privProtocol) + " /A" + Q(t.authPassword) + " /P" + Q(t.privPassword) + " /c" + Q(t.contextName);
     } else {
-        a << "/R" + Q(t.readCommunity) << "/W" + Q(t.writeCommunity);
+        line += " /R" + Q(t.readCommunity) + " /W" + Q(t.writeCommunity);
     }
-    a << Q(viewerSwitch);
-    if (!extra.empty()) a << Q(extra);
-    return command;
+    return line + ' ' + Q(viewerSwitch) + ' ' + Q(extra);
 }
 
-QString ViewerCommandLineText(const std::string& viewerSwitch, const std::string& extra, const SessionTexts& texts)
+ViewerCommand BuildViewerCommand(const std::string& viewerSwitch, const std::string& extra, const SessionTexts& texts)
 {
-    const ViewerCommand command = BuildViewerCommand(viewerSwitch, extra, texts);
-    QString line = command.program;
-    for (const QString& argument : command.arguments) line += ' ' + argument;
-    if (extra.empty()) line += ' ';
-    return line;
+    // The command line is split at runs of blanks, as the viewer's command
+    // line always has been: a value with blanks reaches it in pieces. No
+    // shell sees it, so no value can run a command.
+    QStringList words = ViewerCommandLineText(viewerSwitch, extra, texts).split(' ', Qt::SkipEmptyParts);
+    ViewerCommand command;
+    if (words.isEmpty()) return command;
+    command.program = words.takeFirst();
+    command.arguments = words;
+    return command;
 }
 
 QString FindViewerProgram(const QString& program, const QString& moduleDirectory)
 {
-    if (program.isEmpty() || program.contains('/')) return QString();
-    const QString beside = QDir(moduleDirectory).filePath(program);
-    const QFileInfo info(beside);
-    if (info.isFile() && info.isExecutable()) return info.absoluteFilePath();
-    return QStandardPaths::findExecutable(program);
+    if (program.isEmpty() || program.contains('/') || program == "." || program == "..") return QString();
+    auto executableIn = [&program](const QString& directory) {
+        const QFileInfo info(QDir(directory).filePath(program));
+        return info.isFile() && info.isExecutable() ? info.absoluteFilePath() : QString();
+    };
+    if (const QString beside = executableIn(moduleDirectory); !beside.isEmpty()) return beside;
+    // The search path, without its relative entries (an empty entry or "."
+    // would mean the current directory, where anyone may have put a file of
+    // that name).
+    const QStringList path = qEnvironmentVariable("PATH").split(':', Qt::SkipEmptyParts);
+    for (const QString& directory : path) {
+        if (!QDir::isAbsolutePath(directory)) continue;
+        if (const QString found = executableIn(directory); !found.isEmpty()) return found;
+    }
+    return QString();
 }
 
 bool LaunchViewer(const std::string& viewerSwitch, const SessionTexts& texts, const QString& moduleDirectory,

@@ -43,24 +43,26 @@ bool AskToSwitchVersion(QWidget* parent, bool versionModified);
 
 // ---- the MIB table viewer ----
 
-// The program and its arguments for a viewer switch such as "/TMIB_IFTable":
-// the program is the name between "/T" and the first "_", the arguments
-// "/I" + address, then either the eleven SNMPv3 switches (when the session's
-// version text is exactly "3") or "/R" and "/W" with the communities, then the
-// switch and the extra argument. Each value is one argument, whatever it holds
-// (a pass phrase with blanks stays whole); an empty extra argument is left out.
+// The viewer's command line as one text: the program (the name between "/T"
+// and the first "_" of the switch), " /I" + address, then either the eleven
+// SNMPv3 switches (when the session's version text is exactly "3") or " /R"
+// and " /W" with the communities, then " " + the switch and " " + the extra
+// argument, so that it ends with a blank when the extra is empty. Values are
+// inserted as they are.
+QString ViewerCommandLineText(const std::string& viewerSwitch, const std::string& extra, const SessionTexts& texts);
+
+// That line split at runs of blanks into the program and its arguments (a
+// trailing blank adds none; a value with blanks arrives in pieces). Started
+// without a shell, nothing in a value is ever interpreted.
 struct ViewerCommand {
     QString program;
     QStringList arguments;
 };
 ViewerCommand BuildViewerCommand(const std::string& viewerSwitch, const std::string& extra, const SessionTexts& texts);
 
-// The command line as one text: program and arguments joined by blanks,
-// with the trailing blank of the (empty) extra argument.
-QString ViewerCommandLineText(const std::string& viewerSwitch, const std::string& extra, const SessionTexts& texts);
-
-// The viewer's executable: beside the module first, then the search path.
-// Empty when none is found.
+// The viewer's executable: beside the module first, then the absolute
+// directories of the search path, never the current directory. Empty when
+// none is found.
 QString FindViewerProgram(const QString& program, const QString& moduleDirectory);
 
 // Starts the viewer detached, through no shell. A viewer that cannot be

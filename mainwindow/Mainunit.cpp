@@ -16,6 +16,7 @@
 #include "VnSNMPRequest2Edits.h"
 
 #include <QCloseEvent>
+#include <QTimer>
 #include <QDesktopServices>
 #include <QDir>
 #include <QUrl>
@@ -55,6 +56,8 @@ QStringList PathList(const VnMenuPath& path)
 constexpr int kClientWidth = 777;
 constexpr int kClientHeight = 105;
 constexpr int kStatusBarHeight = 22;
+// How soon a close that came during a blocking wait is tried again.
+constexpr int kCloseRetryMs = 50;
 
 } // namespace
 
@@ -215,6 +218,14 @@ bool TMainForm::CanRun(const VnMenuEntry& entry) const
 void TMainForm::RunMenuEntry(const VnMenuEntry& entry)
 {
     if (!CanRun(entry)) return;
+    // One item at a time: an item whose request or window is still running
+    // (a device command waiting for its answer) lets no other start.
+    if (m_runningEntry) return;
+    m_runningEntry = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{m_runningEntry};
     if (entry.storedTitle) currentTitle = QString::fromLatin1(entry.storedTitle);
     switch (entry.action) {
     case VnMenuAction::Viewer:
@@ -296,6 +307,9 @@ void TMainForm::FormCreate()
 
 void TMainForm::RmonGating()
 {
+    // A read already waiting further down the stack (the menu opened again
+    // while it waits) is not started a second time.
+    if (m_rmonBinding) return;
     // One scalar, read blocking into the hidden label.
     VnSNMPRequest2Edits binding(this);
     m_rmonBinding = &binding;
@@ -354,6 +368,14 @@ void TMainForm::About1Click()
 
 void TMainForm::closeEvent(QCloseEvent* event)
 {
+    // A blocking request waits further down the stack (its window, its
+    // binding): closing now would free them under it. Ask again once the
+    // wait is over.
+    if (BlockingWaitDepth() > 0) {
+        event->ignore();
+        QTimer::singleShot(kCloseRetryMs, this, [this] { close(); });
+        return;
+    }
     const VnMessageAnswer answer = ShowMessage(this, QStringLiteral("Are you sure to exit?"), QStringLiteral("Exit"),
                                                VnMessageButtons::YesNo, QMessageBox::Question);
     if (answer != VnMessageAnswer::Yes) {

@@ -112,6 +112,7 @@ private:
     SessionTexts m_texts;
     std::string m_exeDirectory;
     bool m_emsMode = false;
+    bool m_runningEntry = false;
     // The binding of the RMON-state read while it runs; null otherwise.
     VnSNMPRequest2Edits* m_rmonBinding = nullptr;
     bool m_terminationRequested = false;

@@ -27,13 +27,37 @@ std::string S(const QString& text)
 
 }  // namespace
 
+namespace {
+
+// A port the next start-up can read: decimal digits, 0 to 65535.
+bool IsPortText(const std::string& text)
+{
+    if (text.empty() || text.size() > 5) return false;
+    for (char c : text)
+        if (c < '0' || c > '9') return false;
+    return std::stoi(text) <= 65535;
+}
+
+// The address names the file: it must stay one name in the directory.
+bool IsFileNameSafe(const std::string& address)
+{
+    return address.find('/') == std::string::npos && address.find('\\') == std::string::npos &&
+           address.find("..") == std::string::npos;
+}
+
+}  // namespace
+
 std::optional<std::string> CheckConfigSnmpFields(const ConfigSnmpFields& f)
 {
-    if (f.versionIndex != 2) return std::nullopt;
-    if (f.securityName.empty()) return "SecurityName is empty!";
-    if (f.securityLevelText.empty()) return "SecurityLevel is empty!";
-    if (f.authProtocolText.empty()) return "AuthProtocol is empty!";
-    if (f.privProtocolText.empty()) return "PrivProtocol is empty!";
+    if (f.versionIndex == 2) {
+        if (f.securityName.empty()) return "SecurityName is empty!";
+        if (f.securityLevelText.empty()) return "SecurityLevel is empty!";
+        if (f.authProtocolText.empty()) return "AuthProtocol is empty!";
+        if (f.privProtocolText.empty()) return "PrivProtocol is empty!";
+    }
+    // A port the start-up could not read would stop every later start.
+    if (!IsPortText(f.port)) return kConfigSnmpBadPort;
+    if (!IsFileNameSafe(f.address)) return kConfigSnmpBadAddress;
     return std::nullopt;
 }
 

@@ -42,7 +42,11 @@ struct ConfigSnmpFields {
     std::string community;      // edtCommunity: write community
 };
 
-// The message that stops OK (SNMPv3 with an empty drop-down), or none.
+inline constexpr char kConfigSnmpBadPort[] = "The port must be a number from 0 to 65535!";
+inline constexpr char kConfigSnmpBadAddress[] = "The agent address cannot name a configuration file!";
+
+// The message that stops OK (SNMPv3 with an empty drop-down, a port that is
+// not 0 to 65535, an address that would leave the directory), or none.
 std::optional<std::string> CheckConfigSnmpFields(const ConfigSnmpFields& fields);
 // The file's contents (without the date and time stamp).
 CfgFileContents CfgContentsOf(const ConfigSnmpFields& fields);

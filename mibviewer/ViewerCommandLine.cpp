@@ -120,8 +120,19 @@ ViewerArguments ParseViewerArguments(const std::vector<std::string>& args, const
         return a;
     };
 
+    // The module splits its command line at blanks, so a value with blanks
+    // (a pass phrase, a community) arrives in pieces: a piece that starts
+    // with no "/" continues the switch before it, joined by one blank.
+    std::vector<std::string> joined;
     for (const std::string& arg : args) {
         if (arg.empty()) continue;
+        if (arg[0] != '/' && !joined.empty() && joined.back().size() >= 2 && joined.back()[1] != 'T')
+            joined.back() += " " + arg;
+        else
+            joined.push_back(arg);
+    }
+
+    for (const std::string& arg : joined) {
         if (arg.size() < 2 || arg[0] != '/') return fail("Unknown argument " + Quoted(arg) + ".");
         const char letter = arg[1];
         const std::string value = arg.substr(2);

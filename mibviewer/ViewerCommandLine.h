@@ -27,9 +27,11 @@ inline constexpr uint8_t kViewerDefaultVersion = 1;
 // Parses the arguments (without the program name). `executable` is the name
 // the viewer was started under (without directory): when it is one of the
 // seven viewer names, the "/T" switch must belong to it; under any other name
-// every group is accepted. Every argument must begin with one of the
-// switches; the value is the rest of the argument, taken as it is. Empty
-// arguments are ignored. On failure `error` holds a message for the user.
+// every group is accepted. An argument begins with one of the switches and
+// the value is the rest of it; an argument that does not begin with "/"
+// continues the value before it (the module's launch splits its command line
+// at blanks), joined by one blank. Empty arguments are ignored. On failure
+// `error` holds a message for the user.
 ViewerArguments ParseViewerArguments(const std::vector<std::string>& args, const std::string& executable);
 
 // The program name without directory.

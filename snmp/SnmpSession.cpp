@@ -294,8 +294,21 @@ void SnmpEventProcessor::SetNotifiersEnabled(bool on)
 
 // ---- waiting for a reply -------------------------------------------------------
 
+namespace {
+int g_waitDepth = 0;
+}
+
+int BlockingWaitDepth()
+{
+    return g_waitDepth;
+}
+
 bool WaitWhileProcessing(const std::function<bool()>& done, int timeoutMs)
 {
+    ++g_waitDepth;
+    struct Leave {
+        ~Leave() { --g_waitDepth; }
+    } leave;
     QElapsedTimer clock;
     clock.start();
     while (!done()) {

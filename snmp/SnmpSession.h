@@ -84,3 +84,7 @@ private:
 // and completions of other requests run (in the middle of the caller), while
 // user input is held back and delivered after the wait. Returns done().
 bool WaitWhileProcessing(const std::function<bool()>& done, int timeoutMs);
+// How many blocking waits are running on the call stack (0 outside any).
+// Work that would pull objects from under a waiting caller, such as closing
+// the main window, waits until this is 0.
+int BlockingWaitDepth();

@@ -436,8 +436,14 @@ VnPdu VnSNMPRequest::BuildPdu(PduMode mode, Asked& asked, bool keepTexts)
                 oid = c.text + ".0";
             else if (varList.kind == VnKind::MVT_SV)
                 oid = c.text;
-            else
+            else if (varList.keyCount > 0)
                 oid = c.text + "." + BuildRowIndex();
+            else if (!m_lastRowInstance.empty())
+                // A table without key columns has no index of its own: the
+                // row is addressed by the instance the last walk read.
+                oid = c.text + "." + m_lastRowInstance;
+            else
+                RaiseEngineError(VnErrBadKeyCount);
             value = PutSetValue(i);
             pdu.varbinds.push_back({ParseSubids(oid), std::move(value)});
             asked.entries.push_back(i);
@@ -585,6 +591,7 @@ VnSNMPRequest::Outcome VnSNMPRequest::TakeRowByArcs(const VnSnmpReply& reply, co
     std::string rowText;
     AppendArcs(rowText, row, rowLength);
     DecodeRowIndex(rowText);
+    m_lastRowInstance = rowText;
     const std::string index = varList.keyCount > 0 ? BuildRowIndex() : rowText;
     for (size_t k = 0; k < n; ++k) {
         VnSNMPVar& e = varList.Entry(entries[k]);
@@ -649,6 +656,7 @@ VnSNMPRequest::Outcome VnSNMPRequest::TakeRowByTexts(const VnSnmpReply& reply, c
 
     const std::string rowText = OidToText(row);
     DecodeRowIndex(rowText);
+    m_lastRowInstance = rowText;
     std::string index = varList.keyCount > 0 ? BuildRowIndex() : rowText;
     for (size_t k = 0; k < n; ++k) {
         VnSNMPVar& e = varList.Entry(entries[k]);

@@ -88,6 +88,10 @@ public:
     static constexpr int kDestroyWaitMs = 6000;
 
 private:
+    // The instance part of the last row a walk delivered; a table var list
+    // without key columns addresses its SET with it.
+    std::string m_lastRowInstance;
+
     struct Sent;
     struct Asked;
     struct Column;

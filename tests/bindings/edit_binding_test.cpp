@@ -48,6 +48,13 @@ VnSNMPVarList Scalars(std::vector<VnSNMPVarDef> defs)
     return VnSNMPVarList(defs.data(), VnKind::SVT_SV, 0);
 }
 
+// The value behind a label of the "IP Get IP From" options.
+int GetIpFromValue(const std::string& label)
+{
+    const VnOptionList& options = VnMib::IpProtocolConfig_IPGetIPFrom;
+    return std::stoi(options.LabelToValue(label));
+}
+
 int ErrorCodeOf(const std::function<void()>& step)
 {
     try {
@@ -515,6 +522,33 @@ TEST_F(EditBindingSimTest, ComboBoxChoiceTravelsAsTheOptionValue)
         b.Refresh();
         EXPECT_EQ(combo->currentText(), choice);
     }
+}
+
+TEST_F(EditBindingSimTest, ATableWithoutKeysIsSetAtTheInstanceItsWalkRead)
+{
+    // Scalars read as a one-row table: the walk finds them at instance 0.
+    VnSNMPRequest2Edits b(&window);
+    b.request.varList.Assign(VnSNMPVarList(VnMib::IpProtocolConfig, VnKind::MVT_FMV, 0));
+    PointAt(b, s_sim->sim.Port());
+    b.asyncMode = false;
+    auto* source = new VnComboBox(&window);
+    b.BindComboBox(1, source);
+    for (int i : {0, 2}) b.request.varList.Entry(i).flags |= VnFlag::Excluded;
+
+    // Before any walk there is no row to address: nothing is sent.
+    EXPECT_NE(ErrorCodeOf([&] { b.Set(false, true); }), 0);
+    EXPECT_TRUE(s_sim->Sets().empty());
+
+    b.Refresh();
+    EXPECT_EQ(b.rowCount, 1);
+    ASSERT_GE(source->currentIndex(), 0);
+    const int other = source->currentIndex() == 0 ? 1 : 0;
+    source->setCurrentIndex(other);
+    const std::string value = std::to_string(GetIpFromValue(source->currentText().toStdString()));
+    b.Set(false, true);
+    const auto sets = s_sim->Sets();
+    ASSERT_EQ(sets.size(), 1u);
+    EXPECT_EQ(sets[0], std::vector<std::string>{"1.3.6.1.4.1.32473.12.1.3.3.0|2|" + value});
 }
 
 // The server-group table: a row per group name, made and removed through its

@@ -1,6 +1,7 @@
 // The viewer's command line: both forms as the module's launch builds them
-// (for all 36 switches, values with blanks and slashes staying whole), the
-// session they give, and every way a command line can be unusable.
+// (for all 36 switches, values with blanks joined again after the launch
+// split them), the session they give, and every way a command line can be
+// unusable.
 
 #include "DeviceCommands.h"
 #include "ViewerCommandLine.h"
@@ -41,7 +42,7 @@ SessionTexts V3Texts()
     t.securityLevel = "3";
     t.authProtocol = "3";
     t.privProtocol = "2";
-    t.authPassword = "pass /Iword";    // holds another switch
+    t.authPassword = "pass word";
     t.privPassword = "priv pass";
     t.contextName = "ctx";
     return t;
@@ -66,10 +67,12 @@ TEST(ViewerCommandLine, CommunityFormOfEverySwitchAsTheModuleBuildsIt)
     }
 }
 
-TEST(ViewerCommandLine, SnmpV3FormKeepsEveryValueWhole)
+TEST(ViewerCommandLine, SnmpV3FormJoinsTheValuesTheLaunchSplitAtBlanks)
 {
+    // The module splits its command line at blanks: three values with a
+    // blank arrive in two pieces each, and the viewer joins them again.
     const ViewerCommand command = BuildViewerCommand("/TRmon_Statistics", std::string(), V3Texts());
-    ASSERT_EQ(command.arguments.size(), 13);  // /I, eleven SNMPv3 switches, /T
+    ASSERT_EQ(command.arguments.size(), 16);  // /I, eleven SNMPv3 switches, /T, three second pieces
     const ViewerArguments a = ParseViewerArguments(Args(command.arguments), "Rmon");
     ASSERT_TRUE(a.Ok()) << a.error;
     EXPECT_EQ(a.group, VnView::FindViewerGroup("/TRmon_Statistics"));
@@ -84,9 +87,8 @@ TEST(ViewerCommandLine, SnmpV3FormKeepsEveryValueWhole)
     EXPECT_EQ(s.security.securityLevel, 3);
     EXPECT_EQ(s.security.authProtocol, 3);
     EXPECT_EQ(s.security.privProtocol, 2);
-    EXPECT_EQ(s.security.authPassword, "pass /Iword");
+    EXPECT_EQ(s.security.authPassword, "pass word");
     EXPECT_EQ(s.security.privPassword, "priv pass");
-    EXPECT_EQ(a.texts.address, "192.168.1.20") << "a value holding /I does not replace the address";
 }
 
 TEST(ViewerCommandLine, ValuesAreTakenAsGiven)
@@ -164,9 +166,11 @@ TEST(ViewerCommandLine, UnusableCommandLinesAreRefusedWithAMessage)
         {{"/Ra", "/TMIB_Info"}, "No device address"},
         {{"/I", "/TMIB_Info"}, "No device address"},
         {{"/I10.0.0.1", "/x1", "/TMIB_Info"}, "/x1"},
-        {{"/I10.0.0.1", "-TMIB_Info"}, "-TMIB_Info"},
+        // A piece without "/" belongs to the value before it: no group then.
+        {{"/I10.0.0.1", "-TMIB_Info"}, "/T<Viewer>_<Group>"},
         {{"/I10.0.0.1", "/", "/TMIB_Info"}, "Unknown argument"},
-        {{"/I10.0.0.1", "MIB_Info"}, "MIB_Info"},
+        {{"/I10.0.0.1", "MIB_Info"}, "/T<Viewer>_<Group>"},
+        {{"MIB_Info", "/I10.0.0.1", "/TMIB_Info"}, "MIB_Info"},
         {{"/I10.0.0.1", "/tport", "/TMIB_Info"}, "'port' is not a valid integer value"},
         {{"/I10.0.0.1", "/t70000", "/TMIB_Info"}, "70000"},
         {{"/I10.0.0.1", "/t0", "/TMIB_Info"}, "not a valid port"},

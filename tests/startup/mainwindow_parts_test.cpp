@@ -92,11 +92,17 @@ TEST(ViewerCommand, CommandLineFromTheSession)
         SCOPED_TRACE(c.name);
         EXPECT_EQ(ViewerCommandLineText(c.viewerSwitch, "", c.texts).toStdString(), c.line);
     }
-    // A pass phrase with a blank stays one argument.
+    // The line is split at runs of blanks, and no shell sees the pieces: a
+    // value with blanks or shell characters arrives as it is, in pieces.
+    SessionTexts shell = V1Texts();
+    shell.readCommunity = "a  b;$(touch x)|y";
+    const ViewerCommand split = BuildViewerCommand("/TMIB_IFTable", "", shell);
+    EXPECT_EQ(split.program, "MIB");
+    EXPECT_EQ(split.arguments, (QStringList{"/I10.0.0.2", "/Ra", "b;$(touch", "x)|y", "/Wc2", "/TMIB_IFTable"}));
     const ViewerCommand v3 = BuildViewerCommand("/TRmon_Statistics", "", V3Texts());
     EXPECT_EQ(v3.program, "Rmon");
-    EXPECT_TRUE(v3.arguments.contains("/Asha password"));
-    EXPECT_EQ(v3.arguments.size(), 13);
+    EXPECT_EQ(v3.arguments.size(), 14);  // "/Asha" "password": 13 switches, one of them in two pieces
+    EXPECT_EQ(v3.arguments.last(), "/TRmon_Statistics");
 }
 
 TEST(ViewerCommand, LaunchFindsTheViewerBesideTheModuleOrNothing)
@@ -119,9 +125,19 @@ TEST(ViewerCommand, LaunchFindsTheViewerBesideTheModuleOrNothing)
     EXPECT_EQ(started.toStdString(), fs::path(viewer).lexically_normal().string());
     EXPECT_EQ(startedWith.last(), "/TBridge_Forwarding");
 
-    struct Case {
-        const char* viewerSwitch;
-    };
+    // Not from the current directory, whatever the search path says.
+    const fs::path cwd = dir.Path() / "cwd";
+    fs::create_directory(cwd);
+    const std::string planted = dir.Write("cwd/Rmon", "#!/bin/sh\n");
+    fs::permissions(planted, fs::perms::owner_all);
+    const fs::path before = fs::current_path();
+    fs::current_path(cwd);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", ".::" + path);
+    EXPECT_NE(FindViewerProgram("Rmon", module).toStdString(), fs::path(planted).lexically_normal().string());
+    qputenv("PATH", path);
+    fs::current_path(before);
+
     for (const char* missing : {"/TMIB_IFTable", "/TNoSuchViewer_X", "/T", "", "/T../Bridge_X"}) {
         SCOPED_TRACE(missing);
         started.clear();
@@ -167,13 +183,28 @@ TEST(ConfigSnmp, SnmpV3NeedsEveryDropDownInOrder)
         {"no level", [](ConfigSnmpFields& f) { f.securityLevelText.clear(); }, "SecurityLevel is empty!"},
         {"no auth protocol", [](ConfigSnmpFields& f) { f.authProtocolText.clear(); }, "AuthProtocol is empty!"},
         {"no priv protocol", [](ConfigSnmpFields& f) { f.privProtocolText.clear(); }, "PrivProtocol is empty!"},
-        {"SNMPv1 checks nothing",
+        {"SNMPv1 checks no SNMPv3 field",
          [](ConfigSnmpFields& f) {
              f.versionIndex = 0;
              f.securityName.clear();
              f.privProtocolText.clear();
          },
          ""},
+        {"port 0", [](ConfigSnmpFields& f) { f.port = "0"; }, ""},
+        {"port 65535", [](ConfigSnmpFields& f) { f.port = "65535"; }, ""},
+        {"port 65536", [](ConfigSnmpFields& f) { f.port = "65536"; }, kConfigSnmpBadPort},
+        {"empty port", [](ConfigSnmpFields& f) { f.port = ""; }, kConfigSnmpBadPort},
+        {"port with a sign", [](ConfigSnmpFields& f) { f.port = "-1"; }, kConfigSnmpBadPort},
+        {"port with letters", [](ConfigSnmpFields& f) { f.port = "16x"; }, kConfigSnmpBadPort},
+        {"SNMPv3 fields before the port",
+         [](ConfigSnmpFields& f) {
+             f.securityLevelText.clear();
+             f.port = "x";
+         },
+         "SecurityLevel is empty!"},
+        {"address with a slash", [](ConfigSnmpFields& f) { f.address = "../etc/x"; }, kConfigSnmpBadAddress},
+        {"address with two dots", [](ConfigSnmpFields& f) { f.address = "10..1"; }, kConfigSnmpBadAddress},
+        {"no address", [](ConfigSnmpFields& f) { f.address = ""; }, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -264,8 +295,8 @@ TEST_F(ConfigSnmpDialog, DefaultsWriteAnSnmpV1FileThatStartUpReadsBack)
 TEST_F(ConfigSnmpDialog, AFileThatCannotBeWrittenKeepsTheDialogAndTheOldFile)
 {
     SessionTexts started;
-    started.address = "sub/192.0.2.6";  // a directory that does not exist
-    TfrmConfigSNMP dialog(nullptr, started, dir.Path().string());
+    started.address = "192.0.2.6";
+    TfrmConfigSNMP dialog(nullptr, started, (dir.Path() / "missing").string());  // no such directory
     dialog.btnOkClick();
     EXPECT_EQ(boxes.Texts(), std::vector<QString>{"Create file error!"});
     EXPECT_NE(dialog.result(), QDialog::Accepted);
