@@ -4,6 +4,7 @@
 
 #include "DeviceCommands.h"
 #include "GuiTestSupport.h"
+#include "LoggingSimulator.h"
 #include "Mainunit.h"
 #include "MenuCatalogue.h"
 #include "MibTables.h"
@@ -11,6 +12,7 @@
 #include "TEditsPanel.h"
 #include "TListViewPanel.h"
 #include "TSNMPListViewPanel.h"
+#include "TMsgPanel.h"
 #include "TSNMPPanel.h"
 #include "VnSNMPRequest2Edits.h"
 #include "VnSNMPRequest.h"
@@ -26,6 +28,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QMenuBar>
 #include <QTabWidget>
 #include <QElapsedTimer>
@@ -550,8 +553,9 @@ SeenWindow OpenFromMenu(TMainForm& form, const char* handler)
     clock.start();
     QObject::connect(&poll, &QTimer::timeout, [&] {
         auto* window = qobject_cast<TConfigForm*>(QApplication::activeModalWidget());
-        const bool done = window && window->ActiveBinding() && window->ActiveBinding()->rowCount > 0 &&
-                          !window->ActiveBinding()->busy;
+        // The first refresh has ended once its status line is written.
+        const bool done = window && window->ActiveBinding() && !window->ActiveBinding()->busy && window->Page(0) &&
+                          !window->Page(0)->MsgPanel()->Memo()->toPlainText().trimmed().isEmpty();
         if (!done && clock.elapsed() < 8000) return;
         poll.stop();
         if (!window) return;
@@ -568,7 +572,7 @@ SeenWindow OpenFromMenu(TMainForm& form, const char* handler)
         window->close();
     });
     poll.start(20);
-    form.ActionOf(*entry)->trigger();
+    form.RunMenuEntry(*entry);
     return seen;
 }
 
@@ -595,6 +599,66 @@ TEST_F(MainWindowParts, MenuItemsOpenTheirConfigurationWindows)
     ASSERT_TRUE(pages.opened);
     EXPECT_EQ(pages.caption, "System Time : 127.0.0.1");
     EXPECT_EQ(pages.pages, 2);
+}
+
+TEST_F(MainWindowParts, DeviceCommandsConfirmThenSendValueThree)
+{
+    vrqtest::LoggingSimulator sim;
+    ASSERT_TRUE(sim.Start()) << sim.sim.Output();
+    auto form = Start({"/I127.0.0.1", "/t" + std::to_string(sim.sim.Port()), "/v1"});
+    struct Case {
+        const char* handler;
+        VnMessageAnswer answer;
+        const char* caption;
+        std::vector<std::string> sent;
+    };
+    const Case cases[] = {
+        {"SaveChanges1Click", VnMessageAnswer::Cancel, "Device Save Changes", {}},
+        {"SaveChanges1Click", VnMessageAnswer::Ok, "Device Save Changes", {"1.3.6.1.4.1.32473.12.1.2.6.0|2|3"}},
+        {"Reset2Click", VnMessageAnswer::Cancel, "Device Reboot", {}},
+        // Last: the simulator restarts after it.
+        {"Reset2Click", VnMessageAnswer::Ok, "Device Reboot", {"1.3.6.1.4.1.32473.12.1.2.3.0|2|3"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.handler) + (c.answer == VnMessageAnswer::Ok ? " OK" : " Cancel"));
+        sim.ClearSets();
+        boxes.Clear();
+        boxes.Answer(c.answer);
+        const VnMenuEntry* entry = VnMenu::FindByHandler(c.handler);
+        ASSERT_NE(entry, nullptr);
+        form->RunMenuEntry(*entry);
+        ASSERT_GE(boxes.Boxes().size(), 1u);
+        EXPECT_EQ(boxes.Boxes()[0].caption, c.caption);
+        EXPECT_EQ(boxes.Boxes()[0].buttons, VnMessageButtons::OkCancel);
+        const auto sets = sim.Sets();
+        if (c.sent.empty()) {
+            EXPECT_TRUE(sets.empty());
+        } else {
+            ASSERT_EQ(sets.size(), 1u);
+            EXPECT_EQ(sets[0], c.sent);
+        }
+    }
+}
+
+TEST_F(MainWindowParts, Counter64QuestionSwitchesTheSessionOnlyOnOk)
+{
+    vrqtest::Simulator sim;
+    ASSERT_TRUE(sim.Start({"--dir", dir.Str("agent")})) << sim.Output();
+    auto form = Start({"/I127.0.0.1", "/t" + std::to_string(sim.Port()), "/v0"});
+    const VnMenuEntry* statistics = VnMenu::FindByHandler("PortSessionStatistics1Click");
+    ASSERT_NE(statistics, nullptr);
+    ASSERT_TRUE(statistics->counter64Question);
+    for (VnMessageAnswer answer : {VnMessageAnswer::Cancel, VnMessageAnswer::Ok}) {
+        SCOPED_TRACE(answer == VnMessageAnswer::Ok ? "OK" : "Cancel");
+        boxes.Clear();
+        boxes.Answer(answer);
+        const SeenWindow seen = OpenFromMenu(*form, "PortSessionStatistics1Click");
+        EXPECT_TRUE(seen.opened);  // the window opens either way
+        ASSERT_GE(boxes.Boxes().size(), 1u);
+        EXPECT_EQ(boxes.Boxes()[0].text, "This table has Counter64 ! \n Do you want to chane to SNMP V2 ?");
+        EXPECT_EQ(boxes.Boxes()[0].caption, "Changes SNMP Version");
+        EXPECT_EQ(GlobalSessionSettings().security.version, answer == VnMessageAnswer::Ok ? 1 : 0);
+    }
 }
 
 }  // namespace
