@@ -519,6 +519,7 @@ void StandardTraffic::Reset(Model& model)
     m_up.fill(false);
     m_up[0] = true;
     m_ticks = 0;
+    m_stored = false;
 
     auto add = [this](Oid oid, int slot, uint64_t milli) {
         m_counters.push_back({std::move(oid), slot, milli, false});
@@ -563,10 +564,7 @@ void StandardTraffic::Reset(Model& model)
         {28, 10000}, {29, 10},
     };
     for (const auto& [object, milli] : snmpRates) add(Scalar(kSnmp, object), 0, milli);
-    // Only the counters the store holds (a saved configuration may lack some).
-    m_counters.erase(std::remove_if(m_counters.begin(), m_counters.end(),
-                                    [&model](const Counter& c) { return model.Find(c.oid) == nullptr; }),
-                     m_counters.end());
+    FindCounters(model);
 
     // History starts empty at boot; its rows come from the control table.
     EraseSubtree(model, StdOid::EtherHistoryEntry);
@@ -598,10 +596,19 @@ uint64_t StandardTraffic::ActiveAt(int slot, uint32_t ticks) const
     return m_active[s] + (m_up[s] && ticks > m_ticks ? ticks - m_ticks : 0);
 }
 
-void StandardTraffic::Store(Model& model, const Counter& c) const
+void StandardTraffic::FindCounters(Model& model)
 {
-    VnValue* v = model.FindMutable(c.oid);
-    if (!v) return;
+    // Only the counters the store holds (a saved configuration may lack some).
+    // Advance runs before every read, so it keeps their places rather than
+    // looking each one up; nothing but a boot or an undo removes a counter.
+    for (Counter& c : m_counters) c.value = model.FindMutable(c.oid);
+    m_counters.erase(std::remove_if(m_counters.begin(), m_counters.end(), [](const Counter& c) { return !c.value; }),
+                     m_counters.end());
+}
+
+void StandardTraffic::Store(const Counter& c) const
+{
+    VnValue* v = c.value;
     const auto total = static_cast<uint64_t>(static_cast<unsigned __int128>(c.milliPerSecond) * m_active[static_cast<size_t>(c.slot)] / 100000);
     *v = c.wide ? VnValue::Counter64(total) : Counter32(static_cast<uint32_t>(total));  // Counter32 wraps at 2^32
 }
@@ -628,6 +635,8 @@ void StandardTraffic::AddSample(Model& model, History& h, uint32_t endTicks, uin
 void StandardTraffic::Advance(Model& model, uint32_t ticks)
 {
     ticks = std::max(ticks, m_ticks);
+    if (m_stored && ticks == m_ticks) return;  // several reads within a hundredth of a second
+    m_stored = true;
     // Intervals completed since the last call; only the newest `buckets` of
     // them are kept, so a long jump costs no more than a full history.
     for (History& h : m_history) {
@@ -652,7 +661,7 @@ void StandardTraffic::Advance(Model& model, uint32_t ticks)
     }
     for (int slot = 0; slot < kSlots; ++slot) m_active[static_cast<size_t>(slot)] = ActiveAt(slot, ticks);
     m_ticks = ticks;
-    for (const Counter& c : m_counters) Store(model, c);
+    for (const Counter& c : m_counters) Store(c);
 
     // Ages of the routes (seconds since they were set up at boot) and the
     // alarm's delta over its interval.
@@ -689,8 +698,9 @@ void StandardTraffic::AfterSet(Model& model, uint32_t ticks, Model::UndoLog& und
     for (int port = 1; port <= kPortCount; ++port) RefreshPort(model, port, m_ticks, &undo);
 }
 
-void StandardTraffic::Resync(const Model& model)
+void StandardTraffic::Resync(Model& model)
 {
+    FindCounters(model);
     for (int port = 1; port <= kPortCount; ++port) {
         const VnValue* oper = model.Find(Col(StdOid::IfEntry, If::OperStatus, static_cast<uint32_t>(port)));
         m_up[static_cast<size_t>(port)] = oper && oper->GetSyntax() == Syntax::Integer && oper->AsInt32() == IfStatus::Up;

@@ -82,7 +82,7 @@ public:
     // The prior values are appended to `undo`.
     void AfterSet(Model& model, uint32_t ticks, Model::UndoLog& undo);
     // After an undo: the ports count as their operational states now say.
-    void Resync(const Model& model);
+    void Resync(Model& model);
 
     // Whether a port counts traffic now (linked and administratively up).
     bool PortUp(int port) const { return port >= 1 && port < kSlots && m_up[static_cast<size_t>(port)]; }
@@ -95,6 +95,7 @@ private:
         int slot = 0;
         uint64_t milliPerSecond = 0;  // thousandths of a unit per second
         bool wide = false;            // Counter64
+        VnValue* value = nullptr;     // its node in the store (map nodes stay put)
     };
     struct History {
         uint32_t index = 0;
@@ -108,7 +109,8 @@ private:
     };
 
     uint64_t ActiveAt(int slot, uint32_t ticks) const;
-    void Store(Model& model, const Counter& c) const;
+    void Store(const Counter& c) const;
+    void FindCounters(Model& model);
     void AddSample(Model& model, History& h, uint32_t endTicks, uint64_t activeEnd);
     void RefreshPort(Model& model, int port, uint32_t ticks, Model::UndoLog* undo);
 
@@ -117,6 +119,7 @@ private:
     std::array<uint64_t, kSlots> m_active{};  // hundredths of a second each slot has counted
     std::array<bool, kSlots> m_up{};
     uint32_t m_ticks = 0;
+    bool m_stored = false;     // the store holds the values of m_ticks
     uint64_t m_alarmPkts = 0;  // the alarm's variable, thousandths per second
 };
 

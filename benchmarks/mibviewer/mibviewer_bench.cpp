@@ -1,0 +1,126 @@
+// The forwarding table of a busy switch, walked two ways in one run against
+// the simulator started with 10,000 entries: by the request engine as the
+// Bridge viewer reads dot1dTpFdbTable (a blocking Fetch loop, one GET-NEXT of
+// the two non-key columns per row, the address taken from the index), and by
+// Debian's `snmpwalk -v2c` of the same table (one GET-NEXT per cell, a whole
+// process). Prints both times and their ratio; asserts nothing.
+// Run by hand: build/benchmarks/mibviewer/mibviewer_bench [runs] [entries]
+
+#include "SnmpSession.h"
+#include "TestProcess.h"
+#include "ViewerTables.h"
+#include "VnSNMPRequest.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const kFdbEntry = "1.3.6.1.2.1.17.4.3.1";
+constexpr uint8_t kTableKind = 3;  // a read-only table, as the viewer's list page
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+std::string Spread(const std::vector<double>& v)
+{
+    if (v.empty()) return {};
+    char text[64];
+    std::snprintf(text, sizeof text, "  [%.1f .. %.1f]", *std::min_element(v.begin(), v.end()),
+                  *std::max_element(v.begin(), v.end()));
+    return text;
+}
+
+[[gnu::noinline]] int BlockingWalk(VnSNMPRequest& req)
+{
+    int rows = 0;
+    for (bool first = true; req.Fetch(first); first = false) ++rows;
+    return rows;
+}
+
+// Wall time of snmpwalk in ms and the lines it printed; -1 when it failed.
+double Snmpwalk(const QString& agent, const QProcessEnvironment& env, int& lines)
+{
+    QProcess p;
+    p.setProcessEnvironment(env);
+    QElapsedTimer clock;
+    clock.start();
+    p.start("snmpwalk", {"-v2c", "-c", "rdcomm", "-On", agent, kFdbEntry});
+    if (!p.waitForFinished(120000) || p.exitCode() != 0) return -1;
+    const double ms = clock.nsecsElapsed() / 1e6;
+    lines = static_cast<int>(p.readAllStandardOutput().count('\n'));
+    return ms;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    const int entries = argc > 2 ? std::max(1, std::atoi(argv[2])) : 10000;
+    QTemporaryDir work;
+    InitSnmpSession(work.path().toStdString());
+
+    vrqtest::Simulator sim;
+    QDir().mkpath(work.filePath("sim"));
+    if (!sim.Start({"--dir", work.filePath("sim").toStdString(), "--fdb", std::to_string(entries)})) {
+        std::fprintf(stderr, "mibviewer_bench: the simulator did not start\n%s", sim.Output().c_str());
+        ShutdownSnmpSession();
+        return 1;
+    }
+    std::printf("mibviewer_bench: dot1dTpFdbTable of %d entries x 3 columns on the simulator (udp 127.0.0.1:%d), "
+                "%d runs, medians\n\n",
+                entries, sim.Port(), runs);
+
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("MIBS", "");
+    env.insert("MIBDIRS", "");
+    env.insert("SNMP_PERSISTENT_DIR", work.filePath("tools"));
+    env.insert("SNMPCONFPATH", work.filePath("tools"));
+    const QString agent = QString::fromStdString(sim.Target());
+
+    VnSNMPRequest req;
+    req.device.address = "127.0.0.1";
+    req.device.port = static_cast<uint16_t>(sim.Port());
+    req.security.version = 1;
+    req.varList.Assign(VnSNMPVarList(VnView::Dot1dTpFdbTable, kTableKind, 1));
+
+    // In alternation, so that a busy spell of the shared machine falls on
+    // both alike; one untimed round first.
+    std::vector<double> engine, tool;
+    int rows = 0, lines = 0;
+    for (int i = -1; i < runs; ++i) {
+        const double toolMs = Snmpwalk(agent, env, lines);
+        QElapsedTimer clock;
+        clock.start();
+        rows = BlockingWalk(req);
+        const double engineMs = clock.nsecsElapsed() / 1e6;
+        if (i < 0) continue;
+        tool.push_back(toolMs);
+        engine.push_back(engineMs);
+    }
+    const double toolMs = Median(tool), engineMs = Median(engine);
+    std::printf("snmpwalk -v2c of the table (one GET-NEXT per cell)   %9.1f ms  %6d lines%s\n", toolMs, lines,
+                Spread(tool).c_str());
+    std::printf("engine, blocking Fetch loop (one GET-NEXT per row)   %9.1f ms  %6d rows %s\n", engineMs, rows,
+                Spread(engine).c_str());
+    std::printf("\nratio engine / snmpwalk                              %9.2f   (target <= 0.6)\n",
+                toolMs > 0 ? engineMs / toolMs : 0.0);
+
+    sim.Stop();
+    ShutdownSnmpSession();
+    return 0;
+}
