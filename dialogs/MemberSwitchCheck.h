@@ -12,6 +12,10 @@ inline constexpr char kMemberIdNeeded[] = "Member Siwitch ID is needed.";
 inline constexpr char kMemberCandidateNeeded[] = "Member Candidate ID is needed.";
 inline constexpr char kMemberRowStateCreate[] = "Member Row State must be createAndGo.";
 inline constexpr char kMemberChooseFirst[] = "Choose the item first.";
+inline constexpr char kMemberIdRange[] = "Member Siwitch ID must be a number from 1 to 32.";
+
+// A member switch ID: a decimal number from 1 to 32 (it addresses the row).
+bool IsMemberId(const std::string& text);
 
 struct MemberAddFields {
     std::string switchId;      // MSIDEdit

@@ -51,6 +51,11 @@ TMSEditForm::TMSEditForm(QWidget* owner)
 
 TMSEditForm::~TMSEditForm()
 {
+    ReleaseBinding();
+}
+
+void TMSEditForm::ReleaseBinding()
+{
     // The binding waits (bounded) for an answer still on its way and goes
     // before the controls it would show it in.
     m_binding.reset();
@@ -95,8 +100,16 @@ void TMSEditForm::SetButtonClick()
             return;
         }
     }
+    if (!m_binding) return;
+    const std::string id = MSIDEdit->text().toStdString();
+    if (!IsMemberId(id)) {
+        // The ID becomes the instance suffix of the SET: only a member ID may.
+        ShowMessage(this, QString::fromLatin1(kMemberIdRange));
+        MSIDEdit->setFocus();
+        return;
+    }
     try {
-        m_binding->request.varList.instanceSuffix = MSIDEdit->text().toStdString();
+        m_binding->request.varList.instanceSuffix = id;
         m_binding->Set(true, true, std::string());
     } catch (const VnException& e) {
         if (reportError) reportError(e.Message());

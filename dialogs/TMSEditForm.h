@@ -35,6 +35,8 @@ public:
     std::function<void(const std::string&)> reportError;
 
     VnSNMPRequest2Edits& Binding() { return *m_binding; }
+    // Destroys the binding ahead of the dialog's controls.
+    void ReleaseBinding();
 
     VnEdit* MSIDEdit = nullptr;
     VnEdit* KeyIDEdit = nullptr;

@@ -129,18 +129,28 @@ void TMSInformationForm::DeleteButtonClick()
         return;
     }
     if (!m_edit) return;
+    // The ID becomes the instance suffix of the SET: only a member ID may.
+    const std::string id = ListView1->Cell(row, 0).toStdString();
+    if (!IsMemberId(id)) {
+        Append("Not a member switch ID: " + id);
+        return;
+    }
     VnSNMPRequest2Edits& edit = m_edit->Binding();
     VnSNMPVarList& list = edit.request.varList;
-    auto restore = [&list] {
-        list.Entry(1).flags = VnFlag::ReadWrite;
-        list.Entry(2).flags = VnFlag::ReadWrite;
+    // Candidate and password are left out of this SET; their flag words
+    // come back as they were, whatever the SET does.
+    const int32_t saved1 = list.Entry(1).flags;
+    const int32_t saved2 = list.Entry(2).flags;
+    auto restore = [&list, saved1, saved2] {
+        list.Entry(1).flags = saved1;
+        list.Entry(2).flags = saved2;
     };
     try {
         m_edit->mode = 1;
         m_edit->Row_Status->setCurrentIndex(m_edit->Row_Status->findText(QStringLiteral("destroy")));
-        list.Entry(1).flags = VnFlag::Excluded;
-        list.Entry(2).flags = VnFlag::Excluded;
-        list.instanceSuffix = ListView1->Cell(row, 0).toStdString();
+        list.Entry(1).flags = saved1 | VnFlag::Excluded;
+        list.Entry(2).flags = saved2 | VnFlag::Excluded;
+        list.instanceSuffix = id;
         edit.Set(true, true, std::string());
         restore();
         if (m_table) m_table->Refresh();
@@ -153,11 +163,18 @@ void TMSInformationForm::DeleteButtonClick()
 
 void TMSInformationForm::Release()
 {
-    // The add dialog and the table binding wait (bounded) for their
-    // outstanding answers; the bindings go before the controls.
+    // Neither binding may send again, then both wait (bounded) for what is
+    // still on its way; only then do the bindings go, and the windows after
+    // them.
+    VnSNMPRequest2Edits* bindings[] = {m_edit ? &m_edit->Binding() : nullptr, m_table.get()};
+    for (VnSNMPRequest2Edits* b : bindings)
+        if (b) b->request.enabled = false;
+    for (VnSNMPRequest2Edits* b : bindings)
+        if (b) b->StopAndWait();
+    m_table.reset();
+    if (m_edit) m_edit->ReleaseBinding();
     delete m_edit;
     m_edit = nullptr;
-    m_table.reset();
 }
 
 void TMSInformationForm::closeEvent(QCloseEvent* event)

@@ -36,6 +36,10 @@ TEST(MemberSwitchCheck, FieldsOfANewMember)
         {"empty candidate", {"5", "", "createAndGo"}, {}, kMemberCandidateNeeded, MemberField::CandidateId},
         {"no row status chosen", {"5", "3", ""}, {}, kMemberRowStateCreate, MemberField::RowStatus},
         {"another row status", {"5", "3", "active"}, {}, kMemberRowStateCreate, MemberField::RowStatus},
+        {"ID 0", {"0", "3", "createAndGo"}, {}, kMemberIdRange, MemberField::SwitchId},
+        {"ID 32", {"32", "3", "createAndGo"}, {}, "", MemberField::None},
+        {"ID 33", {"33", "3", "createAndGo"}, {}, kMemberIdRange, MemberField::SwitchId},
+        {"ID with a dot", {"1.2", "3", "createAndGo"}, {}, kMemberIdRange, MemberField::SwitchId},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -129,8 +133,11 @@ TEST_F(MemberSwitchTest, AddSendsOneSetForTheNewIdThenDeleteRemovesIt)
     const int row = RowOf(*form->ListView1, "7");
     ASSERT_GE(row, 0);
 
-    // Delete: exactly the row status, 6, at the selected ID.
+    // Delete: exactly the row status, 6, at the selected ID; the flag words
+    // of the two variables it leaves out come back as they were.
     s_sim->ClearSets();
+    VnSNMPVarList& editList = form->EditForm()->Binding().request.varList;
+    editList.Entry(2).flags = VnFlag::ReadWrite | VnFlag::Shown;
     form->ListView1->SelectRow(row);
     EXPECT_TRUE(form->DeleteButton->isEnabled());
     form->DeleteButtonClick();
@@ -140,9 +147,8 @@ TEST_F(MemberSwitchTest, AddSendsOneSetForTheNewIdThenDeleteRemovesIt)
     EXPECT_EQ(sets[0], std::vector<std::string>{kColumn + "10.7|2|6"});
     EXPECT_FALSE(form->DeleteButton->isEnabled());
     // The exclusions are undone.
-    const VnSNMPVarList& list = form->EditForm()->Binding().request.varList;
-    EXPECT_EQ(list.Entry(1).flags, VnFlag::ReadWrite);
-    EXPECT_EQ(list.Entry(2).flags, VnFlag::ReadWrite);
+    EXPECT_EQ(editList.Entry(1).flags, VnFlag::ReadWrite);
+    EXPECT_EQ(editList.Entry(2).flags, VnFlag::ReadWrite | VnFlag::Shown);
     form->GetButtonClick();
     WaitIdle(*form);
     EXPECT_EQ(RowOf(*form->ListView1, "7"), -1);
