@@ -1,6 +1,7 @@
-// The bindings suites run inside one offscreen application with one SNMP
-// session, every message box taken by a recorder so that nothing can wait
-// for a click.
+// The main program of every GUI suite: one offscreen application with one
+// SNMP session (its boot counter in a temporary directory), and every message
+// box taken by a recorder, so that nothing can wait for a click. A test that
+// expects boxes installs a recorder of its own.
 
 #include "GuiTestSupport.h"
 #include "SnmpSession.h"
@@ -12,11 +13,11 @@ int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
     vrqtest::EnsureGuiApplication();
-    vrqtest::TempDir sessionDir;  // the boot counter file
+    vrqtest::TempDir sessionDir;
     InitSnmpSession(sessionDir.Path());
     int result = 0;
     {
-        vrqtest::MessageRecorder unexpectedBoxes;  // a test that expects boxes installs its own
+        vrqtest::MessageRecorder unexpectedBoxes;
         result = RUN_ALL_TESTS();
     }
     ShutdownSnmpSession();
