@@ -1,6 +1,7 @@
 // Viewer windows: every one of the 36 groups opens its window and walks each
 // of its pages without error against Debian's snmpd (which answers MIB-II,
-// the ifTable and more, and ends the other groups' walks at once), the pages
+// the ifTable and more, and ends the other groups' walks at once) and
+// against the switch simulator (which serves the standard groups), the pages
 // have the shape of their tables, what the IF Table shows is what the agent
 // holds, and against the switch simulator a writable object is set from its
 // editor page.
@@ -84,23 +85,19 @@ std::vector<std::string> WalkValues(int port, const std::string& oid)
     return values;
 }
 
-class ViewerWindowOnSnmpd : public ::testing::TestWithParam<std::string> {
-protected:
-    static void SetUpTestSuite() { s_agent = std::make_unique<TestSnmpd>(StandardAgentConfig()); }
-    static void TearDownTestSuite() { s_agent.reset(); }
-    static inline std::unique_ptr<TestSnmpd> s_agent;
-};
-
-}  // namespace
-
-TEST_P(ViewerWindowOnSnmpd, OpensAndWalksEveryPageWithoutError)
+// Opens the window of `viewerSwitch` against the agent at `port`, checks its
+// caption, page kind and pages, and shows each page in turn: its walk ends
+// without error, only the page shown sends, and a table page has the
+// table's columns and the buttons its writable objects call for. A group the
+// agent does not serve ends as an empty table or unanswered scalars, which
+// is not an error; an error status or a message box is.
+void OpenAndWalkEveryPage(const std::string& viewerSwitch, int port)
 {
-    ASSERT_TRUE(s_agent && s_agent->Running()) << (s_agent ? s_agent->Log() : "");
-    const VnView::ViewerGroup* group = VnView::FindViewerGroup(GetParam());
+    const VnView::ViewerGroup* group = VnView::FindViewerGroup(viewerSwitch);
     ASSERT_NE(group, nullptr);
     vrqtest::MessageRecorder boxes;
     TConfigForm form;
-    BuildViewerForm(form, *group, AgentSettings(s_agent->Port()), "127.0.0.1");
+    BuildViewerForm(form, *group, AgentSettings(port), "127.0.0.1");
     const int pages = VnView::PageCount(*group);
     EXPECT_EQ(form.windowTitle(), QString::fromUtf8(group->title) + " : 127.0.0.1");
     ASSERT_EQ(form.BindingCount(), pages);
@@ -150,13 +147,57 @@ TEST_P(ViewerWindowOnSnmpd, OpensAndWalksEveryPageWithoutError)
     EXPECT_TRUE(boxes.Boxes().empty()) << boxes.Texts().front().toStdString();
 }
 
-INSTANTIATE_TEST_SUITE_P(AllSwitches, ViewerWindowOnSnmpd, ::testing::ValuesIn(AllSwitches()),
-                         [](const ::testing::TestParamInfo<std::string>& info) {
-                             std::string name = info.param.substr(2);
-                             for (char& c : name)
-                                 if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
-                             return name;
-                         });
+// "/TMIB_IFTable" as a test name: "MIB_IFTable".
+std::string SwitchTestName(const ::testing::TestParamInfo<std::string>& info)
+{
+    std::string name = info.param.substr(2);
+    for (char& c : name)
+        if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+}
+
+class ViewerWindowOnSnmpd : public ::testing::TestWithParam<std::string> {
+protected:
+    static void SetUpTestSuite() { s_agent = std::make_unique<TestSnmpd>(StandardAgentConfig()); }
+    static void TearDownTestSuite() { s_agent.reset(); }
+    static inline std::unique_ptr<TestSnmpd> s_agent;
+};
+
+// The same windows against the switch simulator, which serves the standard
+// groups with living data; one simulator for the whole suite.
+class ViewerWindowOnSimulator : public ::testing::TestWithParam<std::string> {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_sim = std::make_unique<vrqtest::LoggingSimulator>();
+        s_started = s_sim->Start();
+    }
+    static void TearDownTestSuite() { s_sim.reset(); }
+    static inline std::unique_ptr<vrqtest::LoggingSimulator> s_sim;
+    static inline bool s_started = false;
+};
+
+}  // namespace
+
+TEST_P(ViewerWindowOnSnmpd, OpensAndWalksEveryPageWithoutError)
+{
+    ASSERT_TRUE(s_agent && s_agent->Running()) << (s_agent ? s_agent->Log() : "");
+    OpenAndWalkEveryPage(GetParam(), s_agent->Port());
+}
+
+INSTANTIATE_TEST_SUITE_P(AllSwitches, ViewerWindowOnSnmpd, ::testing::ValuesIn(AllSwitches()), SwitchTestName);
+
+TEST_P(ViewerWindowOnSimulator, OpensAndWalksEveryPageWithoutError)
+{
+    ASSERT_TRUE(s_sim && s_started) << (s_sim ? s_sim->sim.Output() : "");
+    OpenAndWalkEveryPage(GetParam(), s_sim->sim.Port());
+    // The simulator still answers after the walks.
+    const vrqtest::RunResult r = vrqtest::RunProgram(
+        {"snmpget", "-v2c", "-c", "rdcomm", "-Oqv", "-On", "-m", "", s_sim->sim.Target(), "1.3.6.1.2.1.1.5.0"});
+    EXPECT_NE(r.out.find("VRQ-6402"), std::string::npos) << r.out;
+}
+
+INSTANTIATE_TEST_SUITE_P(AllSwitches, ViewerWindowOnSimulator, ::testing::ValuesIn(AllSwitches()), SwitchTestName);
 
 TEST(ViewerWindowContent, PagesSnmpdAnswersShowItsData)
 {
