@@ -468,32 +468,19 @@ TEST_F(EditBindingTest, AListViewDestroyedFirstIsForgotten)
 
 // ---- against the simulator ---------------------------------------------------------
 
-class EditBindingSimTest : public ::testing::Test {
+class EditBindingSimTest : public vrqtest::SharedSimulatorSuite {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_sim = new LoggingSimulator;
-        s_started = s_sim->Start();
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_sim;
-        s_sim = nullptr;
-    }
     void SetUp() override
     {
-        ASSERT_TRUE(s_started) << s_sim->sim.Output();
+        SharedSimulatorSuite::SetUp();
+        if (HasFatalFailure()) return;
         s_sim->ClearSets();
     }
 
-    static LoggingSimulator* s_sim;
-    static bool s_started;
     QWidget window;
     vrqtest::MessageRecorder boxes;
 };
 
-LoggingSimulator* EditBindingSimTest::s_sim = nullptr;
-bool EditBindingSimTest::s_started = false;
 
 TEST_F(EditBindingSimTest, ComboBoxChoiceTravelsAsTheOptionValue)
 {

@@ -66,28 +66,12 @@ VnSNMPVarList CapabilitiesList()
 
 const QRegularExpression kTime(QStringLiteral("\\d\\d:\\d\\d:\\d\\d \\S+"));
 
-class RequestBindingTest : public ::testing::Test {
+class RequestBindingTest : public vrqtest::SharedSimulatorSuite {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_sim = new LoggingSimulator;
-        s_started = s_sim->Start();
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_sim;
-        s_sim = nullptr;
-    }
-    void SetUp() override { ASSERT_TRUE(s_started) << s_sim->sim.Output(); }
-
-    static LoggingSimulator* s_sim;
-    static bool s_started;
     QWidget owner;
     vrqtest::MessageRecorder boxes;
 };
 
-LoggingSimulator* RequestBindingTest::s_sim = nullptr;
-bool RequestBindingTest::s_started = false;
 
 TEST(StatusLine, ComposedFromTheTemplateOfTheLastOperation)
 {

@@ -50,21 +50,12 @@ TEST(MemberSwitchCheck, FieldsOfANewMember)
     }
 }
 
-class MemberSwitchTest : public ::testing::Test {
+class MemberSwitchTest : public vrqtest::SharedSimulatorSuite {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_sim = new LoggingSimulator;
-        s_started = s_sim->Start();
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_sim;
-        s_sim = nullptr;
-    }
     void SetUp() override
     {
-        ASSERT_TRUE(s_started) << s_sim->sim.Output();
+        SharedSimulatorSuite::SetUp();
+        if (HasFatalFailure()) return;
         PointSessionAt(s_sim->sim.Port());
         s_sim->ClearSets();
     }
@@ -90,14 +81,10 @@ protected:
         return -1;
     }
 
-    static LoggingSimulator* s_sim;
-    static bool s_started;
     QWidget mainWindow;
     vrqtest::MessageRecorder boxes;
 };
 
-LoggingSimulator* MemberSwitchTest::s_sim = nullptr;
-bool MemberSwitchTest::s_started = false;
 
 const std::string kColumn = "1.3.6.1.4.1.32473.12.8.1.3.1.";
 

@@ -73,21 +73,12 @@ TEST(StpCheck, TimersAgreeWithEachOther)
     }
 }
 
-class StpDialogTest : public ::testing::Test {
+class StpDialogTest : public vrqtest::SharedSimulatorSuite {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_sim = new LoggingSimulator;
-        s_started = s_sim->Start();
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_sim;
-        s_sim = nullptr;
-    }
     void SetUp() override
     {
-        ASSERT_TRUE(s_started) << s_sim->sim.Output();
+        SharedSimulatorSuite::SetUp();
+        if (HasFatalFailure()) return;
         PointSessionAt(s_sim->sim.Port());
         stSTP = new QLabel(&mainWindow);
         ASSERT_EQ(ReadStpVersion(stSTP), "");
@@ -121,16 +112,12 @@ protected:
         return columns;
     }
 
-    static LoggingSimulator* s_sim;
-    static bool s_started;
     QWidget mainWindow;
     QLabel* stSTP = nullptr;
     int waitWindows = 0;
     vrqtest::MessageRecorder boxes;
 };
 
-LoggingSimulator* StpDialogTest::s_sim = nullptr;
-bool StpDialogTest::s_started = false;
 
 const std::string kGroup = "1.3.6.1.4.1.32473.12.15.1.";
 

@@ -5,6 +5,8 @@
 
 #include "TestProcess.h"
 
+#include <gtest/gtest.h>
+
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -56,6 +58,27 @@ struct LoggingSimulator {
         return sets;
     }
     void ClearSets() const { std::ofstream(log, std::ios::trunc); }
+};
+
+// A test suite sharing one simulator with a SET log: started before the
+// suite's first test, stopped after its last; every test fails at once when
+// it did not start.
+class SharedSimulatorSuite : public ::testing::Test {
+protected:
+    static void SetUpTestSuite()
+    {
+        s_sim = new LoggingSimulator;
+        s_started = s_sim->Start();
+    }
+    static void TearDownTestSuite()
+    {
+        delete s_sim;
+        s_sim = nullptr;
+    }
+    void SetUp() override { ASSERT_TRUE(s_started) << s_sim->sim.Output(); }
+
+    static inline LoggingSimulator* s_sim = nullptr;
+    static inline bool s_started = false;
 };
 
 // Request settings for the simulator: 127.0.0.1, SNMPv2c, its communities.
