@@ -98,9 +98,11 @@ void TMainForm::BuildWindow()
     bar->setObjectName(QStringLiteral("StatusBar"));
     bar->setFixedHeight(kStatusBarHeight);
     bar->setSizeGripEnabled(false);
+    // Panel 0 is permanent: the status tips of menu items hovered over
+    // would hide an ordinary status-bar widget and its text with it.
     m_statusPanel0 = new QLabel(bar);
     m_statusPanel0->setMinimumWidth(50);
-    bar->addWidget(m_statusPanel0, 1);
+    bar->addPermanentWidget(m_statusPanel0, 1);
 
     // A fixed single border: the window keeps the size of its contents.
     layout()->setSizeConstraint(QLayout::SetFixedSize);

@@ -7,6 +7,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QMenu>
 #include <QStatusBar>
 
@@ -78,6 +79,13 @@ TEST_F(MainFormTest, StatusBarPanelZeroCarriesTexts)
     EXPECT_EQ(form.statusBar()->height(), 22);
     form.SetStatusText("(SNMPClass) SNMP request timed out!");
     EXPECT_EQ(form.StatusText(), "(SNMPClass) SNMP request timed out!");
+    // A status tip (a hovered menu item) leaves panel 0 on show.
+    form.show();
+    form.statusBar()->showMessage("a menu item's tip");
+    bool panelShown = false;
+    for (QLabel* label : form.statusBar()->findChildren<QLabel*>())
+        if (label->text() == "(SNMPClass) SNMP request timed out!") panelShown = label->isVisible();
+    EXPECT_TRUE(panelShown);
 }
 
 } // namespace
