@@ -17,6 +17,11 @@ QString Q(const std::string& text)
 
 }  // namespace
 
+namespace {
+// What both commands write: "set" (save) and "warm-start" (reboot).
+constexpr char kCommandValue[] = "3";
+}  // namespace
+
 DeviceCommandTexts TextsOf(DeviceCommand command)
 {
     switch (command) {
@@ -46,7 +51,7 @@ bool RunDeviceCommand(QWidget* parent, DeviceCommand command)
         VnSNMPRequest request;
         request.varList.Assign(VnSNMPVarList(defs, VnKind::SVT_SV, 0));
         request.timeout = 500;
-        request.varList.Entry(0).value = "3";
+        request.varList.Entry(0).value = std::string(kCommandValue);
         request.SetValues(false);
     } catch (const VnException& error) {
         ShowMessage(parent, Q(error.Message()));

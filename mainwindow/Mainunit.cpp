@@ -44,14 +44,6 @@ std::map<std::string, TMainForm::EntryOpener>& DialogOpeners()
     return openers;
 }
 
-QStringList PathList(const VnMenuPath& path)
-{
-    QStringList list;
-    for (const char* caption : path)
-        if (caption) list << QString::fromLatin1(caption);
-    return list;
-}
-
 // The client area before the front panel sizes it: the panel picture's size.
 constexpr int kClientWidth = 777;
 constexpr int kClientHeight = 105;
