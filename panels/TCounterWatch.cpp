@@ -6,6 +6,10 @@
 #include "VnSNMPRequest2Edits.h"
 #include "VnSNMPVarDef.h"
 
+#ifdef VRQ_HAVE_CHARTS
+#include "TRateGraph.h"
+#endif
+
 #include <QActionGroup>
 #include <QElapsedTimer>
 #include <QMenu>
@@ -120,6 +124,65 @@ void TCounterWatch::AddMenuItems(QMenu& menu)
     rates->setCheckable(true);
     rates->setChecked(m_showRates);
     connect(rates, &QAction::toggled, this, [this](bool on) { SetShowRates(on); });
+    if (kGraphAvailable) {
+        QAction* graph = menu.addAction(kGraphText);
+        const int row = m_view ? m_view->SelectedRow() : -1;
+        graph->setEnabled(row >= 0);
+        connect(graph, &QAction::triggered, this, [this, row] { OpenGraph(row); });
+    }
+}
+
+const RateTracker::Rates* TCounterWatch::RowRates(int row) const
+{
+    return row >= 0 && row < static_cast<int>(m_rates.size()) ? &m_rates[static_cast<size_t>(row)] : nullptr;
+}
+
+std::optional<int64_t> TCounterWatch::RowTime(int row) const
+{
+    return row >= 0 && row < static_cast<int>(m_times.size()) ? m_times[static_cast<size_t>(row)] : std::nullopt;
+}
+
+QString TCounterWatch::RowKey(int row) const
+{
+    if (m_keyColumns.empty()) return QString::number(row);
+    if (!m_view || row < 0 || row >= m_view->RowCount()) return QString();
+    const QStringList& cells = m_view->Model()->Row(row);
+    QString key;
+    for (int c : m_keyColumns) key += cells.value(c) + QChar(0x1f);
+    return key;
+}
+
+QStringList TCounterWatch::CounterCaptions() const
+{
+    QStringList captions;
+    for (const RateTracker::Column& c : m_tracker.Columns())
+        captions << (m_view ? m_view->ColumnCaption(c.column) : QString::number(c.column));
+    return captions;
+}
+
+TRateGraph* TCounterWatch::OpenGraph(int row)
+{
+#ifdef VRQ_HAVE_CHARTS
+    if (!m_view || row < 0 || row >= m_view->RowCount()) return nullptr;
+    auto* graph = new TRateGraph(this, row, m_view);
+    m_graphs.removeAll(nullptr);
+    m_graphs.append(graph);
+    graph->show();
+    return graph;
+#else
+    (void)row;
+    return nullptr;
+#endif
+}
+
+QList<TRateGraph*> TCounterWatch::Graphs() const
+{
+    QList<TRateGraph*> open;
+#ifdef VRQ_HAVE_CHARTS
+    for (const QPointer<QWidget>& g : m_graphs)
+        if (auto* graph = qobject_cast<TRateGraph*>(g.data())) open.append(graph);
+#endif
+    return open;
 }
 
 void TCounterWatch::DetachBinding()
@@ -139,6 +202,7 @@ void TCounterWatch::OnWalkStarts()
 {
     m_tracker.BeginWalk();
     m_rates.clear();
+    m_times.clear();
 }
 
 void TCounterWatch::OnRowsInserted(int first, int last)
@@ -147,14 +211,13 @@ void TCounterWatch::OnRowsInserted(int first, int last)
     const int64_t now = m_clock();
     VnRowModel* rows = m_view->Model();
     for (int r = first; r <= last; ++r) {
-        const QStringList& cells = rows->Row(r);
-        QString key;
-        if (m_keyColumns.empty()) {
-            key = QString::number(r);
-        } else {
-            for (int c : m_keyColumns) key += cells.value(c) + QChar(0x1f);
+        const QString key = RowKey(r);
+        if (static_cast<int>(m_rates.size()) <= r) {
+            m_rates.resize(static_cast<size_t>(r) + 1);
+            m_times.resize(static_cast<size_t>(r) + 1);
         }
-        if (static_cast<int>(m_rates.size()) <= r) m_rates.resize(static_cast<size_t>(r) + 1);
-        m_rates[static_cast<size_t>(r)] = m_tracker.AddRow(key, cells, now);
+        m_rates[static_cast<size_t>(r)] = m_tracker.AddRow(key, rows->Row(r), now);
+        m_times[static_cast<size_t>(r)] = now;
+        emit rowRated(key, now, m_rates[static_cast<size_t>(r)]);
     }
 }

@@ -9,12 +9,18 @@
 // are told apart by their key columns (by their place when the table has
 // none). When a step gives a rate is CounterRates.h's rule. A tick of the
 // automatic refresh that finds a walk still running starts none.
+//
+// Built with Qt Charts, the menu also has "Graph...": a window that plots
+// the rates of the selected row as the walks go on (TRateGraph.h). Without
+// Qt Charts the item is not there.
 
 #include "CounterRates.h"
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
@@ -23,6 +29,8 @@
 
 class QMenu;
 class QTimer;
+class QWidget;
+class TRateGraph;
 class VnListView;
 class VnSNMPRequest2Edits;
 
@@ -32,6 +40,12 @@ public:
     static inline const QString kAutoRefreshText = QStringLiteral("Auto refresh");
     static inline const QString kShowRatesText = QStringLiteral("Show rates");
     static constexpr int kIntervals[] = {0, 1, 2, 5, 10};  // seconds; 0 is off
+    static inline const QString kGraphText = QStringLiteral("Graph...");
+#ifdef VRQ_HAVE_CHARTS
+    static constexpr bool kGraphAvailable = true;
+#else
+    static constexpr bool kGraphAvailable = false;
+#endif
 
     // The list's counter columns, by the type of the variable each shows.
     static std::vector<counterrates::RateTracker::Column> CounterColumns(const VnSNMPRequest2Edits& binding);
@@ -51,14 +65,37 @@ public:
     // The rate of a cell from the last walk, by model row and column.
     std::optional<double> Rate(int row, int column) const;
 
-    // Adds the submenu and the rates item.
+    // The rates of a row from the last walk, one per counter column, and
+    // when the row arrived; null for a row the last walk did not read.
+    const counterrates::RateTracker::Rates* RowRates(int row) const;
+    std::optional<int64_t> RowTime(int row) const;
+    // What tells a row apart from the others across walks.
+    QString RowKey(int row) const;
+    // The captions of the counter columns, in the order of the rates.
+    QStringList CounterCaptions() const;
+
+    // Adds the submenu, the rates item and, with Qt Charts, the graph item
+    // (enabled while a row is selected).
     void AddMenuItems(QMenu& menu);
+
+    // Opens a graph window of the rates of `row` (with Qt Charts; null
+    // without, or for a row the list does not hold). The window belongs to
+    // the list and goes with it.
+    TRateGraph* OpenGraph(int row);
+    // The graph windows open now.
+    QList<TRateGraph*> Graphs() const;
 
     // The clock rows are timed with, in milliseconds (monotonic by default).
     void SetClock(std::function<int64_t()> clock) { m_clock = std::move(clock); }
+    int64_t Now() const { return m_clock(); }
 
     // The binding is going: the automatic refresh stops for good.
     void DetachBinding();
+
+signals:
+    // A row of the walk under way was read and rated: its key, when it was
+    // read, and its rates (one per counter column).
+    void rowRated(const QString& key, qint64 timeMs, const counterrates::RateTracker::Rates& rates);
 
 private:
     void Tick();
@@ -77,4 +114,6 @@ private:
     std::vector<int> m_keyColumns;
     std::vector<int> m_counterOf;  // by column: its place in the tracker's columns, or -1
     std::vector<counterrates::RateTracker::Rates> m_rates;  // by model row
+    std::vector<std::optional<int64_t>> m_times;             // by model row
+    QList<QPointer<QWidget>> m_graphs;  // the graph windows
 };

@@ -2,6 +2,8 @@
 // has Copy, Export CSV and Filter; a table with counter columns (the IF-MIB
 // ifXTable, Counter32 and Counter64) adds the automatic refresh, whose timer
 // starts a walk on each tick, and the per-second rates beside the counters.
+// Built with Qt Charts, the menu also offers the graph of the selected row,
+// whose model follows that row's rates walk after walk.
 
 #include "MibTables.h"
 #include "PanelTestUtil.h"
@@ -13,7 +15,16 @@
 #include "VnRowFilterModel.h"
 
 #include <QMenu>
+#include <QPointer>
 #include <QTimer>
+
+#ifdef VRQ_HAVE_CHARTS
+#include "TRateGraph.h"
+
+#include <QChartView>
+#include <QLineSeries>
+#include <QValueAxis>
+#endif
 
 #include <gtest/gtest.h>
 
@@ -81,7 +92,11 @@ TEST_F(CounterPageTest, MenuOfEveryTableAndTheCounterItemsOfCounterTables)
     } cases[] = {
         {"no counters", VnMib::PortTrunkTable, VnKind::MVT_FMV, {}},
         {"counters", VnMib::IfXTable, VnKind::MVT_UMV,
-         {"Auto refresh: Off*, 1 s, 2 s, 5 s, 10 s", TCounterWatch::kShowRatesText}},
+         {"Auto refresh: Off*, 1 s, 2 s, 5 s, 10 s", TCounterWatch::kShowRatesText
+#ifdef VRQ_HAVE_CHARTS
+          , TCounterWatch::kGraphText  // only when Qt Charts is built in
+#endif
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -201,5 +216,110 @@ TEST_F(CounterPageTest, RatesOfTheSecondWalkShowBesideTheCounters)
     EXPECT_FALSE(watch.ShowRates());
     EXPECT_EQ(shown(), List().Cell(row, column));
 }
+
+TEST_F(CounterPageTest, GraphItemOnlyWithChartsAndOnlyForASelectedRow)
+{
+    MakePage(VnMib::IfXTable, VnKind::MVT_UMV);
+    RefreshAndWait();
+    ASSERT_GE(List().RowCount(), 2);
+    EXPECT_EQ(TCounterWatch::kGraphAvailable, Find(*List().Tools()->BuildMenu(), TCounterWatch::kGraphText) != nullptr);
+    if (!TCounterWatch::kGraphAvailable) {
+        // Nothing opens a graph either.
+        EXPECT_EQ(page->CounterWatch()->OpenGraph(0), nullptr);
+        EXPECT_TRUE(page->CounterWatch()->Graphs().isEmpty());
+        return;
+    }
+    List().ClearSelection();
+    EXPECT_FALSE(Find(*List().Tools()->BuildMenu(), TCounterWatch::kGraphText)->isEnabled());
+    List().SelectRow(1);
+    EXPECT_TRUE(Find(*List().Tools()->BuildMenu(), TCounterWatch::kGraphText)->isEnabled());
+}
+
+#ifdef VRQ_HAVE_CHARTS
+TEST_F(CounterPageTest, GraphFollowsTheRatesOfTheSelectedRowAndGoesWithThePage)
+{
+    MakePage(VnMib::IfXTable, VnKind::MVT_UMV);
+    TCounterWatch& watch = *page->CounterWatch();
+    int64_t now = 1000;
+    watch.SetClock([&] { return now; });
+    const auto columns = TCounterWatch::CounterColumns(*binding);
+
+    RefreshAndWait();
+    ASSERT_GE(List().RowCount(), 3);
+    const int selected = 2;
+    List().SelectRow(selected);
+    const QString key = watch.RowKey(selected);
+    Find(*List().Tools()->BuildMenu(), TCounterWatch::kGraphText)->trigger();
+    ASSERT_EQ(watch.Graphs().size(), 1);
+    QPointer<TRateGraph> graph = watch.Graphs().front();
+    EXPECT_TRUE(graph->isVisible());
+    EXPECT_TRUE(graph->isWindow());
+    EXPECT_FALSE(graph->isModal());
+    EXPECT_EQ(graph->RowKey(), key);
+    // One series per counter column, named by its caption.
+    const RateGraphModel& model = graph->Model();
+    ASSERT_EQ(model.SeriesCount(), static_cast<int>(columns.size()));
+    ASSERT_EQ(graph->Series().size(), columns.size());
+    for (size_t i = 0; i < columns.size(); ++i) {
+        EXPECT_EQ(model.SeriesNames()[static_cast<qsizetype>(i)], List().ColumnCaption(columns[i].column));
+        EXPECT_EQ(graph->Series()[i]->name(), List().ColumnCaption(columns[i].column));
+    }
+    // The first walk gave no rates yet.
+    EXPECT_EQ(model.StepCount(), 0);
+
+    // Each later walk adds the row's rates at its seconds since the walk
+    // the graph began from (the row's first reading, at 1000 ms).
+    const struct {
+        int64_t atMs;
+        double seconds;
+    } walks[] = {{5000, 4.0}, {7000, 6.0}};
+    for (size_t w = 0; w < std::size(walks); ++w) {
+        SCOPED_TRACE(w);
+        vrqtest::ProcessPendingEvents(200);  // the simulated traffic goes on
+        now = walks[w].atMs;
+        RefreshAndWait();
+        int row = -1;
+        for (int r = 0; r < List().RowCount(); ++r)
+            if (watch.RowKey(r) == key) row = r;
+        ASSERT_GE(row, 0) << "the row is still there";
+        ASSERT_EQ(model.StepCount(), static_cast<int>(w) + 1);
+        EXPECT_EQ(model.LastSeconds(), walks[w].seconds);
+        int rated = 0;
+        for (size_t i = 0; i < columns.size(); ++i) {
+            const std::optional<double> rate = watch.Rate(row, columns[i].column);
+            const QList<QPointF>& points = model.Points(static_cast<int>(i));
+            if (!rate) continue;
+            ++rated;
+            ASSERT_FALSE(points.isEmpty()) << i;
+            EXPECT_EQ(points.back(), QPointF(walks[w].seconds, *rate)) << i;
+            // The chart shows what the model holds.
+            EXPECT_EQ(graph->Series()[i]->points(), points) << i;
+        }
+        EXPECT_GT(rated, 0);
+        EXPECT_EQ(graph->TimeAxis()->min(), model.FirstSeconds());
+        EXPECT_GE(graph->TimeAxis()->max(), model.LastSeconds());
+        EXPECT_GE(graph->RateAxis()->max(), model.MaxRate());
+    }
+    // A second graph of another row opens beside it; closing one deletes it.
+    List().SelectRow(0);
+    Find(*List().Tools()->BuildMenu(), TCounterWatch::kGraphText)->trigger();
+    ASSERT_EQ(watch.Graphs().size(), 2);
+    QPointer<TRateGraph> second = watch.Graphs().back();
+    EXPECT_EQ(second->RowKey(), watch.RowKey(0));
+    // It starts from the row's last reading, which gave rates.
+    EXPECT_EQ(second->Model().StepCount(), 1);
+    EXPECT_EQ(second->Model().LastSeconds(), 0.0);
+    second->close();
+    EXPECT_FALSE(second->isVisible());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);  // outside an event loop
+    EXPECT_TRUE(second.isNull());
+    ASSERT_EQ(watch.Graphs().size(), 1);
+
+    // The page goes: so does its graph, and nothing is left behind.
+    delete page;
+    page = nullptr;
+    EXPECT_TRUE(graph.isNull());
+}
+#endif
 
 }  // namespace
