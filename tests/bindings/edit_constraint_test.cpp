@@ -295,7 +295,7 @@ TEST_F(EditConstraintTest, ChangesDropDisallowedCharactersWithOneBeep)
         EXPECT_EQ(beeps, c.beeps);
         // The own handler only ever sees clean texts, and a paste gives it one change.
         for (const QString& seen : seenByOwn) EXPECT_TRUE(c.expected.startsWith(seen)) << seen.toStdString();
-        if (!c.pasted.isEmpty()) EXPECT_EQ(seenByOwn.size(), ownCallsBeforePaste + 1);
+        if (!c.pasted.isEmpty()) { EXPECT_EQ(seenByOwn.size(), ownCallsBeforePaste + 1); }
         ASSERT_FALSE(seenByOwn.empty());
         EXPECT_EQ(seenByOwn.back(), c.expected);
         EXPECT_TRUE(boxes.Boxes().empty());

@@ -45,8 +45,8 @@ TEST(MemberSwitchCheck, FieldsOfANewMember)
         SCOPED_TRACE(c.name);
         const auto problem = CheckMemberAdd(c.fields, c.listed);
         EXPECT_EQ(problem ? problem->message : "", c.message);
-        if (problem) EXPECT_EQ(problem->focus, c.focus);
-        if (problem) EXPECT_EQ(problem->warning, std::string(c.message) == kMemberDuplicate);
+        if (problem) { EXPECT_EQ(problem->focus, c.focus); }
+        if (problem) { EXPECT_EQ(problem->warning, std::string(c.message) == kMemberDuplicate); }
     }
 }
 

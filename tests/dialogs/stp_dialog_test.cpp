@@ -174,7 +174,7 @@ TEST_F(StpDialogTest, EachVersionSendsItsGroupInOneSet)
         EXPECT_EQ(Columns(sets[0]), expected);
         EXPECT_EQ(sets[0][0], kGroup + "2.0|2|" + c.versionValue);
         EXPECT_EQ(sets[0][1], kGroup + "3.0|2|2000");
-        if (c.withHelloTime) EXPECT_EQ(sets[0][2], kGroup + "4.0|2|200");
+        if (c.withHelloTime) { EXPECT_EQ(sets[0][2], kGroup + "4.0|2|200"); }
         EXPECT_EQ(sets[0].back(), kGroup + "10.0|2|60");
         // Accepted: the main window now remembers the version.
         EXPECT_EQ(stSTP->text(), c.version);

@@ -167,6 +167,7 @@ TestSnmpd::TestSnmpd(const std::vector<std::string>& configLines)
            env, "NET-SNMP version");
 }
 
+#ifdef VRQSIM_BINARY
 namespace {
 
 // The test tables of StandardAgentConfig() in the simulator's seed format.
@@ -184,6 +185,7 @@ std::vector<std::string> SimulatorTestLines()
 }
 
 }  // namespace
+#endif
 
 bool TestSimulator::Available()
 {

@@ -346,8 +346,8 @@ TEST_F(EditorPageTest, ClearEditorsAndSetEditorText)
     for (int i = 0; i < Grid().RowCount(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_TRUE(binding->request.varList.Entry(i).value.empty());
-        if (VnEdit* e = EditOf(i)) EXPECT_TRUE(e->text().isEmpty());
-        if (VnComboBox* c = Grid().Row(i).Combo()) EXPECT_EQ(c->currentIndex(), -1);
+        if (VnEdit* e = EditOf(i)) { EXPECT_TRUE(e->text().isEmpty()); }
+        if (VnComboBox* c = Grid().Row(i).Combo()) { EXPECT_EQ(c->currentIndex(), -1); }
     }
     Grid().SetEditorText(MirrorState, QStringLiteral("enabled"));
     EXPECT_EQ(Grid().Row(MirrorState).Combo()->currentText(), QStringLiteral("enabled"));
@@ -373,7 +373,7 @@ TEST_F(EditorPageTest, LimitedMulticastClickTicksEveryRowButStateAlone)
     grid.ClearChecks();
     QTest::mouseClick(grid.Row(TMulticastRow::ToIp).tick, Qt::LeftButton);
     for (int i = 0; i < grid.RowCount(); ++i)
-        if (grid.Row(i).enabled) EXPECT_TRUE(grid.Row(i).tick->isChecked()) << i;
+        if (grid.Row(i).enabled) { EXPECT_TRUE(grid.Row(i).tick->isChecked()) << i; }
 
     // A failing check shows its box and sends nothing.
     grid.SetEditorText(TMulticastRow::FromIp, QStringLiteral("224..1.1.1"));

@@ -415,13 +415,13 @@ TEST_F(SimDeviceTest, TrafficGrowsCountersOfLinkedPortsAndMovesTheLeds)
         EXPECT_EQ(leds[0], Led::GreenAB);
         for (int p = 1; p <= kPortCount; ++p) {
             uint8_t link = static_cast<uint8_t>(leds[LinkLedPosition(p)]);
-            if (speed(p) == 0) EXPECT_EQ(link, Led::Off) << p;
+            if (speed(p) == 0) { EXPECT_EQ(link, Led::Off) << p; }
             else EXPECT_EQ(link & 0x7f, Led::GreenAB) << p;
         }
     }
     EXPECT_GT(ledStates.size(), 1u);  // activity blinks come and go
     for (int p = 1; p <= kPortCount; ++p) {
-        if (speed(p) > 0) EXPECT_GT(hcIn(p), start[static_cast<size_t>(p - 1)]) << p;
+        if (speed(p) > 0) { EXPECT_GT(hcIn(p), start[static_cast<size_t>(p - 1)]) << p; }
         else EXPECT_EQ(hcIn(p), start[static_cast<size_t>(p - 1)]) << p;
     }
     // Every position the front panel reads belongs to someone.

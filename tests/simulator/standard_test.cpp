@@ -263,7 +263,7 @@ TEST_F(StandardDeviceTest, WritesAreCheckedLikeTheRestOfTheDevice)
         const Model::Store before = M().Entries();
         const Model::SetError e = m_device.Set({{c.oid, c.value}});
         EXPECT_EQ(e.status, c.status);
-        if (c.status == SetStatus::NoError) EXPECT_EQ(*M().Find(c.oid), c.value);
+        if (c.status == SetStatus::NoError) { EXPECT_EQ(*M().Find(c.oid), c.value); }
         else EXPECT_EQ(M().Entries(), before);
     }
 }
@@ -461,11 +461,13 @@ TEST(StandardAgentTest, AnswersEveryGroupAsTheDeviceHoldsIt)
             const Syntax s = held[i].second.GetSyntax();
             if (s == Syntax::Integer && StartsWith(held[i].first, Concat(StdOid::IpRouteEntry, {10}))) continue;  // route age
             if (s == Syntax::Integer && StartsWith(held[i].first, Concat(StdOid::AlarmEntry, {5}))) continue;     // alarm value
-            if (s == Syntax::Integer) EXPECT_EQ(walked[i].second, "INTEGER: " + std::to_string(held[i].second.AsInt32()))
-                                          << walked[i].first;
-            if (s == Syntax::Gauge32) EXPECT_EQ(walked[i].second, "Gauge32: " + std::to_string(held[i].second.AsUInt32()))
-                                          << walked[i].first;
-            if (s == Syntax::Counter32) EXPECT_EQ(walked[i].second.rfind("Counter32: ", 0), 0u) << walked[i].first;
+            if (s == Syntax::Integer) {
+                EXPECT_EQ(walked[i].second, "INTEGER: " + std::to_string(held[i].second.AsInt32())) << walked[i].first;
+            }
+            if (s == Syntax::Gauge32) {
+                EXPECT_EQ(walked[i].second, "Gauge32: " + std::to_string(held[i].second.AsUInt32())) << walked[i].first;
+            }
+            if (s == Syntax::Counter32) { EXPECT_EQ(walked[i].second.rfind("Counter32: ", 0), 0u) << walked[i].first; }
         }
     }
 }

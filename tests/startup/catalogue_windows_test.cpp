@@ -137,10 +137,10 @@ TEST_F(CatalogueWindows, EveryWindowOpensWithItsPagesAndRefreshesWithoutError)
             const PageSeen& page = seen.pages[i];
             const bool listPage = entry.action == VnMenuAction::ListView ||
                                   (entry.action == VnMenuAction::Pages && entry.lists[i].page == VnPageKind::ListView);
-            if (listPage) EXPECT_EQ(page.columns, page.expectedColumns);
+            if (listPage) { EXPECT_EQ(page.columns, page.expectedColumns); }
             // The first page is refreshed when the window opens; its status
             // line says whether the device answered.
-            if (i == 0) EXPECT_TRUE(page.status.contains("Ok!")) << page.status.toStdString();
+            if (i == 0) { EXPECT_TRUE(page.status.contains("Ok!")) << page.status.toStdString(); }
         }
     }
     EXPECT_EQ(windows, 150);

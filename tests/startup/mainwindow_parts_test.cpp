@@ -469,7 +469,7 @@ TEST_F(MainWindowParts, MenuFollowsTheCatalogueAndDisablesWhatThisBuildCannotOpe
         // (Qt reports a hidden action as disabled as well).
         EXPECT_EQ(action->isEnabled(), form->CanRun(entry) && action->isVisible());
         // Every item with a handler has its window or action in this build.
-        if (entry.handler && entry.action != VnMenuAction::NoHandler) EXPECT_TRUE(form->CanRun(entry));
+        if (entry.handler && entry.action != VnMenuAction::NoHandler) { EXPECT_TRUE(form->CanRun(entry)); }
     }
     EXPECT_GT(items, 0);
     const VnMenuEntry* ifTable = VnMenu::FindByPath({"Basic Configuration", "MIB II", "IF Table", nullptr});
