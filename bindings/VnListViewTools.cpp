@@ -33,7 +33,8 @@ VnListViewTools::VnListViewTools(VnListView* view) : QObject(view), m_view(view)
     connect(m_box, &QLineEdit::textChanged, this, [this](const QString& text) {
         m_view->SetFilterText(text);
     });
-    m_view->viewport()->installEventFilter(this);
+    m_viewport = m_view->viewport();
+    m_viewport->installEventFilter(this);
 
     m_view->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(m_view, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
@@ -171,6 +172,6 @@ bool VnListViewTools::eventFilter(QObject* watched, QEvent* event)
         CloseFilterBox();
         return true;
     }
-    if (watched == m_view->viewport() && event->type() == QEvent::Resize && m_box->isVisible()) PlaceFilterBox();
+    if (watched == m_viewport && event->type() == QEvent::Resize && m_box->isVisible()) PlaceFilterBox();
     return QObject::eventFilter(watched, event);
 }

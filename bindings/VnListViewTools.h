@@ -69,4 +69,8 @@ private:
 
     VnListView* m_view;
     QLineEdit* m_box;
+    // The view's viewport as it was when the filter was installed: events
+    // that reach the filter while the view is being destroyed are told
+    // apart by address alone, without calling into the half-destroyed view.
+    QObject* m_viewport = nullptr;
 };
