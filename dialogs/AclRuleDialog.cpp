@@ -1,5 +1,6 @@
 #include "AclRuleDialog.h"
 
+#include "ListDialogFrame.h"
 #include "TPortUitForm.h"
 #include "VnControls.h"
 #include "VnException.h"
@@ -17,32 +18,17 @@
 
 #include <algorithm>
 
-QPushButton* AddColumnButton(QWidget* window, QBoxLayout* column, const char* name, const char* text)
-{
-    auto* b = new QPushButton(QString::fromLatin1(text), window);
-    b->setObjectName(QString::fromLatin1(name));
-    b->setFixedSize(80, 25);
-    b->setAutoDefault(false);
-    column->addWidget(b);
-    return b;
-}
-
 TAclRuleDialog::TAclRuleDialog(QWidget* owner, const QString& caption, int width, int height)
     : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(caption);
     resize(width, height);
 
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    auto* body = new QHBoxLayout;
-    body->setContentsMargins(4, 4, 4, 4);
-    outer->addLayout(body, 1);
+    const ListDialogFrame frame = MakeListDialogFrame(this);
 
     // Left: the rows, the fields and the ports, each resizable.
     auto* splitter = new QSplitter(Qt::Vertical, this);
-    body->addWidget(splitter, 1);
+    frame.body->addWidget(splitter, 1);
     ListView1 = new VnListView(splitter);
     ListView1->setObjectName(QStringLiteral("ListView1"));
     auto* fieldsPanel = new QWidget(splitter);
@@ -64,37 +50,18 @@ TAclRuleDialog::TAclRuleDialog(QWidget* owner, const QString& caption, int width
     splitter->setChildrenCollapsible(false);
 
     // Right: the row count and the buttons.
-    auto* column = new QVBoxLayout;
-    column->setContentsMargins(6, 0, 2, 0);
-    body->addLayout(column);
-    StaticText1 = new QLabel(QStringLiteral("0"), this);
-    StaticText1->setObjectName(QStringLiteral("StaticText1"));
-    StaticText1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    StaticText1->setAlignment(Qt::AlignCenter);
-    StaticText1->setFixedSize(80, 22);
-    column->addWidget(StaticText1);
-    GetButton = AddColumnButton(this, column, "GetButton", "Refresh");
-    EditButton = AddColumnButton(this, column, "EditButton", "Edit");
-    AddButton = AddColumnButton(this, column, "AddButton", "Add");
-    DeleteButton = AddColumnButton(this, column, "DeleteButton", "Delete");
-    AddCheckButton = AddColumnButton(this, column, "AddCheckButton", "Check All");
-    CleanCheButton = AddColumnButton(this, column, "CleanCheButton", "Clear Checks");
+    QVBoxLayout* column = AddButtonColumn(frame.body);
+    StaticText1 = AddRowCounter(this, column, "StaticText1");
+    GetButton = AddColumnButton(this, column, "GetButton", "Refresh", [this] { GetButtonClick(); });
+    EditButton = AddColumnButton(this, column, "EditButton", "Edit", [this] { EditButtonClick(); });
+    AddButton = AddColumnButton(this, column, "AddButton", "Add", [this] { AddButtonClick(); });
+    DeleteButton = AddColumnButton(this, column, "DeleteButton", "Delete", [this] { DeleteButtonClick(); });
+    AddCheckButton = AddColumnButton(this, column, "AddCheckButton", "Check All", [this] { TickAllFields(true); });
+    CleanCheButton = AddColumnButton(this, column, "CleanCheButton", "Clear Checks", [this] { TickAllFields(false); });
     column->addStretch(1);
-    connect(GetButton, &QPushButton::clicked, this, [this] { GetButtonClick(); });
-    connect(EditButton, &QPushButton::clicked, this, [this] { EditButtonClick(); });
-    connect(AddButton, &QPushButton::clicked, this, [this] { AddButtonClick(); });
-    connect(DeleteButton, &QPushButton::clicked, this, [this] { DeleteButtonClick(); });
-    connect(AddCheckButton, &QPushButton::clicked, this, [this] { TickAllFields(true); });
-    connect(CleanCheButton, &QPushButton::clicked, this, [this] { TickAllFields(false); });
 
-    StatusBar1 = new VnStatusBar(this);
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    StatusBar1->AddPanel(0);
-    outer->addWidget(StatusBar1);
-
-    connect(ListView1->Model(), &QAbstractItemModel::rowsInserted, this, [this] { ListView1Change(); });
-    connect(ListView1->Model(), &QAbstractItemModel::rowsRemoved, this, [this] { ListView1Change(); });
-    connect(ListView1->Model(), &QAbstractItemModel::modelReset, this, [this] { ListView1Change(); });
+    StatusBar1 = AddDialogStatusBar(this, frame.outer, true);
+    OnRowsChanged(ListView1, this, [this] { ListView1Change(); });
 }
 
 TAclRuleDialog::~TAclRuleDialog()
@@ -206,12 +173,7 @@ bool TAclRuleDialog::CreateBinding(const VnSNMPVarList& list, int expectedCount)
     }
     m_binding->asyncMode = false;
     m_binding->SetListView(ListView1, false);
-    // The binding shows the selected row first, then the dialog takes its step.
-    const VnSelectNotify bindingHandler = ListView1->OnSelectItem;
-    ListView1->OnSelectItem = [this, bindingHandler](QObject* sender, int row, bool selected) {
-        if (bindingHandler) bindingHandler(sender, row, selected);
-        if (selected || ListView1->SelectedRow() < 0) ListView1Click();
-    };
+    AfterBindingSelects(ListView1, [this] { ListView1Click(); });
     m_binding->SetStatusSink(StatusBar1, 0);
     return true;
 }

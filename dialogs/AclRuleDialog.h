@@ -43,9 +43,6 @@ class VnSNMPRequest2Edits;
 class VnSNMPVarList;
 class VnStatusBar;
 
-// A button of the right-hand column: 80 x 25, no default button.
-QPushButton* AddColumnButton(QWidget* window, QBoxLayout* column, const char* name, const char* text);
-
 class TAclRuleDialog : public QDialog {
     Q_OBJECT
 public:

@@ -1,7 +1,7 @@
 #include "TEthernetMaskInformationForm.h"
 
-#include "AclRuleDialog.h"
 #include "EthernetAclCheck.h"
+#include "ListDialogFrame.h"
 #include "MibTables.h"
 #include "VnControls.h"
 #include "VnException.h"
@@ -21,15 +21,10 @@ TEthernetMaskInformationForm::TEthernetMaskInformationForm(QWidget* owner, const
     setWindowTitle(QStringLiteral("Ethernet Mask Information: ") + deviceAddress);
     resize(696, 363);
 
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    auto* body = new QHBoxLayout;
-    body->setContentsMargins(4, 4, 4, 4);
-    outer->addLayout(body, 1);
+    const ListDialogFrame frame = MakeListDialogFrame(this);
 
     auto* left = new QVBoxLayout;
-    body->addLayout(left, 1);
+    frame.body->addLayout(left, 1);
     ListView1 = new VnListView(this);
     ListView1->setObjectName(QStringLiteral("ListView1"));
     ListView1->setFixedHeight(150);
@@ -71,22 +66,14 @@ TEthernetMaskInformationForm::TEthernetMaskInformationForm(QWidget* owner, const
     field(2, 1, "Row Status", RowStatusComBo);
     field(3, 1, "Owner", ST_Ower);
 
-    auto* column = new QVBoxLayout;
-    column->setContentsMargins(6, 0, 2, 0);
-    body->addLayout(column);
-    BT_Get = AddColumnButton(this, column, "BT_Get", "Refresh");
-    SetBtn = AddColumnButton(this, column, "SetBtn", "Set");
-    BT_Set = AddColumnButton(this, column, "BT_Set", "Add");
-    BT_Delete = AddColumnButton(this, column, "BT_Delete", "Delete");
+    QVBoxLayout* column = AddButtonColumn(frame.body);
+    BT_Get = AddColumnButton(this, column, "BT_Get", "Refresh", [this] { BT_GetClick(); });
+    SetBtn = AddColumnButton(this, column, "SetBtn", "Set", [this] { SetBtnClick(); });
+    BT_Set = AddColumnButton(this, column, "BT_Set", "Add", [this] { BT_SetClick(); });
+    BT_Delete = AddColumnButton(this, column, "BT_Delete", "Delete", [this] { BT_DeleteClick(); });
     column->addStretch(1);
-    connect(BT_Get, &QPushButton::clicked, this, [this] { BT_GetClick(); });
-    connect(SetBtn, &QPushButton::clicked, this, [this] { SetBtnClick(); });
-    connect(BT_Set, &QPushButton::clicked, this, [this] { BT_SetClick(); });
-    connect(BT_Delete, &QPushButton::clicked, this, [this] { BT_DeleteClick(); });
 
-    StatusBar1 = new VnStatusBar(this);
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    outer->addWidget(StatusBar1);
+    StatusBar1 = AddDialogStatusBar(this, frame.outer, false);
 
     FormCreate();
 }

@@ -1,7 +1,7 @@
 #include "TIPMaskInformationForm.h"
 
-#include "AclRuleDialog.h"
 #include "DialogSend.h"
+#include "ListDialogFrame.h"
 #include "MibTables.h"
 #include "VnControls.h"
 #include "VnException.h"
@@ -23,15 +23,10 @@ TIPMaskInformationForm::TIPMaskInformationForm(QWidget* owner, const QString& de
     setWindowTitle(QStringLiteral("IP Mask Information: ") + deviceAddress);
     resize(736, 497);
 
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    auto* body = new QHBoxLayout;
-    body->setContentsMargins(4, 4, 4, 4);
-    outer->addLayout(body, 1);
+    const ListDialogFrame frame = MakeListDialogFrame(this);
 
     auto* left = new QVBoxLayout;
-    body->addLayout(left, 1);
+    frame.body->addLayout(left, 1);
     ListView1 = new VnListView(this);
     ListView1->setObjectName(QStringLiteral("ListView1"));
     left->addWidget(ListView1, 1);
@@ -108,23 +103,14 @@ TIPMaskInformationForm::TIPMaskInformationForm(QWidget* owner, const QString& de
         grid->addWidget(m_controls[i], row, column * 3 + 1);
     }
 
-    auto* column = new QVBoxLayout;
-    column->setContentsMargins(6, 0, 2, 0);
-    body->addLayout(column);
-    BT_Get = AddColumnButton(this, column, "BT_Get", "Refresh");
-    SetBtn = AddColumnButton(this, column, "SetBtn", "Set");
-    BT_Add = AddColumnButton(this, column, "BT_Add", "Add");
-    BT_Delete = AddColumnButton(this, column, "BT_Delete", "Delete");
+    QVBoxLayout* column = AddButtonColumn(frame.body);
+    BT_Get = AddColumnButton(this, column, "BT_Get", "Refresh", [this] { BT_GetClick(); });
+    SetBtn = AddColumnButton(this, column, "SetBtn", "Set", [this] { SetBtnClick(); });
+    BT_Add = AddColumnButton(this, column, "BT_Add", "Add", [this] { BT_AddClick(); });
+    BT_Delete = AddColumnButton(this, column, "BT_Delete", "Delete", [this] { BT_DeleteClick(); });
     column->addStretch(1);
-    connect(BT_Get, &QPushButton::clicked, this, [this] { BT_GetClick(); });
-    connect(SetBtn, &QPushButton::clicked, this, [this] { SetBtnClick(); });
-    connect(BT_Add, &QPushButton::clicked, this, [this] { BT_AddClick(); });
-    connect(BT_Delete, &QPushButton::clicked, this, [this] { BT_DeleteClick(); });
 
-    StatusBar1 = new VnStatusBar(this);
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    StatusBar1->AddPanel(0);
-    outer->addWidget(StatusBar1);
+    StatusBar1 = AddDialogStatusBar(this, frame.outer, true);
 
     FormCreate();
 }
@@ -154,11 +140,7 @@ void TIPMaskInformationForm::FormCreate()
         m_binding->request.varList.Assign(VnSNMPVarList(VnMib::AclIpMaskTable, VnKind::MVT_UMV, 1));
         m_binding->asyncMode = false;
         m_binding->SetListView(ListView1, false);
-        const VnSelectNotify bindingHandler = ListView1->OnSelectItem;
-        ListView1->OnSelectItem = [this, bindingHandler](QObject* sender, int row, bool selected) {
-            if (bindingHandler) bindingHandler(sender, row, selected);
-            if (selected || ListView1->SelectedRow() < 0) ListView1Click();
-        };
+        AfterBindingSelects(ListView1, [this] { ListView1Click(); });
         m_binding->BindEdits(kProfileId, "%i{n1x255l3}", {IPIDEdit});
         for (int index : {kSourceMask, kDestinationMask, kSourcePortMask, kDestinationPortMask, kProtoIdMask})
             m_binding->BindEdits(index, "%s", {static_cast<VnEdit*>(m_controls[index])});

@@ -1,7 +1,7 @@
 #include "TMethodListForm.h"
 
-#include "AclRuleDialog.h"
 #include "DialogSend.h"
+#include "ListDialogFrame.h"
 #include "MibTables.h"
 #include "VnControls.h"
 #include "VnException.h"
@@ -26,17 +26,12 @@ TMethodListForm::TMethodListForm(QWidget* owner, const QString& deviceAddress, c
     setWindowTitle(QString::fromLatin1(profile.captionPrefix) + deviceAddress);
     resize(640, 470);
 
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    auto* body = new QHBoxLayout;
-    body->setContentsMargins(4, 4, 4, 4);
-    outer->addLayout(body, 1);
+    const ListDialogFrame frame = MakeListDialogFrame(this);
 
     // Left: the lists above a splitter, the fields of one list below it.
     auto* splitter = new QSplitter(Qt::Vertical, this);
     splitter->setChildrenCollapsible(false);
-    body->addWidget(splitter, 1);
+    frame.body->addWidget(splitter, 1);
     ListView1 = new VnListView(splitter);
     ListView1->setObjectName(QStringLiteral("ListView1"));
     auto* fieldsPanel = new QWidget(splitter);
@@ -73,33 +68,17 @@ TMethodListForm::TMethodListForm(QWidget* owner, const QString& deviceAddress, c
     }
 
     // Right: the row count and the buttons.
-    auto* column = new QVBoxLayout;
-    column->setContentsMargins(6, 0, 2, 0);
-    body->addLayout(column);
-    StaticText1 = new QLabel(QStringLiteral("0"), this);
-    StaticText1->setObjectName(QStringLiteral("StaticText1"));
-    StaticText1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    StaticText1->setAlignment(Qt::AlignCenter);
-    StaticText1->setFixedSize(80, 22);
-    column->addWidget(StaticText1);
-    GetButton = AddColumnButton(this, column, "GetButton", "Refresh");
-    EditButton = AddColumnButton(this, column, "EditButton", "Edit");
-    AddButton = AddColumnButton(this, column, "AddButton", "Add");
-    DeleteButton = AddColumnButton(this, column, "DeleteButton", "Delete");
+    QVBoxLayout* column = AddButtonColumn(frame.body);
+    StaticText1 = AddRowCounter(this, column, "StaticText1");
+    GetButton = AddColumnButton(this, column, "GetButton", "Refresh", [this] { GetButtonClick(); });
+    EditButton = AddColumnButton(this, column, "EditButton", "Edit", [this] { EditButtonClick(); });
+    AddButton = AddColumnButton(this, column, "AddButton", "Add", [this] { AddButtonClick(); });
+    DeleteButton = AddColumnButton(this, column, "DeleteButton", "Delete", [this] { DeleteButtonClick(); });
     column->addStretch(1);
-    connect(GetButton, &QPushButton::clicked, this, [this] { GetButtonClick(); });
-    connect(EditButton, &QPushButton::clicked, this, [this] { EditButtonClick(); });
-    connect(AddButton, &QPushButton::clicked, this, [this] { AddButtonClick(); });
-    connect(DeleteButton, &QPushButton::clicked, this, [this] { DeleteButtonClick(); });
 
-    StatusBar1 = new VnStatusBar(this);
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    StatusBar1->AddPanel(0);
-    outer->addWidget(StatusBar1);
+    StatusBar1 = AddDialogStatusBar(this, frame.outer, true);
 
-    connect(ListView1->Model(), &QAbstractItemModel::rowsInserted, this, [this] { ListView1Change(); });
-    connect(ListView1->Model(), &QAbstractItemModel::rowsRemoved, this, [this] { ListView1Change(); });
-    connect(ListView1->Model(), &QAbstractItemModel::modelReset, this, [this] { ListView1Change(); });
+    OnRowsChanged(ListView1, this, [this] { ListView1Change(); });
 
     FormCreate();
 }
@@ -130,12 +109,7 @@ void TMethodListForm::FormCreate()
         m_binding->request.varList.Assign(VnSNMPVarList(m_profile.table, VnKind::MVT_UMV, 1));
         m_binding->asyncMode = false;
         m_binding->SetListView(ListView1, false);
-        // The binding shows the selected row first, then the dialog takes its step.
-        const VnSelectNotify bindingHandler = ListView1->OnSelectItem;
-        ListView1->OnSelectItem = [this, bindingHandler](QObject* sender, int row, bool selected) {
-            if (bindingHandler) bindingHandler(sender, row, selected);
-            if (selected || ListView1->SelectedRow() < 0) ListView1Click();
-        };
+        AfterBindingSelects(ListView1, [this] { ListView1Click(); });
         m_binding->BindEdits(kName, "%s{l15}", {NameEdit});
         for (int slot = 0; slot < kSlots; ++slot) {
             const size_t s = static_cast<size_t>(slot);

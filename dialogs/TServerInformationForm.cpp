@@ -1,7 +1,7 @@
 #include "TServerInformationForm.h"
 
-#include "AclRuleDialog.h"
 #include "DialogSend.h"
+#include "ListDialogFrame.h"
 #include "MibTables.h"
 #include "VnControls.h"
 #include "VnException.h"
@@ -25,16 +25,11 @@ TServerInformationForm::TServerInformationForm(QWidget* owner, const QString& de
     setWindowTitle(QStringLiteral("ZQV Server Information Table: ") + deviceAddress);
     resize(600, 420);
 
-    auto* outer = new QVBoxLayout(this);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->setSpacing(0);
-    auto* body = new QHBoxLayout;
-    body->setContentsMargins(4, 4, 4, 4);
-    outer->addLayout(body, 1);
+    const ListDialogFrame frame = MakeListDialogFrame(this);
 
     auto* splitter = new QSplitter(Qt::Vertical, this);
     splitter->setChildrenCollapsible(false);
-    body->addWidget(splitter, 1);
+    frame.body->addWidget(splitter, 1);
     ListView1 = new VnListView(splitter);
     ListView1->setObjectName(QStringLiteral("ListView1"));
     auto* fieldsPanel = new QWidget(splitter);
@@ -77,33 +72,17 @@ TServerInformationForm::TServerInformationForm(QWidget* owner, const QString& de
     place(1, 1, "Server Retry Count", RetryCEdit);
     place(2, 1, "Server Row Status", RowComboBox);
 
-    auto* column = new QVBoxLayout;
-    column->setContentsMargins(6, 0, 2, 0);
-    body->addLayout(column);
-    Static = new QLabel(QStringLiteral("0"), this);
-    Static->setObjectName(QStringLiteral("Static"));
-    Static->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Static->setAlignment(Qt::AlignCenter);
-    Static->setFixedSize(80, 22);
-    column->addWidget(Static);
-    GetButton = AddColumnButton(this, column, "GetButton", "Refresh");
-    EditButton = AddColumnButton(this, column, "EditButton", "Edit");
-    AddButton = AddColumnButton(this, column, "AddButton", "Add");
-    DeleteButton = AddColumnButton(this, column, "DeleteButton", "Delete");
+    QVBoxLayout* column = AddButtonColumn(frame.body);
+    Static = AddRowCounter(this, column, "Static");
+    GetButton = AddColumnButton(this, column, "GetButton", "Refresh", [this] { GetButtonClick(); });
+    EditButton = AddColumnButton(this, column, "EditButton", "Edit", [this] { EditButtonClick(); });
+    AddButton = AddColumnButton(this, column, "AddButton", "Add", [this] { AddButtonClick(); });
+    DeleteButton = AddColumnButton(this, column, "DeleteButton", "Delete", [this] { DeleteButtonClick(); });
     column->addStretch(1);
-    connect(GetButton, &QPushButton::clicked, this, [this] { GetButtonClick(); });
-    connect(EditButton, &QPushButton::clicked, this, [this] { EditButtonClick(); });
-    connect(AddButton, &QPushButton::clicked, this, [this] { AddButtonClick(); });
-    connect(DeleteButton, &QPushButton::clicked, this, [this] { DeleteButtonClick(); });
 
-    StatusBar1 = new VnStatusBar(this);
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    StatusBar1->AddPanel(0);
-    outer->addWidget(StatusBar1);
+    StatusBar1 = AddDialogStatusBar(this, frame.outer, true);
 
-    connect(ListView1->Model(), &QAbstractItemModel::rowsInserted, this, [this] { ListView1Change(); });
-    connect(ListView1->Model(), &QAbstractItemModel::rowsRemoved, this, [this] { ListView1Change(); });
-    connect(ListView1->Model(), &QAbstractItemModel::modelReset, this, [this] { ListView1Change(); });
+    OnRowsChanged(ListView1, this, [this] { ListView1Change(); });
 
     FormCreate();
 }
@@ -133,11 +112,7 @@ void TServerInformationForm::FormCreate()
         m_binding->request.varList.Assign(VnSNMPVarList(VnMib::ZqvServerTable, VnKind::MVT_UMV, 2));
         m_binding->asyncMode = false;
         m_binding->SetListView(ListView1, false);
-        const VnSelectNotify bindingHandler = ListView1->OnSelectItem;
-        ListView1->OnSelectItem = [this, bindingHandler](QObject* sender, int row, bool selected) {
-            if (bindingHandler) bindingHandler(sender, row, selected);
-            if (selected || ListView1->SelectedRow() < 0) ListView1Click();
-        };
+        AfterBindingSelects(ListView1, [this] { ListView1Click(); });
         m_binding->BindEdits(kAddress, "%s{l16}", {IPEdit});
         m_binding->BindComboBox(kProtocol, ProtocolComboBox);
         m_binding->BindEdits(kPort, "%i{n1x65535l5}", {PortEdit});
