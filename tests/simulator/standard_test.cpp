@@ -18,7 +18,10 @@
 #include <algorithm>
 #include <map>
 #include <sstream>
+#include <string>
 #include <thread>
+#include <utility>
+#include <vector>
 
 using namespace vrqsim;
 using vrqtest::RunResult;
@@ -133,24 +136,28 @@ TEST_F(StandardDeviceTest, CountersGrowWithTheUpTimeOnlyWhereTheyCount)
     auto [linked, dark] = LinkedAndDark(M());
     ASSERT_FALSE(linked.empty());
     ASSERT_FALSE(dark.empty());
+    // Every counter of every linked port, read at the same three up-times.
+    std::vector<std::pair<const char*, Oid>> objects;
     for (const CounterCase& c : Counters()) {
-        SCOPED_TRACE(c.name);
-        const std::vector<int> ports = c.perPort ? linked : std::vector<int>{0};
-        for (int port : ports) {
-            const Oid oid = c.perPort ? PortCol(c.entry, c.column, port) : Concat(c.entry, {c.column, 0});
-            ASSERT_EQ(M().Find(oid)->GetSyntax(), Syntax::Counter32) << OidText(oid);
-            At(seconds(0));
-            const uint64_t v0 = Number(M(), oid);
-            At(seconds(10));
-            const uint64_t v10 = Number(M(), oid);
-            At(seconds(20));
-            const uint64_t v20 = Number(M(), oid);
-            EXPECT_GT(v10, v0) << OidText(oid);
-            // A steady rate: the same growth every 10 s (to the unit, as a
-            // rate of a fraction per second rounds down).
-            EXPECT_LE(std::max(v20 - v10, v10 - v0) - std::min(v20 - v10, v10 - v0), 1u) << OidText(oid);
-            m_device.Boot(m_t0);  // the next object starts from boot again
-        }
+        if (!c.perPort) objects.emplace_back(c.name, Concat(c.entry, {c.column, 0}));
+        else
+            for (int port : linked) objects.emplace_back(c.name, PortCol(c.entry, c.column, port));
+    }
+    std::vector<std::vector<uint64_t>> readings;
+    for (int s : {0, 10, 20}) {
+        At(seconds(s));
+        std::vector<uint64_t>& values = readings.emplace_back();
+        for (const auto& [name, oid] : objects) values.push_back(Number(M(), oid));
+    }
+    for (size_t i = 0; i < objects.size(); ++i) {
+        const auto& [name, oid] = objects[i];
+        SCOPED_TRACE(std::string(name) + " " + OidText(oid));
+        ASSERT_EQ(M().Find(oid)->GetSyntax(), Syntax::Counter32);
+        const uint64_t v0 = readings[0][i], v10 = readings[1][i], v20 = readings[2][i];
+        EXPECT_GT(v10, v0);
+        // A steady rate: the same growth every 10 s (to the unit, as a
+        // rate of a fraction per second rounds down).
+        EXPECT_LE(std::max(v20 - v10, v10 - v0) - std::min(v20 - v10, v10 - v0), 1u);
     }
     // A port without a link counts nothing.
     At(seconds(30));
