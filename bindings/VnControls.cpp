@@ -2,6 +2,7 @@
 
 #include "RowFilter.h"
 #include "VnListViewTools.h"
+#include "VnPaintHold.h"
 #include "VnRowFilterModel.h"
 #include "VnRowModel.h"
 
@@ -225,6 +226,8 @@ VnListView::VnListView(QWidget* parent)
         }
     });
     m_tools = new VnListViewTools(this);
+    // The whole view is held: its scroll bar changes with every row as well.
+    m_paintHold = new VnPaintHold(this);
 }
 
 void VnListView::SetColumns(const std::vector<Column>& columns)
@@ -252,6 +255,7 @@ QString VnListView::ColumnCaption(int column) const
 
 void VnListView::AppendRow(const QStringList& cells)
 {
+    m_paintHold->Hold();
     m_model->AppendRow(cells);
 }
 

@@ -39,6 +39,7 @@ class QPlainTextEdit;
 class QRadioButton;
 class VnRowFilterModel;
 class VnListViewTools;
+class VnPaintHold;
 class VnRowModel;
 
 using VnNotify = std::function<void(QObject* sender)>;
@@ -133,6 +134,8 @@ public:
 // SelectedRow, SelectRow); SourceRow and ViewRow convert the view's own
 // row numbers. Its context menu, copy, export and filter box live in
 // Tools() (VnListViewTools.h).
+// Rows that arrive one after another (a walk appends a row per reply) are
+// painted together (VnPaintHold.h): PaintHold() tells whether some wait.
 class VnListView : public QTableView {
     Q_OBJECT
 public:
@@ -179,10 +182,13 @@ public:
     VnNotify OnDblClick;
     int tag = 0;
 
+    VnPaintHold* PaintHold() const { return m_paintHold; }
+
 private:
     VnRowModel* m_model;
     VnRowFilterModel* m_filter;
     VnListViewTools* m_tools = nullptr;
+    VnPaintHold* m_paintHold = nullptr;
     int m_lastSelected = -1;
 };
 

@@ -6,6 +6,7 @@
 #include "VnException.h"
 #include "VnOptionControls.h"
 #include "VnOptionList.h"
+#include "VnPaintHold.h"
 #include "VnValueCodec.h"
 
 #include <QAbstractButton>
@@ -708,6 +709,8 @@ void VnSNMPRequest2Edits::CollectValues()
 
 void VnSNMPRequest2Edits::AfterRefresh()
 {
+    // The walk's last rows are painted now, not when the burst's hold ends.
+    if (m_listView) ReleasePaintHolds(m_listView->window());
     if (m_listView && disableUntilSelected && request.varList.kind == VnKind::MVT_FMV) EnableControls(false);
 }
 

@@ -13,7 +13,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTabWidget>
-#include <QThread>
+#include <QTimer>
 
 #include <algorithm>
 #include <memory>
@@ -158,10 +158,13 @@ bool ShowViewerPageAndWait(TConfigForm& form, int index, int timeoutMs)
                                                 : binding->started > 0 && binding->finished >= binding->started &&
                                                       !binding->busy;
     };
-    while (!ended() && clock.elapsed() < timeoutMs) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        if (!ended()) QThread::msleep(2);
-    }
+    // Sleeps until an event comes (a reply on the socket, a posted step),
+    // never longer than the tick, so that each row of an asynchronous walk
+    // is taken as soon as its reply arrives.
+    QTimer tick;
+    tick.start(10);
+    while (!ended() && clock.elapsed() < timeoutMs)
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
     return ended();
 }
 

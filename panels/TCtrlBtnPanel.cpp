@@ -1,5 +1,7 @@
 #include "TCtrlBtnPanel.h"
 
+#include "VnPaintHold.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
@@ -14,6 +16,7 @@ TCtrlButton::TCtrlButton(const QString& caption, QWidget* parent) : QPushButton(
 TCtrlBtnPanel::TCtrlBtnPanel(QWidget* parent) : QFrame(parent)
 {
     counter = new QLabel(QStringLiteral("0"), this);
+    m_counterPaint = new VnPaintHold(counter);
     counter->setFrameShape(QFrame::Panel);
     counter->setFrameShadow(QFrame::Sunken);
     counter->setAlignment(Qt::AlignCenter);
@@ -83,5 +86,6 @@ int TCtrlBtnPanel::ColumnHeight() const
 
 void TCtrlBtnPanel::SetRowCount(int rows)
 {
+    m_counterPaint->Hold();
     counter->setText(QString::number(rows));
 }

@@ -11,6 +11,7 @@
 #include <vector>
 
 class QLabel;
+class VnPaintHold;
 
 // A button with the tag the pages use to tell the row dialog's Set button
 // (tag 1) from the page's Set Checked button.
@@ -38,6 +39,8 @@ public:
     // The controls in layout order.
     const std::vector<QWidget*>& LayoutList() const { return m_layout; }
 
+    // The counter's text follows at once; while rows stream in, it is
+    // painted once per burst (VnPaintHold.h).
     void SetRowCount(int rows);
 
     QLabel* counter;
@@ -55,4 +58,5 @@ private:
     void LoadBitmaps();
 
     std::vector<QWidget*> m_layout;
+    VnPaintHold* m_counterPaint = nullptr;
 };

@@ -1,17 +1,24 @@
-// The forwarding table of a busy switch, walked two ways in one run against
-// the simulator started with 10,000 entries: by the request engine as the
-// Bridge viewer reads dot1dTpFdbTable (a blocking Fetch loop, one GET-NEXT of
-// the two non-key columns per row, the address taken from the index), and by
-// Debian's `snmpwalk -v2c` of the same table (one GET-NEXT per cell, a whole
-// process). Prints both times and their ratio; asserts nothing.
+// The forwarding table of a busy switch, walked three ways in one run against
+// the simulator started with 10,000 entries: into the Bridge viewer's
+// "Forwarding Table" window (offscreen; its page refreshed as a user's
+// Refresh does, every row into the page's list view), by the request engine
+// alone as that page reads dot1dTpFdbTable (a blocking Fetch loop, one
+// GET-NEXT of the two non-key columns per row, the address taken from the
+// index), and by Debian's `snmpwalk -v2c` of the same table (one GET-NEXT per
+// cell, a whole process). Prints the times and the ratios to snmpwalk;
+// asserts nothing.
 // Run by hand: build/benchmarks/mibviewer/mibviewer_bench [runs] [entries]
 
 #include "SnmpSession.h"
+#include "TConfigForm.h"
 #include "TestProcess.h"
+#include "ViewerGroups.h"
 #include "ViewerTables.h"
+#include "ViewerWindow.h"
+#include "VnControls.h"
 #include "VnSNMPRequest.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QProcess>
@@ -20,6 +27,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -64,11 +72,26 @@ double Snmpwalk(const QString& agent, const QProcessEnvironment& env, int& lines
     return ms;
 }
 
+// The viewer window's page refresh: from the start of the refresh until the
+// page's binding says it ended; -1 when it did not end in time or failed.
+double ViewerRefresh(TConfigForm& form, int& rows)
+{
+    QElapsedTimer clock;
+    clock.start();
+    const bool ended = ShowViewerPageAndWait(form, 0, 120000);
+    const double ms = clock.nsecsElapsed() / 1e6;
+    const ViewerBinding* binding = ViewerPageBinding(form, 0);
+    if (!ended || !binding || binding->failed) return -1;
+    rows = binding->ListView() ? binding->ListView()->RowCount() : 0;
+    return ms;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
     const int entries = argc > 2 ? std::max(1, std::atoi(argv[2])) : 10000;
     QTemporaryDir work;
@@ -98,27 +121,48 @@ int main(int argc, char** argv)
     req.security.version = 1;
     req.varList.Assign(VnSNMPVarList(VnView::Dot1dTpFdbTable, kTableKind, 1));
 
+    // The Bridge viewer's forwarding window, shown offscreen; its first
+    // refresh (posted when it appeared) is the untimed round.
+    SessionSettings settings;
+    settings.device.address = "127.0.0.1";
+    settings.device.port = static_cast<uint16_t>(sim.Port());
+    settings.security.version = 1;
+    settings.security.readCommunity = "rdcomm";
+    settings.security.writeCommunity = "wrcomm1";
+    settings.timeout = 100;
+    auto form = std::make_unique<TConfigForm>();
+    BuildViewerForm(*form, *VnView::FindViewerGroup("/TBridge_Forwarding"), settings, "127.0.0.1");
+    form->show();
+
     // In alternation, so that a busy spell of the shared machine falls on
-    // both alike; one untimed round first.
-    std::vector<double> engine, tool;
-    int rows = 0, lines = 0;
+    // all alike; one untimed round first.
+    std::vector<double> viewer, engine, tool;
+    int viewerRows = 0, rows = 0, lines = 0;
     for (int i = -1; i < runs; ++i) {
         const double toolMs = Snmpwalk(agent, env, lines);
+        const double viewerMs = ViewerRefresh(*form, viewerRows);
         QElapsedTimer clock;
         clock.start();
         rows = BlockingWalk(req);
         const double engineMs = clock.nsecsElapsed() / 1e6;
         if (i < 0) continue;
         tool.push_back(toolMs);
+        viewer.push_back(viewerMs);
         engine.push_back(engineMs);
     }
-    const double toolMs = Median(tool), engineMs = Median(engine);
+    form.reset();
+    const double toolMs = Median(tool), viewerMs = Median(viewer), engineMs = Median(engine);
     std::printf("snmpwalk -v2c of the table (one GET-NEXT per cell)   %9.1f ms  %6d lines%s\n", toolMs, lines,
                 Spread(tool).c_str());
+    std::printf("viewer window, page refresh into its list view       %9.1f ms  %6d rows %s\n", viewerMs, viewerRows,
+                Spread(viewer).c_str());
     std::printf("engine, blocking Fetch loop (one GET-NEXT per row)   %9.1f ms  %6d rows %s\n", engineMs, rows,
                 Spread(engine).c_str());
-    std::printf("\nratio engine / snmpwalk                              %9.2f   (target <= 0.6)\n",
-                toolMs > 0 ? engineMs / toolMs : 0.0);
+    std::printf("\nratio viewer / snmpwalk                              %9.2f   (target <= 0.6)\n",
+                toolMs > 0 && viewerMs > 0 ? viewerMs / toolMs : 0.0);
+    std::printf("ratio engine / snmpwalk                              %9.2f\n", toolMs > 0 ? engineMs / toolMs : 0.0);
+    if (*std::min_element(viewer.begin(), viewer.end()) < 0)
+        std::printf("(a viewer refresh failed or did not end; its figure is -1)\n");
 
     sim.Stop();
     ShutdownSnmpSession();

@@ -1,0 +1,124 @@
+// Rows that stream into a shown list view (a walk appends one per reply) are
+// painted once per burst, not once per row; the rows themselves are there at
+// once, and a picture shows them once the window's holds are released.
+
+#include "GuiTestSupport.h"
+#include "MibTables.h"
+#include "VnControls.h"
+#include "VnPaintHold.h"
+#include "VnSNMPRequest2Edits.h"
+#include "VnSNMPVarList.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEvent>
+#include <QImage>
+#include <QPixmap>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
+// Delivers events until `done` holds or `ms` have passed.
+template <typename Done>
+bool Deliver(Done done, int ms)
+{
+    QElapsedTimer clock;
+    clock.start();
+    while (!done() && clock.elapsed() < ms) QApplication::processEvents(QEventLoop::AllEvents, 10);
+    return done();
+}
+
+class PaintHoldTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        view = new VnListView(&host);
+        view->SetColumns({{"MAC", 120}, {"Port", 40}});
+        host.resize(300, 200);
+        view->setGeometry(0, 0, 300, 200);
+    }
+    static QStringList RowText(int i) { return {QStringLiteral("00:1A:2B:00:%1").arg(i, 4, 10, QLatin1Char('0')), QString::number(i % 26 + 1)}; }
+
+    QWidget host;
+    VnListView* view = nullptr;
+};
+
+TEST_F(PaintHoldTest, RowsStreamingInArePaintedOncePerBurstNotOncePerRow)
+{
+    host.show();
+    ASSERT_TRUE(Deliver([&] { return view->isVisible(); }, 2000));
+    PaintCounter counter(view->viewport());
+    constexpr int kRows = 300;
+    for (int i = 0; i < kRows; ++i) {
+        view->AppendRow(RowText(i));
+        // The next reply: whatever the event loop has to do runs between two rows.
+        QApplication::processEvents();
+        EXPECT_EQ(view->RowCount(), i + 1);
+    }
+    EXPECT_EQ(view->Cell(kRows - 1, 0), RowText(kRows - 1)[0]);
+    ASSERT_TRUE(Deliver([&] { return !view->PaintHold()->Held(); }, 2000));
+    Deliver([] { return false; }, 50);
+    EXPECT_TRUE(view->updatesEnabled());
+    EXPECT_GE(counter.paints, 1);
+    EXPECT_LT(counter.paints, kRows / 5) << "the list was painted after nearly every row";
+}
+
+TEST_F(PaintHoldTest, AHiddenListHoldsNothingAndReleaseShowsTheRowsAtOnce)
+{
+    view->AppendRow(RowText(1));
+    EXPECT_FALSE(view->PaintHold()->Held());
+    EXPECT_TRUE(view->updatesEnabled());
+
+    host.show();
+    ASSERT_TRUE(Deliver([&] { return view->isVisible(); }, 2000));
+    view->AppendRow(RowText(2));
+    EXPECT_TRUE(view->PaintHold()->Held());
+    EXPECT_FALSE(view->updatesEnabled());
+    view->PaintHold()->Release();
+    EXPECT_FALSE(view->PaintHold()->Held());
+    EXPECT_TRUE(view->updatesEnabled());
+
+    // The end of a walk into the list releases what its rows held.
+    VnSNMPRequest2Edits binding(&host);
+    binding.request.varList.Assign(VnSNMPVarList(VnMib::ZqvServerGroupTable, VnKind::MVT_UMV, 1));
+    binding.SetListView(view, false);
+    view->AppendRow(RowText(3));
+    ASSERT_TRUE(view->PaintHold()->Held());
+    binding.AfterRefresh();
+    EXPECT_FALSE(view->PaintHold()->Held());
+    EXPECT_TRUE(view->updatesEnabled());
+}
+
+TEST_F(PaintHoldTest, PictureTakenAfterTheWindowsHoldsAreReleasedShowsTheRows)
+{
+    view->setFocusPolicy(Qt::NoFocus);  // no focus frame that comes and goes
+    host.show();
+    ASSERT_TRUE(Deliver([&] { return view->isVisible(); }, 2000));
+    const QImage empty = view->grab().toImage();
+    view->AppendRow(RowText(7));
+    ASSERT_TRUE(view->PaintHold()->Held());
+    ReleasePaintHolds(&host);
+    EXPECT_FALSE(view->PaintHold()->Held());
+    const QImage released = view->grab().toImage();
+    EXPECT_NE(released, empty);
+    // The same picture as once everything pending has been painted.
+    Deliver([] { return false; }, 100);
+    EXPECT_EQ(view->grab().toImage(), released);
+}
+
+}  // namespace
