@@ -21,6 +21,7 @@
 #include "ViewerWindow.h"
 #include "VnException.h"
 #include "VnMessageBox.h"
+#include "VnPaintHold.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -37,12 +38,17 @@ namespace {
 constexpr int kUsageError = 2;
 constexpr int kReadError = 3;
 
+// The wait for each page's read in the automated mode.
+int PageWaitMs()
+{
+    return qEnvironmentVariableIsEmpty("VRQ6402_VIEWER_TIMEOUT_MS") ? 20000
+                                                                     : qEnvironmentVariableIntValue("VRQ6402_VIEWER_TIMEOUT_MS");
+}
+
 int PrintPages(TConfigForm& form)
 {
     bool ok = true;
-    const int limit = qEnvironmentVariableIsEmpty("VRQ6402_VIEWER_TIMEOUT_MS")
-                          ? 20000
-                          : qEnvironmentVariableIntValue("VRQ6402_VIEWER_TIMEOUT_MS");
+    const int limit = PageWaitMs();
     std::printf("title\t%s\n", form.windowTitle().toStdString().c_str());
     for (int i = 0; i < form.BindingCount(); ++i) {
         const bool ended = ShowViewerPageAndWait(form, i, limit);
@@ -84,8 +90,13 @@ int main(int argc, char* argv[])
             exitCode = PrintPages(form);
             const QString grabFile = qEnvironmentVariable("VRQ6402_VIEWER_GRAB");
             if (!grabFile.isEmpty()) {
-                if (form.TabControl()) form.TabControl()->setCurrentIndex(0);
+                // Back on the first tab, whose page is read again: the
+                // picture shows it once that read has ended.
+                if (form.TabControl() && form.TabControl()->currentIndex() != 0 &&
+                    !ShowViewerPageAndWait(form, 0, PageWaitMs()))
+                    exitCode = kReadError;
                 QCoreApplication::processEvents();
+                ReleasePaintHolds(&form);  // rows still streaming in are drawn as they stand
                 if (!form.grab().save(grabFile)) exitCode = kReadError;
             }
             form.close();
