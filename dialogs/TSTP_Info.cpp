@@ -6,11 +6,20 @@
 #include "VnException.h"
 #include "VnSNMPRequest2Edits.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
+
+// The field labels, top to bottom.
+constexpr const char* kFieldLabels[] = {
+    "STP Version",          "Maxi Age (600-4000)", "Hello Time(100-1000)", "Forward Delay(400-3000)", "Max Hops[1-20]",
+    "TX Hold Count (1-10)", "Forwarding BPDU",     "STP LBD",              "STP LBD Recover time"};
 
 std::string S(const QString& text)
 {
@@ -77,9 +86,15 @@ TSTP_Info::TSTP_Info(QWidget* owner, QLabel* stSTP, const QString& deviceAddress
     // The main panel: label and field pairs, top to bottom.
     auto* main = new QWidget(this);
     main->setGeometry(0, 0, 369 - 104, 342 - 22);
+    // The fields start at 150 and end at 255, or further right when the
+    // widest label needs the room in the font in use, so no label is cut.
     const int labelX = 10;
-    const int fieldX = 150;
-    const int fieldWidth = 105;
+    const int fieldRight = 255;
+    int widestLabel = 0;
+    for (const char* caption : kFieldLabels)
+        widestLabel = std::max(widestLabel, main->fontMetrics().horizontalAdvance(QString::fromLatin1(caption)));
+    const int fieldX = std::max(150, labelX + widestLabel + 6);
+    const int fieldWidth = fieldRight - fieldX;
     int y = 12;
     auto row = [&](const char* caption, QWidget* field) {
         PlaceLabel(main, caption, labelX, y + 3);
@@ -96,22 +111,19 @@ TSTP_Info::TSTP_Info(QWidget* owner, QLabel* stSTP, const QString& deviceAddress
     Combo_BPDU = new VnComboBox;
     Combo_LBD = new VnComboBox;
     ET_LBDRecover = new VnEdit;
-    row("STP Version", Combo_STPVersion);
-    row("Maxi Age (600-4000)", ET_AgingTime);
-    row("Hello Time(100-1000)", ET_HelloTime);
-    row("Forward Delay(400-3000)", ET_ForwardDelay);
-    row("Max Hops[1-20]", ET_Priority);
-    row("TX Hold Count (1-10)", ED_TxHoldCount);
-    row("Forwarding BPDU", Combo_BPDU);
-    row("STP LBD", Combo_LBD);
-    row("STP LBD Recover time", ET_LBDRecover);
+    QWidget* fields[] = {Combo_STPVersion, ET_AgingTime, ET_HelloTime, ET_ForwardDelay, ET_Priority,
+                         ED_TxHoldCount,   Combo_BPDU,   Combo_LBD,    ET_LBDRecover};
+    for (size_t i = 0; i < std::size(fields); ++i) row(kFieldLabels[i], fields[i]);
     Combo_STPVersion->OnChange = [this](QObject*) { Combo_STPVersionChange(); };
 
     QPalette red;
     red.setColor(QPalette::WindowText, Qt::red);
+    // The notes are wider than the main panel: they run on below the
+    // button column, which is empty at their height.
     for (const char* note : {"Notes : 2*(Forward Delay - 100) >= Max Age", "Max Age>= 2*(Hello Time + 100)"}) {
-        QLabel* label = PlaceLabel(main, note, labelX, y + 2);
+        QLabel* label = PlaceLabel(this, note, labelX, y + 2);
         label->setPalette(red);
+        label->raise();
         y += 18;
     }
     ListView1 = new VnListView(main);

@@ -6,10 +6,13 @@
 #include "VnSNMPRequest2Edits.h"
 #include "VnSNMPVarList.h"
 
+#include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 TEquipmentBasicInfoForm::TEquipmentBasicInfoForm(QWidget* parent, const QString& address) : QDialog(parent)
 {
@@ -45,13 +48,19 @@ void TEquipmentBasicInfoForm::BuildWindow()
     const int tops[] = {8, 32, 57, 81};
     VnLabel** labelFields[] = {&Label1, &Label2, &Label3, &Label4};
     VnEdit** editFields[] = {&Edit1, &Edit2, &Edit3, &Edit4};
+    // The edits run from 115 to 280, or start further right when the
+    // widest label needs the room in the font in use, so no label is cut.
+    int widestLabel = 0;
+    for (const char* text : labels)
+        widestLabel = std::max(widestLabel, fields->fontMetrics().horizontalAdvance(QString::fromLatin1(text)));
+    const int editLeft = std::max(115, 10 + widestLabel + 5);
     for (int i = 0; i < 4; ++i) {
         auto* label = new VnLabel(QString::fromLatin1(labels[i]), fields);
         label->setObjectName(QStringLiteral("Label%1").arg(i + 1));
-        label->setGeometry(10, tops[i] + 3, 104, 16);
+        label->setGeometry(10, tops[i] + 3, editLeft - 11, 16);
         auto* edit = new VnEdit(fields);
         edit->setObjectName(QStringLiteral("Edit%1").arg(i + 1));
-        edit->setGeometry(115, tops[i], 165, 21);
+        edit->setGeometry(editLeft, tops[i], 280 - editLeft, 21);
         // The button-face colour: these boxes show, they are not for typing.
         QPalette p = edit->palette();
         p.setColor(QPalette::Base, p.color(QPalette::Button));
