@@ -204,29 +204,46 @@ int main(int argc, char** argv)
     const QString agent = QString("127.0.0.1:%1").arg(sim.port);
     int lines = 0;
 
-    // ---- snmptable -CB and (a) the blocking Fetch loop, in turn ----
-    // Timed in alternation, so that a busy spell of the shared machine falls
-    // on both alike; one untimed round first (the tool's MIB cache, the
-    // library session).
+    // ---- snmptable -CB, (a) the blocking Fetch loop and (b) the
+    // asynchronous walk driven by the pump with its socket trigger, in turn ----
+    // Timed in rotation, so that a busy spell of the shared machine falls on
+    // all three alike; one untimed round first (the tool's MIB cache, the
+    // library session). On a virtual machine with two cores the round trips
+    // are dominated by waking the other core: `taskset -c 0` shows what the
+    // client itself costs.
     VnSNMPRequest req;
     Configure(req, sim.port);
     req.varList.Assign(BenchTable());
-    std::vector<double> table, blocking;
+    pump.SetSocketTrigger(true);
+    std::vector<double> table, blocking, async;
     double aCpu = 0;
+    double bCpu = 0;
     int rows = 0;
+    int asyncRows = 0;
     for (int i = -1; i < runs; ++i) {
         const double toolMs = RunTool("snmptable", {"-v2c", "-c", "rdcomm", "-CB", "-Cb", "-Cf", ",", agent,
                                                     "VRQ-BENCH-MIB::benchTable"},
                                       env, lines);
-        const double cpu0 = CpuSeconds();
+        double cpu0 = CpuSeconds();
         QElapsedTimer clock;
         clock.start();
         rows = BlockingWalk(req);
         const double walkMs = clock.nsecsElapsed() / 1e6;
+        const double walkCpu = CpuSeconds() - cpu0;
+
+        AsyncWalk walk;
+        cpu0 = CpuSeconds();
+        clock.start();
+        asyncRows = walk.Run(req);
+        const double asyncMs = clock.nsecsElapsed() / 1e6;
+        const double asyncCpu = CpuSeconds() - cpu0;
+        if (walk.code != 0) std::printf("    walk ended with code %d\n", walk.code);
         if (i < 0) continue;
-        aCpu += CpuSeconds() - cpu0;
+        aCpu += walkCpu;
+        bCpu += asyncCpu;
         table.push_back(toolMs);
         blocking.push_back(walkMs);
+        async.push_back(asyncMs);
     }
 
     // ---- snmpwalk references ----
@@ -248,21 +265,10 @@ int main(int argc, char** argv)
     std::printf("(a) blocking Fetch loop                           %8.1f ms  %d rows  %8.0f rows/s  (CPU %.0f us/row)%s\n",
                 aMs, rows, rows / (aMs / 1000), aCpuUs, Spread(blocking).c_str());
 
-    // ---- (b) asynchronous walk, pump with socket trigger ----
-    pump.SetSocketTrigger(true);
-    std::vector<double> async;
-    double cpu = CpuSeconds();
-    for (int i = 0; i < runs; ++i) {
-        AsyncWalk walk;
-        QElapsedTimer clock;
-        clock.start();
-        rows = walk.Run(req);
-        async.push_back(clock.nsecsElapsed() / 1e6);
-        if (walk.code != 0) std::printf("    walk ended with code %d\n", walk.code);
-    }
     const double bMs = Median(async);
-    std::printf("(b) asynchronous walk, pump + socket trigger      %8.1f ms  %d rows  %8.0f rows/s  (CPU %.0f us/row)\n",
-                bMs, rows, rows / (bMs / 1000), (CpuSeconds() - cpu) * 1e6 / (runs * rows));
+    std::printf("(b) asynchronous walk, pump + socket trigger      %8.1f ms  %d rows  %8.0f rows/s  (CPU %.0f us/row)%s\n",
+                bMs, asyncRows, asyncRows / (bMs / 1000), bCpu * 1e6 / (runs * std::max(asyncRows, 1)),
+                Spread(async).c_str());
 
     // ---- (b') asynchronous walk, 20 ms timer alone (first 100 rows) ----
     pump.SetSocketTrigger(false);
