@@ -1,21 +1,15 @@
 #include "StpSettingsCheck.h"
 
+#include "StartupConfig.h"
 #include "VnException.h"
-
-#include <cerrno>
-#include <cstdlib>
 
 long long StpFieldValue(const std::string& text)
 {
-    // The whole text must be one decimal integer (a sign allowed), as the
-    // constrained fields give it; anything else is a conversion error.
-    const char* begin = text.c_str();
-    char* end = nullptr;
-    errno = 0;
-    const long long value = std::strtoll(begin, &end, 10);
-    if (text.empty() || end == begin || *end != '\0' || errno == ERANGE || text.front() == ' ')
-        throw VnException("'" + text + "' is not a valid integer value", -1);
-    return value;
+    // The whole text must be one decimal integer (a sign allowed) of 32
+    // bits, as the constrained fields give it; anything else is the
+    // conversion error. The bound also keeps the timer arithmetic below far
+    // from overflowing whatever is typed or pasted.
+    return StrToIntOrRaise(text);
 }
 
 std::optional<std::string> CheckStpFields(const StpFields& f)

@@ -28,6 +28,6 @@ inline constexpr char kStpLbdRecover[] = "LBD recover time should be equal to 0 
 // integer gives the conversion's own message.
 std::optional<std::string> CheckStpFields(const StpFields& fields);
 
-// The decimal integer of a field; raises VnException with
+// The decimal 32-bit integer of a field; raises VnException with
 // "'<text>' is not a valid integer value" otherwise.
 long long StpFieldValue(const std::string& text);

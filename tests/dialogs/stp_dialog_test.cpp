@@ -64,6 +64,15 @@ TEST(StpCheck, TimersAgreeWithEachOther)
         {"recover time 59", "rstp", [](StpFields& f) { f.lbdRecoverTime = "59"; }, kStpLbdRecover},
         {"recover time 1000001", "rstp", [](StpFields& f) { f.lbdRecoverTime = "1000001"; }, kStpLbdRecover},
         {"not a number", "rstp", [](StpFields& f) { f.maxAge = "-"; }, "'-' is not a valid integer value"},
+        // Pasted texts beyond 32 bits are no integers here (and used to
+        // overflow the timer arithmetic).
+        {"forward delay beyond 32 bits", "rstp",
+         [](StpFields& f) { f.forwardDelay = "-9223372036854775808"; },
+         "'-9223372036854775808' is not a valid integer value"},
+        {"hello time beyond 32 bits", "rstp", [](StpFields& f) { f.helloTime = "9223372036854775807"; },
+         "'9223372036854775807' is not a valid integer value"},
+        {"largest 32-bit forward delay", "rstp", [](StpFields& f) { f.forwardDelay = "2147483647"; }, ""},
+        {"smallest 32-bit hello time", "rstp", [](StpFields& f) { f.helloTime = "-2147483648"; }, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
