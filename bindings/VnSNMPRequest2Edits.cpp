@@ -512,9 +512,14 @@ std::string VnSNMPRequest2Edits::ReadControls(const ControlBinding& b, std::stri
                     m += std::to_string(n(i));
                 }
                 break;
-            case VnType::TimeTicks:
-                m = TicksToText(static_cast<uint32_t>(n(0) * 8640000 + n(1) * 360000 + n(2) * 6000 + n(3) * 100 + n(4)));
+            case VnType::TimeTicks: {
+                // Days, hours, minutes, seconds and hundredths. Unsigned
+                // arithmetic: whatever the boxes hold, the sum wraps to 32
+                // bits instead of overflowing.
+                auto u = [&](size_t i) { return static_cast<uint64_t>(n(i)); };
+                m = TicksToText(static_cast<uint32_t>(u(0) * 8640000u + u(1) * 360000u + u(2) * 6000u + u(3) * 100u + u(4)));
                 break;
+            }
             case VnType::MacAddress:
             case VnType::Ipv6Address:
                 for (size_t i = 0; i < needed; ++i) m += BoxHex(edits[i]->text());

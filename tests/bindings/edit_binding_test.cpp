@@ -241,9 +241,15 @@ TEST_F(EditBindingTest, SeveralEditBoxesForOneValue)
          {"A", "", "2b", "3C", "4D", "5E"}, "0A002B3C4D5E"},
         {VnType::OctetStr, "%h%h%h", "0102FF", {"01", "02", "FF"}, {"1", "", "0f"}, "01000F"},
         {VnType::ObjectId, "%i%i%i", "1.3.6", {"1", "3", "6"}, {"1", "3", "9"}, "1.3.9"},
+        {VnType::TimeTicks, "%i%i%i%i%i", "1 day 2:03:04.05", {"1", "2", "3", "4", "5"}, {"2", "0", "0", "1", "7"},
+         "2 days, 0:00:01.07"},
+        // Days beyond any 32-bit count wrap to 32 bits (2e12 days x 8640000
+        // is 1455423488 modulo 2^32), never overflowing.
+        {VnType::TimeTicks, "%i%i%i%i%i", "0:00:00.00", {"0", "0", "0", "0", "0"},
+         {"2000000000000", "0", "0", "0", "0"}, "168 days, 10:50:34.88"},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.shown);
+        SCOPED_TRACE(std::string(c.shown) + " -> " + c.collected);
         VnSNMPRequest2Edits b(&window);
         b.request.varList.Assign(Scalars({Def("1.3.6.1.4.1.32473.99.5", c.type, VnFlag::ReadWrite)}));
         std::vector<VnEdit*> edits;
