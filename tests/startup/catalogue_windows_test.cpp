@@ -2,8 +2,7 @@
 // caption, its page kind and pages, the columns of its list pages, and a
 // first refresh that ends without an error; then it closes cleanly.
 
-#include "GuiTestSupport.h"
-#include "Mainunit.h"
+#include "MainFormSuite.h"
 #include "MenuCatalogue.h"
 #include "SnmpSession.h"
 #include "StartupTestUtil.h"
@@ -97,35 +96,20 @@ int PageKindOf(VnMenuAction action)
     }
 }
 
-class CatalogueWindows : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { vrqtest::EnsureGuiApplication(); }
-    static void TearDownTestSuite() { ShutdownSnmpSession(); }
-    void SetUp() override
-    {
-        previous = fs::current_path();
-        fs::current_path(dir.Path());
-    }
-    void TearDown() override { fs::current_path(previous); }
-
-    TempDir dir;
-    fs::path previous;
-    vrqtest::MessageRecorder boxes;
-};
+class CatalogueWindows : public MainFormSuite {};
 
 TEST_F(CatalogueWindows, EveryWindowOpensWithItsPagesAndRefreshesWithoutError)
 {
     vrqtest::Simulator sim;
     ASSERT_TRUE(sim.Start({"--dir", dir.Str("agent")})) << sim.Output();
-    TMainForm form(MainFormStart{{"/I127.0.0.1", "/t" + std::to_string(sim.Port()), "/v1"}, "/opt/orvex/bin/vrq6402",
-                                 QString::fromStdString(dir.Str("none.ini"))});
+    const auto form = Start({"/I127.0.0.1", "/t" + std::to_string(sim.Port()), "/v1"});
     int windows = 0;
     for (const VnMenuEntry& entry : VnMenu::Entries()) {
         if (!VnMenu::OpensConfigWindow(entry)) continue;
         SCOPED_TRACE(VnMenu::PathText(entry.path));
         ++windows;
         boxes.Clear();
-        const WindowSeen seen = Open(form, entry);
+        const WindowSeen seen = Open(*form, entry);
         ASSERT_TRUE(seen.opened) << "no window; " << (boxes.Texts().empty() ? "" : boxes.Texts().front().toStdString());
         EXPECT_TRUE(boxes.Texts().empty()) << boxes.Texts().front().toStdString();
         EXPECT_EQ(seen.caption.toStdString(), VnMenu::Caption(entry, "127.0.0.1"));

@@ -4,11 +4,8 @@
 // VRQ_RENDER_DIR set, each dialog is saved there as a PNG once its read has
 // ended.
 
-#include "GuiTestSupport.h"
-#include "Mainunit.h"
+#include "MainFormSuite.h"
 #include "MenuCatalogue.h"
-#include "SnmpSession.h"
-#include "StartupTestUtil.h"
 #include "TestProcess.h"
 
 #include <QApplication>
@@ -98,35 +95,20 @@ DialogSeen OpenDialog(TMainForm& form, const VnMenuEntry& entry)
     return seen;
 }
 
-class FeatureDialogs : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { vrqtest::EnsureGuiApplication(); }
-    static void TearDownTestSuite() { ShutdownSnmpSession(); }
-    void SetUp() override
-    {
-        previous = fs::current_path();
-        fs::current_path(dir.Path());
-    }
-    void TearDown() override { fs::current_path(previous); }
-
-    TempDir dir;
-    fs::path previous;
-    vrqtest::MessageRecorder boxes;
-};
+class FeatureDialogs : public MainFormSuite {};
 
 TEST_F(FeatureDialogs, EveryDialogOpensFromItsItemAndReadsTheDevice)
 {
     vrqtest::Simulator sim;
     ASSERT_TRUE(sim.Start({"--dir", dir.Str("agent")})) << sim.Output();
-    TMainForm form(MainFormStart{{"/I127.0.0.1", "/t" + std::to_string(sim.Port()), "/v1"}, "/opt/orvex/bin/vrq6402",
-                                 QString::fromStdString(dir.Str("none.ini"))});
+    const auto form = Start({"/I127.0.0.1", "/t" + std::to_string(sim.Port()), "/v1"});
     for (const DialogCase& c : kDialogs) {
         SCOPED_TRACE(c.handler);
         const VnMenuEntry* entry = VnMenu::FindByHandler(c.handler);
         ASSERT_NE(entry, nullptr);
-        ASSERT_TRUE(form.CanRun(*entry));
+        ASSERT_TRUE(form->CanRun(*entry));
         boxes.Clear();
-        const DialogSeen seen = OpenDialog(form, *entry);
+        const DialogSeen seen = OpenDialog(*form, *entry);
         ASSERT_TRUE(seen.opened) << "no dialog; " << (boxes.Texts().empty() ? "" : boxes.Texts().front().toStdString());
         EXPECT_TRUE(boxes.Texts().empty()) << boxes.Texts().front().toStdString();
         EXPECT_EQ(seen.caption.toStdString(), std::string(c.captionPrefix) + (c.withAddress ? "127.0.0.1" : ""));

@@ -1,9 +1,6 @@
 // The main window shell: caption and the "SNMP Configure" item by EmsMode.
 
-#include "GuiTestSupport.h"
-#include "Mainunit.h"
-#include "SnmpSession.h"
-#include "StartupTestUtil.h"
+#include "MainFormSuite.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,25 +12,7 @@ using namespace startup_test;
 
 namespace {
 
-class MainFormTest : public ::testing::Test {
-protected:
-    static void SetUpTestSuite()
-    {
-        vrqtest::EnsureGuiApplication();
-    }
-    static void TearDownTestSuite() { ShutdownSnmpSession(); }
-    void SetUp() override
-    {
-        // Start-up may write files into the working directory.
-        previous = fs::current_path();
-        fs::current_path(dir.Path());
-    }
-    void TearDown() override { fs::current_path(previous); }
-
-    TempDir dir;
-    fs::path previous;
-    vrqtest::MessageRecorder boxes;
-};
+class MainFormTest : public MainFormSuite {};
 
 TEST_F(MainFormTest, CaptionAndSnmpConfigureFollowEmsModeAndTheStore)
 {

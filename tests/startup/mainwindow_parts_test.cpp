@@ -5,6 +5,7 @@
 #include "DeviceCommands.h"
 #include "GuiTestSupport.h"
 #include "LoggingSimulator.h"
+#include "MainFormSuite.h"
 #include "Mainunit.h"
 #include "MenuCatalogue.h"
 #include "MibTables.h"
@@ -392,27 +393,7 @@ TEST(AboutBox, CaptionAndItDoesNotKeepTheProgramRunning)
 
 // ---- the main window -----------------------------------------------------------
 
-class MainWindowParts : public ::testing::Test {
-protected:
-    static void SetUpTestSuite() { vrqtest::EnsureGuiApplication(); }
-    static void TearDownTestSuite() { ShutdownSnmpSession(); }
-    void SetUp() override
-    {
-        previous = fs::current_path();
-        fs::current_path(dir.Path());
-    }
-    void TearDown() override { fs::current_path(previous); }
-
-    std::unique_ptr<TMainForm> Start(const std::vector<std::string>& args)
-    {
-        return std::make_unique<TMainForm>(
-            MainFormStart{args, "/opt/orvex/bin/vrq6402", QString::fromStdString(dir.Str("none.ini"))});
-    }
-
-    TempDir dir;
-    fs::path previous;
-    vrqtest::MessageRecorder boxes;
-};
+class MainWindowParts : public MainFormSuite {};
 
 TEST_F(MainWindowParts, ExitAsksFirstAndNoKeepsTheWindow)
 {
