@@ -6,12 +6,22 @@
 
 #include "GuiTestSupport.h"
 #include "Mainunit.h"
+#include "MenuCatalogue.h"
 #include "SnmpSession.h"
 #include "StartupTestUtil.h"
+#include "TConfigForm.h"
+#include "TMsgPanel.h"
+#include "TSNMPPanel.h"
+#include "VnSNMPRequest2Edits.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPlainTextEdit>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -41,5 +51,46 @@ protected:
     fs::path previous;
     vrqtest::MessageRecorder boxes;
 };
+
+// Runs the menu item and, from a timer inside the modal loop of the window it
+// opens, hands that window to `inspect` once `ended` says its first read has
+// ended or `timeoutMs` have passed (`inspect` is told which); `inspect` closes
+// the window. Returns whether a window of that class came up.
+template <class Window>
+bool RunItemAndInspect(TMainForm& form, const VnMenuEntry& entry, int timeoutMs,
+                       const std::function<bool(Window&)>& ended,
+                       const std::function<void(Window&, bool ended)>& inspect)
+{
+    bool seen = false;
+    QTimer poll;
+    QElapsedTimer clock;
+    clock.start();
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* window = qobject_cast<Window*>(QApplication::activeModalWidget());
+        const bool late = clock.elapsed() > timeoutMs;
+        if (!window) {
+            if (late) poll.stop();
+            return;
+        }
+        const bool done = ended(*window);
+        if (!done && !late) return;
+        poll.stop();
+        seen = true;
+        inspect(*window, done);
+    });
+    poll.start(10);
+    form.RunMenuEntry(entry);
+    return seen;
+}
+
+// A configuration window's first refresh has ended once the active page's
+// binding is idle and the first page's status line is written.
+inline bool FirstRefreshEnded(TConfigForm& window)
+{
+    TSNMPPanel* first = window.Page(0);
+    VnSNMPRequest2Edits* active = window.ActiveBinding();
+    return first && active && !active->busy && first->MsgPanel() &&
+           !first->MsgPanel()->Memo()->toPlainText().trimmed().isEmpty();
+}
 
 }  // namespace startup_test

@@ -44,46 +44,28 @@ QString LastLine(const QString& text)
     return lines.isEmpty() ? QString() : lines.last();
 }
 
-// Runs the item and, from a timer inside the window's modal loop, waits until
-// the active page's first refresh has written its status line, records the
-// window and closes it.
+// Opens the item's window, waits until its first refresh has ended (ten
+// seconds at most), records the window and closes it.
 WindowSeen Open(TMainForm& form, const VnMenuEntry& entry)
 {
     WindowSeen seen;
-    QTimer poll;
-    QElapsedTimer clock;
-    clock.start();
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* window = qobject_cast<TConfigForm*>(QApplication::activeModalWidget());
-        if (!window) {
-            if (clock.elapsed() > 10000) poll.stop();
-            return;
-        }
-        TSNMPPanel* first = window->Page(0);
-        VnSNMPRequest2Edits* active = window->ActiveBinding();
-        const bool done = first && active && !active->busy &&
-                          !first->MsgPanel()->Memo()->toPlainText().trimmed().isEmpty();
-        if (!done && clock.elapsed() < 10000) return;
-        poll.stop();
-        seen.opened = true;
-        seen.refreshed = done;
-        seen.caption = window->windowTitle();
-        seen.pageKind = window->PageKind();
-        for (int i = 0; i < window->BindingCount(); ++i) {
+    seen.opened = RunItemAndInspect<TConfigForm>(form, entry, 10000, FirstRefreshEnded, [&](TConfigForm& window, bool ended) {
+        seen.refreshed = ended;
+        seen.caption = window.windowTitle();
+        seen.pageKind = window.PageKind();
+        for (int i = 0; i < window.BindingCount(); ++i) {
             PageSeen page;
-            TSNMPPanel* panel = window->Page(i);
+            TSNMPPanel* panel = window.Page(i);
             if (auto* table = dynamic_cast<TSNMPListViewPanel*>(panel)) {
                 page.columns = table->ListViewPanel()->ListView()->ColumnCount();
-                const VnSNMPVarList& list = window->Binding(i)->request.varList;
+                const VnSNMPVarList& list = window.Binding(i)->request.varList;
                 page.expectedColumns = list.VisibleColumnCount() + list.HiddenColumnCount();
             }
             if (panel && panel->MsgPanel()) page.status = LastLine(panel->MsgPanel()->Memo()->toPlainText());
             seen.pages.push_back(page);
         }
-        window->close();
+        window.close();
     });
-    poll.start(10);
-    form.RunMenuEntry(entry);
     return seen;
 }
 

@@ -10,11 +10,9 @@
 
 #include <QApplication>
 #include <QDialog>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QStatusBar>
-#include <QTimer>
 
 using namespace startup_test;
 
@@ -63,35 +61,25 @@ struct DialogSeen {
     QString status;
 };
 
-// Runs the item and, from a timer inside the dialog's modal loop, waits
-// until its status shows the end of the first read (or ten seconds pass),
-// records it, saves its picture when asked and closes it.
+bool ReadEnded(QDialog& dialog)
+{
+    const QString status = StatusTexts(dialog);
+    return status.contains("Ok!") || status.contains("(SNMPClass)");
+}
+
+// Opens the item's dialog, waits until its status shows the end of the first
+// read (ten seconds at most), records it, saves its picture when asked and
+// closes it.
 DialogSeen OpenDialog(TMainForm& form, const VnMenuEntry& entry)
 {
     DialogSeen seen;
-    QTimer poll;
-    QElapsedTimer clock;
-    clock.start();
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        const bool late = clock.elapsed() > 10000;
-        if (!dialog) {
-            if (late) poll.stop();
-            return;
-        }
-        const QString status = StatusTexts(*dialog);
-        const bool ended = status.contains("Ok!") || status.contains("(SNMPClass)");
-        if (!ended && !late) return;
-        poll.stop();
-        seen.opened = true;
-        seen.caption = dialog->windowTitle();
-        seen.status = status;
+    seen.opened = RunItemAndInspect<QDialog>(form, entry, 10000, ReadEnded, [&](QDialog& dialog, bool) {
+        seen.caption = dialog.windowTitle();
+        seen.status = StatusTexts(dialog);
         if (const QString dir = qEnvironmentVariable("VRQ_RENDER_DIR"); !dir.isEmpty())
-            dialog->grab().save(dir + "/dialog-" + entry.handler + ".png");
-        dialog->close();
+            dialog.grab().save(dir + "/dialog-" + entry.handler + ".png");
+        dialog.close();
     });
-    poll.start(20);
-    form.RunMenuEntry(entry);
     return seen;
 }
 

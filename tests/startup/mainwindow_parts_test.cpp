@@ -521,39 +521,25 @@ struct SeenWindow {
     bool opened = false;
 };
 
-// Triggers a menu item and, from a timer inside the window's modal loop,
-// waits for its first refresh to end, records what it shows and closes it
-// (or gives up after eight seconds).
+// Opens the item's window, waits until its first refresh has ended (eight
+// seconds at most), records what it shows and closes it.
 SeenWindow OpenFromMenu(TMainForm& form, const char* handler)
 {
     SeenWindow seen;
     const VnMenuEntry* entry = VnMenu::FindByHandler(handler);
     if (!entry) return seen;
-    QTimer poll;
-    QElapsedTimer clock;
-    clock.start();
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* window = qobject_cast<TConfigForm*>(QApplication::activeModalWidget());
-        // The first refresh has ended once its status line is written.
-        const bool done = window && window->ActiveBinding() && !window->ActiveBinding()->busy && window->Page(0) &&
-                          !window->Page(0)->MsgPanel()->Memo()->toPlainText().trimmed().isEmpty();
-        if (!done && clock.elapsed() < 8000) return;
-        poll.stop();
-        if (!window) return;
-        seen.opened = true;
-        seen.caption = window->windowTitle();
-        seen.pageKind = window->PageKind();
-        seen.pages = window->BindingCount();
-        seen.height = window->height();
-        TSNMPPanel* page = window->Page(0);
+    seen.opened = RunItemAndInspect<TConfigForm>(form, *entry, 8000, FirstRefreshEnded, [&](TConfigForm& window, bool) {
+        seen.caption = window.windowTitle();
+        seen.pageKind = window.PageKind();
+        seen.pages = window.BindingCount();
+        seen.height = window.height();
+        TSNMPPanel* page = window.Page(0);
         if (auto* table = dynamic_cast<TSNMPListViewPanel*>(page))
             seen.rows = table->ListViewPanel()->ListView()->RowCount();
         else if (auto* editor = dynamic_cast<TSNMPEditorPanel*>(page))
             if (VnEdit* edit = editor->EditsPanel()->Row(0).Edit()) seen.firstEditor = edit->text();
-        window->close();
+        window.close();
     });
-    poll.start(20);
-    form.RunMenuEntry(*entry);
     return seen;
 }
 
