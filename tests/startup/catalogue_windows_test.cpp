@@ -1,9 +1,14 @@
 // Every configuration window of the menu, opened against the simulator: its
-// caption, its page kind and pages, the columns of its list pages, and a
-// first refresh that ends without an error; then it closes cleanly.
+// caption, its page kind and pages, the columns of its list pages, a read of
+// every page (each tab in turn) that ends without an error, and the Edit and
+// Add dialogs of its list pages, closed without sending; then it closes
+// cleanly.
 
+#include "LoggingSimulator.h"
 #include "MainFormSuite.h"
 #include "MenuCatalogue.h"
+#include "ModalDriver.h"
+#include "TCtrlBtnPanel.h"
 #include "SnmpSession.h"
 #include "StartupTestUtil.h"
 #include "TConfigForm.h"
@@ -18,6 +23,8 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
 #include <QTimer>
 
 using namespace startup_test;
@@ -28,6 +35,12 @@ struct PageSeen {
     int columns = -1;        // list pages
     int expectedColumns = -1;
     QString status;          // the page's last status line
+    bool read = false;       // its read ended within the time
+    QString editTitle;       // the Edit dialog's caption (a row was selected), or empty
+    QString addTitle;        // the Add dialog's caption, or empty
+    QString caption;         // the page's: its tab's, or the window's
+    bool editOffered = false;
+    bool addOffered = false;
 };
 
 struct WindowSeen {
@@ -44,8 +57,58 @@ QString LastLine(const QString& text)
     return lines.isEmpty() ? QString() : lines.last();
 }
 
+// The caption of the modal dialog a click opens, which is then closed
+// without sending anything; empty when none opens.
+QString DialogCaptionOf(QPushButton* button)
+{
+    QString caption;
+    vrqtest::ModalDriver driver([&](QWidget* modal) {
+        caption = modal->windowTitle();
+        modal->close();
+    });
+    button->click();
+    return caption;
+}
+
+// Reads one page (shown as the current tab when there are tabs), then opens
+// and closes its Edit dialog on the first row and its Add dialog.
+PageSeen VisitPage(TConfigForm& window, int index)
+{
+    PageSeen page;
+    TSNMPPanel* panel = window.Page(index);
+    VnSNMPRequest2Edits* binding = window.Binding(index);
+    page.caption = window.windowTitle();
+    if (QTabWidget* tabs = window.TabControl()) {
+        if (index > 0) tabs->setCurrentIndex(index);
+        page.caption = tabs->tabText(index);
+    }
+    page.read = vrqtest::RunEventsUntil(
+        [&] {
+            return !binding->busy && panel->MsgPanel() &&
+                   !panel->MsgPanel()->Memo()->toPlainText().trimmed().isEmpty();
+        },
+        10000);
+    if (panel->MsgPanel()) page.status = LastLine(panel->MsgPanel()->Memo()->toPlainText());
+    auto* table = dynamic_cast<TSNMPListViewPanel*>(panel);
+    if (!table) return page;
+    VnListView& list = *table->ListViewPanel()->ListView();
+    page.columns = list.ColumnCount();
+    const VnSNMPVarList& vars = binding->request.varList;
+    page.expectedColumns = vars.VisibleColumnCount() + vars.HiddenColumnCount();
+    TCtrlBtnPanel& buttons = *table->Buttons();
+    if (list.RowCount() > 0 && !buttons.editButton->isHidden()) {
+        list.SelectRow(0);
+        page.editOffered = buttons.editButton->isEnabled();
+        if (page.editOffered) page.editTitle = DialogCaptionOf(buttons.editButton);
+        list.ClearSelection();
+    }
+    page.addOffered = !buttons.addButton->isHidden() && buttons.addButton->isEnabled();
+    if (page.addOffered) page.addTitle = DialogCaptionOf(buttons.addButton);
+    return page;
+}
+
 // Opens the item's window, waits until its first refresh has ended (ten
-// seconds at most), records the window and closes it.
+// seconds at most), visits every page, records the window and closes it.
 WindowSeen Open(TMainForm& form, const VnMenuEntry& entry)
 {
     WindowSeen seen;
@@ -53,17 +116,7 @@ WindowSeen Open(TMainForm& form, const VnMenuEntry& entry)
         seen.refreshed = ended;
         seen.caption = window.windowTitle();
         seen.pageKind = window.PageKind();
-        for (int i = 0; i < window.BindingCount(); ++i) {
-            PageSeen page;
-            TSNMPPanel* panel = window.Page(i);
-            if (auto* table = dynamic_cast<TSNMPListViewPanel*>(panel)) {
-                page.columns = table->ListViewPanel()->ListView()->ColumnCount();
-                const VnSNMPVarList& list = window.Binding(i)->request.varList;
-                page.expectedColumns = list.VisibleColumnCount() + list.HiddenColumnCount();
-            }
-            if (panel && panel->MsgPanel()) page.status = LastLine(panel->MsgPanel()->Memo()->toPlainText());
-            seen.pages.push_back(page);
-        }
+        for (int i = 0; i < window.BindingCount(); ++i) seen.pages.push_back(VisitPage(window, i));
         window.close();
     });
     return seen;
@@ -82,10 +135,12 @@ class CatalogueWindows : public MainFormSuite {};
 
 TEST_F(CatalogueWindows, EveryWindowOpensWithItsPagesAndRefreshesWithoutError)
 {
-    vrqtest::Simulator sim;
-    ASSERT_TRUE(sim.Start({"--dir", dir.Str("agent")})) << sim.Output();
-    const auto form = Start({"/I127.0.0.1", "/t" + std::to_string(sim.Port()), "/v1"});
+    vrqtest::LoggingSimulator agent;
+    ASSERT_TRUE(agent.Start()) << agent.sim.Output();
+    const auto form = Start({"/I127.0.0.1", "/t" + std::to_string(agent.sim.Port()), "/v1"});
     int windows = 0;
+    int editDialogs = 0;
+    int addDialogs = 0;
     for (const VnMenuEntry& entry : VnMenu::Entries()) {
         if (!VnMenu::OpensConfigWindow(entry)) continue;
         SCOPED_TRACE(VnMenu::PathText(entry.path));
@@ -104,12 +159,28 @@ TEST_F(CatalogueWindows, EveryWindowOpensWithItsPagesAndRefreshesWithoutError)
             const bool listPage = entry.action == VnMenuAction::ListView ||
                                   (entry.action == VnMenuAction::Pages && entry.lists[i].page == VnPageKind::ListView);
             if (listPage) { EXPECT_EQ(page.columns, page.expectedColumns); }
-            // The first page is refreshed when the window opens; its status
-            // line says whether the device answered.
-            if (i == 0) { EXPECT_TRUE(page.status.contains("Ok!")) << page.status.toStdString(); }
+            // Each page's status line says whether the device answered.
+            EXPECT_TRUE(page.read);
+            EXPECT_TRUE(page.status.contains("Ok!")) << page.status.toStdString();
+            // The row dialogs borrow the page's editor grid; Edit carries the
+            // window's caption, Add the page's.
+            if (page.editOffered) {
+                ++editDialogs;
+                EXPECT_EQ(page.editTitle, seen.caption);
+            }
+            if (page.addOffered) {
+                ++addDialogs;
+                EXPECT_EQ(page.addTitle, page.caption + " (Add)");
+            }
         }
     }
     EXPECT_EQ(windows, 150);
+    // Most tables have rows to edit, and those with a row-status column can add.
+    EXPECT_GT(editDialogs, 50);
+    EXPECT_GT(addDialogs, 10);
+    std::printf("row dialogs opened: %d Edit, %d Add\n", editDialogs, addDialogs);
+    // Reading, and closing the row dialogs without Set, wrote nothing.
+    EXPECT_TRUE(agent.Sets().empty());
 }
 
 }  // namespace
