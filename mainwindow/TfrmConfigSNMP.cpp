@@ -129,32 +129,47 @@ TfrmConfigSNMP::TfrmConfigSNMP(QWidget* parent, const SessionTexts& started, con
     grid->setVerticalSpacing(2);
 
     auto label = [box](const char* text) { return new QLabel(QString::fromLatin1(text), box); };
+    // Drop-downs as narrow as their fields allow: their widest items would
+    // push the right-hand column out of the fixed client area.
     auto combo = [box](const QStringList& items, bool editable) {
         auto* c = new VnComboBox(box);
         c->setEditable(editable);
         c->SetItems(items);
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        c->setMinimumContentsLength(4);
         return c;
+    };
+    auto edit = [box] {
+        auto* e = new VnEdit(box);
+        e->setMinimumWidth(60);
+        e->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+        return e;
     };
 
     lblIP = new QLabel(Q(started.address), box);
     edtPort = new VnEdit(box);
     edtPort->setText(QStringLiteral("161"));
+    edtPort->setFixedWidth(edtPort->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 12);
     rgpSNMPVersion = new VnRadioGroup(QStringLiteral("SNMP Version"), box);
     rgpSNMPVersion->SetColumns(3);
     rgpSNMPVersion->SetItems({QStringLiteral("SNMPv1"), QStringLiteral("SNMPv2c"), QStringLiteral("SNMPv3")});
     rgpSNMPVersion->SetItemIndex(0);
     rgpSNMPVersion->OnClick = [this](QObject*) { rgpSNMPVersionClick(); };
+    if (QLayout* radios = rgpSNMPVersion->layout()) {
+        const QMargins m = radios->contentsMargins();
+        radios->setContentsMargins(6, m.top(), 6, m.bottom());
+    }
 
     cbxSecurityName = combo({"noAuthUser", "MD5_User", "MD5_DES_User", "SHA_User", "SHA_DES_User"}, true);
     cbxSecurityLevel = combo({"NoAuthNoPriv", "AuthNoPriv", "AuthPriv"}, false);
     cbxAuthProtocol = combo({"None", "HMACMD5", "HMAC_SHA"}, false);
-    edtAuthPass = new VnEdit(box);
+    edtAuthPass = edit();
     cbxPrivProtocol = combo({"None", "CBC_DES", "CBC_IDEA"}, false);
-    edtPrivPass = new VnEdit(box);
-    edtContext = new VnEdit(box);
+    edtPrivPass = edit();
+    edtContext = edit();
     edtContext->setText(QStringLiteral("rdcomm"));
-    edtContextEngine = new VnEdit(box);
-    edtCommunity = new VnEdit(box);
+    edtContextEngine = edit();
+    edtCommunity = edit();
     edtCommunity->setText(QStringLiteral("wrcomm1"));
     btnOk = new QPushButton(QStringLiteral("OK"), box);
     btnExit = new QPushButton(QStringLiteral("Exit"), box);
@@ -185,13 +200,20 @@ TfrmConfigSNMP::TfrmConfigSNMP(QWidget* parent, const SessionTexts& started, con
     pair(0, "Context Name : ", edtContext);
     pair(1, "Context Engine ID :  ", edtContextEngine);
     ++row;
-    pair(0, "Write Community String : ", edtCommunity);
-    ++row;
+    // The last row's label is the longest: it wraps rather than widen the
+    // first column, and OK and Exit share its row, so that everything fits
+    // the fixed client area without scrolling.
+    QLabel* communityLabel = label("Write Community String : ");
+    communityLabel->setWordWrap(true);
+    grid->addWidget(communityLabel, row, 0);
+    grid->addWidget(edtCommunity, row, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(btnOk);
     buttons->addWidget(btnExit);
-    grid->addLayout(buttons, row, 0, 1, 4);
+    grid->addLayout(buttons, row, 2, 1, 2);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(3, 1);
 
     setTabOrder(btnOk, btnExit);
     setTabOrder(btnExit, edtPort);

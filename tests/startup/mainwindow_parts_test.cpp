@@ -36,6 +36,8 @@
 #include <QTimer>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 
 #include <filesystem>
 #include <fstream>
@@ -270,6 +272,19 @@ TEST_F(ConfigSnmpDialog, DefaultsWriteAnSnmpV1FileThatStartUpReadsBack)
     dialog.rgpSNMPVersionClick();
     EXPECT_TRUE(dialog.cbxSecurityName->isEnabled());
     EXPECT_EQ(dialog.edtContext->text(), "");
+    // Every control fits the fixed client area: nothing to scroll to, not
+    // even OK and Exit.
+    dialog.show();
+    vrqtest::ProcessPendingEvents(20);
+    auto* scroll = dialog.findChild<QScrollArea*>();
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_FALSE(scroll->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(scroll->verticalScrollBar()->isVisible());
+    EXPECT_TRUE(scroll->viewport()->rect().contains(dialog.btnOk->geometry()));
+    EXPECT_TRUE(scroll->viewport()->rect().contains(dialog.btnExit->geometry()));
+    if (const QString render = qEnvironmentVariable("VRQ_RENDER_DIR"); !render.isEmpty())
+        dialog.grab().save(render + "/snmp-configure.png");
+    dialog.hide();
     dialog.edtAuthPass->setText("typed");
     dialog.rgpSNMPVersion->SetItemIndex(0);
     dialog.rgpSNMPVersionClick();
