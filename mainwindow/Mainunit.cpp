@@ -6,6 +6,7 @@
 #include "MibTables.h"
 #include "TPanelForm.h"
 #include "TSTP_Info.h"
+#include "WrappingMenuBar.h"
 #include "TfrmConfigSNMP.h"
 #include "SnmpSession.h"
 #include "StartupConfig.h"
@@ -25,7 +26,6 @@
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
-#include <QMenuBar>
 #include <QScreen>
 #include <QScrollArea>
 #include <QStatusBar>
@@ -84,6 +84,10 @@ void TMainForm::BuildWindow()
     stSTP->setObjectName(QStringLiteral("stSTP"));
     stSTP->hide();
 
+    // The menus wrap onto a second row rather than hide behind an overflow
+    // button: the window keeps the front panel's width.
+    m_menuBar = new WrappingMenuBar(this);
+    setMenuWidget(m_menuBar);
     BuildMenu();
 
     QStatusBar* bar = statusBar();
@@ -162,7 +166,7 @@ void TMainForm::BuildMenu()
         QMenu* parent = parentEntry ? menus[parentEntry] : nullptr;
         QAction* action = nullptr;
         if (VnMenu::IsMenu(entry)) {
-            QMenu* menu = parent ? parent->addMenu(caption) : menuBar()->addMenu(caption);
+            QMenu* menu = parent ? parent->addMenu(caption) : m_menuBar->AddMenu(caption);
             menus[&entry] = menu;
             action = menu->menuAction();
             if (entry.action == VnMenuAction::RmonGate)
@@ -266,7 +270,7 @@ void TMainForm::OpenStpControl(const VnMenuEntry&)
 
 QAction* TMainForm::FindMenuAction(const QStringList& path) const
 {
-    QList<QAction*> actions = menuBar()->actions();
+    QList<QAction*> actions = m_menuBar->MenuActions();
     QAction* found = nullptr;
     for (const QString& caption : path) {
         found = nullptr;

@@ -21,6 +21,7 @@ class QLabel;
 class QMenu;
 class QScrollArea;
 class TPanelForm;
+class WrappingMenuBar;
 class VnSNMPRequest2Edits;
 
 // What the main window's construction starts from.
@@ -69,6 +70,8 @@ public:
     // The menu item at the end of a path of captions from the menu bar down,
     // or null. A group is found as its submenu's action.
     QAction* FindMenuAction(const QStringList& path) const;
+    // The menu bar, whose rows hold the top-level menus.
+    WrappingMenuBar* MenuBarRows() const { return m_menuBar; }
 
     // Runs one menu item of the catalogue.
     void RunMenuEntry(const VnMenuEntry& entry);
@@ -118,6 +121,7 @@ private:
     bool m_terminationRequested = false;
 
     QScrollArea* m_scrollBox1 = nullptr;
+    WrappingMenuBar* m_menuBar = nullptr;
     TPanelForm* m_panel = nullptr;
     QLabel* m_statusPanel0 = nullptr;
     QMenu* m_snmpV3Menu = nullptr;

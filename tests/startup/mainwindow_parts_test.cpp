@@ -24,16 +24,19 @@
 #include "TestProcess.h"
 #include "TfrmConfigSNMP.h"
 #include "VnControls.h"
+#include "WrappingMenuBar.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QMainWindow>
 #include <QMenuBar>
 #include <QTabWidget>
 #include <QElapsedTimer>
 #include <QTimer>
+#include <QToolButton>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
@@ -390,6 +393,67 @@ TEST(ProgressWindow, ClosesItselfAtTheStepLimitAndIgnoresEsc)
     EXPECT_FALSE(progress.ProgressTimer->isActive());
 }
 
+// In how many of the rows the menu shows whole, its row showing no
+// overflow button.
+int ShownIn(const std::vector<QMenuBar*>& rows, QAction* menu)
+{
+    int shown = 0;
+    for (QMenuBar* row : rows) {
+        if (!row->actions().contains(menu)) continue;
+        const auto* overflow = row->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+        const QRect place = row->actionGeometry(menu);
+        if (!place.isEmpty() && row->rect().contains(place) && !(overflow && overflow->isVisible())) ++shown;
+    }
+    return shown;
+}
+
+TEST(MenuBarRows, MenusWrapInOrderOntoAsManyRowsAsTheWidthNeeds)
+{
+    vrqtest::EnsureGuiApplication();
+    QMainWindow window;
+    auto* bar = new WrappingMenuBar(&window);
+    window.setMenuWidget(bar);
+    auto* client = new QWidget(&window);
+    client->setFixedSize(300, 40);
+    window.setCentralWidget(client);
+    QList<QAction*> menus;
+    for (const char* title : {"Basic Configuration", "Single IP Configuration", "Bridge", "VLAN", "Layer2 Management",
+                              "Help"})
+        menus.append(bar->AddMenu(QString::fromLatin1(title))->menuAction());
+    window.show();
+    vrqtest::ProcessPendingEvents(20);
+    auto rowsInOrder = [&] {
+        QList<QAction*> all;
+        for (QMenuBar* row : bar->Rows()) all += row->actions();
+        return all;
+    };
+    struct Case {
+        const char* name;
+        int width;
+        int hidden;  // index of a menu to hide, or -1
+    } const cases[] = {{"wide: one row", 1200, -1}, {"narrow", 300, -1}, {"narrower", 160, -1},
+                       {"narrow, one hidden", 300, 1}};
+    size_t previousRows = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (int i = 0; i < menus.size(); ++i) menus[i]->setVisible(i != c.hidden);
+        client->setFixedSize(c.width, 40);
+        window.adjustSize();
+        vrqtest::ProcessPendingEvents(20);
+        EXPECT_EQ(rowsInOrder(), menus);  // every menu once, in order
+        for (QAction* menu : menus) {
+            if (!menu->isVisible()) continue;
+            SCOPED_TRACE(menu->text().toStdString());
+            EXPECT_EQ(ShownIn(bar->Rows(), menu), 1);
+        }
+        // The client area keeps its size under the rows.
+        EXPECT_EQ(window.centralWidget()->size(), QSize(c.width, 40));
+        if (c.width == 1200) { EXPECT_EQ(bar->Rows().size(), 1u); }
+        if (c.width == 160) { EXPECT_GT(bar->Rows().size(), previousRows); }
+        previousRows = bar->Rows().size();
+    }
+}
+
 TEST(AboutBox, CaptionAndItDoesNotKeepTheProgramRunning)
 {
     vrqtest::EnsureGuiApplication();
@@ -501,6 +565,14 @@ TEST_F(MainWindowParts, GatingOfTheRmonItemsAndTheSnmpV3Groups)
     form->show();
     vrqtest::ProcessPendingEvents(50);
     EXPECT_EQ(form->centralWidget()->size(), QSize(777, 105));
+    // Every visible top-level menu shows in a row of the menu bar, none
+    // behind an overflow button.
+    EXPECT_GE(form->MenuBarRows()->Rows().size(), 2u);
+    for (QAction* menu : form->MenuBarRows()->MenuActions()) {
+        if (!menu->isVisible()) continue;
+        SCOPED_TRACE(menu->text().toStdString());
+        EXPECT_EQ(ShownIn(form->MenuBarRows()->Rows(), menu), 1);
+    }
     if (const char* png = std::getenv("VRQ_MAINWINDOW_PNG")) form->grab().save(QString::fromLocal8Bit(png));
     EXPECT_EQ(gated(), std::vector<bool>(3, false));
 

@@ -1,0 +1,161 @@
+#include "WrappingMenuBar.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QResizeEvent>
+#include <QStyle>
+#include <QStyleOptionMenuItem>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+// Room kept free at the end of a row, for rounding in the style's metrics.
+constexpr int kRowSlack = 8;
+
+QMenuBar* NewRow(QWidget* parent)
+{
+    auto* bar = new QMenuBar(parent);
+    bar->setNativeMenuBar(false);
+    return bar;
+}
+
+}  // namespace
+
+WrappingMenuBar::WrappingMenuBar(QWidget* parent) : QWidget(parent), m_layout(new QVBoxLayout(this))
+{
+    setObjectName(QStringLiteral("MainMenu1"));
+    m_layout->setContentsMargins(0, 0, 0, 0);
+    m_layout->setSpacing(0);
+    m_bars.push_back(NewRow(this));
+    m_layout->addWidget(m_bars.front());
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
+}
+
+QMenu* WrappingMenuBar::AddMenu(const QString& title)
+{
+    auto* menu = new QMenu(title, this);
+    QAction* action = menu->menuAction();
+    m_actions.append(action);
+    // Hiding or showing a menu moves the others.
+    connect(action, &QAction::changed, this, &WrappingMenuBar::Relayout);
+    Relayout();
+    return menu;
+}
+
+std::vector<QMenuBar*> WrappingMenuBar::Rows() const
+{
+    std::vector<QMenuBar*> rows;
+    for (QMenuBar* bar : m_bars)
+        if (!bar->isHidden()) rows.push_back(bar);
+    return rows;
+}
+
+int WrappingMenuBar::ItemWidth(QAction* action) const
+{
+    // As the menu bar measures its items: the text, the style's item size
+    // around it, and the spacing between items.
+    const QMenuBar* bar = m_bars.front();
+    QStyleOptionMenuItem option;
+    option.initFrom(bar);
+    option.menuItemType = QStyleOptionMenuItem::Normal;
+    option.checkType = QStyleOptionMenuItem::NotCheckable;
+    option.text = action->text();
+    const QSize text = bar->fontMetrics().size(Qt::TextShowMnemonic, action->text());
+    const QSize item = bar->style()->sizeFromContents(QStyle::CT_MenuBarItem, &option, text, bar);
+    return item.width() + bar->style()->pixelMetric(QStyle::PM_MenuBarItemSpacing, nullptr, bar);
+}
+
+int WrappingMenuBar::RowHeight() const
+{
+    const QMenuBar* bar = m_bars.front();
+    QStyleOptionMenuItem option;
+    option.initFrom(bar);
+    option.menuItemType = QStyleOptionMenuItem::Normal;
+    const QSize text = bar->fontMetrics().size(Qt::TextShowMnemonic, QStringLiteral("Xg"));
+    const QSize item = bar->style()->sizeFromContents(QStyle::CT_MenuBarItem, &option, text, bar);
+    const int frame = bar->style()->pixelMetric(QStyle::PM_MenuBarPanelWidth, nullptr, bar);
+    const int vmargin = bar->style()->pixelMetric(QStyle::PM_MenuBarVMargin, nullptr, bar);
+    return std::max(item.height() + 2 * (frame + vmargin), bar->sizeHint().height());
+}
+
+std::vector<QList<QAction*>> WrappingMenuBar::Distribute(int width) const
+{
+    const QMenuBar* bar = m_bars.front();
+    const int frame = bar->style()->pixelMetric(QStyle::PM_MenuBarPanelWidth, nullptr, bar);
+    const int hmargin = bar->style()->pixelMetric(QStyle::PM_MenuBarHMargin, nullptr, bar);
+    const int room = width - 2 * (frame + hmargin) - kRowSlack;
+    std::vector<QList<QAction*>> rows(1);
+    int used = 0;
+    bool rowHasMenu = false;
+    for (QAction* action : m_actions) {
+        if (!action->isVisible()) {
+            rows.back().append(action);  // takes no room where it is
+            continue;
+        }
+        const int needed = ItemWidth(action);
+        if (rowHasMenu && used + needed > room) {
+            rows.emplace_back();
+            used = 0;
+            rowHasMenu = false;
+        }
+        rows.back().append(action);
+        used += needed;
+        rowHasMenu = true;
+    }
+    return rows;
+}
+
+int WrappingMenuBar::heightForWidth(int width) const
+{
+    const auto rows = Distribute(width);
+    int shown = 0;
+    for (const QList<QAction*>& row : rows)
+        if (std::any_of(row.begin(), row.end(), [](QAction* a) { return a->isVisible(); })) ++shown;
+    return std::max(1, shown) * RowHeight();
+}
+
+QSize WrappingMenuBar::sizeHint() const
+{
+    // As wide as its widest menu: the bar never widens the window, it wraps.
+    int widest = 0;
+    for (QAction* action : m_actions)
+        if (action->isVisible()) widest = std::max(widest, ItemWidth(action));
+    const int w = widest + kRowSlack;
+    return {w, heightForWidth(width() > 0 ? width() : w)};
+}
+
+QSize WrappingMenuBar::minimumSizeHint() const
+{
+    return sizeHint();
+}
+
+void WrappingMenuBar::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    if (event->size().width() != event->oldSize().width()) Relayout();
+}
+
+void WrappingMenuBar::Relayout()
+{
+    const int w = width() > 0 ? width() : sizeHint().width();
+    const auto rows = Distribute(w);
+    while (m_bars.size() < rows.size()) {
+        m_bars.push_back(NewRow(this));
+        m_layout->addWidget(m_bars.back());
+    }
+    for (size_t i = 0; i < m_bars.size(); ++i) {
+        QMenuBar* bar = m_bars[i];
+        const QList<QAction*> wanted = i < rows.size() ? rows[i] : QList<QAction*>();
+        if (bar->actions() != wanted) {
+            for (QAction* action : bar->actions()) bar->removeAction(action);
+            bar->addActions(wanted);
+        }
+        const bool shows = std::any_of(wanted.begin(), wanted.end(), [](QAction* a) { return a->isVisible(); });
+        // The first row stays, empty or not, so that the bar keeps its place.
+        bar->setHidden(i > 0 && !shows);
+    }
+    updateGeometry();
+}
