@@ -39,9 +39,13 @@ QMenu* WrappingMenuBar::AddMenu(const QString& title)
     auto* menu = new QMenu(title, this);
     QAction* action = menu->menuAction();
     m_actions.append(action);
-    // Hiding or showing a menu moves the others.
-    connect(action, &QAction::changed, this, &WrappingMenuBar::Relayout);
-    Relayout();
+    m_bars.back()->addAction(action);
+    // Hiding, showing or renaming a menu moves the others.
+    connect(action, &QAction::changed, this, [this, action] {
+        m_itemWidths.remove(action);
+        ScheduleRelayout();
+    });
+    ScheduleRelayout();
     return menu;
 }
 
@@ -55,6 +59,7 @@ std::vector<QMenuBar*> WrappingMenuBar::Rows() const
 
 int WrappingMenuBar::ItemWidth(QAction* action) const
 {
+    if (const auto known = m_itemWidths.constFind(action); known != m_itemWidths.constEnd()) return *known;
     // As the menu bar measures its items: the text, the style's item size
     // around it, and the spacing between items.
     const QMenuBar* bar = m_bars.front();
@@ -65,11 +70,14 @@ int WrappingMenuBar::ItemWidth(QAction* action) const
     option.text = action->text();
     const QSize text = bar->fontMetrics().size(Qt::TextShowMnemonic, action->text());
     const QSize item = bar->style()->sizeFromContents(QStyle::CT_MenuBarItem, &option, text, bar);
-    return item.width() + bar->style()->pixelMetric(QStyle::PM_MenuBarItemSpacing, nullptr, bar);
+    const int width = item.width() + bar->style()->pixelMetric(QStyle::PM_MenuBarItemSpacing, nullptr, bar);
+    m_itemWidths.insert(action, width);
+    return width;
 }
 
 int WrappingMenuBar::RowHeight() const
 {
+    if (m_rowHeight >= 0) return m_rowHeight;
     const QMenuBar* bar = m_bars.front();
     QStyleOptionMenuItem option;
     option.initFrom(bar);
@@ -78,7 +86,11 @@ int WrappingMenuBar::RowHeight() const
     const QSize item = bar->style()->sizeFromContents(QStyle::CT_MenuBarItem, &option, text, bar);
     const int frame = bar->style()->pixelMetric(QStyle::PM_MenuBarPanelWidth, nullptr, bar);
     const int vmargin = bar->style()->pixelMetric(QStyle::PM_MenuBarVMargin, nullptr, bar);
-    return std::max(item.height() + 2 * (frame + vmargin), bar->sizeHint().height());
+    const int styled = item.height() + 2 * (frame + vmargin);
+    // The bar's own measure counts once it has an item to measure.
+    if (bar->actions().isEmpty()) return styled;
+    m_rowHeight = std::max(styled, bar->sizeHint().height());
+    return m_rowHeight;
 }
 
 std::vector<QList<QAction*>> WrappingMenuBar::Distribute(int width) const
@@ -138,8 +150,27 @@ void WrappingMenuBar::resizeEvent(QResizeEvent* event)
     if (event->size().width() != event->oldSize().width()) Relayout();
 }
 
+void WrappingMenuBar::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        m_itemWidths.clear();
+        m_rowHeight = -1;
+        ScheduleRelayout();
+    }
+}
+
+void WrappingMenuBar::ScheduleRelayout()
+{
+    updateGeometry();
+    if (m_relayoutPending) return;
+    m_relayoutPending = true;
+    QMetaObject::invokeMethod(this, &WrappingMenuBar::Relayout, Qt::QueuedConnection);
+}
+
 void WrappingMenuBar::Relayout()
 {
+    m_relayoutPending = false;
     const int w = width() > 0 ? width() : sizeHint().width();
     const auto rows = Distribute(w);
     while (m_bars.size() < rows.size()) {

@@ -8,6 +8,7 @@
 // the width or the menus' visibility changes. The window's layout asks for
 // heightForWidth, so the client area below keeps its size.
 
+#include <QHash>
 #include <QList>
 #include <QWidget>
 
@@ -38,16 +39,24 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     // The menus' actions of each row for this width: every row takes menus
     // in order while they fit, and holds at least one visible menu.
     std::vector<QList<QAction*>> Distribute(int width) const;
+    // Moves the menus to the rows Distribute gives for the current width.
     void Relayout();
+    // Relayout once, after the menus being added or changed now.
+    void ScheduleRelayout();
     int ItemWidth(QAction* action) const;
     int RowHeight() const;
 
     QVBoxLayout* m_layout;
     QList<QAction*> m_actions;
     std::vector<QMenuBar*> m_bars;
+    bool m_relayoutPending = false;
+    // Measured once per menu title and font.
+    mutable QHash<const QAction*, int> m_itemWidths;
+    mutable int m_rowHeight = -1;
 };
