@@ -2,7 +2,7 @@
 // caption, its page kind and pages, the columns of its list pages, a read of
 // every page (each tab in turn) that ends without an error, and the Edit and
 // Add dialogs of its list pages, closed without sending; then it closes
-// cleanly.
+// cleanly. With VRQ_RENDER_DIR set, each window is saved there as a PNG.
 
 #include "LoggingSimulator.h"
 #include "MainFormSuite.h"
@@ -18,6 +18,7 @@
 #include "TSNMPPanel.h"
 #include "TestProcess.h"
 #include "VnControls.h"
+#include "VnPaintHold.h"
 #include "VnSNMPRequest2Edits.h"
 
 #include <QApplication>
@@ -117,6 +118,16 @@ WindowSeen Open(TMainForm& form, const VnMenuEntry& entry)
         seen.caption = window.windowTitle();
         seen.pageKind = window.PageKind();
         for (int i = 0; i < window.BindingCount(); ++i) seen.pages.push_back(VisitPage(window, i));
+        if (const QString dir = qEnvironmentVariable("VRQ_RENDER_DIR"); !dir.isEmpty()) {
+            // The first tab again, once its new read has ended and with
+            // nothing held back from painting.
+            if (QTabWidget* tabs = window.TabControl()) {
+                tabs->setCurrentIndex(0);
+                vrqtest::RunEventsUntil([&] { return !window.Binding(0)->busy; }, 10000);
+            }
+            ReleasePaintHolds(&window);
+            window.grab().save(dir + "/window-" + entry.handler + ".png");
+        }
         window.close();
     });
     return seen;
