@@ -195,6 +195,13 @@ bool Allowed(char type, char delimiter, const QString& accepted, QChar c)
     }
 }
 
+// A value longer than its box shows from its beginning, as a text box shows
+// a text set by code; a box being typed in keeps its cursor.
+void ShowFromTheStart(VnEdit* edit)
+{
+    if (edit && !edit->hasFocus()) edit->setCursorPosition(0);
+}
+
 }  // namespace
 
 VnEditConstraint::VnEditConstraint(QWidget* owner, bool rememberAccepted)
@@ -394,6 +401,7 @@ void VnEditConstraint::SetTextFromDevice(VnEdit* edit, const QString& text)
     Entry* entry = Find(edit);
     if (!entry) {
         edit->setText(text);
+        ShowFromTheStart(edit);
         return;
     }
     const auto self = m_self;
@@ -402,6 +410,7 @@ void VnEditConstraint::SetTextFromDevice(VnEdit* edit, const QString& text)
     // What the box shows after the change check (which may have dropped
     // characters) is the device's value, also while the box has the focus.
     if (!*self || !guard) return;
+    ShowFromTheStart(edit);
     if (Entry* now = Find(edit)) now->lastAccepted = edit->text();
 }
 

@@ -663,6 +663,27 @@ TEST_F(EditConstraintTest, WithoutRememberingTheDeviceValueStaysTheFallback)
     }
 }
 
+TEST_F(EditConstraintTest, ADeviceValueLongerThanItsBoxShowsFromItsBeginning)
+{
+    VnEdit* constrained = NewEdit();
+    VnEdit* plain = NewEdit();
+    Registry().AddConstraint("%s", constrained);
+    Show();
+    FocusTo(other);
+    const QString value = QStringLiteral("RADIUS Auth Client Identifier of this switch");
+    for (VnEdit* edit : {constrained, plain}) {
+        edit->setFixedWidth(60);
+        Registry().SetTextFromDevice(edit, value);
+        EXPECT_EQ(edit->text(), value);
+        EXPECT_EQ(edit->cursorPosition(), 0);
+    }
+    // A box being typed in keeps its cursor where it is.
+    FocusTo(plain);
+    plain->end(false);
+    Registry().SetTextFromDevice(plain, value);
+    EXPECT_EQ(plain->cursorPosition(), value.size());
+}
+
 TEST_F(EditConstraintTest, LengthLimitsTypingButNeverCutsADeviceValue)
 {
     VnEdit* edit = NewEdit();
