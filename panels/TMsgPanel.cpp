@@ -5,7 +5,9 @@
 TMsgPanel::TMsgPanel(QWidget* parent) : QFrame(parent), m_memo(new QPlainTextEdit(this))
 {
     m_memo->setReadOnly(true);
-    m_memo->setLineWrapMode(QPlainTextEdit::NoWrap);
+    // Status lines wrap at the memo's width: in a narrow window a scroll bar
+    // would hide their ends (the time of the answer) and take a line.
+    m_memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     resize(parent ? parent->width() : 100, kHeight);
     m_memo->setGeometry(rect());
 }

@@ -25,6 +25,7 @@
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTimer>
 
@@ -42,6 +43,7 @@ struct PageSeen {
     QString caption;         // the page's: its tab's, or the window's
     bool editOffered = false;
     bool addOffered = false;
+    bool messagesScroll = false;  // the message memo shows a sideways scroll bar
 };
 
 struct WindowSeen {
@@ -89,7 +91,10 @@ PageSeen VisitPage(TConfigForm& window, int index)
                    !panel->MsgPanel()->Memo()->toPlainText().trimmed().isEmpty();
         },
         10000);
-    if (panel->MsgPanel()) page.status = LastLine(panel->MsgPanel()->Memo()->toPlainText());
+    if (panel->MsgPanel()) {
+        page.status = LastLine(panel->MsgPanel()->Memo()->toPlainText());
+        page.messagesScroll = panel->MsgPanel()->Memo()->horizontalScrollBar()->isVisible();
+    }
     auto* table = dynamic_cast<TSNMPListViewPanel*>(panel);
     if (!table) return page;
     VnListView& list = *table->ListViewPanel()->ListView();
@@ -173,6 +178,8 @@ TEST_F(CatalogueWindows, EveryWindowOpensWithItsPagesAndRefreshesWithoutError)
             // Each page's status line says whether the device answered.
             EXPECT_TRUE(page.read);
             EXPECT_TRUE(page.status.contains("Ok!")) << page.status.toStdString();
+            // Status lines wrap, however narrow the window.
+            EXPECT_FALSE(page.messagesScroll);
             // The row dialogs borrow the page's editor grid; Edit carries the
             // window's caption, Add the page's.
             if (page.editOffered) {
