@@ -180,8 +180,11 @@ void WrappingMenuBar::Relayout()
     for (size_t i = 0; i < m_bars.size(); ++i) {
         QMenuBar* bar = m_bars[i];
         const QList<QAction*> wanted = i < rows.size() ? rows[i] : QList<QAction*>();
-        if (bar->actions() != wanted) {
-            for (QAction* action : bar->actions()) bar->removeAction(action);
+        // Compared element by element: QList's own comparison of two empty
+        // lists hands memcmp null pointers.
+        const QList<QAction*> current = bar->actions();
+        if (!std::equal(current.begin(), current.end(), wanted.begin(), wanted.end())) {
+            for (QAction* action : current) bar->removeAction(action);
             bar->addActions(wanted);
         }
         const bool shows = std::any_of(wanted.begin(), wanted.end(), [](QAction* a) { return a->isVisible(); });
