@@ -99,6 +99,7 @@ public:
     int EditorWidth() const { return m_editorWidth; }
     // mode 1: one line; mode 2: one column.
     void LayoutEditors(int mode, bool resize);
+    int LayoutMode() const { return m_layoutMode; }
 
     // ---- ticks ----
     void SetButtons(TCtrlBtnPanel* buttons) { m_buttons = buttons; }

@@ -274,6 +274,9 @@ bool TSNMPListViewPanel::RunRowDialog(TRowDialog::Mode mode)
         }
         grid->SetEditorWidth(kEditDialogEditorWidth);
     }
+    // The grid takes the size its rows need now: an earlier Edit dialog
+    // widened the editors, and the page gave the grid back its old size.
+    grid->LayoutEditors(grid->LayoutMode(), true);
     dialog->Borrow(grid);
     dialog->exec();
     return self && dialog->Sent();

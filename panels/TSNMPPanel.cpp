@@ -15,6 +15,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QStyle>
 
 // The 3-pixel bar between content and button column; dragging it moves the
 // boundary (the button column keeps at least its buttons' width).
@@ -129,7 +130,11 @@ void TSNMPPanel::FitHostForm(QWidget* window)
 {
     m_host = window;
     if (!window) return;
-    const int w = std::min(std::max(window->width(), width()), kMaxHostWidth);
+    // A frame taller than the limit scrolls its content up and down: the
+    // window takes the scroll bar's width too, so that nothing has to
+    // scroll sideways as well.
+    const int scrollBar = height() > kMaxHostHeight ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) : 0;
+    const int w = std::min(std::max(window->width(), width() + scrollBar), kMaxHostWidth);
     const int h = std::min(std::max(window->height(), height()), kMaxHostHeight);
     window->resize(w, h);
     CentreOnOwner(window);

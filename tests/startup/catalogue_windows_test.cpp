@@ -25,6 +25,7 @@
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QTabWidget>
 #include <QTimer>
@@ -33,13 +34,18 @@ using namespace startup_test;
 
 namespace {
 
+struct RowDialogSeen {
+    QString caption;        // empty when no dialog opened
+    bool sideways = false;  // its editors scroll sideways
+};
+
 struct PageSeen {
     int columns = -1;        // list pages
     int expectedColumns = -1;
     QString status;          // the page's last status line
     bool read = false;       // its read ended within the time
-    QString editTitle;       // the Edit dialog's caption (a row was selected), or empty
-    QString addTitle;        // the Add dialog's caption, or empty
+    RowDialogSeen edit;      // the Edit dialog on the first row
+    RowDialogSeen add;       // the Add dialog
     QString caption;         // the page's: its tab's, or the window's
     bool editOffered = false;
     bool addOffered = false;
@@ -60,17 +66,19 @@ QString LastLine(const QString& text)
     return lines.isEmpty() ? QString() : lines.last();
 }
 
-// The caption of the modal dialog a click opens, which is then closed
-// without sending anything; empty when none opens.
-QString DialogCaptionOf(QPushButton* button)
+// The modal dialog a click opens, which is then closed without sending
+// anything.
+RowDialogSeen RowDialogOf(QPushButton* button)
 {
-    QString caption;
+    RowDialogSeen seen;
     vrqtest::ModalDriver driver([&](QWidget* modal) {
-        caption = modal->windowTitle();
+        seen.caption = modal->windowTitle();
+        for (const QScrollArea* area : modal->findChildren<QScrollArea*>())
+            if (area->isVisible() && area->horizontalScrollBar()->isVisible()) seen.sideways = true;
         modal->close();
     });
     button->click();
-    return caption;
+    return seen;
 }
 
 // Reads one page (shown as the current tab when there are tabs), then opens
@@ -105,11 +113,11 @@ PageSeen VisitPage(TConfigForm& window, int index)
     if (list.RowCount() > 0 && !buttons.editButton->isHidden()) {
         list.SelectRow(0);
         page.editOffered = buttons.editButton->isEnabled();
-        if (page.editOffered) page.editTitle = DialogCaptionOf(buttons.editButton);
+        if (page.editOffered) page.edit = RowDialogOf(buttons.editButton);
         list.ClearSelection();
     }
     page.addOffered = !buttons.addButton->isHidden() && buttons.addButton->isEnabled();
-    if (page.addOffered) page.addTitle = DialogCaptionOf(buttons.addButton);
+    if (page.addOffered) page.add = RowDialogOf(buttons.addButton);
     return page;
 }
 
@@ -182,13 +190,16 @@ TEST_F(CatalogueWindows, EveryWindowOpensWithItsPagesAndRefreshesWithoutError)
             EXPECT_FALSE(page.messagesScroll);
             // The row dialogs borrow the page's editor grid; Edit carries the
             // window's caption, Add the page's.
+            // A tall grid scrolls up and down only.
             if (page.editOffered) {
                 ++editDialogs;
-                EXPECT_EQ(page.editTitle, seen.caption);
+                EXPECT_EQ(page.edit.caption, seen.caption);
+                EXPECT_FALSE(page.edit.sideways);
             }
             if (page.addOffered) {
                 ++addDialogs;
-                EXPECT_EQ(page.addTitle, page.caption + " (Add)");
+                EXPECT_EQ(page.add.caption, page.caption + " (Add)");
+                EXPECT_FALSE(page.add.sideways);
             }
         }
     }
