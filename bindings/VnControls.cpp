@@ -16,6 +16,8 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace {
 
 // Runs `call` on the widget once control is back in the event loop, unless
@@ -54,6 +56,15 @@ void PostFocusNext(QWidget* from)
 void PostFocusTo(QWidget* widget)
 {
     PostTo(widget, [](QWidget* w) { w->setFocus(Qt::OtherFocusReason); });
+}
+
+int FieldLeftForLabels(const QWidget* widget, std::span<const char* const> labels, int labelLeft, int gap,
+                       int designedLeft)
+{
+    int widest = 0;
+    for (const char* label : labels)
+        widest = std::max(widest, widget->fontMetrics().horizontalAdvance(QString::fromLatin1(label)));
+    return std::max(designedLeft, labelLeft + widest + gap);
 }
 
 // ---- VnEdit ---------------------------------------------------------------

@@ -32,6 +32,7 @@
 #include <QTableView>
 
 #include <functional>
+#include <span>
 #include <vector>
 
 class QButtonGroup;
@@ -50,6 +51,13 @@ using VnSelectNotify = std::function<void(QObject* sender, int row, bool selecte
 void PostFocusNext(QWidget* from);
 // Gives the focus back to `widget` once the current handler has returned.
 void PostFocusTo(QWidget* widget);
+
+// Where the fields of a label-and-field layout start: at `designedLeft`, or
+// further right when the widest of `labels` (starting at `labelLeft`, in
+// `widget`'s font, `gap` pixels before its field) needs the room. Fixed
+// layouts drawn for a narrower font than the one in use then cut no label.
+int FieldLeftForLabels(const QWidget* widget, std::span<const char* const> labels, int labelLeft, int gap,
+                       int designedLeft);
 
 // A one-line edit box.
 class VnEdit : public QLineEdit {

@@ -6,12 +6,10 @@
 #include "VnException.h"
 #include "VnSNMPRequest2Edits.h"
 
-#include <QFontMetrics>
 #include <QLabel>
 #include <QPalette>
 #include <QPushButton>
 
-#include <algorithm>
 #include <iterator>
 
 namespace {
@@ -90,10 +88,7 @@ TSTP_Info::TSTP_Info(QWidget* owner, QLabel* stSTP, const QString& deviceAddress
     // widest label needs the room in the font in use, so no label is cut.
     const int labelX = 10;
     const int fieldRight = 255;
-    int widestLabel = 0;
-    for (const char* caption : kFieldLabels)
-        widestLabel = std::max(widestLabel, main->fontMetrics().horizontalAdvance(QString::fromLatin1(caption)));
-    const int fieldX = std::max(150, labelX + widestLabel + 6);
+    const int fieldX = FieldLeftForLabels(main, kFieldLabels, labelX, 6, 150);
     const int fieldWidth = fieldRight - fieldX;
     int y = 12;
     auto row = [&](const char* caption, QWidget* field) {

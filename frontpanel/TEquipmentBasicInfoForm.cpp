@@ -6,13 +6,10 @@
 #include "VnSNMPRequest2Edits.h"
 #include "VnSNMPVarList.h"
 
-#include <QFontMetrics>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSplitter>
 #include <QVBoxLayout>
-
-#include <algorithm>
 
 TEquipmentBasicInfoForm::TEquipmentBasicInfoForm(QWidget* parent, const QString& address) : QDialog(parent)
 {
@@ -50,10 +47,7 @@ void TEquipmentBasicInfoForm::BuildWindow()
     VnEdit** editFields[] = {&Edit1, &Edit2, &Edit3, &Edit4};
     // The edits run from 115 to 280, or start further right when the
     // widest label needs the room in the font in use, so no label is cut.
-    int widestLabel = 0;
-    for (const char* text : labels)
-        widestLabel = std::max(widestLabel, fields->fontMetrics().horizontalAdvance(QString::fromLatin1(text)));
-    const int editLeft = std::max(115, 10 + widestLabel + 5);
+    const int editLeft = FieldLeftForLabels(fields, labels, 10, 5, 115);
     for (int i = 0; i < 4; ++i) {
         auto* label = new VnLabel(QString::fromLatin1(labels[i]), fields);
         label->setObjectName(QStringLiteral("Label%1").arg(i + 1));

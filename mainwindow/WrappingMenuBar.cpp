@@ -22,6 +22,19 @@ QMenuBar* NewRow(QWidget* parent)
     return bar;
 }
 
+// An item of this text as the menu bar measures it: the text and the
+// style's item size around it.
+QSize MenuBarItemSize(const QMenuBar* bar, const QString& text)
+{
+    QStyleOptionMenuItem option;
+    option.initFrom(bar);
+    option.menuItemType = QStyleOptionMenuItem::Normal;
+    option.checkType = QStyleOptionMenuItem::NotCheckable;
+    option.text = text;
+    const QSize textSize = bar->fontMetrics().size(Qt::TextShowMnemonic, text);
+    return bar->style()->sizeFromContents(QStyle::CT_MenuBarItem, &option, textSize, bar);
+}
+
 }  // namespace
 
 WrappingMenuBar::WrappingMenuBar(QWidget* parent) : QWidget(parent), m_layout(new QVBoxLayout(this))
@@ -60,17 +73,10 @@ std::vector<QMenuBar*> WrappingMenuBar::Rows() const
 int WrappingMenuBar::ItemWidth(QAction* action) const
 {
     if (const auto known = m_itemWidths.constFind(action); known != m_itemWidths.constEnd()) return *known;
-    // As the menu bar measures its items: the text, the style's item size
-    // around it, and the spacing between items.
+    // The item and the spacing between items.
     const QMenuBar* bar = m_bars.front();
-    QStyleOptionMenuItem option;
-    option.initFrom(bar);
-    option.menuItemType = QStyleOptionMenuItem::Normal;
-    option.checkType = QStyleOptionMenuItem::NotCheckable;
-    option.text = action->text();
-    const QSize text = bar->fontMetrics().size(Qt::TextShowMnemonic, action->text());
-    const QSize item = bar->style()->sizeFromContents(QStyle::CT_MenuBarItem, &option, text, bar);
-    const int width = item.width() + bar->style()->pixelMetric(QStyle::PM_MenuBarItemSpacing, nullptr, bar);
+    const int width = MenuBarItemSize(bar, action->text()).width() +
+                      bar->style()->pixelMetric(QStyle::PM_MenuBarItemSpacing, nullptr, bar);
     m_itemWidths.insert(action, width);
     return width;
 }
@@ -79,11 +85,7 @@ int WrappingMenuBar::RowHeight() const
 {
     if (m_rowHeight >= 0) return m_rowHeight;
     const QMenuBar* bar = m_bars.front();
-    QStyleOptionMenuItem option;
-    option.initFrom(bar);
-    option.menuItemType = QStyleOptionMenuItem::Normal;
-    const QSize text = bar->fontMetrics().size(Qt::TextShowMnemonic, QStringLiteral("Xg"));
-    const QSize item = bar->style()->sizeFromContents(QStyle::CT_MenuBarItem, &option, text, bar);
+    const QSize item = MenuBarItemSize(bar, QStringLiteral("Xg"));
     const int frame = bar->style()->pixelMetric(QStyle::PM_MenuBarPanelWidth, nullptr, bar);
     const int vmargin = bar->style()->pixelMetric(QStyle::PM_MenuBarVMargin, nullptr, bar);
     const int styled = item.height() + 2 * (frame + vmargin);
@@ -122,11 +124,7 @@ std::vector<QList<QAction*>> WrappingMenuBar::Distribute(int width) const
 
 int WrappingMenuBar::heightForWidth(int width) const
 {
-    const auto rows = Distribute(width);
-    int shown = 0;
-    for (const QList<QAction*>& row : rows)
-        if (std::any_of(row.begin(), row.end(), [](QAction* a) { return a->isVisible(); })) ++shown;
-    return std::max(1, shown) * RowHeight();
+    return static_cast<int>(Distribute(width).size()) * RowHeight();
 }
 
 QSize WrappingMenuBar::sizeHint() const
@@ -187,9 +185,9 @@ void WrappingMenuBar::Relayout()
             for (QAction* action : current) bar->removeAction(action);
             bar->addActions(wanted);
         }
-        const bool shows = std::any_of(wanted.begin(), wanted.end(), [](QAction* a) { return a->isVisible(); });
-        // The first row stays, empty or not, so that the bar keeps its place.
-        bar->setHidden(i > 0 && !shows);
+        // Distribute gives at least the first row, and a further one only
+        // for a menu that shows.
+        bar->setHidden(i >= rows.size());
     }
     updateGeometry();
 }

@@ -43,7 +43,8 @@ protected:
 
 private:
     // The menus' actions of each row for this width: every row takes menus
-    // in order while they fit, and holds at least one visible menu.
+    // in order while they fit. There is always a first row; every further
+    // row holds at least one visible menu.
     std::vector<QList<QAction*>> Distribute(int width) const;
     // Moves the menus to the rows Distribute gives for the current width.
     void Relayout();

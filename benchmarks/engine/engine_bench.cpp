@@ -128,6 +128,26 @@ void Configure(VnSNMPRequest& req, uint16_t port)
     req.security.version = 1;
 }
 
+// One timed walk: its rows, wall time and the CPU this process spent.
+struct WalkTime {
+    int rows = 0;
+    double ms = 0;
+    double cpuSeconds = 0;
+};
+
+template <class Walk>
+WalkTime TimeWalk(Walk walk)
+{
+    WalkTime t;
+    const double cpu0 = CpuSeconds();
+    QElapsedTimer clock;
+    clock.start();
+    t.rows = walk();
+    t.ms = clock.nsecsElapsed() / 1e6;
+    t.cpuSeconds = CpuSeconds() - cpu0;
+    return t;
+}
+
 // (a) blocking walk; returns rows. Kept out of line so that a profiler can
 // single it out (valgrind --tool=callgrind --toggle-collect='*BlockingWalk*').
 [[gnu::noinline]] int BlockingWalk(VnSNMPRequest& req)
@@ -224,26 +244,18 @@ int main(int argc, char** argv)
         const double toolMs = RunTool("snmptable", {"-v2c", "-c", "rdcomm", "-CB", "-Cb", "-Cf", ",", agent,
                                                     "VRQ-BENCH-MIB::benchTable"},
                                       env, lines);
-        double cpu0 = CpuSeconds();
-        QElapsedTimer clock;
-        clock.start();
-        rows = BlockingWalk(req);
-        const double walkMs = clock.nsecsElapsed() / 1e6;
-        const double walkCpu = CpuSeconds() - cpu0;
-
+        const WalkTime a = TimeWalk([&] { return BlockingWalk(req); });
         AsyncWalk walk;
-        cpu0 = CpuSeconds();
-        clock.start();
-        asyncRows = walk.Run(req);
-        const double asyncMs = clock.nsecsElapsed() / 1e6;
-        const double asyncCpu = CpuSeconds() - cpu0;
+        const WalkTime b = TimeWalk([&] { return walk.Run(req); });
         if (walk.code != 0) std::printf("    walk ended with code %d\n", walk.code);
+        rows = a.rows;
+        asyncRows = b.rows;
         if (i < 0) continue;
-        aCpu += walkCpu;
-        bCpu += asyncCpu;
+        aCpu += a.cpuSeconds;
+        bCpu += b.cpuSeconds;
         table.push_back(toolMs);
-        blocking.push_back(walkMs);
-        async.push_back(asyncMs);
+        blocking.push_back(a.ms);
+        async.push_back(b.ms);
     }
 
     // ---- snmpwalk references ----

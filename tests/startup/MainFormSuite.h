@@ -83,14 +83,20 @@ bool RunItemAndInspect(TMainForm& form, const VnMenuEntry& entry, int timeoutMs,
     return seen;
 }
 
-// A configuration window's first refresh has ended once the active page's
-// binding is idle and the first page's status line is written.
+// A page's read has ended once its binding is idle and its status line is
+// written.
+inline bool PageReadEnded(TConfigForm& window, int index)
+{
+    TSNMPPanel* page = window.Page(index);
+    VnSNMPRequest2Edits* binding = window.Binding(index);
+    return page && binding && !binding->busy && page->MsgPanel() &&
+           !page->MsgPanel()->Memo()->toPlainText().trimmed().isEmpty();
+}
+
+// A configuration window's first refresh reads its first page.
 inline bool FirstRefreshEnded(TConfigForm& window)
 {
-    TSNMPPanel* first = window.Page(0);
-    VnSNMPRequest2Edits* active = window.ActiveBinding();
-    return first && active && !active->busy && first->MsgPanel() &&
-           !first->MsgPanel()->Memo()->toPlainText().trimmed().isEmpty();
+    return PageReadEnded(window, 0);
 }
 
 }  // namespace startup_test

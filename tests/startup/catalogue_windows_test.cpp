@@ -93,12 +93,7 @@ PageSeen VisitPage(TConfigForm& window, int index)
         if (index > 0) tabs->setCurrentIndex(index);
         page.caption = tabs->tabText(index);
     }
-    page.read = vrqtest::RunEventsUntil(
-        [&] {
-            return !binding->busy && panel->MsgPanel() &&
-                   !panel->MsgPanel()->Memo()->toPlainText().trimmed().isEmpty();
-        },
-        10000);
+    page.read = vrqtest::RunEventsUntil([&] { return PageReadEnded(window, index); }, 10000);
     if (panel->MsgPanel()) {
         page.status = LastLine(panel->MsgPanel()->Memo()->toPlainText());
         page.messagesScroll = panel->MsgPanel()->Memo()->horizontalScrollBar()->isVisible();
