@@ -7,6 +7,11 @@
 #include "VnRowModel.h"
 
 #include <QButtonGroup>
+#include <QCoreApplication>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QFocusEvent>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -354,6 +359,100 @@ void VnListView::ClearSelection()
 }
 
 // ---- VnStatusBar ----------------------------------------------------------
+
+// ---- VnStatusMemo ----------------------------------------------------------------
+
+namespace {
+constexpr int kErrorLineState = 1;  // the user state of a failure's block
+}  // namespace
+
+VnStatusMemo::VnStatusMemo(QWidget* parent) : QPlainTextEdit(parent)
+{
+    setReadOnly(true);
+}
+
+VnStatusMemo::~VnStatusMemo()
+{
+    if (m_pinnedBlock >= 0 && QCoreApplication::instance()) QCoreApplication::instance()->removeEventFilter(this);
+}
+
+void VnStatusMemo::AppendStatus(const QString& line, bool error)
+{
+    appendPlainText(line);
+    QTextBlock block = document()->lastBlock();
+    if (error) {
+        QTextCursor cursor(block);
+        cursor.select(QTextCursor::BlockUnderCursor);
+        QTextCharFormat format;
+        format.setForeground(kErrorColour);
+        cursor.mergeCharFormat(format);
+        block.setUserState(kErrorLineState);
+        if (m_pinnedBlock < 0 && QCoreApplication::instance()) QCoreApplication::instance()->installEventFilter(this);
+        m_pinnedBlock = block.blockNumber();
+    } else {
+        // The next line does not inherit the red of the line before.
+        QTextCursor cursor(block);
+        cursor.select(QTextCursor::BlockUnderCursor);
+        QTextCharFormat format;
+        format.setForeground(palette().color(QPalette::Text));
+        cursor.mergeCharFormat(format);
+        block.setUserState(0);
+    }
+    KeepPinnedInSight();
+}
+
+QString VnStatusMemo::PinnedError() const
+{
+    if (m_pinnedBlock < 0) return {};
+    return document()->findBlockByNumber(m_pinnedBlock).text();
+}
+
+bool VnStatusMemo::IsErrorLine(int block) const
+{
+    const QTextBlock b = document()->findBlockByNumber(block);
+    return b.isValid() && b.userState() == kErrorLineState;
+}
+
+void VnStatusMemo::ReleaseError()
+{
+    if (m_pinnedBlock < 0) return;
+    m_pinnedBlock = -1;
+    if (QCoreApplication::instance()) QCoreApplication::instance()->removeEventFilter(this);
+    verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+}
+
+void VnStatusMemo::KeepPinnedInSight()
+{
+    if (m_pinnedBlock < 0) {
+        verticalScrollBar()->setValue(verticalScrollBar()->maximum());
+        return;
+    }
+    // The scroll bar counts layout lines: the pinned line's first line is
+    // the sum of the lines of the blocks before it.
+    int line = 0;
+    for (QTextBlock b = document()->begin(); b.isValid() && b.blockNumber() < m_pinnedBlock; b = b.next())
+        line += std::max(1, b.lineCount());
+    verticalScrollBar()->setValue(std::min(line, verticalScrollBar()->maximum()));
+}
+
+void VnStatusMemo::resizeEvent(QResizeEvent* event)
+{
+    QPlainTextEdit::resizeEvent(event);
+    KeepPinnedInSight();
+}
+
+bool VnStatusMemo::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::KeyPress:
+        ReleaseError();
+        break;
+    default:
+        break;
+    }
+    return QPlainTextEdit::eventFilter(watched, event);
+}
 
 VnStatusBar::VnStatusBar(QWidget* parent) : QStatusBar(parent), m_simpleLabel(new QLabel(this))
 {

@@ -27,6 +27,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QStatusBar>
 #include <QStringList>
 #include <QTableView>
@@ -36,7 +37,6 @@
 #include <vector>
 
 class QButtonGroup;
-class QPlainTextEdit;
 class QRadioButton;
 class VnRowFilterModel;
 class VnListViewTools;
@@ -198,6 +198,37 @@ private:
     VnListViewTools* m_tools = nullptr;
     VnPaintHold* m_paintHold = nullptr;
     int m_lastSelected = -1;
+};
+
+// A read-only memo of status lines. A failure's line shows in red, and the
+// last failure stays in sight until the user next presses a key or a mouse
+// button: the memo keeps it as its first visible line while later lines
+// (the re-read after a refused write) come in below it, so a success that
+// follows a failure cannot push the failure out of a two-line memo.
+class VnStatusMemo : public QPlainTextEdit {
+    Q_OBJECT
+public:
+    static inline const QColor kErrorColour = QColor(192, 0, 0);
+
+    explicit VnStatusMemo(QWidget* parent = nullptr);
+    ~VnStatusMemo() override;
+
+    void AppendStatus(const QString& line, bool error);
+    // The failure kept in sight, or the empty text.
+    QString PinnedError() const;
+    // Whether line `block` (from 0) was written as a failure.
+    bool IsErrorLine(int block) const;
+    // Lets the memo follow its newest line again.
+    void ReleaseError();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void KeepPinnedInSight();
+
+    int m_pinnedBlock = -1;
 };
 
 // A status bar that shows either one simple text across its width or a row

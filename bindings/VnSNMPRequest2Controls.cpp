@@ -11,6 +11,7 @@
 #include <QTime>
 
 #include <cstdio>
+#include <exception>
 
 namespace {
 
@@ -35,7 +36,7 @@ VnSNMPRequest2Controls::~VnSNMPRequest2Controls()
     // must not reach a half-destroyed binding.
     m_dying = true;
     *m_alive = false;
-    request.enabled = false;
+    request.SetEnabled(false);
 }
 
 // ---- status line ----------------------------------------------------------
@@ -89,9 +90,10 @@ std::string VnSNMPRequest2Controls::TimeOfDayText()
     return clock + designator.toStdString();
 }
 
-std::string VnSNMPRequest2Controls::ComposeStatus(const std::string& text, const std::string& timeOfDay) const
+std::string VnSNMPRequest2Controls::ComposeStatus(VnOperation operation, const std::string& text,
+                                                  const std::string& timeOfDay) const
 {
-    std::string line = Text(VnCatalogue::SnmpMsg, lastOperation == 1 ? 1 : 0);
+    std::string line = Text(VnCatalogue::SnmpMsg, operation == VnOperation::Set ? 1 : 0);
     const std::string& caption = request.varList.caption;
     // Without a caption the part from behind "[ERROR]" to the end of
     // "[VARLIST]" goes (" Request:[VARLIST]" of the default templates).
@@ -126,16 +128,19 @@ std::string VnSNMPRequest2Controls::ComposeStatus(const std::string& text, const
     return out;
 }
 
-void VnSNMPRequest2Controls::ShowStatus(const std::string& text)
+void VnSNMPRequest2Controls::ShowStatus(VnOperation operation, const std::string& text, bool error)
 {
     if (!HasStatusSink()) return;
-    WriteStatus(QString::fromStdString(ComposeStatus(text, TimeOfDayText())));
+    WriteStatus(QString::fromStdString(ComposeStatus(operation, text, TimeOfDayText())), error);
 }
 
-void VnSNMPRequest2Controls::WriteStatus(const QString& line)
+void VnSNMPRequest2Controls::WriteStatus(const QString& line, bool error)
 {
     if (m_memo) {
-        m_memo->appendPlainText(line);
+        if (auto* status = qobject_cast<VnStatusMemo*>(m_memo.data()))
+            status->AppendStatus(line, error);
+        else
+            m_memo->appendPlainText(line);
     } else if (m_bar) {
         if (m_panel >= 0)
             m_bar->SetPanelText(m_panel, line);
@@ -146,29 +151,84 @@ void VnSNMPRequest2Controls::WriteStatus(const QString& line)
     }
 }
 
-void VnSNMPRequest2Controls::ReportError(const std::string& text, bool fromCompletion)
+void VnSNMPRequest2Controls::ReportError(VnOperation operation, const std::string& text)
 {
+    m_lastOperation = operation;
+    m_outcome = VnOutcome::Failed;
+    m_lastError = text;
     if (HasStatusSink()) {
-        ShowStatus(text);
+        ShowStatus(operation, text, true);
         return;
     }
-    if (fromCompletion)
+    if (m_inCompletion)
         PostMessage(owner, QString::fromStdString(text));
     else
         ShowMessage(owner, QString::fromStdString(text));
 }
 
+void VnSNMPRequest2Controls::Succeeded(VnOperation operation)
+{
+    m_lastOperation = operation;
+    m_outcome = VnOutcome::Done;
+    m_lastError.clear();
+    if (HasStatusSink()) ShowStatus(operation, Text(VnCatalogue::VnSnmp, 0));
+}
+
 void VnSNMPRequest2Controls::OnRefreshError(const VnSNMPError& error)
 {
-    lastOperation = 0;
-    ReportError(error.message, m_inCompletion);
+    ReportError(VnOperation::Refresh, error.message);
 }
 
 void VnSNMPRequest2Controls::OnSetError(const VnSNMPError& error)
 {
-    lastOperation = 1;
-    ReportError(error.message, m_inCompletion);
+    ReportError(VnOperation::Set, error.message);
 }
+
+// ---- busy -------------------------------------------------------------------
+
+void VnSNMPRequest2Controls::BecomeBusy()
+{
+    m_busy = true;
+    m_outcome = VnOutcome::Running;
+}
+
+void VnSNMPRequest2Controls::BecomeIdle()
+{
+    m_busy = false;
+    // A stop lasts until the walk has ended.
+    m_stopWalk = false;
+}
+
+void VnSNMPRequest2Controls::AbandonOperation()
+{
+    BecomeIdle();
+    // Left by an exception: the operation failed; left because nothing
+    // could be sent (a disabled request): it did not happen.
+    if (m_outcome == VnOutcome::Running) m_outcome = std::uncaught_exceptions() > 0 ? VnOutcome::Failed : VnOutcome::None;
+}
+
+namespace {
+
+// Leaves the binding idle when an operation that made it busy is left by an
+// exception; Release() keeps it busy (an asynchronous request went out).
+template <class Binding>
+class IdleOnExit {
+public:
+    explicit IdleOnExit(Binding& binding, void (Binding::*idle)()) : m_binding(&binding), m_idle(idle) {}
+    ~IdleOnExit()
+    {
+        if (m_binding) (m_binding->*m_idle)();
+    }
+    void Release() { m_binding = nullptr; }
+    IdleOnExit(const IdleOnExit&) = delete;
+    IdleOnExit& operator=(const IdleOnExit&) = delete;
+
+private:
+    Binding* m_binding;
+    void (Binding::*m_idle)();
+};
+
+}  // namespace
 
 // ---- refresh ---------------------------------------------------------------
 
@@ -182,42 +242,31 @@ void VnSNMPRequest2Controls::ShowOneRow()
 
 void VnSNMPRequest2Controls::Refresh()
 {
-    if (busy) return;  // a walk is running on this var list
-    lastOperation = 0;
+    if (m_busy || m_refreshHolds > 0) return;  // a walk is running on this var list, or a dialog holds it
+    m_lastOperation = VnOperation::Refresh;
     BeforeRefresh();
     rowCount = 0;
-    busy = true;
-    if (!asyncMode) {
-        try {
-            if (!request.varList.IsTable()) {
-                request.Fetch(true);
+    BecomeBusy();
+    IdleOnExit<VnSNMPRequest2Controls> idle(*this, &VnSNMPRequest2Controls::AbandonOperation);
+    if (!m_async) {
+        if (!request.varList.IsTable()) {
+            request.Fetch(true);
+            ShowOneRow();
+        } else {
+            bool more = request.Fetch(true);
+            while (more) {
                 ShowOneRow();
-            } else {
-                bool more = request.Fetch(true);
-                while (more) {
-                    ShowOneRow();
-                    more = request.Fetch(false);
-                }
+                more = request.Fetch(false);
             }
-            AfterRefresh();
-        } catch (...) {
-            busy = false;
-            throw;
         }
-        busy = false;
-        if (HasStatusSink()) ShowStatus(Text(VnCatalogue::VnSnmp, 0));
+        AfterRefresh();
+        BecomeIdle();
+        idle.Release();
+        Succeeded(VnOperation::Refresh);
         return;
     }
-    if (!request.enabled) {
-        busy = false;
-        return;
-    }
-    try {
-        if (!request.FetchAsync(&VnSNMPRequest2Controls::RefreshCompletion, this, true)) busy = false;
-    } catch (...) {
-        busy = false;
-        throw;
-    }
+    if (!request.IsEnabled()) return;
+    if (request.FetchAsync(&VnSNMPRequest2Controls::RefreshCompletion, this, true)) idle.Release();
 }
 
 void VnSNMPRequest2Controls::RefreshCompletion(void* context, const VnSNMPError& error, VnSNMPVarList&)
@@ -239,12 +288,12 @@ void VnSNMPRequest2Controls::RunCompletion(void (VnSNMPRequest2Controls::*answer
         (this->*answer)(error);
     } catch (const VnException& e) {
         if (*alive) {
-            busy = false;
+            BecomeIdle();
             (this->*onError)(ErrorFrom(e));
         }
     } catch (const std::exception& e) {
         if (*alive) {
-            busy = false;
+            BecomeIdle();
             VnSNMPError failure;
             failure.code = EngineErrorCode(VnErrUnknown);
             failure.message = e.what();
@@ -257,7 +306,7 @@ void VnSNMPRequest2Controls::RunCompletion(void (VnSNMPRequest2Controls::*answer
 void VnSNMPRequest2Controls::OnRefreshAnswer(const VnSNMPError& error)
 {
     if (error.code != 0) {
-        busy = false;
+        BecomeIdle();
         OnRefreshError(error);
         return;
     }
@@ -271,89 +320,67 @@ void VnSNMPRequest2Controls::OnRefreshAnswer(const VnSNMPError& error)
         return;
     }
     ShowOneRow();
-    if (!request.enabled) {
+    if (!request.IsEnabled() || m_stopWalk) {
         FinishRefresh();
         return;
     }
     try {
         if (!request.FetchAsync(&VnSNMPRequest2Controls::RefreshCompletion, this, false)) FinishRefresh();
     } catch (const VnException& e) {
-        busy = false;
-        lastOperation = 0;
-        ReportError(e.Message(), true);
+        BecomeIdle();
+        ReportError(VnOperation::Refresh, e.Message());
     }
 }
 
 void VnSNMPRequest2Controls::FinishRefresh()
 {
     AfterRefresh();
-    busy = false;
-    if (HasStatusSink()) {
-        lastOperation = 0;
-        ShowStatus(Text(VnCatalogue::VnSnmp, 0));
-    }
+    BecomeIdle();
+    Succeeded(VnOperation::Refresh);
+}
+
+// ---- stopping ----------------------------------------------------------------
+
+bool VnSNMPRequest2Controls::StopAndWait(int timeoutMs)
+{
+    request.SetEnabled(false);
+    if (!m_busy) return true;
+    return WaitWhileProcessing([this] { return !m_busy; }, timeoutMs > 0 ? timeoutMs : request.TimeLimitMs());
+}
+
+bool VnSNMPRequest2Controls::StopWalk(int timeoutMs)
+{
+    if (!m_busy) return true;
+    m_stopWalk = true;
+    return WaitWhileProcessing([this] { return !m_busy; }, timeoutMs > 0 ? timeoutMs : request.TimeLimitMs());
 }
 
 // ---- set ---------------------------------------------------------------------
 
-int VnSNMPRequest2Controls::RequestTimeLimitMs() const
-{
-    // Time-out in hundredths of a second, once per try, plus a margin.
-    return request.timeout * 10 * (request.retries + 1) + 1000;
-}
-
-bool VnSNMPRequest2Controls::StopAndWait(int timeoutMs)
-{
-    request.enabled = false;
-    if (!busy) return true;
-    const int limit = timeoutMs > 0 ? timeoutMs : RequestTimeLimitMs();
-    return WaitWhileProcessing([this] { return !busy; }, limit);
-}
-
-void VnSNMPRequest2Controls::StopRunningWalk()
-{
-    if (!busy) return;
-    const bool wasEnabled = request.enabled;
-    const bool idle = StopAndWait();
-    request.enabled = wasEnabled;
-    if (!idle) RaiseEngineError(VnErrUnknown);
-}
-
 void VnSNMPRequest2Controls::Set(bool refreshAfter, bool collect, const std::string& indexList,
                                  const std::vector<std::string>* valueSource)
 {
+    m_lastOperation = VnOperation::Set;
     // A running walk would keep writing rows into the var list that the SET
     // is about to be built from: stop it first.
-    StopRunningWalk();
-    lastOperation = 1;
+    if (!StopWalk()) RaiseEngineError(VnErrUnknown);
     refreshAfterSet = refreshAfter;
     BeforeSet();
     if (collect) CollectValues();
-    busy = true;
-    if (!asyncMode) {
-        try {
-            request.SetValues(false, indexList, valueSource);
-            AfterSet();
-        } catch (...) {
-            busy = false;
-            throw;
-        }
-        busy = false;
-        if (HasStatusSink()) ShowStatus(Text(VnCatalogue::VnSnmp, 0));
+    BecomeBusy();
+    IdleOnExit<VnSNMPRequest2Controls> idle(*this, &VnSNMPRequest2Controls::AbandonOperation);
+    if (!m_async) {
+        request.SetValues(false, indexList, valueSource);
+        AfterSet();
+        BecomeIdle();
+        idle.Release();
+        Succeeded(VnOperation::Set);
         if (request.varList.IsTable() && refreshAfterSet) Refresh();
         return;
     }
-    if (!request.enabled) {
-        busy = false;
-        return;
-    }
-    try {
-        if (!request.SetValuesAsync(&VnSNMPRequest2Controls::SetCompletion, this, false, indexList, valueSource))
-            busy = false;
-    } catch (...) {
-        busy = false;
-        throw;
-    }
+    if (!request.IsEnabled()) return;
+    if (request.SetValuesAsync(&VnSNMPRequest2Controls::SetCompletion, this, false, indexList, valueSource))
+        idle.Release();
 }
 
 void VnSNMPRequest2Controls::SetCompletion(void* context, const VnSNMPError& error, VnSNMPVarList&)
@@ -365,13 +392,12 @@ void VnSNMPRequest2Controls::SetCompletion(void* context, const VnSNMPError& err
 void VnSNMPRequest2Controls::OnSetAnswer(const VnSNMPError& error)
 {
     if (error.code != 0) {
-        busy = false;
+        BecomeIdle();
         OnSetError(error);
         return;
     }
     AfterSet();
-    busy = false;
-    lastOperation = 1;
-    if (HasStatusSink()) ShowStatus(Text(VnCatalogue::VnSnmp, 0));
+    BecomeIdle();
+    Succeeded(VnOperation::Set);
     if (request.varList.IsTable() && refreshAfterSet) Refresh();
 }

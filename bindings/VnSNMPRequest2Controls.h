@@ -6,17 +6,26 @@
 // memo, a status bar or one status-bar panel, else in a message box.
 //
 // Contract beyond the obvious:
-// - `busy` is true while a request of this binding is outstanding. Refresh
-//   while busy does nothing (two walks over one var list would interleave
-//   their rows). Set while busy first stops the running walk (bounded wait),
-//   so the user's SET is never lost and never mixes with a walk. A caller
-//   that fills the var list itself before Set (collect false) stops the walk
-//   first (StopRunningWalk), or the walk's next row overwrites what it filled.
+// - The binding owns its request protocol; callers ask, they never set its
+//   state by hand. It is busy while a request of its own is outstanding.
+//   Refresh while busy does nothing (two walks over one var list would
+//   interleave their rows). Set while busy first stops the running walk
+//   (bounded wait), so the user's SET is never lost and never mixes with a
+//   walk. A caller that fills the var list itself before Set (collect
+//   false) stops the walk first (StopWalk), or the walk's next row
+//   overwrites what it filled.
+// - A stopped walk sends no further step: the stop lasts until the binding
+//   is idle, whatever the wait's bound, so a reply that comes late ends the
+//   walk instead of continuing it under a dialog.
+// - HoldRefresh() makes Refresh do nothing while the hold lives (a row
+//   dialog is open over the list the walk would clear).
 // - Blocking operations and errors while starting a request raise
-//   VnException with `busy` already false. Asynchronous outcomes arrive in
+//   VnException and leave the binding idle. Asynchronous outcomes arrive in
 //   the completions on the GUI thread; an exception thrown by a subclass
 //   there is reported as a refresh or set error, never carried into the
 //   event pump.
+// - Every outcome is remembered (LastOutcome): a window closes a row dialog
+//   or reports a write as done only when the device took it.
 // - A message box that a completion opens is posted: it shows after the
 //   completion has returned, so it never holds up other replies.
 // - Destroying a binding disables its request and waits (bounded) for the
@@ -37,6 +46,12 @@ class QLabel;
 class QPlainTextEdit;
 class QWidget;
 class VnStatusBar;
+
+// Which of the two operations a status line reports.
+enum class VnOperation { Refresh, Set };
+
+// How the last operation of a binding ended.
+enum class VnOutcome { None, Running, Done, Failed };
 
 class VnSNMPRequest2Controls {
 public:
@@ -62,11 +77,15 @@ public:
     void SetStatusSink(QLabel* panel);          // a panel shown as a label
     bool HasStatusSink() const;
 
-    // Composes the status line around `text` from the template of
-    // lastOperation and writes it to the sink; nothing without a sink.
-    void ShowStatus(const std::string& text);
+    // Composes the status line of `operation` around `text` and writes it
+    // to the sink; nothing without a sink. `error` marks a failure's line.
+    void ShowStatus(VnOperation operation, const std::string& text, bool error = false);
+    // Reports a failure of `operation`: to the status line when a sink is
+    // set, else in a message box (posted when inside a completion). The
+    // operation's outcome becomes Failed.
+    void ReportError(VnOperation operation, const std::string& text);
     // The status line ShowStatus would write at the given time of day.
-    std::string ComposeStatus(const std::string& text, const std::string& timeOfDay) const;
+    std::string ComposeStatus(VnOperation operation, const std::string& text, const std::string& timeOfDay) const;
     // "hh:nn:ss AM" of the local time: 12-hour clock, the locale's designator.
     static std::string TimeOfDayText();
 
@@ -74,32 +93,79 @@ public:
     void Set(bool refreshAfter, bool collect, const std::string& indexList = {},
              const std::vector<std::string>* valueSource = nullptr);
 
-    // Clears the request's enabled flag and waits, delivering replies, until
-    // the binding is idle or timeoutMs has passed (0: long enough for one
-    // request with all its retries). Leaves the request disabled. Returns
-    // whether the binding is idle.
+    // ---- state ----
+    bool IsBusy() const { return m_busy; }
+    bool IsAsync() const { return m_async; }
+    // The mode of every later operation (true: asynchronous, the default).
+    void SetAsync(bool async) { m_async = async; }
+    VnOperation LastOperation() const { return m_lastOperation; }
+    VnOutcome LastOutcome() const { return m_outcome; }
+    // The text of the last failure, empty after a success.
+    const std::string& LastError() const { return m_lastError; }
+    // Whether the request may send (the owner's switch: a page that is not
+    // shown, a window that closes).
+    bool IsEnabled() const { return request.IsEnabled(); }
+    void SetEnabled(bool enabled) { request.SetEnabled(enabled); }
+
+    // While the returned object lives, the binding is blocking; the mode it
+    // had is put back afterwards, however the scope is left.
+    class BlockingScope {
+    public:
+        explicit BlockingScope(VnSNMPRequest2Controls& binding) : m_binding(&binding), m_was(binding.m_async)
+        {
+            binding.m_async = false;
+        }
+        ~BlockingScope() { m_binding->m_async = m_was; }
+        BlockingScope(const BlockingScope&) = delete;
+        BlockingScope& operator=(const BlockingScope&) = delete;
+
+    private:
+        VnSNMPRequest2Controls* m_binding;
+        bool m_was;
+    };
+    [[nodiscard]] BlockingScope Blocking() { return BlockingScope(*this); }
+
+    // While the returned object lives, Refresh does nothing (and says so
+    // with false from RefreshHeld); holds nest.
+    class RefreshHold {
+    public:
+        explicit RefreshHold(VnSNMPRequest2Controls& binding) : m_alive(binding.m_alive), m_binding(&binding)
+        {
+            ++binding.m_refreshHolds;
+        }
+        ~RefreshHold()
+        {
+            if (*m_alive) --m_binding->m_refreshHolds;
+        }
+        RefreshHold(const RefreshHold&) = delete;
+        RefreshHold& operator=(const RefreshHold&) = delete;
+
+    private:
+        std::shared_ptr<bool> m_alive;
+        VnSNMPRequest2Controls* m_binding;
+    };
+    [[nodiscard]] RefreshHold HoldRefresh() { return RefreshHold(*this); }
+    bool RefreshHeld() const { return m_refreshHolds > 0; }
+
+    // Disables the request (the owner lets go of it) and waits, delivering
+    // replies, until the binding is idle or timeoutMs has passed (0: the
+    // request's own time limit). Returns whether the binding is idle.
     bool StopAndWait(int timeoutMs = 0);
-    // Stops a running walk (bounded wait) and leaves `enabled` as it was;
-    // raises when the walk does not end in time. Nothing when idle.
-    void StopRunningWalk();
-    // How long one request can take with its retries, in milliseconds.
-    int RequestTimeLimitMs() const;
+    // Stops a running walk: it sends no further step, and the wait,
+    // delivering replies, lasts until the binding is idle or timeoutMs has
+    // passed (0: the request's own time limit). The request stays enabled.
+    // Returns whether the binding is idle; nothing when it is idle already.
+    bool StopWalk(int timeoutMs = 0);
 
     QWidget* Owner() const { return owner; }
 
     // ---- fields ----
     VnSNMPRequest request;
-    bool asyncMode = true;
-    bool busy = false;
     QPointer<QWidget> owner;
     int32_t rowCount = 0;
-    int32_t lastOperation = 0;   // 0 refresh, 1 set
     bool refreshAfterSet = true;
 
 protected:
-    // Shows `text` as the error of a failed step: to the status line when a
-    // sink is set, else in a message box (posted when inside a completion).
-    void ReportError(const std::string& text, bool fromCompletion);
     void ShowOneRow();
 
 private:
@@ -111,12 +177,23 @@ private:
     void OnRefreshAnswer(const VnSNMPError& error);
     void OnSetAnswer(const VnSNMPError& error);
     void FinishRefresh();
-    void WriteStatus(const QString& line);
+    void WriteStatus(const QString& line, bool error);
+    void BecomeBusy();
+    void BecomeIdle();
+    void AbandonOperation();
+    void Succeeded(VnOperation operation);
 
     QPointer<QPlainTextEdit> m_memo;
     QPointer<VnStatusBar> m_bar;
     QPointer<QLabel> m_label;
     int m_panel = -1;
+    bool m_busy = false;
+    bool m_async = true;
+    bool m_stopWalk = false;   // the running walk sends no further step
+    int m_refreshHolds = 0;
+    VnOperation m_lastOperation = VnOperation::Refresh;
+    VnOutcome m_outcome = VnOutcome::None;
+    std::string m_lastError;
     bool m_dying = false;
     bool m_inCompletion = false;
     std::shared_ptr<bool> m_alive;

@@ -10,6 +10,7 @@
 #include "VnValueCodec.h"
 
 #include <QAbstractButton>
+#include <QScrollBar>
 #include <QDate>
 #include <QDateTime>
 #include <QFontMetrics>
@@ -173,6 +174,12 @@ void VnSNMPRequest2Edits::Bind(int varIndex, QWidget* control)
 void VnSNMPRequest2Edits::BindControl(int varIndex, int byteOffset, uint32_t partType, const VnOptionList* options,
                                       QWidget* control)
 {
+    // A combo box takes the same road as BindComboBox: without options it
+    // fails with -520, with them it is filled.
+    if (auto* combo = qobject_cast<VnComboBox*>(control)) {
+        BindComboBox(varIndex, byteOffset, partType, options, combo);
+        return;
+    }
     const VnSNMPVar& var = request.varList.Entry(varIndex);
     const bool whole = byteOffset == 0 && partType == var.type;
     const VnOptionList* effective = options ? options : (whole ? var.options : nullptr);
@@ -666,16 +673,14 @@ bool VnSNMPRequest2Edits::DeleteSelectedRow(int deleteStatusColumn, const std::s
     if (deleteStatusColumn < 0 || deleteStatusColumn >= list.Count()) Fail(VnErrPartialOutOfRange);
     std::vector<int32_t> flags;
     for (int i = 0; i < list.Count(); ++i) flags.push_back(list.Entry(i).flags);
-    const bool wasAsync = asyncMode;
     auto restore = [&] {
         for (int i = 0; i < list.Count(); ++i) list.Entry(i).flags = flags[static_cast<size_t>(i)];
-        asyncMode = wasAsync;
     };
     // The walk's next row would land in the var list the index is read into.
-    StopRunningWalk();
+    if (!StopWalk()) RaiseEngineError(VnErrUnknown);
     for (int i = list.keyCount; i < list.Count(); ++i)
         if (i != deleteStatusColumn) list.Entry(i).flags |= VnFlag::Excluded;
-    asyncMode = false;
+    const BlockingScope blocking = Blocking();
     try {
         ReadSelectedRow();  // the keys of the row come from its cells
         list.Entry(deleteStatusColumn).value = deleteLabel;
@@ -690,11 +695,42 @@ bool VnSNMPRequest2Edits::DeleteSelectedRow(int deleteStatusColumn, const std::s
 
 // ---- slots ---------------------------------------------------------------------
 
+QStringList VnSNMPRequest2Edits::RowKey(int row) const
+{
+    QStringList key;
+    const int keyCount = request.varList.keyCount;
+    if (keyCount <= 0) return {QString::number(row)};
+    for (size_t k = 0; k < m_columnVars.size(); ++k)
+        if (m_columnVars[k] >= 0 && m_columnVars[k] < keyCount) key << m_listView->Cell(row, static_cast<int>(k));
+    return key;
+}
+
 void VnSNMPRequest2Edits::BeforeRefresh()
 {
     if (!m_listView) return;
+    // The walk replaces every row: the selected row is found again by its
+    // key columns once it has ended, and the list keeps its scroll position.
+    const int selected = m_listView->SelectedRow();
+    m_keptSelection = selected >= 0 ? RowKey(selected) : QStringList();
+    m_keptScroll = m_listView->verticalScrollBar()->value();
     BuildColumns();
     m_listView->ClearRows();
+}
+
+void VnSNMPRequest2Edits::RestoreSelection()
+{
+    if (!m_listView) return;
+    if (!m_keptSelection.isEmpty() && m_listView->SelectedRow() < 0) {
+        for (int row = 0; row < m_listView->RowCount(); ++row) {
+            if (RowKey(row) == m_keptSelection) {
+                m_listView->SelectRow(row);
+                break;
+            }
+        }
+    }
+    m_keptSelection.clear();
+    if (m_keptScroll >= 0) m_listView->verticalScrollBar()->setValue(m_keptScroll);
+    m_keptScroll = -1;
 }
 
 void VnSNMPRequest2Edits::ShowRow()
@@ -717,6 +753,7 @@ void VnSNMPRequest2Edits::AfterRefresh()
     // The walk's last rows are painted now, not when the burst's hold ends.
     if (m_listView) ReleasePaintHolds(m_listView->window());
     if (m_listView && disableUntilSelected && request.varList.kind == VnKind::MVT_FMV) EnableControls(false);
+    RestoreSelection();
 }
 
 void VnSNMPRequest2Edits::OnSelectRow(QObject* sender, int row, bool selected)
@@ -728,7 +765,6 @@ void VnSNMPRequest2Edits::OnSelectRow(QObject* sender, int row, bool selected)
         ReadSelectedRow();
         ShowValues(-1);
     } catch (const VnException& e) {
-        lastOperation = 0;
-        ReportError(e.Message(), false);
+        ReportError(VnOperation::Refresh, e.Message());
     }
 }

@@ -26,6 +26,7 @@
 #include "VnSNMPRequest2Controls.h"
 
 #include <QPointer>
+#include <QStringList>
 
 #include <memory>
 #include <string>
@@ -107,6 +108,10 @@ public:
     virtual void OnSelectRow(QObject* sender, int row, bool selected);
 
 private:
+    // The texts of a row's key columns (its place for a table without keys).
+    QStringList RowKey(int row) const;
+    void RestoreSelection();
+
     ControlBinding& Append(int varIndex, int byteOffset, uint32_t partType, const VnOptionList* options,
                            std::vector<QWidget*> controls);
     const VnOptionList* OptionsOf(const ControlBinding& b) const;
@@ -120,4 +125,6 @@ private:
     std::vector<std::unique_ptr<ControlBinding>> m_bindings;
     std::unique_ptr<VnEditConstraint> m_constraints;
     std::vector<int> m_columnVars;
+    QStringList m_keptSelection;  // the key of the row selected when the walk began
+    int m_keptScroll = -1;
 };

@@ -161,8 +161,7 @@ void VnSNMPRequest2Leds::ComputeLed(LedBinding& led)
 void VnSNMPRequest2Leds::OnRefreshError(const VnSNMPError& error)
 {
     ResetLeds();
-    lastOperation = 0;
-    ShowStatus(error.message);
+    ShowStatus(VnOperation::Refresh, error.message, true);
 }
 
 // ---- polling ------------------------------------------------------------------
@@ -202,7 +201,7 @@ void VnSNMPRequest2Leds::PollTick()
     // comes while the previous poll (or any other request of this binding)
     // is still waiting is skipped instead of starting a second request on
     // the same var list.
-    if (busy) return;
+    if (IsBusy()) return;
     const std::shared_ptr<bool> alive = m_alive;
     m_inPollTick = true;
     // A tick runs inside Qt's dispatcher: a failed poll ends here, in the
@@ -224,10 +223,9 @@ void VnSNMPRequest2Leds::PollTick()
     if (!*alive) return;
     if (failed) {
         ResetLeds();
-        lastOperation = 0;
         // The status line may close the window and destroy the binding
         // (and with it this very timer): the tick is still running then.
-        ShowStatus(failure);
+        ShowStatus(VnOperation::Refresh, failure, true);
         if (!*alive) return;
     }
     m_inPollTick = false;

@@ -211,34 +211,26 @@ void TConfigForm::RefreshActivePage()
         // Only the visible page may send: a walk of a page that was left
         // stops after its current row.
         for (auto& b : m_bindings)
-            if (b.get() != next) b->request.enabled = false;
+            if (b.get() != next) b->SetEnabled(false);
         m_active = next;
-        if (next->busy) {
+        if (next->IsBusy()) {
             // The page's own walk from before is still waiting for an answer:
             // enabling the request now would let that stale walk go on beside
             // the new one. Let it end first; a binding still busy is skipped.
             next->StopAndWait();
             if (m_closing || m_active != next) return;
-            if (next->busy) continue;
+            if (next->IsBusy()) continue;
         }
-        next->request.enabled = true;
+        next->SetEnabled(true);
         try {
             next->Refresh();
         } catch (const VnException& e) {
-            next->lastOperation = 0;
-            next->ShowStatus(e.Message());
+            next->ReportError(VnOperation::Refresh, e.Message());
         }
     } while (m_refreshAgain && !m_closing);
 }
 
 // ---- closing --------------------------------------------------------------------
-
-int TConfigForm::CloseWaitMs(const VnSNMPRequest2Edits& binding)
-{
-    // The request ends by itself after its time-out and retries; a little
-    // more covers the pump tick that delivers that end.
-    return binding.request.timeout * 10 * (binding.request.retries + 1) + 100;
-}
 
 void TConfigForm::done(int result)
 {
@@ -254,11 +246,8 @@ void TConfigForm::FormClose()
     m_closing = true;
     if (m_tabConnection) disconnect(m_tabConnection);
     m_active = nullptr;
-    for (auto& b : m_bindings) b->request.enabled = false;
-    for (auto& b : m_bindings) {
-        VnSNMPRequest2Edits* binding = b.get();
-        if (binding->busy) WaitWhileProcessing([binding] { return !binding->busy; }, CloseWaitMs(*binding));
-    }
+    for (auto& b : m_bindings) b->SetEnabled(false);
+    for (auto& b : m_bindings) b->StopAndWait();
     for (const QPointer<TSNMPPanel>& page : m_pages)
         if (page) page->DetachBinding();
     // The edit boxes get their own handlers back before the constraints

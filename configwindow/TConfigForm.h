@@ -72,7 +72,6 @@ private:
     void FitTabPage(QWidget* tabPage, TSNMPPanel* panel);
     void RefreshSafely();
     // How long a closing window waits for a binding's outstanding request.
-    static int CloseWaitMs(const VnSNMPRequest2Edits& binding);
 
     std::vector<std::unique_ptr<VnSNMPRequest2Edits>> m_bindings;
     std::vector<QPointer<TSNMPPanel>> m_pages;

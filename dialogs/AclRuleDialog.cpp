@@ -171,7 +171,7 @@ bool TAclRuleDialog::CreateBinding(const VnSNMPVarList& list, int expectedCount)
         m_ready = false;
         return false;
     }
-    m_binding->asyncMode = false;
+    m_binding->SetAsync(false);
     m_binding->SetListView(ListView1, false);
     AfterBindingSelects(ListView1, [this] { ListView1Click(); });
     m_binding->SetStatusSink(StatusBar1, 0);
@@ -197,7 +197,7 @@ void TAclRuleDialog::FirstRefresh()
     try {
         m_binding->Refresh();
     } catch (const VnException& e) {
-        ReportError(e.Message());
+        ReportError(VnOperation::Refresh, e.Message());
     }
     ListView1Change();
 }
@@ -282,7 +282,7 @@ void TAclRuleDialog::Send(const AclDecision& decision)
         m_binding->Set(false, true);
     } catch (const VnException& e) {
         marks.Restore();
-        Fail(e.Message());
+        Fail(VnOperation::Set, e.Message());
         return;
     }
     marks.Restore();
@@ -300,7 +300,7 @@ void TAclRuleDialog::Reload()
     try {
         m_binding->Refresh();
     } catch (const VnException& e) {
-        Fail(e.Message());
+        Fail(VnOperation::Refresh, e.Message());
         return;
     }
     SetNoRowState();
@@ -308,17 +308,17 @@ void TAclRuleDialog::Reload()
     AfterReset();
 }
 
-void TAclRuleDialog::Fail(const std::string& message)
+void TAclRuleDialog::Fail(VnOperation operation, const std::string& message)
 {
     SetNoRowState();
     ClearFields();
     AfterReset();
-    ReportError(message);
+    ReportError(operation, message);
 }
 
-void TAclRuleDialog::ReportError(const std::string& message)
+void TAclRuleDialog::ReportError(VnOperation operation, const std::string& message)
 {
-    if (m_binding) m_binding->ShowStatus(message);
+    if (m_binding) m_binding->ReportError(operation, message);
     else StatusBar1->SetPanelText(0, QString::fromStdString(message));
 }
 

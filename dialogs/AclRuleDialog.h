@@ -30,6 +30,7 @@
 #include <string>
 #include <vector>
 
+enum class VnOperation;
 class QBoxLayout;
 class QGridLayout;
 class QLabel;
@@ -124,7 +125,7 @@ protected:
     void SetRowState();
     void ClearFields();
     // Writes an error into the status panel as the line of the last operation.
-    void ReportError(const std::string& message);
+    void ReportError(VnOperation operation, const std::string& message);
 
     // What the dialog's Edit, Add and Delete send, or the message they show.
     virtual AclDecision EditDecision(const AclRuleInput& in) const = 0;
@@ -148,7 +149,7 @@ protected:
 private:
     void Send(const AclDecision& decision);
     void Reload();
-    void Fail(const std::string& message);
+    void Fail(VnOperation operation, const std::string& message);
     void Shutdown();
 
     bool m_ready = true;

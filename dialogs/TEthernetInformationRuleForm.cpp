@@ -113,7 +113,7 @@ void TEthernetInformationRuleForm::FormCreate()
         RowComboBox->setCurrentIndex(-1);
         SetNoRowState();
     } catch (const VnException& e) {
-        ReportError(e.Message());
+        ReportError(VnOperation::Refresh, e.Message());
     }
     FirstRefresh();
 }

@@ -102,7 +102,7 @@ void TEthernetMaskInformationForm::FormCreate()
     m_binding = std::make_unique<VnSNMPRequest2Edits>(this);
     try {
         m_binding->request.varList.Assign(VnSNMPVarList(VnMib::AclEthernetMaskTable, VnKind::MVT_UMV, 1));
-        m_binding->asyncMode = false;
+        m_binding->SetAsync(false);
         m_binding->SetListView(ListView1, false);
         m_binding->BindEdits(kProfileId, "%i{n1x255}", {IDEdit});
         m_binding->BindComboBox(kUseVlan, UseVLanComBo);
@@ -118,7 +118,7 @@ void TEthernetMaskInformationForm::FormCreate()
             combo->setCurrentIndex(-1);
         m_binding->Refresh();
     } catch (const VnException& e) {
-        ReportError(e.Message());
+        ReportError(VnOperation::Refresh, e.Message());
     }
 }
 
@@ -145,9 +145,9 @@ QString TEthernetMaskInformationForm::StatusText() const
     return StatusBar1->SimpleText();
 }
 
-void TEthernetMaskInformationForm::ReportError(const std::string& message)
+void TEthernetMaskInformationForm::ReportError(VnOperation operation, const std::string& message)
 {
-    if (m_binding) m_binding->ShowStatus(message);
+    if (m_binding) m_binding->ReportError(operation, message);
     else StatusBar1->SetSimpleText(QString::fromStdString(message));
 }
 
@@ -157,7 +157,7 @@ void TEthernetMaskInformationForm::BT_GetClick()
     try {
         m_binding->Refresh();
     } catch (const VnException& e) {
-        ReportError(e.Message());
+        ReportError(VnOperation::Refresh, e.Message());
     }
 }
 
@@ -177,13 +177,18 @@ void TEthernetMaskInformationForm::Run(const AclDecision& decision)
         if (!decision.rowStatus.empty())
             RowStatusComBo->setCurrentIndex(RowStatusComBo->findText(QString::fromStdString(decision.rowStatus)));
         m_binding->Set(false, true);
+    } catch (const VnException& e) {
+        // A refused SET: the marks are back, the error replaces the last
+        // status line, and what the user typed stays.
         marks.Restore();
+        ReportError(VnOperation::Set, e.Message());
+        return;
+    }
+    marks.Restore();
+    try {
         m_binding->Refresh();
     } catch (const VnException& e) {
-        // A refused SET or a failed re-read: the marks are back, the error
-        // replaces the last status line.
-        marks.Restore();
-        ReportError(e.Message());
+        ReportError(VnOperation::Refresh, e.Message());
     }
 }
 

@@ -11,6 +11,7 @@
 
 #include <memory>
 
+enum class VnOperation;
 class QLabel;
 class QPushButton;
 class VnComboBox;
@@ -56,7 +57,7 @@ public:
 private:
     void FormCreate();
     void Run(const AclDecision& decision);
-    void ReportError(const std::string& message);
+    void ReportError(VnOperation operation, const std::string& message);
     void Shutdown();
 
     std::unique_ptr<VnSNMPRequest2Edits> m_binding;

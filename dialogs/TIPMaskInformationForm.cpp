@@ -138,7 +138,7 @@ void TIPMaskInformationForm::FormCreate()
     m_binding = std::make_unique<VnSNMPRequest2Edits>(this);
     try {
         m_binding->request.varList.Assign(VnSNMPVarList(VnMib::AclIpMaskTable, VnKind::MVT_UMV, 1));
-        m_binding->asyncMode = false;
+        m_binding->SetAsync(false);
         m_binding->SetListView(ListView1, false);
         AfterBindingSelects(ListView1, [this] { ListView1Click(); });
         m_binding->BindEdits(kProfileId, "%i{n1x255l3}", {IPIDEdit});
@@ -161,7 +161,7 @@ void TIPMaskInformationForm::FormCreate()
         }
         m_binding->Refresh();
     } catch (const VnException& e) {
-        ReportError(e.Message());
+        ReportError(VnOperation::Refresh, e.Message());
     }
     SetNoRowState();
     ClearFields();
@@ -185,9 +185,9 @@ QString TIPMaskInformationForm::StatusText() const
     return StatusBar1->PanelText(0);
 }
 
-void TIPMaskInformationForm::ReportError(const std::string& message)
+void TIPMaskInformationForm::ReportError(VnOperation operation, const std::string& message)
 {
-    if (m_binding) m_binding->ShowStatus(message);
+    if (m_binding) m_binding->ReportError(operation, message);
     else StatusBar1->SetPanelText(0, QString::fromStdString(message));
 }
 
@@ -236,7 +236,7 @@ void TIPMaskInformationForm::Reload()
     try {
         m_binding->Refresh();
     } catch (const VnException& e) {
-        ReportError(e.Message());
+        ReportError(VnOperation::Refresh, e.Message());
     }
     SetNoRowState();
     ClearFields();
@@ -248,7 +248,7 @@ void TIPMaskInformationForm::Run(const AclDecision& decision)
     if (auto error = SendDecision(*m_binding, decision, RowStatusComBo)) {
         // The device did not take it: its error stays in view, and so does
         // what the user typed.
-        ReportError(*error);
+        ReportError(VnOperation::Set, *error);
         return;
     }
     Reload();

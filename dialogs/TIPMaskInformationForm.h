@@ -12,6 +12,7 @@
 
 #include <memory>
 
+enum class VnOperation;
 class QLabel;
 class QPushButton;
 class VnComboBox;
@@ -73,7 +74,7 @@ private:
     void SetNoRowState();
     void SetRowState();
     void ClearFields();
-    void ReportError(const std::string& message);
+    void ReportError(VnOperation operation, const std::string& message);
     void Shutdown();
 
     std::unique_ptr<VnSNMPRequest2Edits> m_binding;

@@ -143,7 +143,7 @@ void TIPRuleForm::FormCreate()
         PriorityComboBoxChange();
         SetNoRowState();
     } catch (const VnException& e) {
-        ReportError(e.Message());
+        ReportError(VnOperation::Refresh, e.Message());
     }
     FirstRefresh();
 }

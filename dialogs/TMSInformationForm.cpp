@@ -168,7 +168,7 @@ void TMSInformationForm::Release()
     // them.
     VnSNMPRequest2Edits* bindings[] = {m_edit ? &m_edit->Binding() : nullptr, m_table.get()};
     for (VnSNMPRequest2Edits* b : bindings)
-        if (b) b->request.enabled = false;
+        if (b) b->SetEnabled(false);
     for (VnSNMPRequest2Edits* b : bindings)
         if (b) b->StopAndWait();
     m_table.reset();

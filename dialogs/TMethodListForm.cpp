@@ -107,7 +107,7 @@ void TMethodListForm::FormCreate()
     m_binding = std::make_unique<VnSNMPRequest2Edits>(this);
     try {
         m_binding->request.varList.Assign(VnSNMPVarList(m_profile.table, VnKind::MVT_UMV, 1));
-        m_binding->asyncMode = false;
+        m_binding->SetAsync(false);
         m_binding->SetListView(ListView1, false);
         AfterBindingSelects(ListView1, [this] { ListView1Click(); });
         m_binding->BindEdits(kName, "%s{l15}", {NameEdit});
@@ -125,7 +125,7 @@ void TMethodListForm::FormCreate()
         SetNoRowState();
         m_binding->Refresh();
     } catch (const VnException& e) {
-        ReportError(e.Message());
+        ReportError(VnOperation::Refresh, e.Message());
     }
     ApplyTypeRule();
     ListView1Change();
@@ -159,8 +159,10 @@ void TMethodListForm::TypeComboBoxChange(int slot)
     const bool serverGroup = TypeComboBox[s]->currentIndex() >= 0 &&
                              TypeComboBox[s]->currentText() == QLatin1String(kServerGroup);
     ServerGroupEdit[s]->setEnabled(serverGroup);
-    // A group name is only meant for a "server-group" method.
-    if (!serverGroup) ServerGroupEdit[s]->clear();
+    // A new choice starts with an empty group: a group name is only meant
+    // for a "server-group" method, and one left from before is not the
+    // user's choice for it.
+    ServerGroupEdit[s]->clear();
 }
 
 void TMethodListForm::ApplyTypeRule()
@@ -219,7 +221,7 @@ void TMethodListForm::Reload()
     try {
         m_binding->Refresh();
     } catch (const VnException& e) {
-        Fail(e.Message());
+        Fail(VnOperation::Refresh, e.Message());
         return;
     }
     SetNoRowState();
@@ -227,17 +229,17 @@ void TMethodListForm::Reload()
     ApplyTypeRule();
 }
 
-void TMethodListForm::Fail(const std::string& message)
+void TMethodListForm::Fail(VnOperation operation, const std::string& message)
 {
     SetNoRowState();
     ClearFields();
     ApplyTypeRule();
-    ReportError(message);
+    ReportError(operation, message);
 }
 
-void TMethodListForm::ReportError(const std::string& message)
+void TMethodListForm::ReportError(VnOperation operation, const std::string& message)
 {
-    if (m_binding) m_binding->ShowStatus(message);
+    if (m_binding) m_binding->ReportError(operation, message);
     else StatusBar1->SetPanelText(0, QString::fromStdString(message));
 }
 
@@ -278,7 +280,7 @@ void TMethodListForm::Run(const MethodListDecision& decision)
 {
     if (!m_binding || decision.cancelled || ShowRefusal(this, decision)) return;
     if (auto error = SendDecision(*m_binding, decision, RowComboBox)) {
-        Fail(*error);
+        Fail(VnOperation::Set, *error);
         return;
     }
     Reload();

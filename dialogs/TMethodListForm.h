@@ -19,6 +19,7 @@
 #include <array>
 #include <memory>
 
+enum class VnOperation;
 class QLabel;
 class QPushButton;
 class VnComboBox;
@@ -72,8 +73,8 @@ private:
     void SetRowState();
     void ClearFields();
     void Reload();
-    void Fail(const std::string& message);
-    void ReportError(const std::string& message);
+    void Fail(VnOperation operation, const std::string& message);
+    void ReportError(VnOperation operation, const std::string& message);
     void Shutdown();
 
     const MethodListProfile& m_profile;

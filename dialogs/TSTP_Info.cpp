@@ -48,7 +48,7 @@ std::string ReadStpVersion(QLabel* stSTP)
     VnSNMPRequest2Edits binding(stSTP->window());
     try {
         binding.request.varList.Assign(VnSNMPVarList(VnMib::StpVersion, VnKind::SVT_SV, 0));
-        binding.asyncMode = false;
+        binding.SetAsync(false);
         binding.Bind(0, stSTP);
         binding.Refresh();
     } catch (const VnException& e) {
@@ -158,10 +158,9 @@ void TSTP_Info::SetHelloTimeUsed(bool used, const QString& text)
     if (!used || !text.isNull()) ET_HelloTime->setText(used ? text : QString());
 }
 
-void TSTP_Info::ReportError(const std::string& message)
+void TSTP_Info::ReportError(VnOperation operation, const std::string& message)
 {
-    m_full->lastOperation = 0;
-    m_full->ShowStatus(message);
+    m_full->ReportError(operation, message);
 }
 
 void TSTP_Info::FormCreate()
@@ -169,7 +168,7 @@ void TSTP_Info::FormCreate()
     try {
         m_mstp->request.varList.Assign(
             VnSNMPVarList(VnMib::StpBridgeSettingsWithoutHelloTime, VnKind::SVT_SV, 0));
-        m_mstp->asyncMode = false;
+        m_mstp->SetAsync(false);
         m_mstp->request.timeout = kTimeout;
         m_mstp->SetListView(ListView1, false);
         m_mstp->SetStatusSink(StatusBar1, 0);
@@ -177,12 +176,12 @@ void TSTP_Info::FormCreate()
         // Whether the spanning tree runs: a version change on a running
         // tree is what the wait window is for.
         m_state->request.varList.Assign(VnSNMPVarList(VnMib::StpAlgorithm, VnKind::SVT_SV, 0));
-        m_state->asyncMode = false;
+        m_state->SetAsync(false);
         m_state->Bind(0, lbMSTPState);
         m_state->SetStatusSink(StatusBar1, 0);
 
         m_full->request.varList.Assign(VnSNMPVarList(VnMib::StpBridgeSettings, VnKind::SVT_SV, 0));
-        m_full->asyncMode = false;
+        m_full->SetAsync(false);
         m_full->request.timeout = kTimeout;
         m_full->BindComboBox(0, Combo_STPVersion);
         m_full->BindEdits(1, "%i{n600x4000l4a}", {ET_AgingTime});
@@ -200,7 +199,7 @@ void TSTP_Info::FormCreate()
         m_full->Refresh();
         if (RememberedMstp()) SetHelloTimeUsed(false, QString());
     } catch (const VnException& e) {
-        ReportError(e.Message());
+        ReportError(VnOperation::Refresh, e.Message());
     }
 }
 
@@ -218,7 +217,7 @@ void TSTP_Info::BT_GetClick()
             SetHelloTimeUsed(true, QString());
         }
     } catch (const VnException& e) {
-        ReportError(e.Message());
+        ReportError(VnOperation::Refresh, e.Message());
     }
 }
 
@@ -287,7 +286,7 @@ void TSTP_Info::BT_SetClick()
             accepted = true;
         }
     } catch (const VnException& e) {
-        ReportError(e.Message());
+        ReportError(VnOperation::Set, e.Message());
     }
     if (!accepted) return;  // the remembered version stays what the device runs
     const bool versionChanged = !m_stSTP || m_stSTP->text() != version;

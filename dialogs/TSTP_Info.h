@@ -21,6 +21,7 @@
 
 #include "StpSettingsCheck.h"
 
+enum class VnOperation;
 class QLabel;
 class QPushButton;
 class VnComboBox;
@@ -72,7 +73,7 @@ public:
 private:
     bool RememberedMstp() const;
     void SetHelloTimeUsed(bool used, const QString& text);
-    void ReportError(const std::string& message);
+    void ReportError(VnOperation operation, const std::string& message);
     bool SendMstpGroup();
 
     QPointer<QLabel> m_stSTP;

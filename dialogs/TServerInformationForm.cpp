@@ -110,7 +110,7 @@ void TServerInformationForm::FormCreate()
     m_binding = std::make_unique<VnSNMPRequest2Edits>(this);
     try {
         m_binding->request.varList.Assign(VnSNMPVarList(VnMib::ZqvServerTable, VnKind::MVT_UMV, 2));
-        m_binding->asyncMode = false;
+        m_binding->SetAsync(false);
         m_binding->SetListView(ListView1, false);
         AfterBindingSelects(ListView1, [this] { ListView1Click(); });
         m_binding->BindEdits(kAddress, "%s{l16}", {IPEdit});
@@ -128,7 +128,7 @@ void TServerInformationForm::FormCreate()
         SetNoRowState();
         m_binding->Refresh();
     } catch (const VnException& e) {
-        ReportError(e.Message());
+        ReportError(VnOperation::Refresh, e.Message());
     }
     ListView1Change();
 }
@@ -229,23 +229,23 @@ void TServerInformationForm::Reload()
     try {
         m_binding->Refresh();
     } catch (const VnException& e) {
-        Fail(e.Message());
+        Fail(VnOperation::Refresh, e.Message());
         return;
     }
     SetNoRowState();
     ClearFields();
 }
 
-void TServerInformationForm::Fail(const std::string& message)
+void TServerInformationForm::Fail(VnOperation operation, const std::string& message)
 {
     SetNoRowState();
     ClearFields();
-    ReportError(message);
+    ReportError(operation, message);
 }
 
-void TServerInformationForm::ReportError(const std::string& message)
+void TServerInformationForm::ReportError(VnOperation operation, const std::string& message)
 {
-    if (m_binding) m_binding->ShowStatus(message);
+    if (m_binding) m_binding->ReportError(operation, message);
     else StatusBar1->SetPanelText(0, QString::fromStdString(message));
 }
 
@@ -253,7 +253,7 @@ void TServerInformationForm::Run(const AclDecision& decision)
 {
     if (!m_binding || ShowRefusal(this, decision)) return;
     if (auto error = SendDecision(*m_binding, decision, RowComboBox)) {
-        Fail(*error);
+        Fail(VnOperation::Set, *error);
         return;
     }
     Reload();

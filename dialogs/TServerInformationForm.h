@@ -14,6 +14,7 @@
 
 #include <memory>
 
+enum class VnOperation;
 class QLabel;
 class QPushButton;
 class VnComboBox;
@@ -69,8 +70,8 @@ private:
     void SetRowState();
     void ClearFields();
     void Reload();
-    void Fail(const std::string& message);
-    void ReportError(const std::string& message);
+    void Fail(VnOperation operation, const std::string& message);
+    void ReportError(VnOperation operation, const std::string& message);
     void Shutdown();
 
     std::unique_ptr<VnSNMPRequest2Edits> m_binding;

@@ -117,7 +117,7 @@ TSummerTimeForm::TSummerTimeForm(QWidget* owner, const QString& deviceAddress)
 
     m_binding = std::make_unique<VnSNMPRequest2Edits>(this);
     m_binding->request.varList.Assign(VnSNMPVarList(VnMib::SummerTime, VnKind::SVT_SV, 0));
-    m_binding->asyncMode = false;
+    m_binding->SetAsync(false);
     m_page = new TSNMPEditorPanel(this, m_binding.get());
     resize(m_page->size());
     m_page->FitHostForm(this);
@@ -152,7 +152,6 @@ TSummerTimeForm::~TSummerTimeForm()
 void TSummerTimeForm::FormClose()
 {
     if (!m_binding) return;
-    m_binding->request.enabled = false;
     m_binding->StopAndWait();
     if (m_page) m_page->DetachBinding();
     m_binding.reset();
@@ -293,8 +292,7 @@ void TSummerTimeForm::RefreshStep()
     try {
         m_binding->Refresh();
     } catch (const VnException& e) {
-        m_binding->lastOperation = 0;
-        m_binding->ShowStatus(e.Message());
+        m_binding->ReportError(VnOperation::Refresh, e.Message());
     }
 }
 

@@ -109,7 +109,7 @@ void TUserDefinedInformationRuleForm::FormCreate()
         RowComboBox->setCurrentIndex(RowComboBox->findText(QStringLiteral("createAndGo")));
         SetNoRowState();
     } catch (const VnException& e) {
-        ReportError(e.Message());
+        ReportError(VnOperation::Refresh, e.Message());
     }
     FirstRefresh();
 }

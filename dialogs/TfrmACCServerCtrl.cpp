@@ -103,7 +103,7 @@ void TfrmACCServerCtrl::FormCreate()
     m_binding = std::make_unique<VnSNMPRequest2Edits>(this);
     try {
         m_binding->request.varList.Assign(VnSNMPVarList(VnMib::ZqvServerGroupMemberTable, VnKind::MVT_UMV, 3));
-        m_binding->asyncMode = false;
+        m_binding->SetAsync(false);
         m_binding->BindEdits(kGroupName, "%s{l16}", {edtGroupName});
         m_binding->BindEdits(kAddress, "%s{l16}", {edtIPAddr});
         m_binding->BindComboBox(kProtocol, cbAuthProtocol);
@@ -112,8 +112,10 @@ void TfrmACCServerCtrl::FormCreate()
         // A walk without a list view leaves the last row in the controls;
         // the form starts empty all the same.
         m_binding->Refresh();
-    } catch (const VnException&) {
-        // Nothing to show before the first Set.
+    } catch (const VnException& e) {
+        // The table could not be read: say so, the form starts empty all
+        // the same.
+        m_binding->ReportError(VnOperation::Refresh, e.Message());
     }
     edtGroupName->clear();
     edtIPAddr->clear();
@@ -137,12 +139,14 @@ void TfrmACCServerCtrl::Button1Click()
     }
     try {
         m_binding->Set(false, true);
-    } catch (const VnException&) {
+    } catch (const VnException& e) {
+        // The status line tells what the device answered; no earlier
+        // success may stay beside the failure box.
+        m_binding->ReportError(VnOperation::Set, e.Message());
         ShowMessage(this, QString::fromLatin1(kServerGroupSetFailed));
         return;
     }
-    const QString done =
-        QString::fromStdString(ServerGroupSetOkText(QLocale().toString(QTime::currentTime(), QLocale::LongFormat).toStdString()));
+    const QString done = QString::fromStdString(ServerGroupSetOkText(VnSNMPRequest2Controls::TimeOfDayText()));
 
     // Read the table again; the walk would leave its last row in the fields,
     // so what the user typed is put back.
@@ -152,7 +156,7 @@ void TfrmACCServerCtrl::Button1Click()
     try {
         m_binding->Refresh();
     } catch (const VnException& e) {
-        m_binding->ShowStatus(e.Message());
+        m_binding->ReportError(VnOperation::Refresh, e.Message());
         refreshError = StatusText();
     }
     edtGroupName->setText(group);

@@ -112,8 +112,7 @@ void TEquipmentBasicInfoForm::BitBtn1Click()
     try {
         m_binding->Refresh();
     } catch (const VnException& e) {
-        m_binding->lastOperation = 0;
-        m_binding->ShowStatus(e.Message());
+        m_binding->ReportError(VnOperation::Refresh, e.Message());
     }
 }
 

@@ -92,7 +92,7 @@ template <class Sink> void TPanelForm::FormCreate(const std::string& unit, Sink&
     try {
         // 2. A blocking binding: a poll waits for its answer.
         m_leds = std::make_unique<VnSNMPRequest2Leds>(this);
-        m_leds->asyncMode = false;
+        m_leds->SetAsync(false);
         // 3. The LED status string of the unit, one second time-out, one retry.
         m_leds->request.varList.Assign(VnSNMPVarList(VnMib::FrontPanelLedStatus, VnKind::MVT_SV, 0));
         m_leds->request.varList.instanceSuffix = unit;
@@ -117,8 +117,7 @@ template <class Sink> void TPanelForm::FormCreate(const std::string& unit, Sink&
     try {
         m_leds->StartPolling(kPollInterval);
     } catch (const VnException& e) {
-        m_leds->lastOperation = 0;
-        m_leds->ShowStatus(e.Message());
+        m_leds->ShowStatus(VnOperation::Refresh, e.Message(), true);
     } catch (...) {
     }
 }

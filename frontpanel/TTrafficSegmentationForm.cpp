@@ -193,7 +193,7 @@ void TTrafficSegmentationForm::UpdateSelectionState()
 
 void TTrafficSegmentationForm::BT_GetClick()
 {
-    if (!m_binding || m_binding->busy) return;
+    if (!m_binding || m_binding->IsBusy()) return;
     try {
         m_binding->Refresh();
     } catch (const VnException& e) {
@@ -220,6 +220,9 @@ void TTrafficSegmentationForm::LV_TrafficForwardClick()
         Combo_Port->setCurrentIndex(items ? items->portIndex : -1);
         return;
     }
+    // No row: the boxes show no port's list (the row a walk took away left
+    // its ports in them, beside "Port 1").
+    for (VnCheckBox* box : CheckBoxes) box->setChecked(false);
     Combo_Unit->setCurrentIndex(0);
     Combo_Port->setCurrentIndex(0);
     PageControl1->setCurrentIndex(0);

@@ -317,7 +317,7 @@ void TMainForm::RmonGating()
     } clear{m_rmonBinding};
     try {
         binding.request.varList.Assign(VnSNMPVarList(VnMib::RmonStateGate, VnKind::SVT_SV, 0));
-        binding.asyncMode = false;
+        binding.SetAsync(false);
         binding.Bind(0, ST_RmonState);
         binding.Refresh();
     } catch (const VnException& error) {

@@ -146,7 +146,7 @@ bool ShowViewerPageAndWait(TConfigForm& form, int index, int timeoutMs)
     const int startedBefore = binding->started;
     if (form.TabControl() && form.TabControl()->currentIndex() != index) {
         form.TabControl()->setCurrentIndex(index);
-    } else if (form.ActiveBinding() == binding && !binding->busy && binding->started > 0) {
+    } else if (form.ActiveBinding() == binding && !binding->IsBusy() && binding->started > 0) {
         form.RefreshActivePage();
     }
     QElapsedTimer clock;
@@ -154,9 +154,9 @@ bool ShowViewerPageAndWait(TConfigForm& form, int index, int timeoutMs)
     // Either a new refresh has run to its end, or the first refresh (posted
     // when the window appeared) has.
     const auto ended = [&] {
-        return binding->started > startedBefore ? binding->finished > before && !binding->busy
+        return binding->started > startedBefore ? binding->finished > before && !binding->IsBusy()
                                                 : binding->started > 0 && binding->finished >= binding->started &&
-                                                      !binding->busy;
+                                                      !binding->IsBusy();
     };
     // Sleeps until an event comes (a reply on the socket, a posted step),
     // never longer than the tick, so that each row of an asynchronous walk

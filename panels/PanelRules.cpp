@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+#include <algorithm>
+
 void RaisePanelMisuse(const QString& text)
 {
     throw VnException(text.toStdString(), EngineErrorCode(VnErrUnknown));
@@ -67,6 +69,14 @@ TSetCheckedPlan PlanSetChecked(const std::vector<TSetCheckedRow>& rows, bool lim
     }
     if (empty) {
         plan.message = TPanelText::SomeItemsEmpty;
+        plan.caption = TPanelText::Warning;
+        plan.exclude.clear();
+        return plan;
+    }
+    const bool anySent = std::any_of(rows.begin(), rows.end(),
+                                     [](const TSetCheckedRow& row) { return !row.excluded && row.ticked && row.sent; });
+    if (!anySent) {
+        plan.message = TPanelText::SomeFieldsNeedChecked;
         plan.caption = TPanelText::Warning;
         plan.exclude.clear();
     }

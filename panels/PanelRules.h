@@ -38,6 +38,7 @@ struct TSetCheckedRow {
     bool ticked = false;
     bool excluded = false;  // already left out of requests by its var list
     QString text;           // the editor's text
+    bool sent = true;       // a ticked row goes out as a variable (not a key column)
 };
 
 // What a Set Checked press does: show `message` with `caption` and send
@@ -62,6 +63,9 @@ constexpr int State = 4;
 // ticked all together or not at all; both addresses multicast; Access not
 // "none"), then every unticked row not yet excluded is to be excluded, and a
 // ticked row with an empty text stops the SET with "Some items are empty!".
+// A press that would send no variable at all (nothing ticked but key
+// columns) stops with "Some fields need to be checked!": a SET of nothing
+// would be reported as done.
 TSetCheckedPlan PlanSetChecked(const std::vector<TSetCheckedRow>& rows, bool limitedMulticast);
 
 // The hint over a list row: one line per column, the caption padded with one

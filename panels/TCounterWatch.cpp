@@ -10,6 +10,7 @@
 #include "TRateGraph.h"
 #endif
 
+#include <QApplication>
 #include <QActionGroup>
 #include <QElapsedTimer>
 #include <QMenu>
@@ -194,7 +195,13 @@ void TCounterWatch::DetachBinding()
 void TCounterWatch::Tick()
 {
     if (!m_binding || !m_refresh) return;
-    if (m_binding->busy) return;  // the walk before is still running
+    if (m_binding->IsBusy() || m_binding->RefreshHeld()) return;  // the walk before is still running
+    // A modal window over the list's own (a row dialog, a message box, a
+    // port picker) is working with what the list shows: no walk under it.
+    if (m_view) {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal && modal != m_view->window()) return;
+    }
     m_refresh();
 }
 

@@ -298,6 +298,12 @@ void TEditsPanel::ArrangeCtrlBtn(TCtrlBtnPanel* buttons)
         w->hide();
     buttons->setCheckedButton->setText(QStringLiteral("Set Checked"));
     buttons->setCheckedButton->setEnabled(false);
+    // An arrangement made before (the page's, when a row dialog borrows the
+    // grid) may have hidden the tick boxes: count and show them afresh.
+    if (m_ticksHidden) {
+        m_ticksHidden = false;
+        for (EditorRow& row : m_rows) ShowRowControls(row, !row.hidden);
+    }
 
     if (EnabledRowCount() == 0) {
         buttons->setCheckedButton->hide();
@@ -306,14 +312,16 @@ void TEditsPanel::ArrangeCtrlBtn(TCtrlBtnPanel* buttons)
     } else {
         int shownTicks = 0;
         for (const EditorRow& row : m_rows)
-            if (row.enabled && !row.hidden && !row.tick->isHidden()) ++shownTicks;
+            if (row.enabled && !row.hidden) ++shownTicks;
         if (shownTicks <= 1) {
             buttons->checkAllButton->hide();
             buttons->clearChecksButton->hide();
             buttons->setCheckedButton->setText(QStringLiteral("Set"));
+            // The one editable row goes out with every press: it is ticked
+            // here, whatever an earlier arrangement or dialog left.
             int ticked = 0;
             for (EditorRow& row : m_rows) {
-                if (row.enabled && !row.hidden && !row.tick->isHidden()) row.tick->setChecked(true);
+                if (row.enabled && !row.hidden) row.tick->setChecked(true);
                 if (row.tick->isChecked()) ++ticked;
             }
             if (ticked <= 1) {
@@ -372,16 +380,6 @@ void TEditsPanel::ClearChecks()
     UpdateSetChecked();
 }
 
-void TEditsPanel::ReportStatus(const std::string& text, int operation)
-{
-    if (!m_binding) return;
-    m_binding->lastOperation = operation;
-    if (m_binding->HasStatusSink())
-        m_binding->ShowStatus(text);
-    else
-        ShowMessage(window(), QString::fromStdString(text));
-}
-
 bool TEditsPanel::SetCheckedClick()
 {
     if (!m_binding) return false;
@@ -390,35 +388,44 @@ bool TEditsPanel::SetCheckedClick()
     rows.reserve(m_rows.size());
     for (int i = 0; i < RowCount() && i < list.Count(); ++i) {
         const EditorRow& row = m_rows[static_cast<size_t>(i)];
-        rows.push_back({row.tick->isChecked(), list.Entry(i).Has(VnFlag::Excluded), EditorText(row)});
+        const bool key = list.IsTable() && i < list.keyCount;
+        rows.push_back({row.tick->isChecked(), list.Entry(i).Has(VnFlag::Excluded), EditorText(row), !key});
     }
     const TSetCheckedPlan plan = PlanSetChecked(rows, limitedMulticast);
     if (!plan.Sends()) {
         ShowMessage(window(), plan.message, plan.caption);
         return false;
     }
+    VnSNMPRequest2Edits* binding = m_binding;
     // A walk still running would write its rows into the var list the SET is
     // built from: stop it before anything is collected.
-    if (m_binding->busy) {
-        const bool wasEnabled = m_binding->request.enabled;
-        m_binding->StopAndWait();
-        m_binding->request.enabled = wasEnabled;
+    if (!binding->StopWalk()) {
+        binding->ReportError(VnOperation::Set, Text(VnCatalogue::VnSnmp, VnErrUnknown));
+        return false;
     }
-    const bool wasAsync = m_binding->asyncMode;
-    VnSNMPRequest2Edits* binding = m_binding;
     // The unticked rows are left out for this one request, and the binding
     // is blocking for it; both are put back however the request ends.
     const TScopeExit restore([&] {
         for (int i : plan.exclude) binding->request.varList.Entry(i).flags &= ~VnFlag::Excluded;
-        binding->asyncMode = wasAsync;
     });
-    binding->asyncMode = false;
+    const VnSNMPRequest2Controls::BlockingScope blocking = binding->Blocking();
     try {
         binding->CollectValues();
         for (int i : plan.exclude) list.Entry(i).flags |= VnFlag::Excluded;
         binding->Set(false, false, std::string());
     } catch (const VnException& e) {
-        ReportStatus(e.Message(), 1);
+        binding->ReportError(VnOperation::Set, e.Message());
+        return false;
+    }
+    if (binding->LastOutcome() != VnOutcome::Done) return false;
+    // What the device holds now: the sent variables are read back (the
+    // others stay left out, so what was typed but not ticked stays as typed).
+    if (!list.IsTable()) {
+        try {
+            binding->Refresh();
+        } catch (const VnException& e) {
+            binding->ReportError(VnOperation::Refresh, e.Message());
+        }
     }
     return true;
 }

@@ -111,8 +111,11 @@ public:
     void UpdateSetChecked();
     bool AnyVisibleTicked() const;
 
-    // The Set Checked handler. Returns true when the SET was sent (whatever
-    // the device answered) and the row dialog that pressed it should close.
+    // The Set Checked handler. Returns true when the device took the SET
+    // (the row dialog that pressed it closes); false when a check stopped it
+    // or the device refused it or did not answer (the dialog stays open
+    // with what was typed). After a SET of an editor page the device took,
+    // the sent variables are read back and shown.
     bool SetCheckedClick();
 
     // Saved per-row states, for the row dialogs that change the grid while
@@ -148,7 +151,6 @@ private:
     void OnTickToggled(int index);
     void OnTickClicked(int index);
     void ShowRowControls(EditorRow& row, bool shown);
-    void ReportStatus(const std::string& text, int operation);
 
     VnSNMPRequest2Edits* m_binding;
     std::vector<EditorRow> m_rows;

@@ -1,8 +1,8 @@
 #include "TMsgPanel.h"
 
-#include <QPlainTextEdit>
+#include "VnControls.h"
 
-TMsgPanel::TMsgPanel(QWidget* parent) : QFrame(parent), m_memo(new QPlainTextEdit(this))
+TMsgPanel::TMsgPanel(QWidget* parent) : QFrame(parent), m_memo(new VnStatusMemo(this))
 {
     m_memo->setReadOnly(true);
     // Status lines wrap at the memo's width: in a narrow window a scroll bar

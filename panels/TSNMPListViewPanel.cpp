@@ -46,7 +46,13 @@ void TRowDialog::Borrow(TEditsPanel* grid)
         if (m_edits->SetCheckedClick()) {
             m_sent = true;
             accept();
+            return;
         }
+        // Refused or unanswered: the dialog stays with what was typed, and a
+        // box says why (the page's status line is behind the dialog).
+        VnSNMPRequest2Edits* binding = m_edits->Binding();
+        if (binding && binding->LastOutcome() == VnOutcome::Failed)
+            ShowMessage(this, QString::fromStdString(binding->LastError()));
     });
     connect(buttons->checkAllButton, &QPushButton::clicked, this, [this] { m_edits->CheckAll(); });
     connect(buttons->clearChecksButton, &QPushButton::clicked, this, [this] { m_edits->ClearChecks(); });
@@ -145,22 +151,15 @@ void TSNMPListViewPanel::OnSelectionChanged()
 void TSNMPListViewPanel::RefreshClick()
 {
     if (!m_binding) return;
-    if (m_binding->asyncMode && m_binding->busy) return;  // a walk is running
+    // A walk is running, or a row dialog is open over the list.
+    if ((m_binding->IsAsync() && m_binding->IsBusy()) || m_binding->RefreshHeld()) return;
     Buttons()->editButton->setEnabled(false);
     Buttons()->deleteButton->setEnabled(false);
     try {
         m_binding->Refresh();
     } catch (const VnException& e) {
-        ReportError(e.Message(), 0);
+        ReportError(e.Message(), VnOperation::Refresh);
     }
-}
-
-void TSNMPListViewPanel::StopWalk(int timeoutMs)
-{
-    if (!m_binding || !m_binding->busy) return;
-    const bool wasEnabled = m_binding->request.enabled;
-    m_binding->StopAndWait(timeoutMs);
-    m_binding->request.enabled = wasEnabled;
 }
 
 int TSNMPListViewPanel::StatusColumn() const
@@ -171,15 +170,24 @@ int TSNMPListViewPanel::StatusColumn() const
 void TSNMPListViewPanel::EditClick()
 {
     if (!m_binding || !EditAllowed() || m_list->ListView()->SelectedRow() < 0) return;
-    // A running walk keeps writing rows into the var list: stop it, for a
-    // second at most.
-    if (m_binding->asyncMode) StopWalk(kEditStopWaitMs);
+    // A running walk keeps writing rows into the var list and would change
+    // the rows beneath the dialog: it ends first (its outstanding step ends
+    // within the request's time limit), or the dialog does not open.
+    if (!m_binding->StopWalk()) {
+        ReportError(Text(VnCatalogue::VnSnmp, VnErrUnknown), VnOperation::Refresh);
+        return;
+    }
+    if (!m_binding || m_list->ListView()->SelectedRow() < 0) return;
     if (RunRowDialog(TRowDialog::Mode::Edit)) RefreshClick();
 }
 
 void TSNMPListViewPanel::AddClick()
 {
     if (!m_binding || m_list->addStatusColumn < 0) return;
+    if (!m_binding->StopWalk()) {
+        ReportError(Text(VnCatalogue::VnSnmp, VnErrUnknown), VnOperation::Refresh);
+        return;
+    }
     m_list->ListView()->ClearSelection();
     EditsPanel()->ClearEditors();
     if (RunRowDialog(TRowDialog::Mode::Add)) RefreshClick();
@@ -194,11 +202,10 @@ void TSNMPListViewPanel::DeleteClick()
     if (!m_binding) return;  // the window closed while the box was open
     // The walk's next step would be sent with Delete's exclusions and would
     // overwrite the row's keys: stop it first.
-    StopWalk(0);
     try {
         m_binding->DeleteSelectedRow(m_list->deleteStatusColumn, m_list->deleteStatusLabel);
     } catch (const VnException& e) {
-        ReportError(e.Message(), 1);
+        ReportError(e.Message(), VnOperation::Set);
     }
     RefreshClick();
 }
@@ -241,6 +248,9 @@ bool TSNMPListViewPanel::RunRowDialog(TRowDialog::Mode mode)
         if (m_binding == binding) binding->SetConstraintOwner(binding->Owner());
     });
     binding->SetConstraintOwner(dialog.get());
+    // No walk while the dialog is open: it would clear the rows, and with the
+    // selection the editors the dialog shows.
+    const VnSNMPRequest2Controls::RefreshHold hold = binding->HoldRefresh();
 
     if (mode == TRowDialog::Mode::Add) {
         // Keys are typed in and always sent along (they make the row's
@@ -270,7 +280,7 @@ bool TSNMPListViewPanel::RunRowDialog(TRowDialog::Mode mode)
             binding->ReadSelectedRow();
             binding->ShowValues(-1);
         } catch (const VnException& e) {
-            ReportError(e.Message(), 0);
+            ReportError(e.Message(), VnOperation::Refresh);
         }
         grid->SetEditorWidth(kEditDialogEditorWidth);
     }

@@ -29,7 +29,7 @@ public:
     TEditsPanel* EditsPanel() const { return m_edits; }
     // Puts the grid into the frame and arranges the dialog's buttons.
     void Borrow(TEditsPanel* grid);
-    // Whether Set sent the row (whatever the device answered).
+    // Whether the device took the row the dialog sent.
     bool Sent() const { return m_sent; }
 
 private:
@@ -43,7 +43,6 @@ class TSNMPListViewPanel : public TSNMPEditorPanel {
     Q_OBJECT
 public:
     static constexpr int kEditDialogEditorWidth = 200;
-    static constexpr int kEditStopWaitMs = 1000;
 
     TSNMPListViewPanel(QWidget* parent, VnSNMPRequest2Edits* binding);
 
@@ -76,7 +75,6 @@ private:
     void UpdateRowCounter();
     bool RunRowDialog(TRowDialog::Mode mode);
     int StatusColumn() const;
-    void StopWalk(int timeoutMs);
 
     TListViewPanel* m_list;
     TCounterWatch* m_watch = nullptr;

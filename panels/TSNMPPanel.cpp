@@ -149,14 +149,9 @@ void TSNMPPanel::CloseClick()
         ShowMessage(window(), TPanelText::InitialCloseForm);
 }
 
-void TSNMPPanel::ReportError(const std::string& text, int operation)
+void TSNMPPanel::ReportError(const std::string& text, VnOperation operation)
 {
-    if (!m_binding) return;
-    m_binding->lastOperation = operation;
-    if (m_binding->HasStatusSink())
-        m_binding->ShowStatus(text);
-    else
-        ShowMessage(window(), QString::fromStdString(text));
+    if (m_binding) m_binding->ReportError(operation, text);
 }
 
 // ---- TSNMPEditorPanel ---------------------------------------------------------
@@ -184,7 +179,7 @@ void TSNMPEditorPanel::RefreshClick()
     try {
         m_binding->Refresh();
     } catch (const VnException& e) {
-        ReportError(e.Message(), 0);
+        ReportError(e.Message(), VnOperation::Refresh);
     }
 }
 

@@ -8,6 +8,8 @@
 // TSNMPEditorPanel is the editor page: the editor grid is its content,
 // Refresh reads the var list and Set Checked writes the ticked rows.
 
+#include "VnSNMPRequest2Controls.h"
+
 #include <QFrame>
 #include <QPointer>
 #include <QString>
@@ -62,7 +64,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void LayoutParts();
     // Writes an error of a page operation to the status line.
-    void ReportError(const std::string& text, int operation);
+    void ReportError(const std::string& text, VnOperation operation);
 
     VnSNMPRequest2Edits* m_binding;
 

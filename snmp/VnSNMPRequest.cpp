@@ -171,9 +171,17 @@ VnSNMPRequest::VnSNMPRequest()
     LoadSessionSettings();
 }
 
+int VnSNMPRequest::TimeLimitMs() const
+{
+    const int64_t perTry = static_cast<int64_t>(std::max(timeout, 1)) * 10;
+    const int64_t discovery = security.version == 3 ? 2 : 1;
+    const int64_t limit = discovery * perTry * (std::max(retries, 0) + 1) + 1000;
+    return static_cast<int>(std::min<int64_t>(limit, std::numeric_limits<int>::max()));
+}
+
 VnSNMPRequest::~VnSNMPRequest()
 {
-    enabled = false;
+    m_enabled = false;
     // Wait for the replies still outstanding, letting the pump deliver them.
     // A completion that is running right now (one that destroys its own
     // request) is not waited for: it is on the stack below us.
@@ -717,13 +725,9 @@ void VnSNMPRequest::SendPdu(VnPdu& pdu, Asked& asked, bool isFetch, bool process
         }, handle);
         if (r != 0) Raise(r);
         keepOids();
-        // The library answers within timeout x (retries + 1), twice over for
-        // an SNMPv3 discovery first; the bound only guards against a reply
-        // that never comes.
-        const int64_t perTry = static_cast<int64_t>(std::max(timeout, 1)) * 10;
-        const int64_t bound = 2 * perTry * (std::max(retries, 0) + 1) + 5000;
-        if (!WaitWhileProcessing([wait] { return wait->finished; },
-                                 static_cast<int>(std::min<int64_t>(bound, std::numeric_limits<int>::max())))) {
+        // The library ends the request by itself within the time limit; the
+        // bound only guards against a reply that never comes.
+        if (!WaitWhileProcessing([wait] { return wait->finished; }, TimeLimitMs())) {
             if (VnSnmpAdapter* a = VnSnmpAdapter::Instance()) a->Cancel(handle);
             wait->reply.result = VnSnmpResult::Timeout;
         }
@@ -805,7 +809,7 @@ void VnSNMPRequest::OnReply(const std::shared_ptr<Sent>& sent, const VnSnmpReply
 
 bool VnSNMPRequest::Fetch(bool first)
 {
-    if (!enabled) return false;
+    if (!m_enabled) return false;
     Asked asked;
     VnPdu pdu = BuildPdu(first ? PduMode::FIRST : PduMode::NEXT, asked, false);
     VnSnmpReply reply;
@@ -819,7 +823,7 @@ bool VnSNMPRequest::Fetch(bool first)
 
 bool VnSNMPRequest::FetchAsync(VnSNMPCompletion completion, void* context, bool first)
 {
-    if (!enabled) return false;
+    if (!m_enabled) return false;
     Asked asked;
     VnPdu pdu = BuildPdu(first ? PduMode::FIRST : PduMode::NEXT, asked, false);
     SendPdu(pdu, asked, true, true, completion, context, true, nullptr);
@@ -841,7 +845,7 @@ bool VnSNMPRequest::SetValuesAsync(VnSNMPCompletion completion, void* context, b
 bool VnSNMPRequest::RunSet(bool async, VnSNMPCompletion completion, void* context, bool processReply,
                            const std::string& indexList, const std::vector<std::string>* valueSource)
 {
-    if (!enabled) return false;
+    if (!m_enabled) return false;
     const VnSNMPVarList saved(varList);
     Asked asked;
     VnPdu pdu;

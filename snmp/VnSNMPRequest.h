@@ -72,6 +72,17 @@ public:
 
     void LoadSessionSettings();
 
+    // Whether the request may send: an operation of a disabled request
+    // sends nothing and returns false. Owners switch it off for a page
+    // that is not shown and for a window that closes.
+    bool IsEnabled() const { return m_enabled; }
+    void SetEnabled(bool enabled) { m_enabled = enabled; }
+    // The longest one request can take, in milliseconds: the time-out of
+    // each try with every retry, twice over for an SNMPv3 discovery that
+    // goes first, and a margin for the tick that delivers the end. Every
+    // bounded wait for this request uses it.
+    int TimeLimitMs() const;
+
     // ---- fields ----
     bool useGetNext = false;
     int32_t timeout = 100;
@@ -81,13 +92,13 @@ public:
     VnSNMPSecurity security;
     VnSNMPVarList varList;
     std::string rowFilter;
-    bool enabled = true;
     int32_t outstanding = 0;
 
     // How long the destructor waits for outstanding replies.
     static constexpr int kDestroyWaitMs = 6000;
 
 private:
+    bool m_enabled = true;
     // The instance part of the last row a walk delivered; a table var list
     // without key columns addresses its SET with it.
     std::string m_lastRowInstance;

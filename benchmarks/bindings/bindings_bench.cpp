@@ -198,7 +198,7 @@ int main(int argc, char** argv)
     VnSNMPRequest2Edits binding(&window);
     binding.request.varList.Assign(BenchTable());
     Point(binding.request, sim.Port());
-    binding.asyncMode = false;
+    binding.SetAsync(false);
     binding.SetListView(list);
 
     std::printf("bindings_bench: table of %d rows x %d columns (+ index) on the simulator (udp 127.0.0.1:%d), "

@@ -493,7 +493,7 @@ TEST_F(EditBindingSimTest, ComboBoxChoiceTravelsAsTheOptionValue)
     VnSNMPRequest2Edits b(&window);
     b.request.varList.Assign(VnSNMPVarList(VnMib::SshControl, VnKind::SVT_SV, 0));
     PointAt(b, s_sim->sim.Port());
-    b.asyncMode = false;
+    b.SetAsync(false);
     const int admin = 1;  // "SSH Admin": disabled 2, enabled 3
     ASSERT_EQ(b.request.varList.Entry(admin).label, "SSH Admin");
     for (int i = 0; i < b.request.varList.Count(); ++i)
@@ -523,7 +523,7 @@ TEST_F(EditBindingSimTest, ATableWithoutKeysIsSetAtTheInstanceItsWalkRead)
     VnSNMPRequest2Edits b(&window);
     b.request.varList.Assign(VnSNMPVarList(VnMib::IpProtocolConfig, VnKind::MVT_FMV, 0));
     PointAt(b, s_sim->sim.Port());
-    b.asyncMode = false;
+    b.SetAsync(false);
     auto* source = new VnComboBox(&window);
     b.BindComboBox(1, source);
     for (int i : {0, 2}) b.request.varList.Entry(i).flags |= VnFlag::Excluded;
@@ -568,7 +568,7 @@ protected:
         VnSNMPRequest2Edits b(&window);
         b.request.varList.Assign(Table(VnKind::MVT_UMV));
         PointAt(b, s_sim->sim.Port());
-        b.asyncMode = false;
+        b.SetAsync(false);
         const int last = b.request.varList.Count() - 1;
         for (int i = 1; i < last; ++i) b.request.varList.Entry(i).flags |= VnFlag::Excluded;
         b.request.varList.Entry(0).value = name;
@@ -593,7 +593,7 @@ TEST_F(ServerGroupRows, ListViewRowsSelectionAndDisabledControls)
     VnSNMPRequest2Edits b(&window);
     b.request.varList.Assign(Table(VnKind::MVT_FMV));
     PointAt(b, s_sim->sim.Port());
-    b.asyncMode = false;
+    b.SetAsync(false);
     VnListView list(&window);
     VnEdit* name = new VnEdit(&window);
     b.BindEdits(0, "%s{l32}", {name});
@@ -616,10 +616,20 @@ TEST_F(ServerGroupRows, ListViewRowsSelectionAndDisabledControls)
     EXPECT_EQ(name->text(), "g2");
     EXPECT_GE(ownSelects, 1);  // the window's own handler still runs
 
-    // A refresh rebuilds the rows and disables the controls again.
+    // A refresh rebuilds the rows and selects the same row again, found by
+    // its key, so the controls show that row once more.
+    name->setText("typed over");
     b.Refresh();
-    EXPECT_FALSE(name->isEnabled());
+    EXPECT_EQ(list.SelectedRow(), RowOf(list, "g2"));
+    EXPECT_TRUE(name->isEnabled());
+    EXPECT_EQ(name->text(), "g2");
+
+    // With no row selected before, none is selected after, and the controls
+    // stay disabled.
+    list.ClearSelection();
+    b.Refresh();
     EXPECT_EQ(list.SelectedRow(), -1);
+    EXPECT_FALSE(name->isEnabled());
 }
 
 TEST_F(ServerGroupRows, ColumnsFollowTheVariablesWhenOneIsExcluded)
@@ -627,7 +637,7 @@ TEST_F(ServerGroupRows, ColumnsFollowTheVariablesWhenOneIsExcluded)
     VnSNMPRequest2Edits b(&window);
     b.request.varList.Assign(Table(VnKind::MVT_UMV));
     PointAt(b, s_sim->sim.Port());
-    b.asyncMode = false;
+    b.SetAsync(false);
     const int excluded = 2;  // "Auth Protocol1"
     b.request.varList.Entry(excluded).flags |= VnFlag::Excluded;
     VnListView list(&window);
@@ -654,13 +664,13 @@ TEST_F(ServerGroupRows, DeleteAddressesTheSelectedRowOnly)
     VnSNMPRequest2Edits b(&window);
     b.request.varList.Assign(Table(VnKind::MVT_UMV));
     PointAt(b, s_sim->sim.Port());
-    b.asyncMode = true;
+    b.SetAsync(true);
     VnListView list(&window);
     VnEdit* name = new VnEdit(&window);
     b.BindEdits(0, "%s{l32}", {name});
     b.SetListView(&list, false);
     b.Refresh();
-    ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return !b.busy; }, 5000));
+    ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return !b.IsBusy(); }, 5000));
     const int status = b.request.varList.Count() - 1;
 
     // Like Add: the selection is cleared and the editors name another row.
@@ -678,11 +688,11 @@ TEST_F(ServerGroupRows, DeleteAddressesTheSelectedRowOnly)
     ASSERT_EQ(sets.size(), 1u);
     EXPECT_EQ(sets[0], std::vector<std::string>{"1.3.6.1.4.1.32473.12.5.9.1.18.2.103.49|2|6"});
     // The exclusions and the mode are undone.
-    EXPECT_TRUE(b.asyncMode);
+    EXPECT_TRUE(b.IsAsync());
     for (int i = 0; i < b.request.varList.Count(); ++i) EXPECT_FALSE(b.request.varList.Entry(i).Has(VnFlag::Excluded));
 
     b.Refresh();
-    ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return !b.busy; }, 5000));
+    ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return !b.IsBusy(); }, 5000));
     EXPECT_LT(RowOf(list, "g1"), 0);
     EXPECT_GE(RowOf(list, "g2"), 0);
 }

@@ -110,7 +110,7 @@ std::unique_ptr<Binding> MakeLeds(QWidget* owner, int port, int unit, int timeou
     leds->request.varList.Assign(VnSNMPVarList(VnMib::FrontPanelLedStatus, VnKind::MVT_SV, 0));
     leds->request.varList.instanceSuffix = std::to_string(unit);
     leds->request.varList.caption = " Led Status";
-    leds->asyncMode = false;
+    leds->SetAsync(false);
     PointAt(*leds, port, timeout, retries);
     leds->BlinkTimer()->stop();
     return leds;
@@ -227,7 +227,7 @@ TEST_F(LedBindingTest, StatusBytesGiveTheirMapsColoursAndBlinking)
         EXPECT_EQ(ShapeColour(*leds, i), c.colour);
     }
     EXPECT_EQ(leds->rowCount, 1);
-    EXPECT_FALSE(leds->busy);
+    EXPECT_FALSE(leds->IsBusy());
 }
 
 TEST_F(LedBindingTest, LedBeyondTheEndOfTheStringIsWhite)
@@ -284,7 +284,7 @@ TEST_F(LedBindingTest, ByteBeyondTheEndWithoutMissingColourIsAnError)
             EXPECT_EQ(e.Code(), VnCode::PartialOutOfRange);
             EXPECT_EQ(e.Message(), outOfRange);
         }
-        EXPECT_FALSE(leds->busy);
+        EXPECT_FALSE(leds->IsBusy());
         // StartPolling raises the same and leaves the LEDs off.
         try {
             leds->StartPolling(300);
@@ -300,12 +300,12 @@ TEST_F(LedBindingTest, ByteBeyondTheEndWithoutMissingColourIsAnError)
         VnStatusBar bar;
         const int panel = bar.AddPanel();
         auto leds = MakeLeds(&owner, Port(), 2);
-        leds->asyncMode = true;
+        leds->SetAsync(true);
         leds->SetStatusSink(&bar, panel);
         AddRow(*leds, "1", VnMib::LedColourMapA);
         AddRow(*leds, "8", strict);
         leds->Refresh();
-        ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return !leds->busy; }, 5000));
+        ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return !leds->IsBusy(); }, 5000));
         ExpectAllOff(*leds);
         const QString line = bar.PanelText(panel);
         EXPECT_TRUE(line.startsWith(QString::fromStdString("Get: " + outOfRange + " Request: Led Status. Receive at ")))
@@ -388,12 +388,12 @@ TEST_F(LedBindingTest, FailedPollTurnsEveryLedOffAndWritesTheStatusLine)
         VnStatusBar bar;
         const int panel = bar.AddPanel();
         auto leds = MakeLeds(&owner, Port(), 2);
-        leds->asyncMode = async;
+        leds->SetAsync(async);
         leds->SetStatusSink(&bar, panel);
         AddRow(*leds, "0,1,2,5", VnMib::LedColourMapA);
         AddRow(*leds, "6,60", VnMib::LedColourMapB);
         leds->PollTick();
-        ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return !leds->busy; }, 5000));
+        ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return !leds->IsBusy(); }, 5000));
         ASSERT_TRUE(bar.PanelText(panel).startsWith("Get: (VnSNMP++) Ok! Request: Led Status. Receive at "))
             << bar.PanelText(panel).toStdString();
         ASSERT_EQ(ShapeColour(*leds, 1), kRedQ);
@@ -402,13 +402,13 @@ TEST_F(LedBindingTest, FailedPollTurnsEveryLedOffAndWritesTheStatusLine)
         // Nobody answers: a time-out after 0.2 s, no retry.
         PointAt(*leds, silent, 20, 0);
         leds->PollTick();  // never raises
-        ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return !leds->busy; }, 5000));
+        ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return !leds->IsBusy(); }, 5000));
         ExpectAllOff(*leds);
         const QString line = bar.PanelText(panel);
         EXPECT_TRUE(line.startsWith("Get: (SNMPClass) SNMP request timed out! Request: Led Status. Receive at "))
             << line.toStdString();
         EXPECT_TRUE(kTime.match(line).hasMatch()) << line.toStdString();
-        EXPECT_EQ(leds->lastOperation, 0);
+        EXPECT_EQ(leds->LastOperation(), VnOperation::Refresh);
 
         // Blink ticks keep the LEDs off until a value comes.
         for (int tick = 0; tick < 10; ++tick) leds->PaintLeds();
@@ -417,7 +417,7 @@ TEST_F(LedBindingTest, FailedPollTurnsEveryLedOffAndWritesTheStatusLine)
         // The next good answer brings them back.
         PointAt(*leds, Port());
         leds->PollTick();
-        ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return !leds->busy; }, 5000));
+        ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return !leds->IsBusy(); }, 5000));
         EXPECT_EQ(ShapeColour(*leds, 1), kRedQ);
         EXPECT_EQ(ShapeColour(*leds, 5), kWhiteQ);  // beyond unit 2's eight octets
         EXPECT_TRUE(bar.PanelText(panel).startsWith("Get: (VnSNMP++) Ok!"));
@@ -469,7 +469,7 @@ TEST_F(LedBindingTest, StartPollingRefreshesAtOnceAndRaisesAFailureAfterResettin
         EXPECT_EQ(code, c.code);
         EXPECT_EQ(code, refreshCode);
         EXPECT_EQ(message, refreshMessage);
-        EXPECT_FALSE(leds->busy);
+        EXPECT_FALSE(leds->IsBusy());
         // Polling goes on either way, every 300 x 10 ms.
         EXPECT_TRUE(leds->PollTimer()->isActive());
         EXPECT_EQ(leds->PollTimer()->interval(), 3000);
@@ -559,16 +559,16 @@ TEST(LedBindingBusy, PollTicksWhileARequestIsOutstandingAreSkipped)
     {
         QPlainTextEdit memo;
         auto leds = MakeLeds<CountingLeds>(&owner, slow.sim.Port(), 2);
-        leds->asyncMode = true;
+        leds->SetAsync(true);
         leds->SetStatusSink(&memo);
         AddRow(*leds, "1", VnMib::LedColourMapA);
         leds->PollTick();
-        ASSERT_TRUE(leds->busy);
+        ASSERT_TRUE(leds->IsBusy());
         for (int i = 0; i < 3; ++i) {
             leds->PollTick();
             vrqtest::ProcessPendingEvents(20);
         }
-        ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return !leds->busy; }, 5000));
+        ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return !leds->IsBusy(); }, 5000));
         vrqtest::ProcessPendingEvents(700);  // a second request would have answered by now
         EXPECT_EQ(leds->rows, 1);
         EXPECT_EQ(memo.toPlainText().count("Get: "), 1) << memo.toPlainText().toStdString();

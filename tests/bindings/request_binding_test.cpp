@@ -37,7 +37,7 @@ public:
         std::vector<std::string> row;
         for (int i = 0; i < request.varList.Count(); ++i) row.push_back(request.varList.Entry(i).value);
         rows.push_back(row);
-        if (stopAfterRows > 0 && static_cast<int>(rows.size()) == stopAfterRows) request.enabled = false;
+        if (stopAfterRows > 0 && static_cast<int>(rows.size()) == stopAfterRows) request.SetEnabled(false);
     }
 
     int beforeRefresh = 0;
@@ -79,25 +79,24 @@ TEST(StatusLine, ComposedFromTheTemplateOfTheLastOperation)
     RecordingBinding b(&owner);
     struct Case {
         const char* name;
-        int operation;
+        VnOperation operation;
         const char* caption;
         const char* text;
         const char* expected;
     };
     const Case cases[] = {
-        {"refresh without caption", 0, "", "(VnSNMP++) Ok!", "Get: (VnSNMP++) Ok!. Receive at 03:07:09 PM."},
-        {"set without caption", 1, "", "(SNMP) Bad value!", "Set: (SNMP) Bad value!. Receive at 03:07:09 PM."},
-        {"refresh with caption", 0, " Led Status", "(VnSNMP++) Ok!",
+        {"refresh without caption", VnOperation::Refresh, "", "(VnSNMP++) Ok!", "Get: (VnSNMP++) Ok!. Receive at 03:07:09 PM."},
+        {"set without caption", VnOperation::Set, "", "(SNMP) Bad value!", "Set: (SNMP) Bad value!. Receive at 03:07:09 PM."},
+        {"refresh with caption", VnOperation::Refresh, " Led Status", "(VnSNMP++) Ok!",
          "Get: (VnSNMP++) Ok! Request: Led Status. Receive at 03:07:09 PM."},
         // Inserted texts are never scanned for tokens themselves.
-        {"tokens inside the inserted texts", 0, "[ERROR]", "at [TIME] [VARLIST]",
+        {"tokens inside the inserted texts", VnOperation::Refresh, "[ERROR]", "at [TIME] [VARLIST]",
          "Get: at [TIME] [VARLIST] Request:[ERROR]. Receive at 03:07:09 PM."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        b.lastOperation = c.operation;
         b.request.varList.caption = c.caption;
-        EXPECT_EQ(b.ComposeStatus(c.text, "03:07:09 PM"), c.expected);
+        EXPECT_EQ(b.ComposeStatus(c.operation, c.text, "03:07:09 PM"), c.expected);
     }
 }
 
@@ -109,12 +108,10 @@ TEST(StatusLine, TemplateWithoutVarlistBehindErrorKeepsIt)
     ASSERT_TRUE(LoadCatalogue(VnCatalogue::SnmpMsg, file));
     QWidget owner;
     RecordingBinding b(&owner);
-    EXPECT_EQ(b.ComposeStatus("E", "T"), "[VARLIST] got E at T");
-    b.lastOperation = 1;
-    EXPECT_EQ(b.ComposeStatus("E", "T"), "E only");
+    EXPECT_EQ(b.ComposeStatus(VnOperation::Refresh, "E", "T"), "[VARLIST] got E at T");
+    EXPECT_EQ(b.ComposeStatus(VnOperation::Set, "E", "T"), "E only");
     b.request.varList.caption = "C";
-    b.lastOperation = 0;
-    EXPECT_EQ(b.ComposeStatus("E", "T"), "C got E at T");
+    EXPECT_EQ(b.ComposeStatus(VnOperation::Refresh, "E", "T"), "C got E at T");
     ResetCatalogues();
 }
 
@@ -134,7 +131,7 @@ TEST_F(RequestBindingTest, StatusLinesGoToTheChosenSink)
     RecordingBinding b(&owner);
     b.request.varList.Assign(list);
     PointAt(b, s_sim->sim.Port());
-    b.asyncMode = false;
+    b.SetAsync(false);
 
     b.SetStatusSink(&memo);
     b.Refresh();
@@ -168,8 +165,8 @@ TEST_F(RequestBindingTest, ErrorsGoToTheStatusLineOrAPostedMessageBox)
     PointAt(withSink, silent, 20, 0);
     withSink.SetStatusSink(&bar);
     withSink.Refresh();
-    EXPECT_TRUE(withSink.busy);
-    ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return !withSink.busy; }, 3000));
+    EXPECT_TRUE(withSink.IsBusy());
+    ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return !withSink.IsBusy(); }, 3000));
     EXPECT_TRUE(bar.SimpleText().startsWith("Get: (SNMPClass) SNMP request timed out!. Receive at "))
         << bar.SimpleText().toStdString();
     EXPECT_EQ(withSink.afterRefresh, 0);
@@ -180,24 +177,24 @@ TEST_F(RequestBindingTest, ErrorsGoToTheStatusLineOrAPostedMessageBox)
     noSink.request.varList.Assign(list);
     PointAt(noSink, silent, 20, 0);
     bool boxInsideCompletion = false;
-    boxes.onShow = [&](const VnMessage&) { boxInsideCompletion = noSink.busy; };
+    boxes.onShow = [&](const VnMessage&) { boxInsideCompletion = noSink.IsBusy(); };
     noSink.Set(false, false);
     ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return !boxes.Boxes().empty(); }, 3000));
     EXPECT_EQ(boxes.Boxes()[0].text, "(SNMPClass) SNMP request timed out!");
     EXPECT_EQ(boxes.Boxes()[0].caption, ProgramFileName());
     EXPECT_EQ(boxes.Boxes()[0].parent, &owner);
     EXPECT_FALSE(boxInsideCompletion);
-    EXPECT_EQ(noSink.lastOperation, 1);
+    EXPECT_EQ(noSink.LastOperation(), VnOperation::Set);
 
     // A blocking failure reaches the caller with busy already cleared.
-    noSink.asyncMode = false;
+    noSink.SetAsync(false);
     try {
         noSink.Refresh();
         ADD_FAILURE() << "no exception";
     } catch (const VnException& e) {
         EXPECT_EQ(e.Code(), -405);
     }
-    EXPECT_FALSE(noSink.busy);
+    EXPECT_FALSE(noSink.IsBusy());
 }
 
 TEST_F(RequestBindingTest, WalksBlockingAndAsynchronous)
@@ -207,9 +204,9 @@ TEST_F(RequestBindingTest, WalksBlockingAndAsynchronous)
         RecordingBinding b(&owner);
         b.request.varList.Assign(CapabilitiesList());
         PointAt(b, s_sim->sim.Port());
-        b.asyncMode = async;
+        b.SetAsync(async);
         b.Refresh();
-        ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return !b.busy; }, 5000));
+        ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return !b.IsBusy(); }, 5000));
         ASSERT_EQ(b.rows.size(), 4u);
         EXPECT_EQ(b.rowCount, 4);
         EXPECT_EQ(b.rows[0][0], "1");
@@ -228,7 +225,7 @@ TEST_F(RequestBindingTest, AsynchronousWalkStopsWhenTheWindowDisablesTheRequest)
     b.SetStatusSink(&bar);
     b.stopAfterRows = 3;
     b.Refresh();
-    ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return !b.busy; }, 5000));
+    ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return !b.IsBusy(); }, 5000));
     EXPECT_EQ(b.rows.size(), 3u);
     EXPECT_EQ(b.afterRefresh, 1);
     EXPECT_TRUE(bar.SimpleText().startsWith("Get: (VnSNMP++) Ok!.")) << bar.SimpleText().toStdString();
@@ -236,9 +233,9 @@ TEST_F(RequestBindingTest, AsynchronousWalkStopsWhenTheWindowDisablesTheRequest)
     // Disabled from the start: nothing is sent, nothing is reported.
     bar.SetSimpleText(QString());
     b.Refresh();
-    EXPECT_FALSE(b.busy);
+    EXPECT_FALSE(b.IsBusy());
     b.Set(true, false);
-    EXPECT_FALSE(b.busy);
+    EXPECT_FALSE(b.IsBusy());
     EXPECT_TRUE(bar.SimpleText().isEmpty());
 }
 
@@ -248,9 +245,9 @@ TEST_F(RequestBindingTest, SecondRefreshWhileBusyIsIgnored)
     b.request.varList.Assign(CapabilitiesList());
     PointAt(b, s_sim->sim.Port());
     b.Refresh();
-    ASSERT_TRUE(b.busy);
+    ASSERT_TRUE(b.IsBusy());
     b.Refresh();
-    ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return !b.busy; }, 5000));
+    ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return !b.IsBusy(); }, 5000));
     vrqtest::ProcessPendingEvents(100);  // a second walk would deliver more rows now
     EXPECT_EQ(b.rows.size(), 4u);
     EXPECT_EQ(b.beforeRefresh, 1);
@@ -279,7 +276,7 @@ TEST_F(RequestBindingTest, BlockingSetRefreshesOnlyATableAskedTo)
         RecordingBinding b(&owner);
         b.request.varList.Assign(c.isTable ? table : scalar);
         PointAt(b, s_sim->sim.Port());
-        b.asyncMode = false;
+        b.SetAsync(false);
         if (c.isTable) {
             for (int i = 1; i < b.request.varList.Count(); ++i)
                 if (i != status) b.request.varList.Entry(i).flags |= VnFlag::Excluded;
@@ -321,7 +318,7 @@ TEST(BlockingWait, HoldsBackUserInputUntilTheWaitEnds)
     b.request.varList.Assign(
         MakeList({Def("1.3.6.1.4.1.32473.12.1.1.1", VnType::Integer, VnFlag::Read)}, VnKind::SVT_SV, 0));
     PointAt(b, vrqtest::FreeUdpPort(), 30, 0);
-    b.asyncMode = false;
+    b.SetAsync(false);
     bool timerRan = false;
     QTimer::singleShot(50, [&] {
         timerRan = true;

@@ -118,7 +118,7 @@ TEST_F(ConfigFormTest, BuiltWindowIsShownRefreshedAndFreedAfterClosing)
     vrqtest::ModalDriver driver([&](QWidget* modal) {
         auto* form = qobject_cast<TConfigForm*>(modal);
         ASSERT_NE(form, nullptr);
-        vrqtest::RunEventsUntil([&] { return seen->refreshes == 1 && !seen->busy; }, 5000);
+        vrqtest::RunEventsUntil([&] { return seen->refreshes == 1 && !seen->IsBusy(); }, 5000);
         refreshesSeen = seen->refreshes;
         form->Page(0)->Buttons()->closeButton->click();
     });
@@ -155,7 +155,7 @@ TEST_F(ConfigFormTest, FirstRefreshRunsOnceAfterTheWindowIsShown)
     vrqtest::ProcessPendingEvents(50);
     EXPECT_EQ(b->refreshes, 0);  // not before the window is shown
     form.show();
-    ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return b->refreshes == 1 && !b->busy; }, 5000));
+    ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return b->refreshes == 1 && !b->IsBusy(); }, 5000));
     form.hide();
     form.show();
     vrqtest::ProcessPendingEvents(100);
@@ -198,13 +198,13 @@ TEST_F(ConfigFormTest, TabsGrowTheWindowAndOnlyTheVisibleTabSends)
     EXPECT_EQ(b1->refreshes + b2->refreshes, 0);
     EXPECT_GE(form.width(), std::max(p1->width(), p2->width()));
     form.show();
-    ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return b1->refreshes == 1 && !b1->busy; }, 5000));
-    EXPECT_TRUE(b1->request.enabled);
-    EXPECT_FALSE(b2->request.enabled);
+    ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return b1->refreshes == 1 && !b1->IsBusy(); }, 5000));
+    EXPECT_TRUE(b1->IsEnabled());
+    EXPECT_FALSE(b2->IsEnabled());
     form.TabControl()->setCurrentIndex(1);
-    ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return b2->refreshes == 1 && !b2->busy; }, 5000));
-    EXPECT_FALSE(b1->request.enabled);
-    EXPECT_TRUE(b2->request.enabled);
+    ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return b2->refreshes == 1 && !b2->IsBusy(); }, 5000));
+    EXPECT_FALSE(b1->IsEnabled());
+    EXPECT_TRUE(b2->IsEnabled());
     EXPECT_EQ(form.ActiveBinding(), b2);
     EXPECT_EQ(b1->refreshes, 1);
 }
@@ -253,10 +253,10 @@ TEST_F(SlowConfigFormTest, LeavingATabStopsItsWalkAndTheNewTabRefreshesOnce)
     TSNMPPanel* p1 = form.AddListViewPage("Trunks", std::move(first));
     TSNMPPanel* p2 = form.AddListViewPage("Capabilities", std::move(second));
     form.show();
-    ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return b1->busy; }, 5000));
+    ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return b1->IsBusy(); }, 5000));
     form.TabControl()->setCurrentIndex(1);
     EXPECT_EQ(b2->refreshes, 1);
-    ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return !b1->busy && !b2->busy; }, 10000));
+    ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return !b1->IsBusy() && !b2->IsBusy(); }, 10000));
     // The first tab's walk ended with the answer that was on its way.
     EXPECT_EQ(b1->refreshes, 1);
     EXPECT_EQ(FirstColumn(p1).size(), 1);
@@ -275,16 +275,16 @@ TEST_F(SlowConfigFormTest, ComingBackToATabWhoseWalkIsStillOutstandingRestartsIt
     TSNMPPanel* p1 = form.AddListViewPage("Trunks", std::move(first));
     form.AddListViewPage("Capabilities", std::move(second));
     form.show();
-    ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return b1->busy; }, 5000));
+    ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return b1->IsBusy(); }, 5000));
     form.TabControl()->setCurrentIndex(1);
     form.TabControl()->setCurrentIndex(0);  // the first walk's answer is still on its way
-    ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return !b1->busy && !b2->busy; }, 10000));
+    ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return !b1->IsBusy() && !b2->IsBusy(); }, 10000));
     // A new walk of the first tab, and the stale one did not go on beside it:
     // every row once.
     EXPECT_EQ(b1->refreshes, 2);
     EXPECT_EQ(FirstColumn(p1), (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
     EXPECT_EQ(form.ActiveBinding(), b1);
-    EXPECT_FALSE(b2->request.enabled);
+    EXPECT_FALSE(b2->IsEnabled());
 }
 
 TEST_F(SlowConfigFormTest, ClosingDuringAWalkShowsTheOutstandingAnswerAndSendsNoMore)
@@ -296,7 +296,7 @@ TEST_F(SlowConfigFormTest, ClosingDuringAWalkShowsTheOutstandingAnswerAndSendsNo
     b->destroyed = &destroyed;
     TSNMPPanel* page = form.SetListViewPage(std::move(binding));
     form.show();
-    ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return b->busy; }, 5000));
+    ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return b->IsBusy(); }, 5000));
     page->Buttons()->closeButton->click();
     EXPECT_TRUE(destroyed);
     EXPECT_EQ(form.BindingCount(), 0);
@@ -329,7 +329,7 @@ TEST_F(SilentConfigFormTest, ClosingWaitsNoLongerThanTheRequestsTimeOutAndRetrie
     b->destroyed = &destroyed;
     form.SetListViewPage(std::move(binding));
     form.show();
-    ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return b->busy; }, 5000));
+    ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return b->IsBusy(); }, 5000));
     QElapsedTimer clock;
     clock.start();
     form.close();

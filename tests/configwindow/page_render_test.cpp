@@ -58,7 +58,7 @@ protected:
     void ShowAndRefresh(TConfigForm& form, paneltest::CountingBinding* b)
     {
         form.show();
-        ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return b->refreshes == 1 && !b->busy; }, 5000));
+        ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return b->refreshes == 1 && !b->IsBusy(); }, 5000));
         vrqtest::ProcessPendingEvents(50);
     }
     vrqtest::MessageRecorder boxes;
@@ -156,7 +156,7 @@ TEST_F(PageRenderTest, TabbedWindow)
     ExpectFrameParts(*p1);
     SaveRendering(&form, "tabbed-page-1");
     form.TabControl()->setCurrentIndex(1);
-    ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return !form.Binding(1)->busy; }, 5000));
+    ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return !form.Binding(1)->IsBusy(); }, 5000));
     vrqtest::ProcessPendingEvents(50);
     ExpectFrameParts(*p2);
     SaveRendering(&form, "tabbed-page-2");

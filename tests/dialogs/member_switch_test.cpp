@@ -64,14 +64,14 @@ protected:
     std::unique_ptr<TMSInformationForm> Open()
     {
         auto form = std::make_unique<TMSInformationForm>(&mainWindow);
-        EXPECT_TRUE(vrqtest::RunEventsUntil([&] { return !form->TableBinding().busy; }, 5000));
+        EXPECT_TRUE(vrqtest::RunEventsUntil([&] { return !form->TableBinding().IsBusy(); }, 5000));
         return form;
     }
 
     static void WaitIdle(TMSInformationForm& form)
     {
         EXPECT_TRUE(vrqtest::RunEventsUntil(
-            [&] { return !form.TableBinding().busy && !form.EditForm()->Binding().busy; }, 5000));
+            [&] { return !form.TableBinding().IsBusy() && !form.EditForm()->Binding().IsBusy(); }, 5000));
     }
 
     static int RowOf(const VnListView& list, const std::string& id)
@@ -205,7 +205,7 @@ TEST_F(MemberSwitchTest, ClosingDuringAWalkWaitsForItsAnswer)
     ASSERT_TRUE(slow.Start({"--delay", "300"})) << slow.sim.Output();
     PointSessionAt(slow.sim.Port());
     auto form = std::make_unique<TMSInformationForm>(&mainWindow);
-    ASSERT_TRUE(form->TableBinding().busy);
+    ASSERT_TRUE(form->TableBinding().IsBusy());
     form->close();
     EXPECT_EQ(form->EditForm(), nullptr);
     form.reset();

@@ -297,6 +297,12 @@ TEST_F(MethodListDialogTest, TypeChangesEnableTheGroupBoxAndARowClickShowsStored
     EXPECT_TRUE(d.ServerGroupEdit[0]->text().isEmpty());
     PickType(d, 0, "server-group");
     EXPECT_TRUE(d.ServerGroupEdit[0]->isEnabled());
+    // Choosing "server-group" starts with an empty group as well: a name
+    // typed for an earlier choice is not taken for the new one.
+    d.ServerGroupEdit[0]->setText("stale");
+    PickType(d, 0, "server-group");
+    EXPECT_TRUE(d.ServerGroupEdit[0]->isEnabled());
+    EXPECT_TRUE(d.ServerGroupEdit[0]->text().isEmpty());
 }
 
 TEST_F(MethodListDialogTest, IneffectiveMethodsAskAndNoSendsTheLeadingSlots)

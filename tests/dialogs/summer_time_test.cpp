@@ -130,7 +130,7 @@ protected:
     {
         VnSNMPRequest2Edits binding(nullptr);
         binding.request.varList.Assign(VnSNMPVarList(VnMib::SummerTime, VnKind::SVT_SV, 0));
-        binding.asyncMode = false;
+        binding.SetAsync(false);
         const std::vector<std::string> values{mode};
         binding.Set(false, false, "0", &values);
         sim.ClearSets();

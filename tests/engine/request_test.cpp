@@ -449,7 +449,7 @@ TEST_F(EngineTest, DisabledRequestSendsNothing)
     VnSNMPRequest req;
     Apply(req, Port(), kV2c);
     req.varList.Assign(WritableScalars(Profile()));
-    req.enabled = false;
+    req.SetEnabled(false);
     CompletionLog log;
     EXPECT_FALSE(req.Fetch(true));
     EXPECT_FALSE(req.FetchAsync(&CompletionLog::Record, &log, true));

@@ -174,7 +174,7 @@ TEST_F(FrontPanelTest, PollsBlockingEveryThreeSecondsWithOneSecondAndOneRetry)
     TPanelForm form(nullptr, &bar, panel, "2");
     ASSERT_NE(form.Leds(), nullptr);
     const VnSNMPRequest2Leds& leds = *form.Leds();
-    EXPECT_FALSE(leds.asyncMode);
+    EXPECT_FALSE(leds.IsAsync());
     EXPECT_EQ(leds.request.timeout, 100);
     EXPECT_EQ(leds.request.retries, 1);
     EXPECT_EQ(leds.request.varList.kind, VnKind::MVT_SV);

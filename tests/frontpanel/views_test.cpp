@@ -74,7 +74,7 @@ protected:
         s_sim->ClearSets();
     }
 
-    static bool Idle(VnSNMPRequest2Controls* binding) { return binding && !binding->busy; }
+    static bool Idle(VnSNMPRequest2Controls* binding) { return binding && !binding->IsBusy(); }
 
     static LoggingSimulator* s_sim;
     static bool s_started;
@@ -192,8 +192,20 @@ TEST_F(TrafficSegmentationTest, SetSendsExactlyTheTickedPortsOfTheSelectedRow)
     const std::string octets = LoggedOctets(sets[0][0]);
     ASSERT_GE(octets.size(), 4u) << sets[0][0];
     for (int p = 1; p <= 26; ++p) EXPECT_EQ(BitSet(octets, p - 1), ticked.count(p) > 0) << "port " << p;
-    // The walk after the SET has emptied the selection: Set waits for a row.
+    // The walk after the SET selects the same port's row again: the port
+    // beside the boxes and the boxes are that row's, as the device holds it.
     ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return Idle(form->Binding()); }, kWaitMs));
+    EXPECT_TRUE(SetAllowed());
+    ASSERT_GE(form->LV_TrafficForward->SelectedRow(), 0);
+    EXPECT_EQ(form->ST_Port->text(), QString::number(port));
+    EXPECT_EQ(form->Combo_Port->currentText(), QString::number(port));
+    for (int p = 1; p <= 26; ++p)
+        EXPECT_EQ(form->CheckBoxes[static_cast<size_t>(p - 1)]->isChecked(), ticked.count(p) > 0) << "port " << p;
+
+    // A walk with no row selected leaves no port's list in the boxes.
+    form->LV_TrafficForward->ClearSelection();
+    form->LV_TrafficForwardClick();
+    for (VnCheckBox* box : form->CheckBoxes) EXPECT_FALSE(box->isChecked());
     EXPECT_FALSE(SetAllowed());
 }
 
@@ -236,7 +248,7 @@ TEST_F(TrafficSegmentationTest, SelectedRowSetsThePortDisplay)
 TEST_F(TrafficSegmentationTest, RefreshWhileAWalkRunsIsIgnored)
 {
     form = std::make_unique<TTrafficSegmentationForm>(nullptr, QStringLiteral("127.0.0.1"));
-    ASSERT_TRUE(form->Binding()->busy);
+    ASSERT_TRUE(form->Binding()->IsBusy());
     form->BT_GetClick();
     ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return Idle(form->Binding()); }, kWaitMs));
     EXPECT_EQ(form->LV_TrafficForward->RowCount(), 26);
@@ -267,10 +279,10 @@ TEST(ViewClose, ClosingAViewDuringADelayedReadWaitsForItAndDropsIt)
         QDialog* view = c.open();
         VnSNMPRequest2Edits* binding = c.binding(view);
         ASSERT_NE(binding, nullptr) << c.name;
-        ASSERT_TRUE(binding->busy) << c.name;
+        ASSERT_TRUE(binding->IsBusy()) << c.name;
         view->reject();
-        EXPECT_FALSE(binding->busy) << c.name;
-        EXPECT_FALSE(binding->request.enabled) << c.name;
+        EXPECT_FALSE(binding->IsBusy()) << c.name;
+        EXPECT_FALSE(binding->IsEnabled()) << c.name;
         delete view;
         // Destroyed at once, the read still on the way.
         delete c.open();

@@ -121,7 +121,7 @@ void OpenAndWalkEveryPage(const std::string& viewerSwitch, int port)
         EXPECT_FALSE(binding->failed) << binding->lastError;
         EXPECT_EQ(binding->request.varList.caption, page.caption);
         // Only the page shown may send.
-        for (int j = 0; j < pages; ++j) EXPECT_EQ(form.Binding(j)->request.enabled, j == i) << j;
+        for (int j = 0; j < pages; ++j) EXPECT_EQ(form.Binding(j)->IsEnabled(), j == i) << j;
         auto* listPage = qobject_cast<TSNMPListViewPanel*>(form.Page(i));
         if (IsTablePage(page)) {
             ASSERT_NE(listPage, nullptr) << "a table is a list page";
@@ -289,7 +289,7 @@ TEST(ViewerWindowContent, SimulatorSystemGroupIsShownAndSetFromTheEditorPage)
     grid->Row(3).tick->setChecked(true);
     sim.ClearSets();
     page->Buttons()->setCheckedButton->click();
-    ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return !system->busy; }, kPageWaitMs));
+    ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return !system->IsBusy(); }, kPageWaitMs));
     const auto sets = sim.Sets();
     ASSERT_EQ(sets.size(), 1u);
     EXPECT_EQ(sets[0], (std::vector<std::string>{"1.3.6.1.2.1.1.4.0|4|network operations, room 2"}));

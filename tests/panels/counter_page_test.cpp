@@ -47,7 +47,7 @@ protected:
     void RefreshAndWait()
     {
         page->RefreshClick();
-        ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return !binding->busy; }, 5000));
+        ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return !binding->IsBusy(); }, 5000));
     }
     // The menu's item texts; a submenu as "title: item, item".
     static QStringList Texts(QMenu& menu)
@@ -141,10 +141,10 @@ TEST_F(CounterPageTest, AutoRefreshWalksOnEachTickOfItsInterval)
     for (int tick = 1; tick <= 3; ++tick) {
         FireTimer(watch.Timer());
         EXPECT_EQ(binding->refreshes, before + tick);
-        ASSERT_TRUE(binding->busy);
+        ASSERT_TRUE(binding->IsBusy());
         FireTimer(watch.Timer());  // the walk is still running: no second walk
         EXPECT_EQ(binding->refreshes, before + tick);
-        ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return !binding->busy; }, 5000));
+        ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return !binding->IsBusy(); }, 5000));
         EXPECT_GE(List().RowCount(), 2);
     }
     const auto menu = List().Tools()->BuildMenu();

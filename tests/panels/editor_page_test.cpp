@@ -44,9 +44,9 @@ protected:
     TEditsPanel& Grid() { return *page->EditsPanel(); }
     void RefreshBlocking()
     {
-        binding->asyncMode = false;
+        binding->SetAsync(false);
         page->RefreshClick();
-        binding->asyncMode = true;
+        binding->SetAsync(true);
     }
     VnEdit* EditOf(int row) { return Grid().Row(row).Edit(); }
     // The OIDs of the varbinds of the one SET the agent committed.
@@ -143,7 +143,7 @@ TEST_F(EditorPageTest, SetCheckedSendsTheTickedRowsOnlyAndPutsTheBindingBack)
     // The exclusions were for that one request; the mode is asynchronous again.
     for (int i = 0; i < binding->request.varList.Count(); ++i)
         EXPECT_FALSE(binding->request.varList.Entry(i).Has(VnFlag::Excluded)) << i;
-    EXPECT_TRUE(binding->asyncMode);
+    EXPECT_TRUE(binding->IsAsync());
     EXPECT_TRUE(boxes.Boxes().empty());
 }
 
@@ -178,7 +178,7 @@ TEST_F(EditorPageTest, EmptyEditorStopsTheSetOnlyWhenTicked)
         }
         for (int i = 0; i < binding->request.varList.Count(); ++i)
             EXPECT_FALSE(binding->request.varList.Entry(i).Has(VnFlag::Excluded)) << i;
-        EXPECT_TRUE(binding->asyncMode);
+        EXPECT_TRUE(binding->IsAsync());
         binding.reset();
         delete page;
     }
@@ -384,7 +384,7 @@ TEST_F(EditorPageTest, LimitedMulticastClickTicksEveryRowButStateAlone)
     EXPECT_EQ(boxes.Boxes()[0].text, QStringLiteral("Bad value of FromIP field!"));
     EXPECT_EQ(boxes.Boxes()[0].caption, QStringLiteral("Error"));
     EXPECT_TRUE(s_sim->Sets().empty());
-    EXPECT_TRUE(binding->asyncMode);
+    EXPECT_TRUE(binding->IsAsync());
 }
 
 // ---- port picker ----------------------------------------------------------

@@ -40,7 +40,7 @@ protected:
         }
         binding.reset();
         binding = MakeBinding(&host, VnMib::SummerTime, VnKind::SVT_SV, 0, Port());
-        binding->asyncMode = false;
+        binding->SetAsync(false);
         page = new TSNMPEditorPanel(&host, binding.get());
         page->FitHostForm(&host);
         TEditsPanel& grid = *page->EditsPanel();

@@ -58,7 +58,7 @@ protected:
     void RefreshAndWait()
     {
         page->RefreshClick();
-        ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return !binding->busy; }, 5000));
+        ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return !binding->IsBusy(); }, 5000));
     }
     // The list row whose index cell is `index`, or -1.
     int RowOf(const QString& index)
@@ -193,7 +193,7 @@ TEST_F(TablePageTest, AddEditAndDeleteSendExactlyTheirVariables)
     ASSERT_EQ(add.Calls(), 1);
     EXPECT_EQ(CommittedSets(), (std::vector<std::vector<std::string>>{
                                    {kTrunk + "2.5=Test5", kTrunk + "3.5=3", kTrunk + "6.5=3", kTrunk + "7.5=4"}}));
-    ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return !binding->busy && RowOf(QStringLiteral("5")) >= 0; }, 5000));
+    ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return !binding->IsBusy() && RowOf(QStringLiteral("5")) >= 0; }, 5000));
     EXPECT_EQ(Grid().parentWidget(), gridHome);
     EXPECT_TRUE(Grid().isHidden());
     EXPECT_TRUE(boxes.Boxes().empty());
@@ -227,7 +227,7 @@ TEST_F(TablePageTest, AddEditAndDeleteSendExactlyTheirVariables)
     EXPECT_EQ(stateCombo->Items(), allStates);
     EXPECT_EQ(Grid().Row(Name).editor->width(), 200);
     EXPECT_EQ(Grid().parentWidget(), gridHome);
-    ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return !binding->busy && RowOf(QStringLiteral("5")) >= 0; }, 5000));
+    ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return !binding->IsBusy() && RowOf(QStringLiteral("5")) >= 0; }, 5000));
     EXPECT_EQ(List().Cell(RowOf(QStringLiteral("5")), Name), QStringLiteral("Renamed"));
 
     // ---- Delete ----
@@ -240,11 +240,11 @@ TEST_F(TablePageTest, AddEditAndDeleteSendExactlyTheirVariables)
     EXPECT_EQ(boxes.Boxes()[0].caption, QStringLiteral("Delete"));
     EXPECT_EQ(boxes.Boxes()[0].buttons, VnMessageButtons::YesNo);
     EXPECT_EQ(CommittedSets(), (std::vector<std::vector<std::string>>{{kTrunk + "7.5=6"}}));
-    ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return !binding->busy; }, 5000));
+    ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return !binding->IsBusy(); }, 5000));
     EXPECT_EQ(RowOf(QStringLiteral("5")), -1);
     for (int i = 0; i < binding->request.varList.Count(); ++i)
         EXPECT_FALSE(binding->request.varList.Entry(i).Has(VnFlag::Excluded)) << i;
-    EXPECT_TRUE(binding->asyncMode);
+    EXPECT_TRUE(binding->IsAsync());
 }
 
 TEST_F(TablePageTest, DeleteAnsweredNoSendsNothing)
@@ -334,14 +334,14 @@ TEST_F(TablePageTest, RefreshIsIgnoredWhileAWalkRuns)
 {
     MakePage();
     page->RefreshClick();
-    ASSERT_TRUE(binding->busy);
+    ASSERT_TRUE(binding->IsBusy());
     page->RefreshClick();
     page->RefreshClick();
     EXPECT_EQ(binding->refreshes, 1);
-    ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return !binding->busy; }, 5000));
+    ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return !binding->IsBusy(); }, 5000));
     page->RefreshClick();
     EXPECT_EQ(binding->refreshes, 2);
-    ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return !binding->busy; }, 5000));
+    ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return !binding->IsBusy(); }, 5000));
 }
 
 // Delete during a walk, with replies slow enough to select a row while the
@@ -372,7 +372,7 @@ TEST_F(SlowTablePageTest, EditDuringAWalkStopsItBeforeTheDialogOpens)
     MakePage(true, VnMib::PortTrunkTable, s_slow->sim.Port());
     page->RefreshClick();
     ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return List().RowCount() >= 1; }, 5000));
-    ASSERT_TRUE(binding->busy);
+    ASSERT_TRUE(binding->IsBusy());
     List().SelectRow(0);
     bool busyInDialog = true;
     bool enabledInDialog = false;
@@ -380,8 +380,8 @@ TEST_F(SlowTablePageTest, EditDuringAWalkStopsItBeforeTheDialogOpens)
     vrqtest::ModalDriver edit([&](QWidget* modal) {
         auto* dialog = qobject_cast<TRowDialog*>(modal);
         ASSERT_NE(dialog, nullptr);
-        busyInDialog = binding->busy;
-        enabledInDialog = binding->request.enabled;
+        busyInDialog = binding->IsBusy();
+        enabledInDialog = binding->IsEnabled();
         nameInDialog = dialog->EditsPanel()->Row(Name).Edit()->text();
         dialog->reject();
     });
@@ -398,7 +398,7 @@ TEST_F(SlowTablePageTest, DeleteDuringAWalkStopsItFirstAndDeletesTheSelectedRow)
     MakePage(true, VnMib::PortTrunkTable, s_slow->sim.Port());
     page->RefreshClick();
     ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return List().RowCount() >= 1; }, 5000));
-    ASSERT_TRUE(binding->busy);  // the next row is on its way
+    ASSERT_TRUE(binding->IsBusy());  // the next row is on its way
     List().SelectRow(0);
     const std::string key = List().Cell(0, Index).toStdString();
     boxes.Answer(VnMessageAnswer::Yes);
@@ -407,7 +407,7 @@ TEST_F(SlowTablePageTest, DeleteDuringAWalkStopsItFirstAndDeletesTheSelectedRow)
     for (const auto& set : s_slow->Sets())
         for (const std::string& vb : set) oids.push_back(vb.substr(0, vb.find('|')));
     EXPECT_EQ(oids, (std::vector<std::string>{kTrunk + "7." + key}));
-    ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return !binding->busy; }, 5000));
+    ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return !binding->IsBusy(); }, 5000));
     EXPECT_EQ(RowOf(QString::fromStdString(key)), -1);
 }
 

@@ -89,7 +89,7 @@ inline bool PageReadEnded(TConfigForm& window, int index)
 {
     TSNMPPanel* page = window.Page(index);
     VnSNMPRequest2Edits* binding = window.Binding(index);
-    return page && binding && !binding->busy && page->MsgPanel() &&
+    return page && binding && !binding->IsBusy() && page->MsgPanel() &&
            !page->MsgPanel()->Memo()->toPlainText().trimmed().isEmpty();
 }
 

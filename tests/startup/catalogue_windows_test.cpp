@@ -131,7 +131,7 @@ WindowSeen Open(TMainForm& form, const VnMenuEntry& entry)
             // nothing held back from painting.
             if (QTabWidget* tabs = window.TabControl()) {
                 tabs->setCurrentIndex(0);
-                vrqtest::RunEventsUntil([&] { return !window.Binding(0)->busy; }, 10000);
+                vrqtest::RunEventsUntil([&] { return !window.Binding(0)->IsBusy(); }, 10000);
             }
             ReleasePaintHolds(&window);
             window.grab().save(dir + "/window-" + entry.handler + ".png");
