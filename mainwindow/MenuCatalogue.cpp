@@ -739,7 +739,9 @@ constinit const VnMenuEntry kEntries[] = {
             Vars(VnMib::L3IpFdbTable, "1.3.6.1.4.1.32473.11.55.1.3.2.2.1.1", 4, 2, 1)).Hidden(),
     ListView({"Layer3 Management", "IP Static Route"},
             "IPStaticRoute1Click", Prefix("IP Static Route Information: "),
-            Vars(VnMib::L3IpStaticRouteTable, "1.3.6.1.4.1.32473.11.55.1.3.2.4.1", 6, 2, 1)).Hidden(),
+            // Three key columns (destination, mask, backup state) make a route's
+            // instance; with one, every Edit addressed a row that is not there.
+            Vars(VnMib::L3IpStaticRouteTable, "1.3.6.1.4.1.32473.11.55.1.3.2.4.1", 6, 2, 3)).Hidden(),
     Viewer({"Layer3 Management", "RIP2 (RFC1724)"}, "RIP2RFC17241Click", "/TLayer3_RIP2"),
     Menu({"Layer3 Management", "OSPF (RFC1850)"}),
     Viewer({"Layer3 Management", "OSPF (RFC1850)", "OSPF General"}, "OSPFGeneral1Click", "/TLayer3_OSPF"),

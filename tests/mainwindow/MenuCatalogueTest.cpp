@@ -304,8 +304,9 @@ TEST(MenuCatalogueVarLists, HandlersNamedAsUsersOfATableBuildFromIt)
 TEST(MenuCatalogueVarLists, KindsAndKeyCountsAreThoseTheDescriptorTablesAllow)
 {
     // Key counts by kind: scalars none, one instance at most one, tables
-    // edited in place up to two, other tables one to four.
-    const std::map<int, std::pair<int, int>> keyRange = {{0, {0, 0}}, {1, {0, 1}}, {2, {0, 2}}, {3, {1, 4}}};
+    // edited in place up to three (the static routes: destination, mask and
+    // backup state), other tables one to four.
+    const std::map<int, std::pair<int, int>> keyRange = {{0, {0, 0}}, {1, {0, 1}}, {2, {0, 3}}, {3, {1, 4}}};
     for (const VnMenuEntry& entry : Entries()) {
         for (const VnMenuVarList& list : ListsOf(entry)) {
             SCOPED_TRACE(Where(entry) + " " + list.root);
@@ -816,3 +817,22 @@ TEST(MenuCatalogueTotals, CountsMatchTheDocumentedFigures)
 }
 
 }  // namespace
+
+TEST(MenuCatalogueVarLists, KeyCountsNameEveryKeyColumnOfATable)
+{
+    // A table's instance is built from its first key-count columns: a key
+    // count short of the columns the descriptor table marks as keys would
+    // address another row (or none) with every Edit.
+    for (const VnMenuEntry& entry : Entries()) {
+        for (const VnMenuVarList& list : ListsOf(entry)) {
+            if (list.kind != VnKind::MVT_FMV && list.kind != VnKind::MVT_UMV) continue;
+            SCOPED_TRACE(Where(entry) + " " + list.root);
+            int keys = 0;
+            while (list.table[keys].oid && (list.table[keys].flags & VnFlag::Key)) ++keys;
+            bool writable = false;
+            for (int i = keys; list.table[i].oid; ++i) writable = writable || (list.table[i].flags & VnFlag::Write);
+            if (!writable) continue;  // a read-only table is only walked
+            EXPECT_GE(list.keyCount, keys);
+        }
+    }
+}
