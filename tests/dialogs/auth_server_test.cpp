@@ -364,7 +364,7 @@ TEST_F(AuthServerDialogTest, ServerGroupControlAddsAndRemovesAMember)
 
     // The time of the answer on the 12-hour clock of every status line.
     const QLocale locale;
-    const QRegularExpression done(QStringLiteral("^Set: Ok!\\. Receive at ((0[1-9]|1[0-2]):[0-5]\\d:[0-5]\\d (%1|%2))\\.$")
+    const QRegularExpression done(QStringLiteral("^Set: Ok!\\. Receive at ((0[1-9]|1[0-2]):([0-5]\\d):([0-5]\\d) (%1|%2))\\.$")
                                       .arg(QRegularExpression::escape(locale.amText()),
                                            QRegularExpression::escape(locale.pmText())));
     struct Step {
@@ -384,9 +384,8 @@ TEST_F(AuthServerDialogTest, ServerGroupControlAddsAndRemovesAMember)
         const QRegularExpressionMatch match = done.match(d.StatusText());
         ASSERT_TRUE(match.hasMatch()) << d.StatusText().toStdString();
         // The time shown lies between the click and its return (to the second).
-        const QStringList clock = match.captured(1).split(QRegularExpression(QStringLiteral("[: ]")));
-        const int hour = clock[0].toInt() % 12 + (clock[3] == locale.pmText() ? 12 : 0);
-        const QTime shown(hour, clock[1].toInt(), clock[2].toInt());
+        const int hour = match.captured(2).toInt() % 12 + (match.captured(5) == locale.pmText() ? 12 : 0);
+        const QTime shown(hour, match.captured(3).toInt(), match.captured(4).toInt());
         const QTime from(before.hour(), before.minute(), before.second());
         if (from <= after) {  // not across midnight
             EXPECT_TRUE(from <= shown && shown <= after) << match.captured(1).toStdString();
