@@ -8,8 +8,10 @@
 #include "acl_dialog_test_util.h"
 #include "VnControls.h"
 
+#include <QLocale>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTime>
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
@@ -360,7 +362,11 @@ TEST_F(AuthServerDialogTest, ServerGroupControlAddsAndRemovesAMember)
     EXPECT_TRUE(Sets().empty());
     EXPECT_TRUE(boxes.Texts().empty());
 
-    const QRegularExpression done(QStringLiteral("^Set: Ok!\\. Receive at .+\\.$"));
+    // The time of the answer on the 12-hour clock of every status line.
+    const QLocale locale;
+    const QRegularExpression done(QStringLiteral("^Set: Ok!\\. Receive at ((0[1-9]|1[0-2]):([0-5]\\d):([0-5]\\d) (%1|%2))\\.$")
+                                      .arg(QRegularExpression::escape(locale.amText()),
+                                           QRegularExpression::escape(locale.pmText())));
     struct Step {
         const char* rowState;
         int value;
@@ -369,11 +375,21 @@ TEST_F(AuthServerDialogTest, ServerGroupControlAddsAndRemovesAMember)
         SCOPED_TRACE(s.rowState);
         s_sim->ClearSets();
         FillMember(d, "grpX", "10.3.3.3", "radius", s.rowState);
+        const QTime before = QTime::currentTime();
         d.Button1Click();
+        const QTime after = QTime::currentTime();
         ASSERT_EQ(Sets().size(), 1u) << d.StatusText().toStdString();
         EXPECT_EQ(Sets()[0], (std::vector<std::string>{kMember + "4" + MemberKey("grpX", "10.3.3.3", 4) + "|2|" +
                                                        std::to_string(s.value)}));
-        EXPECT_TRUE(done.match(d.StatusText()).hasMatch()) << d.StatusText().toStdString();
+        const QRegularExpressionMatch match = done.match(d.StatusText());
+        ASSERT_TRUE(match.hasMatch()) << d.StatusText().toStdString();
+        // The time shown lies between the click and its return (to the second).
+        const int hour = match.captured(2).toInt() % 12 + (match.captured(5) == locale.pmText() ? 12 : 0);
+        const QTime shown(hour, match.captured(3).toInt(), match.captured(4).toInt());
+        const QTime from(before.hour(), before.minute(), before.second());
+        if (from <= after) {  // not across midnight
+            EXPECT_TRUE(from <= shown && shown <= after) << match.captured(1).toStdString();
+        }
         // What the user typed stays (the re-read does not replace it).
         EXPECT_EQ(d.edtGroupName->text(), "grpX");
         EXPECT_EQ(d.edtIPAddr->text(), "10.3.3.3");

@@ -199,6 +199,94 @@ TEST_F(MemberSwitchTest, RefusedAddsSendNothing)
     EXPECT_TRUE(s_sim->Sets().empty());
 }
 
+// Member 5 as the device lists it.
+std::vector<std::string> MemberFiveSeed()
+{
+    return {kColumn + "1.5|2|5",  kColumn + "2.5|4|ms5", kColumn + "3.5|4x|0011223344AA", kColumn + "4.5|4|1.00",
+            kColumn + "5.5|4|L2", kColumn + "6.5|4|VRQ", kColumn + "7.5|2|60",
+            kColumn + "8.5|2|3",  kColumn + "9.5|4|pw", kColumn + "10.5|2|1"};
+}
+
+TEST_F(MemberSwitchTest, AFailedDeleteSaysWhyAndTheMemberStays)
+{
+    enum class Failure { Refused, NoAnswer };
+    struct Case {
+        const char* name;
+        Failure failure;
+        const char* message;  // the box the add dialog's binding shows
+    };
+    const Case cases[] = {
+        {"refused: written with the read community", Failure::Refused, "(SNMP) Cannot access variable, No Access!"},
+        {"no answer: the agent stopped", Failure::NoAnswer, "(SNMPClass) SNMP request timed out!"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LoggingSimulator agent;
+        ASSERT_TRUE(agent.StartWithSeed(MemberFiveSeed())) << agent.sim.Output();
+        const int port = agent.sim.Port();
+        PointSessionAt(port, 20);
+        auto form = Open();
+        ASSERT_GE(RowOf(*form->ListView1, "5"), 0);
+        VnSNMPRequest2Edits& edit = form->EditForm()->Binding();
+        VnSNMPVarList& editList = edit.request.varList;
+        const int32_t flags1 = editList.Entry(1).flags;
+        const int32_t flags2 = editList.Entry(2).flags;
+        if (c.failure == Failure::Refused) {
+            edit.request.security.writeCommunity = "rdcomm";
+        } else {
+            agent.sim.Stop();
+            form->TableBinding().request.timeout = 20;  // its re-read fails as quickly
+        }
+        boxes.Clear();
+        const QString memoBefore = form->Memo1->toPlainText();
+        form->ListView1->SelectRow(RowOf(*form->ListView1, "5"));
+        form->DeleteButtonClick();
+        EXPECT_FALSE(form->DeleteButton->isEnabled());
+        // The answer comes later: a box with the reason, and nothing else
+        // claims the member gone.
+        EXPECT_TRUE(vrqtest::RunEventsUntil([&] { return !boxes.Boxes().empty(); }, 5000));
+        WaitIdle(*form);
+        vrqtest::ProcessPendingEvents(50);
+        ASSERT_EQ(boxes.Texts().size(), 1u);
+        EXPECT_EQ(boxes.Texts()[0].toStdString(), c.message);
+        EXPECT_TRUE(agent.Sets().empty());
+        const QString memo = form->Memo1->toPlainText();
+        EXPECT_TRUE(memo.startsWith(memoBefore));
+        for (const QString& line : memo.mid(memoBefore.size()).split('\n', Qt::SkipEmptyParts))
+            EXPECT_FALSE(line.startsWith("Set:") && line.contains("Ok!")) << line.toStdString();
+        if (c.failure == Failure::Refused) {
+            EXPECT_GE(RowOf(*form->ListView1, "5"), 0) << "the re-read after Delete still lists it";
+        }
+        EXPECT_EQ(editList.Entry(1).flags, flags1);
+        EXPECT_EQ(editList.Entry(2).flags, flags2);
+
+        // Put right, the same Delete goes through: the member was there all along.
+        if (c.failure == Failure::Refused) {
+            edit.request.security.writeCommunity = "wrcomm1";
+        } else {
+            ASSERT_TRUE(agent.sim.Start({"--dir", agent.dir.Path() + "/agent", "--set-log", agent.log, "--seed",
+                                         agent.dir.Path() + "/seed.snmprec"},
+                                        port))
+                << agent.sim.Output();
+        }
+        form->GetButtonClick();
+        WaitIdle(*form);
+        const int row = RowOf(*form->ListView1, "5");
+        ASSERT_GE(row, 0);
+        boxes.Clear();
+        form->ListView1->SelectRow(row);
+        form->DeleteButtonClick();
+        WaitIdle(*form);
+        vrqtest::ProcessPendingEvents(50);
+        EXPECT_TRUE(boxes.Texts().empty());
+        ASSERT_EQ(agent.Sets().size(), 1u);
+        EXPECT_EQ(agent.Sets()[0], std::vector<std::string>{kColumn + "10.5|2|6"});
+        form->GetButtonClick();
+        WaitIdle(*form);
+        EXPECT_EQ(RowOf(*form->ListView1, "5"), -1);
+    }
+}
+
 TEST_F(MemberSwitchTest, ClosingDuringAWalkWaitsForItsAnswer)
 {
     LoggingSimulator slow;

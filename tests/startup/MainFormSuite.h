@@ -40,11 +40,12 @@ protected:
     void TearDown() override { fs::current_path(previous); }
 
     // A main window started with these arguments, as a module installed in
-    // /opt/orvex/bin with no configuration store.
-    std::unique_ptr<TMainForm> Start(const std::vector<std::string>& args)
+    // /opt/orvex/bin (or at `exePath`) with no configuration store.
+    std::unique_ptr<TMainForm> Start(const std::vector<std::string>& args,
+                                     const std::string& exePath = "/opt/orvex/bin/vrq6402")
     {
         return std::make_unique<TMainForm>(
-            MainFormStart{args, "/opt/orvex/bin/vrq6402", QString::fromStdString(dir.Str("none.ini"))});
+            MainFormStart{args, exePath, QString::fromStdString(dir.Str("none.ini"))});
     }
 
     TempDir dir;

@@ -1,6 +1,7 @@
 // The main window's own commands and small windows: the viewer command line
-// and launch, the connection settings dialog and its file, the progress
-// window, the about box, the exit confirmation and the RMON-state read.
+// and launch, the connection settings dialog, its file and the restart prompt
+// after it, the progress window, the about box, the exit confirmation, the
+// RMON-state read, and the SNMP version of the two Counter64 tables.
 
 #include "DeviceCommands.h"
 #include "GuiTestSupport.h"
@@ -9,6 +10,7 @@
 #include "Mainunit.h"
 #include "MenuCatalogue.h"
 #include "MibTables.h"
+#include "ModalDriver.h"
 #include "TConfigForm.h"
 #include "TEditsPanel.h"
 #include "TListViewPanel.h"
@@ -713,6 +715,145 @@ TEST_F(MainWindowParts, Counter64QuestionSwitchesTheSessionOnlyOnOk)
         EXPECT_EQ(boxes.Boxes()[0].caption, "Changes SNMP Version");
         EXPECT_EQ(GlobalSessionSettings().security.version, answer == VnMessageAnswer::Ok ? 1 : 0);
     }
+}
+
+std::vector<std::string> StdTexts(const std::vector<QString>& texts)
+{
+    std::vector<std::string> out;
+    for (const QString& text : texts) out.push_back(text.toStdString());
+    return out;
+}
+
+TEST_F(MainWindowParts, SnmpConfigureOffersTheRestartOnlyWhenTheVersionChanged)
+{
+    // EmsMode: the module lives directly below varnok_ems and keeps its file there.
+    fs::create_directories(dir.Path() / "varnok_ems" / "bin");
+    const std::string exe = dir.Str("varnok_ems/bin/vrq6402");
+    const fs::path file = dir.Path() / "varnok_ems" / "bin" / "192.0.2.9.cfg";
+    const QString prompt = QString::fromLatin1(kVersionChangedText);
+    const QString exit = QStringLiteral("Are you sure to exit?");
+    struct Case {
+        const char* name;
+        int version;  // the radio item chosen before OK; -1: the dialog is left with Exit
+        std::vector<VnMessageAnswer> answers;
+        std::vector<QString> boxes;
+        bool stillOpen;
+    };
+    // Started without a file, the module compares against SNMPv1. The Exit
+    // case follows a change: the flag of the dialog before does not linger.
+    const Case cases[] = {
+        {"SNMPv2c, No", 1, {VnMessageAnswer::No}, {prompt}, true},
+        {"Exit after a change", -1, {}, {}, true},
+        {"SNMPv1 kept", 0, {}, {}, true},
+        {"SNMPv3, Yes, then No to the exit", 2, {VnMessageAnswer::Yes, VnMessageAnswer::No}, {prompt, exit}, true},
+        {"SNMPv2c, Yes, Yes", 1, {VnMessageAnswer::Yes, VnMessageAnswer::Yes}, {prompt, exit}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        fs::remove(file);
+        auto form = Start({"/I192.0.2.9"}, exe);
+        ASSERT_TRUE(form->EmsMode());
+        ASSERT_NE(form->SnmpConfigureAction(), nullptr);
+        EXPECT_TRUE(form->SnmpConfigureAction()->isVisible());
+        form->show();
+        boxes.Clear();
+        for (VnMessageAnswer answer : c.answers) boxes.Answer(answer);
+        bool dialogSeen = false;
+        vrqtest::ModalDriver driver([&](QWidget* modal) {
+            auto* dialog = qobject_cast<TfrmConfigSNMP*>(modal);
+            dialogSeen = dialog != nullptr;
+            if (!dialog) {
+                modal->close();
+                return;
+            }
+            if (c.version < 0) {
+                dialog->btnExit->click();
+                return;
+            }
+            dialog->rgpSNMPVersion->SetItemIndex(c.version);
+            dialog->rgpSNMPVersionClick();
+            if (c.version == 2) {
+                dialog->cbxSecurityName->setCurrentIndex(1);
+                dialog->cbxSecurityLevel->setCurrentIndex(1);
+                dialog->cbxAuthProtocol->setCurrentIndex(1);
+                dialog->cbxPrivProtocol->setCurrentIndex(0);
+            }
+            dialog->btnOk->click();
+        });
+        form->SnmpConfigureAction()->trigger();
+        EXPECT_EQ(driver.Calls(), 1);
+        EXPECT_TRUE(dialogSeen);
+        EXPECT_EQ(fs::exists(file), c.version >= 0);
+        EXPECT_EQ(StdTexts(boxes.Texts()), StdTexts(c.boxes));
+        if (!boxes.Boxes().empty()) {
+            EXPECT_EQ(boxes.Boxes()[0].buttons, VnMessageButtons::YesNo);
+        }
+        EXPECT_EQ(form->isVisible(), c.stillOpen);
+        // The running session keeps the version it started with.
+        EXPECT_EQ(GlobalSessionSettings().security.version, 0);
+    }
+}
+
+// The column of a list view whose caption is `caption`, or -1.
+int ColumnNamed(const VnListView& list, const QString& caption)
+{
+    for (int c = 0; c < list.ColumnCount(); ++c)
+        if (list.ColumnCaption(c) == caption) return c;
+    return -1;
+}
+
+TEST_F(MainWindowParts, IfxTableReadsOverSnmpV2cWhileTheSessionStaysOnSnmpV1)
+{
+    // A 64-bit counter above 2^32 on port 3: only SNMPv2c can carry it.
+    vrqtest::LoggingSimulator sim;
+    ASSERT_TRUE(sim.StartWithSeed({"1.3.6.1.2.1.31.1.1.1.6.3|70|5000000000"})) << sim.sim.Output();
+    // "/v0" is SNMPv1 in the session's numbering ("/v1" would be SNMPv2c).
+    auto form = Start({"/I127.0.0.1", "/t" + std::to_string(sim.sim.Port()), "/v0"});
+    ASSERT_EQ(GlobalSessionSettings().security.version, 0);
+
+    struct Read {
+        bool opened = false;
+        bool ended = false;
+        int version = -1;     // of the window's request
+        int rows = -1;
+        QString status;
+        QString port3Octets;  // "IF HC In Octets" of the row named Port3
+    };
+    auto open = [&](const char* handler) {
+        Read read;
+        const VnMenuEntry* entry = VnMenu::FindByHandler(handler);
+        if (!entry) return read;
+        read.opened = RunItemAndInspect<TConfigForm>(*form, *entry, 8000, FirstRefreshEnded, [&](TConfigForm& w, bool ended) {
+            read.ended = ended;
+            read.version = w.Binding(0)->request.security.version;
+            read.status = w.Page(0)->MsgPanel()->Memo()->toPlainText();
+            if (auto* table = dynamic_cast<TSNMPListViewPanel*>(w.Page(0))) {
+                const VnListView& list = *table->ListViewPanel()->ListView();
+                read.rows = list.RowCount();
+                const int name = ColumnNamed(list, "IF Name");
+                const int octets = ColumnNamed(list, "IF HC In Octets");
+                for (int r = 0; r < list.RowCount() && name >= 0 && octets >= 0; ++r)
+                    if (list.Cell(r, name) == "Port3") read.port3Octets = list.Cell(r, octets);
+            }
+            w.close();
+        });
+        return read;
+    };
+
+    const Read ifx = open("IFXTable1Click");
+    ASSERT_TRUE(ifx.opened);
+    EXPECT_TRUE(ifx.ended);
+    EXPECT_TRUE(boxes.Texts().empty()) << "nothing is asked";
+    EXPECT_EQ(ifx.version, 1);
+    EXPECT_TRUE(ifx.status.contains("Ok!")) << ifx.status.toStdString();
+    EXPECT_EQ(ifx.rows, 26);
+    EXPECT_EQ(ifx.port3Octets.toStdString(), "5000000000");
+    // The session, and so every other window, stays on SNMPv1.
+    EXPECT_EQ(GlobalSessionSettings().security.version, 0);
+    const Read other = open("BasicInfo1Click");
+    ASSERT_TRUE(other.opened);
+    EXPECT_EQ(other.version, 0);
+    EXPECT_TRUE(other.status.contains("Ok!")) << other.status.toStdString();
 }
 
 }  // namespace
