@@ -245,18 +245,38 @@ TEST_F(StpDialogTest, WaitWindowOnlyAfterAnAcceptedVersionChangeOnARunningTree)
 
 TEST_F(StpDialogTest, ARefusedSetLeavesTheRememberedVersion)
 {
-    auto d = Open();
-    const QString remembered = stSTP->text();
-    const char* other = remembered == "rstp" ? "stp" : "rstp";
-    Fill(*d, Valid(other));
-    // Nobody answers on this port: the SET times out.
-    d->FullGroup().request.device.port = static_cast<uint16_t>(vrqtest::FreeUdpPort());
-    d->FullGroup().request.timeout = 20;
-    d->FullGroup().request.retries = 0;
-    d->BT_SetClick();
-    EXPECT_TRUE(d->StatusText().contains("timed out")) << d->StatusText().toStdString();
-    EXPECT_EQ(stSTP->text(), remembered);
-    EXPECT_EQ(waitWindows, 0);
+    // The device refuses (the write goes with the read community) or nobody
+    // answers: either way the status line reports the Set, nothing was
+    // applied and the remembered version stays.
+    struct Case {
+        const char* name;
+        bool timeOut;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"refused by the device", false, "No Access!"},
+        {"timed out", true, "timed out"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto d = Open();
+        const QString remembered = stSTP->text();
+        const char* other = remembered == "rstp" ? "stp" : "rstp";
+        Fill(*d, Valid(other));
+        if (c.timeOut) {
+            d->FullGroup().request.device.port = static_cast<uint16_t>(vrqtest::FreeUdpPort());
+            d->FullGroup().request.timeout = 20;
+            d->FullGroup().request.retries = 0;
+        } else {
+            d->FullGroup().request.security.writeCommunity = d->FullGroup().request.security.readCommunity;
+        }
+        d->BT_SetClick();
+        EXPECT_TRUE(d->StatusText().startsWith("Set: ")) << d->StatusText().toStdString();
+        EXPECT_TRUE(d->StatusText().contains(c.error)) << d->StatusText().toStdString();
+        EXPECT_TRUE(s_sim->Sets().empty());
+        EXPECT_EQ(stSTP->text(), remembered);
+        EXPECT_EQ(waitWindows, 0);
+    }
 }
 
 }  // namespace

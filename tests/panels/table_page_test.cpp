@@ -247,6 +247,40 @@ TEST_F(TablePageTest, AddEditAndDeleteSendExactlyTheirVariables)
     EXPECT_TRUE(binding->IsAsync());
 }
 
+TEST_F(TablePageTest, ARefusedEditKeepsTheDialogAndWhatWasTyped)
+{
+    MakePage();
+    RefreshAndWait();
+    ASSERT_GE(List().RowCount(), 1);
+    List().SelectRow(0);
+    const std::string key = List().Cell(0, Index).toStdString();
+    bool openAfterRefusal = false;
+    QString typedAfterRefusal;
+    vrqtest::ModalDriver edit([&](QWidget* modal) {
+        auto* dialog = qobject_cast<TRowDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        TEditsPanel& grid = *dialog->EditsPanel();
+        TCtrlBtnPanel& column = *dialog->Frame()->Buttons();
+        grid.Row(Name).Edit()->setText(QStringLiteral("Typed9"));
+        grid.Row(Name).tick->setChecked(true);
+        // Written with the read community: the device refuses it.
+        binding->request.security.writeCommunity = binding->request.security.readCommunity;
+        column.setCheckedButton->click();
+        openAfterRefusal = dialog->isVisible() && dialog->result() == 0;
+        typedAfterRefusal = grid.Row(Name).Edit()->text();
+        // Put right, the same dialog sends what is still typed and closes.
+        binding->request.security.writeCommunity = "wrcomm1";
+        column.setCheckedButton->click();
+    });
+    page->Buttons()->editButton->click();
+    ASSERT_EQ(edit.Calls(), 1);
+    EXPECT_TRUE(openAfterRefusal);
+    EXPECT_EQ(typedAfterRefusal, QStringLiteral("Typed9"));
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_TRUE(boxes.Boxes()[0].text.contains("No Access")) << boxes.Boxes()[0].text.toStdString();
+    EXPECT_EQ(CommittedSets(), (std::vector<std::vector<std::string>>{{kTrunk + "2." + key + "=Typed9"}}));
+}
+
 TEST_F(TablePageTest, DeleteAnsweredNoSendsNothing)
 {
     MakePage();
@@ -344,14 +378,15 @@ TEST_F(TablePageTest, RefreshIsIgnoredWhileAWalkRuns)
     ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return !binding->IsBusy(); }, 5000));
 }
 
-// Delete during a walk, with replies slow enough to select a row while the
-// walk still runs.
+// Edit and Delete during a walk, with every reply later than the request's
+// one-second time-out (one retry): the wait for the walk's end must outlast
+// a try, or the walk goes on under the dialog.
 class SlowTablePageTest : public TablePageTest {
 protected:
     static void SetUpTestSuite()
     {
         s_slow = new vrqtest::LoggingSimulator;
-        s_slowStarted = s_slow->Start({"--delay", "300"});
+        s_slowStarted = s_slow->Start({"--delay", "1500"});
     }
     static void TearDownTestSuite()
     {
@@ -393,6 +428,36 @@ TEST_F(SlowTablePageTest, EditDuringAWalkStopsItBeforeTheDialogOpens)
     EXPECT_TRUE(s_slow->Sets().empty());
 }
 
+TEST_F(SlowTablePageTest, NoWalkChangesTheRowsWhileARowDialogIsOpen)
+{
+    MakePage(true, VnMib::PortTrunkTable, s_slow->sim.Port());
+    page->RefreshClick();
+    ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return List().RowCount() >= 1; }, 5000));
+    ASSERT_TRUE(binding->IsBusy());
+    List().SelectRow(0);
+    int rowsAtOpen = -1;
+    int rowsLater = -1;
+    int refreshesAtOpen = -1;
+    int refreshesLater = -1;
+    bool busyLater = true;
+    vrqtest::ModalDriver edit([&](QWidget* modal) {
+        rowsAtOpen = List().RowCount();
+        refreshesAtOpen = binding->refreshes;
+        // What the automatic refresh and the Refresh button do meanwhile.
+        page->RefreshClick();
+        vrqtest::RunEventsUntil([] { return false; }, 2500);
+        rowsLater = List().RowCount();
+        refreshesLater = binding->refreshes;
+        busyLater = binding->IsBusy();
+        modal->close();
+    });
+    page->Buttons()->editButton->click();
+    ASSERT_EQ(edit.Calls(), 1);
+    EXPECT_EQ(rowsLater, rowsAtOpen);
+    EXPECT_EQ(refreshesLater, refreshesAtOpen);
+    EXPECT_FALSE(busyLater);
+}
+
 TEST_F(SlowTablePageTest, DeleteDuringAWalkStopsItFirstAndDeletesTheSelectedRow)
 {
     MakePage(true, VnMib::PortTrunkTable, s_slow->sim.Port());
@@ -406,7 +471,10 @@ TEST_F(SlowTablePageTest, DeleteDuringAWalkStopsItFirstAndDeletesTheSelectedRow)
     std::vector<std::string> oids;
     for (const auto& set : s_slow->Sets())
         for (const std::string& vb : set) oids.push_back(vb.substr(0, vb.find('|')));
-    EXPECT_EQ(oids, (std::vector<std::string>{kTrunk + "7." + key}));
+    // A reply later than the time-out is met by the retry: the agent may
+    // apply the same SET twice, and each holds only the row's delete status.
+    ASSERT_FALSE(oids.empty());
+    for (const std::string& oid : oids) EXPECT_EQ(oid, kTrunk + "7." + key);
     ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return !binding->IsBusy(); }, 5000));
     EXPECT_EQ(RowOf(QString::fromStdString(key)), -1);
 }
