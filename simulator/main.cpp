@@ -130,10 +130,10 @@ void SetValue(netsnmp_variable_list* vb, const VnValue& value)
 }
 
 // Value of a SET varbind; a syntax the model has no column for becomes Null,
-// which every column refuses with wrongType. The library hands on an
-// IpAddress of any length: one that is not 4 octets becomes an IpAddress
-// without octets, which an IpAddress object refuses with wrongLength (and
-// any other object with wrongType).
+// which every column refuses with wrongType. An IpAddress that is not 4
+// octets (net-snmp 5.9 drops such a message as unparsable before it gets
+// here) becomes an IpAddress without octets, which an IpAddress object
+// refuses with wrongLength and any other object with wrongType.
 VnValue FromVarbind(const netsnmp_variable_list* vb)
 {
     using S = VnValue::Syntax;
