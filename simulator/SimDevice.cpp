@@ -3,6 +3,7 @@
 #include "SimTables.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <filesystem>
 
 namespace vrqsim {
@@ -15,6 +16,13 @@ const Oid ConsoleInUse = {1, 3, 6, 1, 4, 1, 32473, 12, 1, 1, 3, 0};
 const Oid LedStatus = {1, 3, 6, 1, 4, 1, 32473, 12, 11, 1, 9, 4, 1, 5, 1};
 const Oid IfXEntry = {1, 3, 6, 1, 2, 1, 31, 1, 1, 1};
 const Oid CpuUtilization = {1, 3, 6, 1, 4, 1, 32473, 12, 1, 1, 6};
+const Oid DevInfoUpTime = {1, 3, 6, 1, 4, 1, 32473, 11, 64, 1, 2, 1, 1, 1, 0};
+const Oid UpTimeText = {1, 3, 6, 1, 4, 1, 32473, 12, 10, 10, 2, 0};
+const Oid NumOfUnit = {1, 3, 6, 1, 4, 1, 32473, 12, 11, 1, 9, 3, 0};
+const Oid UnitEntry = {1, 3, 6, 1, 4, 1, 32473, 12, 11, 1, 9, 4, 1};
+const Oid StackUnitEntry = {1, 3, 6, 1, 4, 1, 32473, 11, 48, 1, 1, 4, 1, 3, 1};
+const Oid PowerEntry = {1, 3, 6, 1, 4, 1, 32473, 12, 11, 1, 6, 1};
+const Oid DevInfoPowerEntry = {1, 3, 6, 1, 4, 1, 32473, 11, 64, 1, 2, 1, 1, 8, 1};
 }  // namespace DeviceOid
 
 namespace {
@@ -72,6 +80,15 @@ ColumnSpec WithDefault(ColumnSpec c, VnValue value)
 }
 
 }  // namespace
+
+std::string UpTimeText(uint32_t ticks)
+{
+    const uint32_t seconds = ticks / 100;
+    char text[48];
+    std::snprintf(text, sizeof text, "%u days %02u:%02u:%02u", seconds / 86400, seconds / 3600 % 24, seconds / 60 % 60,
+                  seconds % 60);
+    return text;
+}
 
 size_t LinkLedPosition(int port)
 {
@@ -175,6 +192,7 @@ void Device::Boot(Clock::time_point now)
     // A command value saved half way never re-fires at boot.
     if (m_model.Find(DeviceOid::SaveConfig)) m_model.Put(DeviceOid::SaveConfig, VnValue::Integer(kSaveIdle));
     if (m_model.Find(DeviceOid::SystemReset)) m_model.Put(DeviceOid::SystemReset, VnValue::Integer(kResetNone));
+    AlignRepeatedFacts();
     m_bootTime = now;
     m_lastTick = now;
     m_restartPending = false;
@@ -192,8 +210,42 @@ uint32_t Device::UpTimeTicks(Clock::time_point now) const
 void Device::BeforeRead(Clock::time_point now)
 {
     m_ticks = UpTimeTicks(now);
-    if (VnValue* v = m_model.FindMutable(DeviceOid::SysUpTime)) *v = VnValue::Unsigned(Syntax::TimeTicks, m_ticks);
+    // Every object that states the up-time states the same one.
+    for (const Oid& oid : {DeviceOid::SysUpTime, DeviceOid::DevInfoUpTime})
+        if (VnValue* v = m_model.FindMutable(oid)) *v = VnValue::Unsigned(Syntax::TimeTicks, m_ticks);
+    if (VnValue* v = m_model.FindMutable(DeviceOid::UpTimeText)) *v = VnValue::Octets(UpTimeText(m_ticks));
     m_traffic.Advance(m_model, m_ticks);
+}
+
+void Device::AlignRepeatedFacts()
+{
+    // The unit table has one row per unit.
+    if (m_model.Find(DeviceOid::NumOfUnit)) {
+        int32_t units = 0;
+        const Oid unitIds = Concat(DeviceOid::UnitEntry, {1});
+        for (const Model::Entry* e = m_model.Next(unitIds); e && StartsWith(e->first, unitIds); e = m_model.Next(e->first))
+            ++units;
+        m_model.Put(DeviceOid::NumOfUnit, VnValue::Integer(units));
+    }
+    // Device information's console state is the basic information's.
+    const Oid devInfoConsole = {1, 3, 6, 1, 4, 1, 32473, 11, 64, 1, 2, 1, 1, 4, 0};
+    const VnValue* console = m_model.Find(DeviceOid::ConsoleInUse);
+    if (console && m_model.Find(devInfoConsole)) m_model.Put(devInfoConsole, *console);
+    // Device information names each unit's own power supply (ID 1) and its
+    // status in the power table.
+    const Oid ids = Concat(DeviceOid::DevInfoPowerEntry, {2});
+    for (const Model::Entry* e = m_model.Next(ids); e && StartsWith(e->first, ids); e = m_model.Next(e->first)) {
+        const uint32_t unit = e->first.back();
+        m_model.Put(e->first, VnValue::Integer(1));
+        const Oid status = Concat(DeviceOid::DevInfoPowerEntry, {3, unit});
+        if (m_model.Find(status)) m_model.Put(status, VnValue::Integer(PowerStatusOf(unit, 1)));
+    }
+}
+
+int32_t Device::PowerStatusOf(uint32_t unit, uint32_t powerId) const
+{
+    const VnValue* v = m_model.Find(Concat(DeviceOid::PowerEntry, {3, unit, powerId}));
+    return v && v->GetSyntax() == Syntax::Integer ? v->AsInt32() : PowerStatus::Disconnect;
 }
 
 Model::UndoLog Device::Apply(const std::vector<Model::VarBind>& vbs)
@@ -310,11 +362,27 @@ void Device::RefreshLeds(const std::vector<bool>& active)
 {
     if (!m_model.Find(DeviceOid::LedStatus)) return;
     std::string leds(kLedCount, static_cast<char>(Led::Off));
-    leds[0] = static_cast<char>(Led::GreenAB);  // power
+    // The power and RPS LEDs show unit 1's power supplies 1 and 2: lit while
+    // working or connected, red when failed, blinking red on a fault.
+    auto powerLed = [](int32_t status) {
+        switch (status) {
+        case PowerStatus::Working:
+        case PowerStatus::Connect:
+            return Led::GreenAB;
+        case PowerStatus::Fail:
+            return Led::Red;
+        case PowerStatus::LowVoltage:
+        case PowerStatus::OverCurrent:
+            return static_cast<uint8_t>(Led::Red | Led::Blink);
+        default:
+            return Led::Off;
+        }
+    };
+    leds[0] = static_cast<char>(powerLed(PowerStatusOf(1, 1)));
     const VnValue* console = m_model.Find(DeviceOid::ConsoleInUse);
     bool consoleInUse = console && console->GetSyntax() == Syntax::Integer && console->AsInt32() == 2;
     leds[1] = static_cast<char>(consoleInUse ? Led::GreenAB : Led::Off);
-    leds[2] = static_cast<char>(Led::Off);  // no redundant power supply
+    leds[2] = static_cast<char>(powerLed(PowerStatusOf(1, 2)));
     for (int port = 1; port <= kPortCount; ++port) {
         uint32_t speed = PortSpeed(port);
         uint8_t link = Led::Off, second = Led::Off;

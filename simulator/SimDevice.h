@@ -26,7 +26,27 @@ extern const Oid ConsoleInUse;      // 1.3.6.1.4.1.32473.12.1.1.3.0
 extern const Oid LedStatus;         // 1.3.6.1.4.1.32473.12.11.1.9.4.1.5.1
 extern const Oid IfXEntry;          // 1.3.6.1.2.1.31.1.1.1
 extern const Oid CpuUtilization;    // 1.3.6.1.4.1.32473.12.1.1.6
+extern const Oid DevInfoUpTime;     // 1.3.6.1.4.1.32473.11.64.1.2.1.1.1.0: Device Information's up-time
+extern const Oid UpTimeText;        // 1.3.6.1.4.1.32473.12.10.10.2.0: the up-time as text
+extern const Oid NumOfUnit;         // 1.3.6.1.4.1.32473.12.11.1.9.3.0
+extern const Oid UnitEntry;         // 1.3.6.1.4.1.32473.12.11.1.9.4.1: one row per unit
+extern const Oid StackUnitEntry;    // 1.3.6.1.4.1.32473.11.48.1.1.4.1.3.1: one row per unit
+extern const Oid PowerEntry;        // 1.3.6.1.4.1.32473.12.11.1.6.1: (unit, power ID) -> status
+extern const Oid DevInfoPowerEntry; // 1.3.6.1.4.1.32473.11.64.1.2.1.1.8.1: unit -> power ID, status
 }  // namespace DeviceOid
+
+// Power status values of the power tables.
+namespace PowerStatus {
+constexpr int32_t LowVoltage = 1;
+constexpr int32_t OverCurrent = 2;
+constexpr int32_t Working = 3;
+constexpr int32_t Fail = 4;
+constexpr int32_t Connect = 5;
+constexpr int32_t Disconnect = 6;
+}  // namespace PowerStatus
+
+// The up-time as the device writes it: "3 days 04:05:06".
+std::string UpTimeText(uint32_t ticks);
 
 constexpr int kPortCount = 26;
 constexpr size_t kLedCount = 55;
@@ -101,6 +121,10 @@ public:
 
 private:
     void ApplyCommands();
+    // What one table of the device states and another repeats: the number
+    // of units, and the status of a unit's power in the device information.
+    void AlignRepeatedFacts();
+    int32_t PowerStatusOf(uint32_t unit, uint32_t powerId) const;
     void RefreshLeds(const std::vector<bool>& active);
     bool LinkUp(int port) const;
     uint32_t PortSpeed(int port) const;

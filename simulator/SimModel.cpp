@@ -1,5 +1,6 @@
 #include "SimModel.h"
 
+#include "VnLabelRange.h"
 #include "VnOptionList.h"
 #include "VnSNMPVarDef.h"
 
@@ -173,21 +174,91 @@ VnValue::Syntax SyntaxOfTypeCode(uint32_t typeCode)
     }
 }
 
+void ConstrainToDescriptor(ColumnSpec& spec, uint32_t typeCode, std::string_view label)
+{
+    spec.syntax = SyntaxOfTypeCode(typeCode);
+    switch (typeCode) {
+    case VnType::MacAddress:
+        spec.minLength = spec.maxLength = 6;
+        break;
+    case VnType::Ipv6Address:
+        spec.minLength = spec.maxLength = 16;
+        break;
+    case VnType::DisplayStr:
+        spec.maxLength = 255;
+        break;
+    default:
+        break;
+    }
+    if (!LabelRangeApplies(typeCode)) return;
+    if (const std::optional<VnLabelRange> range = RangeInLabel(label)) {
+        spec.minValue = spec.minValue ? std::max(*spec.minValue, range->minimum) : range->minimum;
+        spec.maxValue = spec.maxValue ? std::min(*spec.maxValue, range->maximum) : range->maximum;
+    }
+}
+
 ColumnSpec ColumnSpecFromVarDef(const VnSNMPVarDef& def)
 {
     if (!def.oid) throw VnException("descriptor without OID", SimError::BadDescription);
     ColumnSpec spec;
     spec.oid = ParseOid(def.oid);
-    spec.syntax = SyntaxOfTypeCode(def.type);
+    ConstrainToDescriptor(spec, def.type, def.label ? def.label : "");
     spec.writable = (def.flags & VnFlag::Write) != 0;
     spec.indexColumn = (def.flags & VnFlag::Key) != 0;
     if (def.type == VnType::Boolean) spec.enumValues = {1, 2};
     if (def.options && def.options->GetKind() == VnOptionList::IntegerValues) {
         for (int i = 0; i < def.options->Count(); ++i) spec.enumValues.push_back(def.options->GetEntry(i).intValue);
     }
-    if (def.type == VnType::MacAddress) spec.minLength = spec.maxLength = 6;
-    if (def.type == VnType::DisplayStr) spec.maxLength = 255;
     return spec;
+}
+
+bool IndexFits(const std::vector<IndexSpec>& index, const Oid& instance)
+{
+    size_t pos = 0;
+    auto left = [&] { return instance.size() - pos; };
+    // `n` sub-identifiers that are octets.
+    auto octets = [&](size_t n) {
+        if (left() < n) return false;
+        for (size_t i = 0; i < n; ++i)
+            if (instance[pos + i] > 255) return false;
+        pos += n;
+        return true;
+    };
+    for (const IndexSpec& part : index) {
+        using Form = IndexSpec::Form;
+        switch (part.form) {
+        case Form::Number: {
+            if (left() < 1) return false;
+            const int64_t v = instance[pos++];
+            if (v < part.minValue || v > part.maxValue) return false;
+            if (!part.enumValues.empty()
+                && std::find(part.enumValues.begin(), part.enumValues.end(), v) == part.enumValues.end())
+                return false;
+            break;
+        }
+        case Form::Octets:
+            if (left() < 1) return false;
+            if (!octets(instance[pos++])) return false;
+            break;
+        case Form::ImpliedOctets:
+            if (!octets(left())) return false;
+            break;
+        case Form::FixedOctets:
+            if (!octets(part.size)) return false;
+            break;
+        case Form::ObjectId: {
+            if (left() < 1) return false;
+            const size_t n = instance[pos++];
+            if (left() < n) return false;
+            pos += n;
+            break;
+        }
+        case Form::ImpliedObjectId:
+            pos = instance.size();
+            break;
+        }
+    }
+    return pos == instance.size();
 }
 
 // ---- description --------------------------------------------------------------
@@ -200,6 +271,9 @@ void Model::CheckSpec(const ColumnSpec& spec) const
         throw VnException("default of another syntax: " + OidText(spec.oid), SimError::BadDescription);
     if (spec.rowStatus && spec.syntax != Syntax::Integer)
         throw VnException("RowStatus column not an integer: " + OidText(spec.oid), SimError::BadDescription);
+    // A row created without the column gets a value the device would take.
+    if (spec.defaultValue && CheckValue(spec, *spec.defaultValue) != SetStatus::NoError)
+        throw VnException("default the column refuses: " + OidText(spec.oid), SimError::BadDescription);
 }
 
 void Model::DescribeScalar(ColumnSpec spec)
@@ -298,6 +372,8 @@ int Model::CheckValue(const ColumnSpec& spec, const VnValue& value) const
             return SetStatus::WrongValue;
         if ((spec.minValue && v < *spec.minValue) || (spec.maxValue && v > *spec.maxValue)) return SetStatus::WrongValue;
     }
+    if (!spec.valueSet.empty() && std::find(spec.valueSet.begin(), spec.valueSet.end(), value) == spec.valueSet.end())
+        return SetStatus::WrongValue;
     return SetStatus::NoError;
 }
 
@@ -336,7 +412,8 @@ Model::SetError Model::Validate(const std::vector<VarBind>& vbs) const
             const int32_t v = vb.value.AsInt32();
             if (v == spec->createValue && (spec->IsRowStatusStyle() || !exists)) {
                 if (exists) return refuse(SetStatus::InconsistentValue);
-                if (instance.empty() || (table->indexLength && instance.size() != table->indexLength))
+                if (instance.empty() || (table->indexLength && instance.size() != table->indexLength)
+                    || (!table->index.empty() && !IndexFits(table->index, instance)))
                     return refuse(SetStatus::NoCreation);
                 if (destroys.count(key)) return refuse(SetStatus::InconsistentValue);
             } else if (v == spec->destroyValue) {

@@ -87,7 +87,29 @@ struct ColumnSpec {
     std::optional<int64_t> maxValue;
     std::optional<size_t> minLength;    // octet string size
     std::optional<size_t> maxLength;
+    // The allowed values of an enumeration that is not of integers (the
+    // protocol OIDs of the USM user table); empty: any.
+    std::vector<VnValue> valueSet;
     std::optional<VnValue> defaultValue;  // value of a row created by createAndGo without this column
+};
+
+// One component of a table's index as the device reads it from the instance
+// of a row being created. An instance that does not read as the index, part
+// by part to its last sub-identifier, names no row that could ever exist.
+struct IndexSpec {
+    enum class Form : uint8_t {
+        Number,           // one sub-identifier: an integer key
+        Octets,           // a length, then that many octets (sub-identifiers up to 255)
+        ImpliedOctets,    // octets to the end of the instance (IMPLIED, last key only)
+        FixedOctets,      // `size` octets without a length (IpAddress, MAC address)
+        ObjectId,         // a length, then that many sub-identifiers
+        ImpliedObjectId,  // sub-identifiers to the end of the instance
+    };
+    Form form = Form::Number;
+    size_t size = 0;                  // FixedOctets: the number of octets
+    int64_t minValue = 0;             // Number: the values a new row's key may take
+    int64_t maxValue = 2147483647;
+    std::vector<int32_t> enumValues;  // Number: when not empty, the only values
 };
 
 // A conceptual table: its entry OID, the number of sub-identifiers of an
@@ -96,15 +118,28 @@ struct TableSpec {
     Oid entry;
     size_t indexLength = 0;
     std::vector<ColumnSpec> columns;
+    // The index, component by component; empty: only indexLength is checked.
+    std::vector<IndexSpec> index;
 };
 
+// True when `instance` reads as the index `index` exactly: every component
+// well formed (octets up to 255, lengths that match, integer keys in their
+// range or enumeration) and no sub-identifier left over.
+bool IndexFits(const std::vector<IndexSpec>& index, const Oid& instance);
+
 // Description of an object from a descriptor record of the module: OID,
-// value type code, access flags (0x04 writable) and an integer option list
-// (its values become the enumeration). The caller adds what a descriptor does
-// not say: RowStatus, ranges, defaults.
+// value type code, access flags (0x04 writable), an integer option list (its
+// values become the enumeration) and a range its label states. The caller
+// adds what a descriptor does not say: RowStatus, other ranges, defaults.
 ColumnSpec ColumnSpecFromVarDef(const VnSNMPVarDef& def);
 // Syntax on the wire of a descriptor type code; throws for codes without one.
 VnValue::Syntax SyntaxOfTypeCode(uint32_t typeCode);
+// What a descriptor's type code and label say of the values the device
+// takes: the syntax, the size of a fixed-size octet string (a MAC address 6
+// octets, an IPv6 address 16), the longest display string, and the range
+// that the label of an integer-valued variable states ("Aging
+// Time[10-1000000]"), narrowing a range already set.
+void ConstrainToDescriptor(ColumnSpec& spec, uint32_t typeCode, std::string_view label);
 
 class Model {
 public:

@@ -283,7 +283,7 @@ void DescribeStandardGroups(Model& model)
     admin.oid = Concat(StdOid::IfEntry, {If::AdminStatus});
     admin.writable = true;
     admin.enumValues = {IfStatus::Up, IfStatus::Down, IfStatus::Testing};
-    model.DescribeTable({StdOid::IfEntry, 1, {admin}});
+    model.DescribeTable({StdOid::IfEntry, 1, {admin}, {}});
 
     ColumnSpec authTraps;
     authTraps.oid = Concat(kSnmp, {30});
@@ -307,13 +307,36 @@ void DescribeStandardGroups(Model& model)
         c.maxValue = max;
         return c;
     };
-    model.DescribeTable({StdOid::EtherStatsEntry, 1, {text(StdOid::EtherStatsEntry, 20, 127)}});
-    model.DescribeTable({StdOid::HistoryControlEntry, 1, {text(StdOid::HistoryControlEntry, 6, 127)}});
+    model.DescribeTable({StdOid::EtherStatsEntry, 1, {text(StdOid::EtherStatsEntry, 20, 127)}, {}});
+    model.DescribeTable({StdOid::HistoryControlEntry, 1, {text(StdOid::HistoryControlEntry, 6, 127)}, {}});
     model.DescribeTable({StdOid::AlarmEntry, 1,
                          {range(StdOid::AlarmEntry, 7, INT32_MIN, INT32_MAX), range(StdOid::AlarmEntry, 8, INT32_MIN, INT32_MAX),
-                          text(StdOid::AlarmEntry, 11, 127)}});
-    model.DescribeTable({StdOid::EventEntry, 1, {text(StdOid::EventEntry, 2, 127), text(StdOid::EventEntry, 6, 127)}});
-    model.DescribeTable({StdOid::Dot1qVlanStaticEntry, 1, {text(StdOid::Dot1qVlanStaticEntry, 1, 32)}});
+                          text(StdOid::AlarmEntry, 11, 127)},
+                         {}});
+    model.DescribeTable({StdOid::EventEntry, 1, {text(StdOid::EventEntry, 2, 127), text(StdOid::EventEntry, 6, 127)}, {}});
+
+    // The static VLANs: name, egress, forbidden and untagged ports, created
+    // with createAndGo and destroyed through dot1qVlanStaticRowStatus, for
+    // VLAN IDs 1 to 4094 (dot1qMaxVlanId).
+    TableSpec vlans{StdOid::Dot1qVlanStaticEntry, 1, {}, {}};
+    vlans.columns.push_back(text(StdOid::Dot1qVlanStaticEntry, 1, 32));
+    vlans.columns.back().defaultValue = VnValue::Octets("");
+    for (uint32_t column : {2u, 3u, 4u}) {
+        vlans.columns.push_back(text(StdOid::Dot1qVlanStaticEntry, column, 64));
+        vlans.columns.back().defaultValue = VnValue::Octets(PortListOctets({}, 4));
+    }
+    ColumnSpec status;
+    status.oid = Concat(StdOid::Dot1qVlanStaticEntry, {5});
+    status.writable = true;
+    status.rowStatus = true;
+    status.enumValues = {RowStatus::Active, RowStatus::NotInService, RowStatus::NotReady, RowStatus::CreateAndGo,
+                         RowStatus::CreateAndWait, RowStatus::Destroy};
+    vlans.columns.push_back(status);
+    IndexSpec vlanId;
+    vlanId.minValue = 1;
+    vlanId.maxValue = 4094;
+    vlans.index = {vlanId};
+    model.DescribeTable(std::move(vlans));
 }
 
 void FillStandardGroups(Model& model, int fdbEntries)

@@ -1,6 +1,7 @@
 #include "SimTables.h"
 
 #include "MibCatalogue.h"
+#include "VnLabelRange.h"
 #include "VnOptionList.h"
 #include "VnSNMPVarDef.h"
 #include "VnValueCodec.h"
@@ -38,6 +39,7 @@ struct ObjectInfo {
     bool column = false;
     std::vector<int32_t> enums;               // union of the integer option values
     const VnOptionList* textOptions = nullptr;  // first text-valued list
+    std::optional<VnLabelRange> range;        // what the labels state, narrowest
 };
 
 // Syntax of the real MIB where two descriptor tables disagree on an object's
@@ -200,6 +202,11 @@ void Merge(std::map<Oid, ObjectInfo>& objects, const Oid& oid, const VnSNMPVarDe
                           SimError::BadDescription);
     }
     if (def.flags & VnFlag::Write) info.writable = true;
+    if (const auto range = LabelRangeApplies(info.type) && def.label ? RangeInLabel(def.label) : std::nullopt) {
+        if (!info.range) info.range = range;
+        info.range->minimum = std::max(info.range->minimum, range->minimum);
+        info.range->maximum = std::min(info.range->maximum, range->maximum);
+    }
     if (column) {
         if (auto control = RowControlValues(def.options)) {
             info.rowStatus = true;
@@ -479,6 +486,13 @@ std::string DisplayText(const std::string& label, const std::string& l, int row,
     return scalar ? text : text + " " + n;
 }
 
+// `v`, or the nearest bound of the range the labels state.
+int32_t InRange(const ObjectInfo& info, int64_t v)
+{
+    if (info.range) v = std::clamp(v, info.range->minimum, info.range->maximum);
+    return static_cast<int32_t>(v);
+}
+
 // The standard DISMAN columns that are DateAndTime on the wire although the
 // windows show them as text.
 bool IsDismanDateAndTime(const Oid& object, const std::string& l)
@@ -526,7 +540,7 @@ VnValue Generate(const Oid& object, const ObjectInfo& info, int row, bool scalar
         else if (Has(l, "max") || Has(l, "num") || Has(l, "count")) v = static_cast<int32_t>(1 + h % 8);
         else if (Has(l, "index") || Has(l, " id")) v = row + 1;
         else v = static_cast<int32_t>(h % 100) + row;
-        return VnValue::Integer(v);
+        return VnValue::Integer(InRange(info, v));
     }
     case Syntax::Gauge32: {
         uint32_t v;
@@ -583,7 +597,7 @@ VnValue CreationDefault(const ObjectInfo& info)
     }
     switch (SyntaxOfTypeCode(info.type)) {
     case Syntax::Integer:
-        return VnValue::Integer(info.enums.empty() ? 0 : info.enums.front());
+        return VnValue::Integer(InRange(info, info.enums.empty() ? 0 : info.enums.front()));
     case Syntax::Gauge32:
     case Syntax::Counter32:
     case Syntax::TimeTicks:
@@ -625,6 +639,73 @@ VnValue MirrorValue(const ObjectInfo& info, const IndexPart& part, const std::st
     default:
         return VnValue::Null();
     }
+}
+
+// The description of an object of the tables: what its records' type code,
+// labels and option lists say of the values it takes.
+ColumnSpec SpecOf(const Oid& oid, const ObjectInfo& info)
+{
+    ColumnSpec spec;
+    spec.oid = oid;
+    ConstrainToDescriptor(spec, info.type, "");
+    if (info.range) {
+        spec.minValue = info.range->minimum;
+        spec.maxValue = info.range->maximum;
+    }
+    spec.writable = info.writable;
+    spec.enumValues = info.enums;
+    if (info.textOptions && info.type == VnType::ObjectId) {
+        for (int i = 0; i < info.textOptions->Count(); ++i)
+            spec.valueSet.push_back(VnValue::ObjectId(TextToOid(info.textOptions->ValueText(i))));
+    }
+    return spec;
+}
+
+// How a key of the descriptor tables is read from a row's instance.
+IndexSpec IndexSpecOf(const IndexPart& part, bool last)
+{
+    using Form = IndexSpec::Form;
+    const bool implied = part.implied && last;
+    IndexSpec spec;
+    switch (part.type) {
+    case VnType::Guage:
+    case VnType::UInteger:
+    case VnType::Counter:
+    case VnType::TimeTicks:
+        spec.maxValue = 4294967295;
+        break;
+    case VnType::IpAddress:
+        spec.form = Form::FixedOctets;
+        spec.size = 4;
+        break;
+    case VnType::MacAddress:
+        spec.form = Form::FixedOctets;
+        spec.size = 6;
+        break;
+    case VnType::Ipv6Address:
+        spec.form = implied ? Form::ImpliedOctets : Form::FixedOctets;
+        spec.size = 16;
+        break;
+    case VnType::BitStr:
+    case VnType::OctetStr:
+    case VnType::DisplayStr:
+        spec.form = implied ? Form::ImpliedOctets : Form::Octets;
+        break;
+    case VnType::ObjectId:
+        spec.form = implied ? Form::ImpliedObjectId : Form::ObjectId;
+        break;
+    default:  // INTEGER: not negative
+        break;
+    }
+    if (spec.form == Form::Number) {
+        if (const auto range = RangeInLabel(part.label)) {
+            spec.minValue = std::max(spec.minValue, range->minimum);
+            spec.maxValue = std::min(spec.maxValue, range->maximum);
+        }
+        if (part.options && part.options->GetKind() == VnOptionList::IntegerValues)
+            for (int i = 0; i < part.options->Count(); ++i) spec.enumValues.push_back(part.options->GetEntry(i).intValue);
+    }
+    return spec;
 }
 
 }  // namespace
@@ -672,15 +753,7 @@ void DescribeFromTables(Model& model)
     const Built& b = TheBuilt();
     for (const Oid& s : b.layout.scalars) {
         if (model.IsDescribed(s)) continue;
-        const ObjectInfo& info = b.objects.at(s);
-        ColumnSpec spec;
-        spec.oid = s;
-        spec.syntax = SyntaxOfTypeCode(info.type);
-        spec.writable = info.writable;
-        spec.enumValues = info.enums;
-        if (info.type == VnType::MacAddress) spec.minLength = spec.maxLength = 6;
-        if (info.type == VnType::DisplayStr) spec.maxLength = 255;
-        model.DescribeScalar(std::move(spec));
+        model.DescribeScalar(SpecOf(s, b.objects.at(s)));
     }
     for (const EntryLayout& e : b.layout.entries) {
         bool described = false;
@@ -688,6 +761,7 @@ void DescribeFromTables(Model& model)
         if (described) continue;
         TableSpec table;
         table.entry = e.entry;
+        for (size_t i = 0; i < e.index.size(); ++i) table.index.push_back(IndexSpecOf(e.index[i], i + 1 == e.index.size()));
         // A fixed-size index gives the instance length; string keys vary.
         size_t length = 0;
         bool fixed = true;
@@ -715,16 +789,10 @@ void DescribeFromTables(Model& model)
         for (uint32_t c : e.columns) {
             const Oid oid = Concat(e.entry, {c});
             const ObjectInfo& info = b.objects.at(oid);
-            ColumnSpec spec;
-            spec.oid = oid;
-            spec.syntax = SyntaxOfTypeCode(info.type);
-            spec.writable = info.writable;
+            ColumnSpec spec = SpecOf(oid, info);
             spec.rowStatus = info.rowStatus;
             spec.createValue = info.createValue;
             spec.destroyValue = info.destroyValue;
-            spec.enumValues = info.enums;
-            if (info.type == VnType::MacAddress) spec.minLength = spec.maxLength = 6;
-            if (info.type == VnType::DisplayStr) spec.maxLength = 255;
             bool mirror = false;
             for (const IndexPart& p : e.index) mirror = mirror || p.mirrorColumn == c;
             if (mirror && e.index.size() == 1 && table.indexLength == 1 && spec.syntax == Syntax::Integer) {

@@ -130,7 +130,10 @@ void SetValue(netsnmp_variable_list* vb, const VnValue& value)
 }
 
 // Value of a SET varbind; a syntax the model has no column for becomes Null,
-// which every column refuses with wrongType.
+// which every column refuses with wrongType. An IpAddress that is not 4
+// octets (net-snmp 5.9 drops such a message as unparsable before it gets
+// here) becomes an IpAddress without octets, which an IpAddress object
+// refuses with wrongLength and any other object with wrongType.
 VnValue FromVarbind(const netsnmp_variable_list* vb)
 {
     using S = VnValue::Syntax;
@@ -142,7 +145,7 @@ VnValue FromVarbind(const netsnmp_variable_list* vb)
     case ASN_OPAQUE:
         return VnValue::Octets(std::string(reinterpret_cast<const char*>(vb->val.string), vb->val_len), S::Opaque);
     case ASN_IPADDRESS:
-        if (vb->val_len != 4) return VnValue::Octets(std::string(reinterpret_cast<const char*>(vb->val.string), vb->val_len), S::Opaque);
+        if (vb->val_len != 4) return VnValue::Exception(S::IpAddress);
         return VnValue::IpAddress(vb->val.string[0], vb->val.string[1], vb->val.string[2], vb->val.string[3]);
     case ASN_COUNTER:
         return VnValue::Unsigned(S::Counter32, static_cast<uint32_t>(*vb->val.integer));

@@ -330,6 +330,29 @@ int ReadInteger(const std::string& data, size_t& pos)
     return v;
 }
 
+// Sends a hand-built message to the agent on loopback and returns its reply
+// (empty when none came within a second, after each of `attempts` tries).
+std::string Exchange(int port, const std::string& message, int attempts = 3)
+{
+    int fd = socket(AF_INET, SOCK_DGRAM, 0);
+    if (fd < 0) return {};
+    timeval tv = {1, 0};
+    setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_port = htons(static_cast<uint16_t>(port));
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    std::string reply;
+    for (int attempt = 0; attempt < attempts && reply.empty(); ++attempt) {
+        sendto(fd, message.data(), message.size(), 0, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+        char buf[2048];
+        ssize_t n = recv(fd, buf, sizeof buf, 0);
+        if (n > 0) reply.assign(buf, static_cast<size_t>(n));
+    }
+    close(fd);
+    return reply;
+}
+
 TEST_F(SimAgentTest, V1GetNextPastTheEndEchoesTheRequest)
 {
     StartSim();
@@ -340,22 +363,7 @@ TEST_F(SimAgentTest, V1GetNextPastTheEndEchoesTheRequest)
     std::string pdu = Tlv(0xA1, BerInteger(4242) + BerInteger(0) + BerInteger(0) + varbinds);
     std::string message = Tlv(0x30, BerInteger(0) + Tlv(0x04, "rdcomm") + pdu);
 
-    int fd = socket(AF_INET, SOCK_DGRAM, 0);
-    ASSERT_GE(fd, 0);
-    timeval tv = {1, 0};
-    setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_port = htons(static_cast<uint16_t>(m_sim.Port()));
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    std::string reply;
-    for (int attempt = 0; attempt < 3 && reply.empty(); ++attempt) {
-        sendto(fd, message.data(), message.size(), 0, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
-        char buf[2048];
-        ssize_t n = recv(fd, buf, sizeof buf, 0);
-        if (n > 0) reply.assign(buf, static_cast<size_t>(n));
-    }
-    close(fd);
+    const std::string reply = Exchange(m_sim.Port(), message);
     ASSERT_FALSE(reply.empty()) << "no reply";
 
     size_t pos = 0, start, length;
@@ -372,6 +380,51 @@ TEST_F(SimAgentTest, V1GetNextPastTheEndEchoesTheRequest)
 }
 
 // ---- SET ---------------------------------------------------------------------------
+
+TEST_F(SimAgentTest, IpAddressOfAnotherLengthChangesNothing)
+{
+    // The tools only send dotted quads. The agent library drops a message
+    // whose IpAddress is not 4 octets as unparsable (no reply), so such a
+    // SET never changes anything; one of 4 octets goes through.
+    StartSim();
+    const Oid serverIp = vrqsim::ParseOid("1.3.6.1.4.1.32473.12.12.2.1.2.1");  // syslog server 1
+    const Oid name = vrqsim::ParseOid(kSysName);
+    const std::string before = Get(vrqsim::OidText(serverIp));
+    struct Case {
+        const char* what;
+        std::string octets;
+        bool answered;
+    } cases[] = {
+        {"5 octets", std::string("\x0a\x01\x01\x01\x01", 5), false},
+        {"3 octets", std::string("\x0a\x01\x01", 3), false},
+        {"4 octets", std::string("\x0a\x01\x01\x07", 4), true},
+    };
+    int id = 100;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string varbinds =
+            Tlv(0x30, Tlv(0x30, BerOid(name) + Tlv(0x04, "kept")) + Tlv(0x30, BerOid(serverIp) + Tlv(0x40, c.octets)));
+        const std::string pdu = Tlv(0xA3, BerInteger(++id) + BerInteger(0) + BerInteger(0) + varbinds);
+        const std::string reply = Exchange(m_sim.Port(), Tlv(0x30, BerInteger(1) + Tlv(0x04, "wrcomm1") + pdu), c.answered ? 3 : 1);
+        ASSERT_EQ(reply.empty(), !c.answered);
+        if (!c.answered) {
+            EXPECT_EQ(Get(kSysName), "STRING: \"VRQ-6402\"");
+            EXPECT_EQ(Get(vrqsim::OidText(serverIp)), before);
+            continue;
+        }
+        size_t pos = 0, start, length;
+        ASSERT_EQ(ReadTlv(reply, pos, start, length), 0x30);
+        pos = start;
+        EXPECT_EQ(ReadInteger(reply, pos), 1);
+        ReadTlv(reply, pos, start, length);  // community
+        ASSERT_EQ(ReadTlv(reply, pos, start, length), 0xA2);
+        pos = start;
+        EXPECT_EQ(ReadInteger(reply, pos), id);
+        EXPECT_EQ(ReadInteger(reply, pos), 0);  // noError
+        EXPECT_EQ(Get(kSysName), "STRING: \"kept\"");
+        EXPECT_EQ(Get(vrqsim::OidText(serverIp)), "IpAddress: 10.1.1.7");
+    }
+}
 
 TEST_F(SimAgentTest, SetRefusalsCarryStatusAndIndexAndChangeNothing)
 {

@@ -325,6 +325,113 @@ TEST(SimModelSet, DescriptionsAreCheckedAndCanComeFromDescriptors)
     EXPECT_THROW(SyntaxOfTypeCode(VnType::SliceBool8), VnException);
 }
 
+TEST(SimModelSet, NewRowsNeedAnInstanceThatReadsAsTheIndex)
+{
+    using Form = IndexSpec::Form;
+    IndexSpec number;                      // INTEGER, not negative
+    IndexSpec vlan;                        // 1..4094
+    vlan.minValue = 1;
+    vlan.maxValue = 4094;
+    IndexSpec level;                       // an enumerated key
+    level.enumValues = {1, 2, 3};
+    auto part = [](Form form, size_t size = 0) {
+        IndexSpec spec;
+        spec.form = form;
+        spec.size = size;
+        return spec;
+    };
+    const IndexSpec text = part(Form::Octets), implied = part(Form::ImpliedOctets), ip = part(Form::FixedOctets, 4);
+    const IndexSpec oid = part(Form::ObjectId), impliedOid = part(Form::ImpliedObjectId);
+    struct Case {
+        const char* what;
+        std::vector<IndexSpec> index;
+        Oid instance;
+        bool fits;
+    } cases[] = {
+        {"integer", {number}, {7}, true},
+        {"integer zero", {number}, {0}, true},
+        {"negative integer", {number}, {4294967295u}, false},
+        {"integer and a stray sub-identifier", {number}, {7, 1}, false},
+        {"VLAN 1 and 4094", {vlan, vlan}, {1, 4094}, true},
+        {"VLAN 0", {vlan}, {0}, false},
+        {"VLAN 4095", {vlan}, {4095}, false},
+        {"enumerated key in its list", {level}, {3}, true},
+        {"enumerated key outside its list", {level}, {4}, false},
+        {"string", {text, number}, {3, 97, 98, 99, 9}, true},
+        {"empty string", {text, number}, {0, 9}, true},
+        {"string shorter than its length", {text}, {3, 97, 98}, false},
+        {"string longer than its length", {text}, {2, 97, 98, 99}, false},
+        {"string octet over 255", {text}, {2, 97, 256}, false},
+        {"implied string", {number, implied}, {1, 97, 98}, true},
+        {"implied string octet over 255", {implied}, {97, 300}, false},
+        {"IP address", {ip, number}, {10, 1, 1, 1, 4}, true},
+        {"IP address of 3 octets", {ip}, {10, 1, 1}, false},
+        {"IP address octet over 255", {ip}, {10, 1, 1, 256}, false},
+        {"OID", {oid, number}, {3, 1, 3, 6, 2}, true},
+        {"OID shorter than its length", {oid}, {4, 1, 3, 6}, false},
+        {"implied OID", {text, impliedOid}, {1, 97, 1, 3, 6, 1}, true},
+        {"nothing for a key", {number, number}, {5}, false},
+    };
+    for (const Case& c : cases) EXPECT_EQ(IndexFits(c.index, c.instance), c.fits) << c.what;
+
+    // Creation checks the index; a row that exists is found without it.
+    Model model;
+    TableSpec table;
+    table.entry = ParseOid("1.3.6.1.4.1.32473.5.1");
+    ColumnSpec status;
+    status.oid = Concat(table.entry, {2});
+    status.writable = true;
+    status.rowStatus = true;
+    status.enumValues = {1, 4, 6};
+    table.columns = {status};
+    table.index = {text, vlan};
+    model.DescribeTable(table);
+    EXPECT_EQ(model.Set({{Concat(status.oid, {2, 97, 98, 5}), VnValue::Integer(4)}}).status, SetStatus::NoError);
+    EXPECT_EQ(model.Set({{Concat(status.oid, {2, 97, 98, 5000}), VnValue::Integer(4)}}).status, SetStatus::NoCreation);
+    EXPECT_EQ(model.Set({{Concat(status.oid, {3, 97, 98, 5}), VnValue::Integer(4)}}).status, SetStatus::NoCreation);
+    EXPECT_EQ(model.Set({{Concat(status.oid, {2, 97, 98, 5}), VnValue::Integer(6)}}).status, SetStatus::NoError);
+}
+
+TEST(SimModelSet, DescriptorsBoundValuesBySizeAndLabelRange)
+{
+    struct Case {
+        const char* what;
+        uint32_t type;
+        const char* label;
+        VnValue value;
+        int status;
+    } cases[] = {
+        {"label range, lowest", VnType::Integer, "Aging Time[10-1000000]", VnValue::Integer(10), SetStatus::NoError},
+        {"label range, highest", VnType::Integer, "Aging Time[10-1000000]", VnValue::Integer(1000000), SetStatus::NoError},
+        {"label range, below", VnType::Integer, "Aging Time[10-1000000]", VnValue::Integer(9), SetStatus::WrongValue},
+        {"label range, above", VnType::Integer, "Aging Time[10-1000000]", VnValue::Integer(1000001), SetStatus::WrongValue},
+        {"label range of a gauge", VnType::Guage, "Hold (1-10)", VnValue::Unsigned(Syntax::Gauge32, 11), SetStatus::WrongValue},
+        {"label of an octet string names bits", VnType::OctetStr, "VLAN Range [1-64]", VnValue::Octets(std::string(8, '\0')),
+         SetStatus::NoError},
+        {"MAC address of 6 octets", VnType::MacAddress, "MAC", VnValue::Octets("abcdef"), SetStatus::NoError},
+        {"MAC address of 5 octets", VnType::MacAddress, "MAC", VnValue::Octets("abcde"), SetStatus::WrongLength},
+        {"IPv6 address of 16 octets", VnType::Ipv6Address, "IPv6", VnValue::Octets(std::string(16, 'x')), SetStatus::NoError},
+        {"IPv6 address of 15 octets", VnType::Ipv6Address, "IPv6", VnValue::Octets(std::string(15, 'x')), SetStatus::WrongLength},
+        {"IpAddress of 4 octets", VnType::IpAddress, "IP", VnValue::IpAddress(10, 0, 0, 1), SetStatus::NoError},
+        // The agent's form of an IpAddress varbind that is not 4 octets.
+        {"IpAddress of another length", VnType::IpAddress, "IP", VnValue::Exception(Syntax::IpAddress), SetStatus::WrongLength},
+        {"IpAddress of another length to an integer", VnType::Integer, "Count", VnValue::Exception(Syntax::IpAddress),
+         SetStatus::WrongType},
+        {"display string of 256 octets", VnType::DisplayStr, "Name", VnValue::Octets(std::string(256, 'x')),
+         SetStatus::WrongLength},
+    };
+    uint32_t n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string oid = "1.3.6.1.4.1.32473.6." + std::to_string(++n);
+        const VnSNMPVarDef def = {oid.c_str(), c.label, c.type, VnFlag::ReadWrite, nullptr, nullptr, nullptr, nullptr,
+                                  nullptr, nullptr};
+        Model model;
+        model.DescribeScalar(ColumnSpecFromVarDef(def));
+        EXPECT_EQ(model.Set({{Concat(ParseOid(oid), {0}), c.value}}).status, c.status);
+    }
+}
+
 // ---- the device ------------------------------------------------------------------
 
 class SimDeviceTest : public ::testing::Test {
@@ -432,6 +539,61 @@ TEST_F(SimDeviceTest, TrafficGrowsCountersOfLinkedPortsAndMovesTheLeds)
     }
     EXPECT_EQ(positions.size(), kLedCount);
     EXPECT_EQ(*positions.rbegin(), kLedCount - 1);
+}
+
+TEST_F(SimDeviceTest, PowerLedsUnitCountAndUpTimeFollowTheTablesThatStateThem)
+{
+    // The power and RPS LEDs and device information's power row follow unit
+    // 1's power supplies 1 and 2, whatever the seed says of them.
+    struct Case {
+        int32_t power, rps;
+        uint8_t powerLed, rpsLed;
+    } cases[] = {
+        {PowerStatus::Working, PowerStatus::Disconnect, Led::GreenAB, Led::Off},
+        {PowerStatus::Fail, PowerStatus::Working, Led::Red, Led::GreenAB},
+        {PowerStatus::LowVoltage, PowerStatus::Connect, Led::Red | Led::Blink, Led::GreenAB},
+        {PowerStatus::OverCurrent, PowerStatus::Fail, Led::Red | Led::Blink, Led::Red},
+    };
+    const std::string seed = m_dir.Path() + "/seed.snmprec";
+    const Oid devInfoPower = ParseOid("1.3.6.1.4.1.32473.11.64.1.2.1.1.8.1.3.1");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.power) + " " + std::to_string(c.rps));
+        {
+            std::ifstream shipped(vrqtest::SeedPath());
+            std::ofstream out(seed);
+            out << shipped.rdbuf() << "\n"
+                << OidText(Concat(DeviceOid::PowerEntry, {3, 1, 1})) << "|2|" << c.power << "\n"
+                << OidText(Concat(DeviceOid::PowerEntry, {3, 1, 2})) << "|2|" << c.rps << "\n"
+                // a second unit
+                << OidText(Concat(DeviceOid::UnitEntry, {1, 2})) << "|2|2\n";
+        }
+        Device::Options options = Opts("");
+        options.seedPath = seed;
+        Device device(options);
+        device.Boot(m_t0);
+        const Model& model = device.GetModel();
+        for (int s = 0; s <= 1; ++s) {
+            if (s) device.Tick(m_t0 + std::chrono::seconds(1));
+            const std::string& leds = model.Find(DeviceOid::LedStatus)->Bytes();
+            EXPECT_EQ(static_cast<uint8_t>(leds[0]), c.powerLed);
+            EXPECT_EQ(static_cast<uint8_t>(leds[2]), c.rpsLed);
+        }
+        EXPECT_EQ(*model.Find(devInfoPower), VnValue::Integer(c.power));
+        EXPECT_EQ(*model.Find(DeviceOid::NumOfUnit), VnValue::Integer(2));
+    }
+
+    // The up-times, read at any moment, are the one up-time.
+    Device device(Opts(""));
+    device.Boot(m_t0);
+    for (int ms : {0, 1500, 90061000}) {
+        device.BeforeRead(m_t0 + std::chrono::milliseconds(ms));
+        const uint32_t ticks = static_cast<uint32_t>(ms / 10);
+        EXPECT_EQ(*device.GetModel().Find(DeviceOid::SysUpTime), VnValue::Unsigned(Syntax::TimeTicks, ticks));
+        EXPECT_EQ(*device.GetModel().Find(DeviceOid::DevInfoUpTime), VnValue::Unsigned(Syntax::TimeTicks, ticks));
+        EXPECT_EQ(*device.GetModel().Find(DeviceOid::UpTimeText), VnValue::Octets(UpTimeText(ticks)));
+    }
+    EXPECT_EQ(UpTimeText(9006100), "1 days 01:01:01");
+    EXPECT_EQ(UpTimeText(0), "0 days 00:00:00");
 }
 
 // ---- options -----------------------------------------------------------------------
