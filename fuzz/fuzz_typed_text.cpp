@@ -57,7 +57,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     if (d.Sends()) {
         const TypedTextDecision again = CheckTypedText(field, d.value);
         if (!again.Sends() || again.value != d.value) __builtin_trap();
-        if (Exact(field.type) && d.value != "(NULL)" && SliceToText(field.type, TextToSlice(field.type, d.value)) != d.value)
+        // (An empty octet string reads back as "(NULL)", the codec's text of
+        // an empty slice.)
+        if (Exact(field.type) && !d.value.empty() && d.value != "(NULL)" &&
+            SliceToText(field.type, TextToSlice(field.type, d.value)) != d.value)
             __builtin_trap();
     }
     (void)TypedHexOctets(text);
