@@ -1,5 +1,7 @@
 #include "VnSNMPRequest2Edits.h"
 
+#include "BoxCodec.h"
+#include "TypedText.h"
 #include "VnConstants.h"
 #include "VnControls.h"
 #include "VnEditConstraint.h"
@@ -11,15 +13,11 @@
 
 #include <QAbstractButton>
 #include <QScrollBar>
-#include <QDate>
-#include <QDateTime>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QLabel>
 
-#include <cmath>
-#include <cstdio>
-#include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -33,12 +31,6 @@ QString Q(const std::string& text)
     return QString::fromStdString(text);
 }
 
-// The leading decimal number of a text; 0 when there is none.
-long long LeadingNumber(const QString& text)
-{
-    return std::strtoll(text.trimmed().toLatin1().constData(), nullptr, 10);
-}
-
 bool IsBooleanPart(uint32_t type)
 {
     return type == VnType::Boolean || type == VnType::SliceBool8 || type == VnType::SliceBool16;
@@ -49,70 +41,12 @@ bool IsBooleanPart(uint32_t type)
     RaiseEngineError(error);
 }
 
-// Edit boxes a part type needs for its several-box layout; 1 for the others.
-int BoxesFor(uint32_t partType)
-{
-    switch (partType) {
-    case VnType::IpAddress:
-    case VnType::NsapAddr: return 4;
-    case VnType::TimeTicks: return 5;
-    case VnType::MacAddress: return 6;
-    case VnType::DateTime: return 10;
-    case VnType::BcDateTime: return 7;
-    case VnType::Ipv6Address: return 16;
-    default: return 1;
-    }
-}
-
-// Day number (days since 1899-12-30, the fraction the time of day) of a
-// calendar date and time.
-double DayNumber(int year, int month, int day, int hour, int minute, int second, int ms)
-{
-    const QDate date(year, month, day);
-    const double days = date.isValid() ? static_cast<double>(QDate(1899, 12, 30).daysTo(date)) : 0.0;
-    const double time = ((hour * 60.0 + minute) * 60.0 + second + ms / 1000.0) / 86400.0;
-    return days >= 0 ? days + time : days - time;
-}
-
-// Calendar fields of a day number.
-void CalendarOf(double value, int fields[7])
-{
-    const double whole = std::trunc(value);
-    const QDate date = QDate(1899, 12, 30).addDays(static_cast<qint64>(whole));
-    long long ms = std::llround(std::fabs(value - whole) * 86400000.0);
-    if (ms >= 86400000) ms = 86399999;
-    fields[0] = date.year();
-    fields[1] = date.month();
-    fields[2] = date.day();
-    fields[3] = static_cast<int>(ms / 3600000);
-    fields[4] = static_cast<int>(ms / 60000 % 60);
-    fields[5] = static_cast<int>(ms / 1000 % 60);
-    fields[6] = static_cast<int>(ms % 1000);
-}
-
 std::vector<VnEdit*> EditsOf(const std::vector<QWidget*>& controls)
 {
     std::vector<VnEdit*> edits;
     for (QWidget* w : controls)
         if (auto* e = qobject_cast<VnEdit*>(w)) edits.push_back(e);
     return edits;
-}
-
-QString HexPair(unsigned char octet)
-{
-    char pair[3];
-    std::snprintf(pair, sizeof pair, "%02X", octet);
-    return QString::fromLatin1(pair);
-}
-
-// One box's hex text as two digits: "00" for an empty box, "0" in front of a
-// single digit.
-std::string BoxHex(const QString& text)
-{
-    const std::string t = Str(text.trimmed());
-    if (t.empty()) return "00";
-    if (t.size() == 1) return "0" + t;
-    return t;
 }
 
 }  // namespace
@@ -164,6 +98,11 @@ const VnOptionList* VnSNMPRequest2Edits::OptionsOf(const ControlBinding& b) cons
 bool VnSNMPRequest2Edits::IsWholeValue(const ControlBinding& b) const
 {
     return b.byteOffset == 0 && b.partType == request.varList.Entry(b.varIndex).type;
+}
+
+TypedField VnSNMPRequest2Edits::TypedFieldOf(const ControlBinding& b) const
+{
+    return TypedField{b.partType, request.varList.Entry(b.varIndex).label, OptionsOf(b), IsWholeValue(b)};
 }
 
 void VnSNMPRequest2Edits::Bind(int varIndex, QWidget* control)
@@ -361,74 +300,11 @@ void VnSNMPRequest2Edits::WriteControls(const ControlBinding& b, const std::stri
     }
     const std::vector<VnEdit*> edits = EditsOf(b.controls);
     if (edits.empty() || edits.size() != b.controls.size()) Fail(VnErrBadControlType);
-    if (edits.size() == 1) {
-        ShowInEdit(edits[0], text);
-        return;
-    }
-    const bool noValue = t == kNullText;
-    auto put = [&](size_t i, const QString& s) { ShowInEdit(edits[i], s); };
-    switch (b.partType) {
-    case VnType::BitStr:
-    case VnType::OctetStr:
-    case VnType::Opaque: {
-        if (edits.size() < o.size()) Fail(VnErrTooFewControls);
-        for (size_t i = 0; i < edits.size(); ++i)
-            put(i, i < o.size() ? HexPair(static_cast<unsigned char>(o[i])) : QString());
-        return;
-    }
-    case VnType::ObjectId: {
-        const QStringList parts = t.empty() || noValue ? QStringList() : text.split('.', Qt::SkipEmptyParts);
-        if (edits.size() < static_cast<size_t>(parts.size())) Fail(VnErrTooFewControls);
-        for (size_t i = 0; i < edits.size(); ++i) put(i, i < static_cast<size_t>(parts.size()) ? parts[int(i)] : QString());
-        return;
-    }
-    default: break;
-    }
-    const size_t needed = static_cast<size_t>(BoxesFor(b.partType));
-    if (edits.size() < needed) Fail(VnErrTooFewControls);
-    if (needed == 1) {
-        put(0, text);
-        return;
-    }
-    if (noValue) return;  // "(NULL)" leaves the boxes as they are
-    switch (b.partType) {
-    case VnType::IpAddress:
-    case VnType::NsapAddr: {
-        const std::string ip = TextToSlice(VnType::IpAddress, t);
-        for (size_t i = 0; i < 4; ++i) put(i, QString::number(i < ip.size() ? static_cast<unsigned char>(ip[i]) : 0));
-        return;
-    }
-    case VnType::TimeTicks: {
-        const uint32_t ticks = TextToTicks(t);
-        const uint32_t parts[5] = {ticks / 8640000, ticks % 8640000 / 360000, ticks % 360000 / 6000,
-                                   ticks % 6000 / 100, ticks % 100};
-        for (size_t i = 0; i < 5; ++i) put(i, QString::number(parts[i]));
-        return;
-    }
-    case VnType::MacAddress:
-    case VnType::Ipv6Address: {
-        const std::string octets = TextToSlice(b.partType, t);
-        for (size_t i = 0; i < needed; ++i)
-            put(i, i < octets.size() ? HexPair(static_cast<unsigned char>(octets[i])) : QString());
-        return;
-    }
-    case VnType::DateTime: {
-        const VnDateTime d = VnDateTime::FromOctets(TextToSlice(VnType::DateTime, t));
-        const int fields[] = {d.year, d.month, d.day, d.hour, d.minutes, d.seconds, d.deciSeconds};
-        for (size_t i = 0; i < 7; ++i) put(i, QString::number(fields[i]));
-        put(7, QString(QChar::fromLatin1(d.direction)));
-        put(8, QString::number(d.utcHours));
-        put(9, QString::number(d.utcMinutes));
-        return;
-    }
-    case VnType::BcDateTime: {
-        int fields[7];
-        CalendarOf(TextToDateTime75(t), fields);
-        for (size_t i = 0; i < 7; ++i) put(i, QString::number(fields[i]));
-        return;
-    }
-    default: put(0, text);
-    }
+    // Several boxes share the value by the part type's layout; "(NULL)"
+    // leaves the boxes of the fixed layouts as they are.
+    const std::optional<std::vector<std::string>> texts = SplitIntoBoxes(b.partType, t, edits.size());
+    if (!texts) return;
+    for (size_t i = 0; i < texts->size() && i < edits.size(); ++i) ShowInEdit(edits[i], Q((*texts)[i]));
 }
 
 // ---- collecting values -------------------------------------------------------
@@ -476,6 +352,11 @@ std::string VnSNMPRequest2Edits::ReadControls(const ControlBinding& b, std::stri
             if (!freePart) Fail(VnErrBadControlType);
             if (b.partType == VnType::ObjectId) m += ".";
             m += Str(freePart->text());
+            if (options) m = options->LabelToValue(m);
+            // The free part is typed: prefix and rest must make a value.
+            const TypedTextDecision typed = CheckTypedText(TypedFieldOf(b), m);
+            if (!typed.Sends()) throw VnInputRejected(request.varList.Entry(b.varIndex).label, typed.expects);
+            return typed.value;
         }
         if (options) m = options->LabelToValue(m);
         return m;
@@ -492,70 +373,14 @@ std::string VnSNMPRequest2Edits::ReadControls(const ControlBinding& b, std::stri
     }
     const std::vector<VnEdit*> edits = EditsOf(b.controls);
     if (edits.empty() || edits.size() != b.controls.size()) Fail(VnErrBadControlType);
-    if (edits.size() == 1) {
-        m = Str(edits[0]->text());
-    } else {
-        switch (b.partType) {
-        case VnType::BitStr:
-        case VnType::OctetStr:
-        case VnType::Opaque:
-            for (VnEdit* e : edits) m += BoxHex(e->text());
-            break;
-        case VnType::ObjectId:
-            for (size_t i = 0; i < edits.size(); ++i) {
-                if (i) m += ".";
-                m += std::to_string(static_cast<unsigned long>(LeadingNumber(edits[i]->text())));
-            }
-            break;
-        default: {
-            const size_t needed = static_cast<size_t>(BoxesFor(b.partType));
-            if (edits.size() < needed) Fail(VnErrTooFewControls);
-            auto n = [&](size_t i) { return LeadingNumber(edits[i]->text()); };
-            switch (b.partType) {
-            case VnType::IpAddress:
-            case VnType::NsapAddr:
-                for (size_t i = 0; i < 4; ++i) {
-                    if (i) m += ".";
-                    m += std::to_string(n(i));
-                }
-                break;
-            case VnType::TimeTicks: {
-                // Days, hours, minutes, seconds and hundredths. Unsigned
-                // arithmetic: whatever the boxes hold, the sum wraps to 32
-                // bits instead of overflowing.
-                auto u = [&](size_t i) { return static_cast<uint64_t>(n(i)); };
-                m = TicksToText(static_cast<uint32_t>(u(0) * 8640000u + u(1) * 360000u + u(2) * 6000u + u(3) * 100u + u(4)));
-                break;
-            }
-            case VnType::MacAddress:
-            case VnType::Ipv6Address:
-                for (size_t i = 0; i < needed; ++i) m += BoxHex(edits[i]->text());
-                break;
-            case VnType::DateTime: {
-                VnDateTime d = VnDateTime::FromOctets(std::string(11, '\0'));
-                d.year = static_cast<uint16_t>(n(0));
-                d.month = static_cast<uint8_t>(n(1));
-                d.day = static_cast<uint8_t>(n(2));
-                d.hour = static_cast<uint8_t>(n(3));
-                d.minutes = static_cast<uint8_t>(n(4));
-                d.seconds = static_cast<uint8_t>(n(5));
-                d.deciSeconds = static_cast<uint8_t>(n(6));
-                const QString direction = edits[7]->text();
-                d.direction = direction.isEmpty() ? '+' : direction.at(0).toLatin1();
-                d.utcHours = static_cast<uint8_t>(n(8));
-                d.utcMinutes = static_cast<uint8_t>(n(9));
-                m = d.Text();
-                break;
-            }
-            case VnType::BcDateTime:
-                m = DateTime75ToText(DayNumber(int(n(0)), int(n(1)), int(n(2)), int(n(3)), int(n(4)), int(n(5)),
-                                               int(n(6))));
-                break;
-            default: m = Str(edits[0]->text());
-            }
-        }
-        }
-    }
+    // What a person typed must be a value of its type as a whole: the
+    // codec's lenient reading would send "7x" as 7 and "10.1.2" as 0.0.0.0.
+    std::vector<std::string> texts;
+    texts.reserve(edits.size());
+    for (const VnEdit* e : edits) texts.push_back(Str(e->text()));
+    const TypedTextDecision typed = JoinBoxes(TypedFieldOf(b), texts);
+    if (!typed.Sends()) throw VnInputRejected(request.varList.Entry(b.varIndex).label, typed.expects);
+    m = typed.value;
     if (options) m = options->LabelToValue(m);
     return m;
 }

@@ -21,7 +21,13 @@
 //   never from the editors, and does nothing without a selected row.
 // - Every failure is a VnException with the codes -517, -519, -520, -521 or
 //   -522; the bindings before the failing one have been shown or collected.
+// - Text typed into edit boxes is collected only when it is a value of its
+//   type as a whole (TypedText.h, BoxCodec.h); otherwise collecting raises
+//   VnInputRejected (a VnException, code -19) naming the variable's label and
+//   what it expects, and a SET that collects sends nothing. Callers that send
+//   show it in a message box.
 
+#include "TypedText.h"
 #include "VnControls.h"
 #include "VnSNMPRequest2Controls.h"
 
@@ -116,6 +122,7 @@ private:
                            std::vector<QWidget*> controls);
     const VnOptionList* OptionsOf(const ControlBinding& b) const;
     bool IsWholeValue(const ControlBinding& b) const;
+    TypedField TypedFieldOf(const ControlBinding& b) const;
     void Show(const ControlBinding& b);
     void WriteControls(const ControlBinding& b, const std::string& text, const std::string& octets);
     std::string ReadControls(const ControlBinding& b, std::string& octets, bool& octetsRead) const;

@@ -280,6 +280,11 @@ void TAclRuleDialog::Send(const AclDecision& decision)
         if (!decision.rowStatus.empty() && m_rowStatusCombo)
             m_rowStatusCombo->setCurrentIndex(m_rowStatusCombo->findText(QString::fromStdString(decision.rowStatus)));
         m_binding->Set(false, true);
+    } catch (const VnInputRejected& e) {
+        // Nothing was sent: the fields stay as typed, to be mended.
+        marks.Restore();
+        ShowMessage(this, QString::fromStdString(e.Message()));
+        return;
     } catch (const VnException& e) {
         marks.Restore();
         Fail(VnOperation::Set, e.Message());

@@ -1,5 +1,6 @@
 #include "AclRuleSupport.h"
 
+#include "TypedText.h"
 #include "VnSNMPVarList.h"
 
 #include <algorithm>
@@ -57,6 +58,11 @@ bool IsHexText(std::string_view text, size_t length)
 
 std::optional<std::string> CheckMacText(std::string_view text)
 {
+    // The notations a MAC address is written in (02:64:02:0F:5D:09,
+    // 02-64-02-0F-5D-09, 0264.020F.5D09, 0264020F5D09) all pass; what is in
+    // none of them is judged as 12 plain digits.
+    if (const std::optional<std::string> octets = TypedHexOctets(text); octets && octets->size() == 6)
+        return std::nullopt;
     const std::string_view head = text.substr(0, std::min<size_t>(text.size(), 12));
     if (!std::all_of(head.begin(), head.end(), IsHexDigit)) return std::string(kAclMacBadCharacter);
     if (text.size() != 12) return std::string(kAclMacBadLength);

@@ -65,9 +65,11 @@ bool AclVarCountFits(const VnSNMPVarList& list, int expected);
 
 // True when the text is exactly `length` hexadecimal digits (either case).
 bool IsHexText(std::string_view text, size_t length);
-// A MAC address typed as 12 hex digits without separators: a character that
-// is no hex digit among the first 12 gives kAclMacBadCharacter, another
-// length kAclMacBadLength; nothing for a good text.
+// A MAC address of 6 octets, typed as 12 hex digits or in one of the
+// separated notations (pairs separated by ":", "-" or blanks, groups of four
+// separated by dots): nothing for a good text. Otherwise, a character that is
+// no hex digit among the first 12 gives kAclMacBadCharacter, another length
+// kAclMacBadLength.
 std::optional<std::string> CheckMacText(std::string_view text);
 // The whole text as a decimal integer (optional sign), else `fallback`.
 int ReadIntOr(std::string_view text, int fallback = -1);

@@ -17,8 +17,8 @@ bool ShowRefusal(QWidget* window, const AclDecision& decision)
     return true;
 }
 
-std::optional<std::string> SendDecision(VnSNMPRequest2Edits& binding, const AclDecision& decision,
-                                        VnComboBox* rowStatusCombo)
+DialogSendResult SendDecision(QWidget* window, VnSNMPRequest2Edits& binding, const AclDecision& decision,
+                              VnComboBox* rowStatusCombo)
 {
     AclSendMarks marks(binding.request.varList);
     try {
@@ -26,8 +26,12 @@ std::optional<std::string> SendDecision(VnSNMPRequest2Edits& binding, const AclD
         if (!decision.rowStatus.empty() && rowStatusCombo)
             rowStatusCombo->setCurrentIndex(rowStatusCombo->findText(QString::fromStdString(decision.rowStatus)));
         binding.Set(false, true);
+    } catch (const VnInputRejected& e) {
+        marks.Restore();
+        ShowMessage(window, QString::fromStdString(e.Message()));
+        return {DialogSendResult::Rejected, {}};
     } catch (const VnException& e) {
-        return e.Message();
+        return {DialogSendResult::Failed, e.Message()};
     }
-    return std::nullopt;
+    return {};
 }

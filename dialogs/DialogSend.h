@@ -4,7 +4,6 @@
 
 #include "AclRuleSupport.h"
 
-#include <optional>
 #include <string>
 
 class QWidget;
@@ -16,9 +15,17 @@ class VnSNMPRequest2Edits;
 // decision is no refusal (nothing is shown).
 bool ShowRefusal(QWidget* window, const AclDecision& decision);
 
+// What became of a send.
+struct DialogSendResult {
+    enum Kind { Sent, Rejected, Failed };
+    Kind kind = Sent;
+    std::string error;  // Failed: the message of the SET's error
+};
+
 // Leaves the decision's variables out, shows its row status in the combo box
 // (when it names one), sends one blocking SET of what is left, read from
-// the controls, and puts every flag word back. The error's message when the
-// SET failed.
-std::optional<std::string> SendDecision(VnSNMPRequest2Edits& binding, const AclDecision& decision,
-                                        VnComboBox* rowStatusCombo);
+// the controls, and puts every flag word back. A typed text that is no value
+// of its type is shown in a box parented to the window, and nothing is sent
+// (Rejected); a SET that failed gives its error's message (Failed).
+DialogSendResult SendDecision(QWidget* window, VnSNMPRequest2Edits& binding, const AclDecision& decision,
+                              VnComboBox* rowStatusCombo);

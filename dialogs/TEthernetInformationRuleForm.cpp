@@ -92,8 +92,10 @@ void TEthernetInformationRuleForm::FormCreate()
         m_binding->BindEdits(kProfileId, "%i{n1x6}", {MaskIDEdit});
         m_binding->BindEdits(kAccessId, "%i{n1x128}", {AccessEdit});
         m_binding->BindEdits(kVlan, "%s{l32}", {VlanRuleEdit});
-        m_binding->BindEdits(kSourceMac, "%s{l12}", {SourceMACEdit});
-        m_binding->BindEdits(kDestinationMac, "%s{l12}", {DestMACEdit});
+        // 17 characters: a MAC address written with separators
+        // (02:64:02:0F:5D:09) as well as its 12 plain digits.
+        m_binding->BindEdits(kSourceMac, "%s{l17}", {SourceMACEdit});
+        m_binding->BindEdits(kDestinationMac, "%s{l17}", {DestMACEdit});
         m_binding->BindEdits(k8021p, "%i{n0x7}", {IEEE8021pEdit});
         m_binding->BindEdits(kEtherType, "%s{l4}", {EthTypeEdit});
         m_binding->BindComboBox(kEnablePriority, EnablePriorityComboBox);

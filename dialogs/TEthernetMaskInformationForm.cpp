@@ -187,6 +187,10 @@ void TEthernetMaskInformationForm::Run(const AclDecision& decision)
     marks.Restore();
     try {
         m_binding->Refresh();
+    } catch (const VnInputRejected& e) {
+        // Nothing was sent; the fields stay as typed.
+        marks.Restore();
+        ShowMessage(this, QString::fromStdString(e.Message()));
     } catch (const VnException& e) {
         ReportError(VnOperation::Refresh, e.Message());
     }

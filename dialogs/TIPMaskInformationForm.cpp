@@ -245,13 +245,11 @@ void TIPMaskInformationForm::Reload()
 void TIPMaskInformationForm::Run(const AclDecision& decision)
 {
     if (!m_binding || ShowRefusal(this, decision)) return;
-    if (auto error = SendDecision(*m_binding, decision, RowStatusComBo)) {
-        // The device did not take it: its error stays in view, and so does
-        // what the user typed.
-        ReportError(VnOperation::Set, *error);
-        return;
-    }
-    Reload();
+    const DialogSendResult sent = SendDecision(this, *m_binding, decision, RowStatusComBo);
+    // The device did not take it: its error stays in view, and so does what
+    // the user typed (as it does when a typed text was refused).
+    if (sent.kind == DialogSendResult::Failed) ReportError(VnOperation::Set, sent.error);
+    if (sent.kind == DialogSendResult::Sent) Reload();
 }
 
 void TIPMaskInformationForm::SetBtnClick()

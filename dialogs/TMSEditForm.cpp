@@ -111,6 +111,10 @@ void TMSEditForm::SetButtonClick()
     try {
         m_binding->request.varList.instanceSuffix = id;
         m_binding->Set(true, true, std::string());
+    } catch (const VnInputRejected& e) {
+        // Nothing was sent: the form stays open to mend the text.
+        ShowMessage(this, QString::fromStdString(e.Message()));
+        return;
     } catch (const VnException& e) {
         if (reportError) reportError(e.Message());
     }

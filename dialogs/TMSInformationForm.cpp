@@ -154,6 +154,9 @@ void TMSInformationForm::DeleteButtonClick()
         edit.Set(true, true, std::string());
         restore();
         if (m_table) m_table->Refresh();
+    } catch (const VnInputRejected& e) {
+        restore();
+        ShowMessage(this, QString::fromStdString(e.Message()));
     } catch (const VnException& e) {
         Append(e.Message());
         restore();

@@ -279,11 +279,9 @@ void TMethodListForm::DeleteButtonClick()
 void TMethodListForm::Run(const MethodListDecision& decision)
 {
     if (!m_binding || decision.cancelled || ShowRefusal(this, decision)) return;
-    if (auto error = SendDecision(*m_binding, decision, RowComboBox)) {
-        Fail(VnOperation::Set, *error);
-        return;
-    }
-    Reload();
+    const DialogSendResult sent = SendDecision(this, *m_binding, decision, RowComboBox);
+    if (sent.kind == DialogSendResult::Failed) Fail(VnOperation::Set, sent.error);
+    if (sent.kind == DialogSendResult::Sent) Reload();
 }
 
 TLoginMethodListForm::TLoginMethodListForm(QWidget* owner, const QString& deviceAddress)

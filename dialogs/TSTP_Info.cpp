@@ -4,6 +4,7 @@
 #include "TProgressForm2.h"
 #include "VnControls.h"
 #include "VnException.h"
+#include "VnMessageBox.h"
 #include "VnSNMPRequest2Edits.h"
 
 #include <QLabel>
@@ -285,6 +286,8 @@ void TSTP_Info::BT_SetClick()
             m_full->Set(true, true, std::string());
             accepted = true;
         }
+    } catch (const VnInputRejected& e) {
+        ShowMessage(this, QString::fromStdString(e.Message()));
     } catch (const VnException& e) {
         ReportError(VnOperation::Set, e.Message());
     }

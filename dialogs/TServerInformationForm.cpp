@@ -252,11 +252,9 @@ void TServerInformationForm::ReportError(VnOperation operation, const std::strin
 void TServerInformationForm::Run(const AclDecision& decision)
 {
     if (!m_binding || ShowRefusal(this, decision)) return;
-    if (auto error = SendDecision(*m_binding, decision, RowComboBox)) {
-        Fail(VnOperation::Set, *error);
-        return;
-    }
-    Reload();
+    const DialogSendResult sent = SendDecision(this, *m_binding, decision, RowComboBox);
+    if (sent.kind == DialogSendResult::Failed) Fail(VnOperation::Set, sent.error);
+    if (sent.kind == DialogSendResult::Sent) Reload();
 }
 
 void TServerInformationForm::EditButtonClick()

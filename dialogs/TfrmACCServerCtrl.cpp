@@ -139,6 +139,9 @@ void TfrmACCServerCtrl::Button1Click()
     }
     try {
         m_binding->Set(false, true);
+    } catch (const VnInputRejected& e) {
+        ShowMessage(this, QString::fromStdString(e.Message()));
+        return;
     } catch (const VnException& e) {
         // The status line tells what the device answered; no earlier
         // success may stay beside the failure box.

@@ -410,9 +410,16 @@ bool TEditsPanel::SetCheckedClick()
     });
     const VnSNMPRequest2Controls::BlockingScope blocking = binding->Blocking();
     try {
-        binding->CollectValues();
+        // Unticked rows are left out before the editors are read: only what
+        // is sent has to be a value of its type.
         for (int i : plan.exclude) list.Entry(i).flags |= VnFlag::Excluded;
+        binding->CollectValues();
         binding->Set(false, false, std::string());
+    } catch (const VnInputRejected& e) {
+        // A typed text that is no value of its type: nothing was sent, and a
+        // row dialog stays open to mend it.
+        ShowMessage(window(), QString::fromStdString(e.Message()));
+        return false;
     } catch (const VnException& e) {
         binding->ReportError(VnOperation::Set, e.Message());
         return false;

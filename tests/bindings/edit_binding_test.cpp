@@ -12,6 +12,7 @@
 #include "VnException.h"
 #include "VnOptionControls.h"
 #include "VnOptionList.h"
+#include "TypedText.h"
 #include "VnSNMPRequest2Edits.h"
 
 #include <QLabel>
@@ -236,20 +237,22 @@ TEST_F(EditBindingTest, SeveralEditBoxesForOneValue)
         const char* collected;
     };
     const Case cases[] = {
-        {VnType::IpAddress, "%i%i%i%i", "10.1.2.3", {"10", "1", "2", "3"}, {"192", "168", "", "9"}, "192.168.0.9"},
+        {VnType::IpAddress, "%i%i%i%i", "10.1.2.3", {"10", "1", "2", "3"}, {"192", "168", "0", "9"}, "192.168.0.9"},
+        // An empty address box is no octet: nothing is collected.
+        {VnType::IpAddress, "%i%i%i%i", "10.1.2.3", {"10", "1", "2", "3"}, {"192", "168", "", "9"}, nullptr},
         {VnType::MacAddress, "%h%h%h%h%h%h", "001A2B3C4D5E", {"00", "1A", "2B", "3C", "4D", "5E"},
          {"A", "", "2b", "3C", "4D", "5E"}, "0A002B3C4D5E"},
         {VnType::OctetStr, "%h%h%h", "0102FF", {"01", "02", "FF"}, {"1", "", "0f"}, "01000F"},
         {VnType::ObjectId, "%i%i%i", "1.3.6", {"1", "3", "6"}, {"1", "3", "9"}, "1.3.9"},
         {VnType::TimeTicks, "%i%i%i%i%i", "1 day 2:03:04.05", {"1", "2", "3", "4", "5"}, {"2", "0", "0", "1", "7"},
          "2 days, 0:00:01.07"},
-        // Days beyond any 32-bit count wrap to 32 bits (2e12 days x 8640000
-        // is 1455423488 modulo 2^32), never overflowing.
+        // Days beyond any 32-bit count are refused, never summed into an
+        // overflow or wrapped to another time.
         {VnType::TimeTicks, "%i%i%i%i%i", "0:00:00.00", {"0", "0", "0", "0", "0"},
-         {"2000000000000", "0", "0", "0", "0"}, "168 days, 10:50:34.88"},
+         {"2000000000000", "0", "0", "0", "0"}, nullptr},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.shown) + " -> " + c.collected);
+        SCOPED_TRACE(std::string(c.shown) + " -> " + (c.collected ? c.collected : "refused"));
         VnSNMPRequest2Edits b(&window);
         b.request.varList.Assign(Scalars({Def("1.3.6.1.4.1.32473.99.5", c.type, VnFlag::ReadWrite)}));
         std::vector<VnEdit*> edits;
@@ -267,8 +270,65 @@ TEST_F(EditBindingTest, SeveralEditBoxesForOneValue)
             for (size_t i = 0; i < edits.size(); ++i) EXPECT_EQ(edits[i]->text(), c.boxes[i]);
         }
         for (size_t i = 0; i < edits.size(); ++i) edits[i]->setText(c.entered[i]);
+        if (!c.collected) {
+            const std::string before = b.request.varList.Entry(0).value;
+            EXPECT_THROW(b.CollectFromControls(-1), VnInputRejected);
+            EXPECT_EQ(b.request.varList.Entry(0).value, before);
+            continue;
+        }
         b.CollectFromControls(-1);
         EXPECT_EQ(b.request.varList.Entry(0).value, c.collected);
+    }
+}
+
+// Text typed into one edit box is collected only when it is a value of the
+// variable's type as a whole; otherwise the collection stops with the
+// variable's label and what it expects, and the value text is left alone.
+TEST_F(EditBindingTest, TypedTextIsCollectedOnlyWhenItIsAValueOfItsType)
+{
+    struct Case {
+        uint32_t type;
+        const char* label;
+        const char* typed;
+        const char* collected;  // nullptr: refused
+    };
+    const Case cases[] = {
+        {VnType::IpAddress, "SNTP Server1 IP Address", "10.90.90.1", "10.90.90.1"},
+        {VnType::IpAddress, "SNTP Server1 IP Address", "10.90.300.1", nullptr},
+        {VnType::IpAddress, "SNTP Server1 IP Address", "10.1.2", nullptr},
+        {VnType::IpAddress, "SNTP Server1 IP Address", "hello", nullptr},
+        {VnType::MacAddress, "Rule Source MAC Address", "02:64:02:0F:5D:09", "0264020F5D09"},
+        {VnType::MacAddress, "Rule Source MAC Address", "02:64:02:0F:5D", nullptr},
+        {VnType::Integer, "Port", "7", "7"},
+        {VnType::Integer, "Port", "7x", nullptr},
+        {VnType::Integer, "Port", "abc", nullptr},
+        {VnType::Integer, "Aging Time[10-1000000]", "300", "300"},
+        {VnType::Integer, "Aging Time[10-1000000]", "5", nullptr},
+        {VnType::DisplayStr, "Name", "7x", "7x"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.label) + " '" + c.typed + "'");
+        VnSNMPRequest2Edits b(&window);
+        VnSNMPVarDef def = Def("1.3.6.1.4.1.32473.99.40", c.type, VnFlag::ReadWrite);
+        def.label = c.label;
+        b.request.varList.Assign(Scalars({def}));
+        VnEdit* edit = NewEdit();
+        b.BindEdits(0, "%s", {edit});
+        b.request.varList.Entry(0).value = "before";
+        edit->setText(c.typed);
+        if (c.collected) {
+            b.CollectFromControls(-1);
+            EXPECT_EQ(b.request.varList.Entry(0).value, c.collected);
+            continue;
+        }
+        try {
+            b.CollectFromControls(-1);
+            ADD_FAILURE() << "collected " << b.request.varList.Entry(0).value;
+        } catch (const VnInputRejected& e) {
+            EXPECT_EQ(e.Label(), c.label);
+            EXPECT_EQ(e.Message().rfind(std::string(c.label) + ": Please enter", 0), 0u) << e.Message();
+        }
+        EXPECT_EQ(b.request.varList.Entry(0).value, "before");
     }
 }
 

@@ -92,7 +92,8 @@ TEST(EthernetMaskDecision, RefusesWhatWouldGoOutWrong)
         {"no Use Ethernet Type", ValidMask("other").Field(kUseEtherType, ""), "Use Ethernet Type must be set.",
          "UseEthTypeCombo"},
         {"no Row Status", ValidMask("other").Field(kRowStatus, ""), "Row Status must be set.", "RowStatusComBo"},
-        {"source mask with separators", ValidMask("src-mac-addr").Field(kSourceMask, "00-11-22-33-44-55"),
+        {"source mask with separators", ValidMask("src-mac-addr").Field(kSourceMask, "00-11-22-33-44-55"), "", ""},
+        {"source mask of five separated octets", ValidMask("src-mac-addr").Field(kSourceMask, "00-11-22-33-44"),
          kAclMacBadCharacter, "MacAddMaskSourceEdit"},
         {"destination mask of 11 digits", ValidMask("dst-mac-addr").Field(kDestinationMask, "66778899AAB"),
          kAclMacBadLength, "MacMaskDstEdit"},
@@ -342,6 +343,17 @@ TEST_F(EthernetAclDialogTest, ProfileSetSendsTheMasksItsStateKeeps)
         EXPECT_EQ(sets[0], expected);
         EXPECT_TRUE(boxes.Texts().empty());
     }
+    // Masks written with separators go out as their six octets.
+    s_sim->ClearSets();
+    FillMask(d, "1", "dst-src-mac-addr", "active");
+    d.MacAddMaskSourceEdit->setText("00:11:22:33:44:55");
+    d.MacMaskDstEdit->setText("6677.8899.aabb");
+    d.SetBtnClick();
+    EXPECT_TRUE(boxes.Texts().empty());
+    ASSERT_EQ(Sets().size(), 1u) << d.StatusText().toStdString();
+    EXPECT_EQ(Sets()[0], (std::vector<std::string>{kMask + "2.1|2|1", kMask + "3.1|2|4", kMask + "4.1|4x|001122334455",
+                                                   kMask + "5.1|4x|66778899AABB", kMask + "6.1|2|2", kMask + "7.1|2|1",
+                                                   kMask + "8.1|2|1"}));
 }
 
 TEST_F(EthernetAclDialogTest, ProfileAddDestroyAndRefusals)
@@ -375,8 +387,8 @@ TEST_F(EthernetAclDialogTest, ProfileAddDestroyAndRefusals)
         {"empty ID", [](TEthernetMaskInformationForm& f) { f.IDEdit->clear(); }, "Mask ID must be set."},
         {"no Use VLAN", [](TEthernetMaskInformationForm& f) { f.UseVLanComBo->setCurrentIndex(-1); },
          "Use VLAN must be set."},
-        {"mask with separators",
-         [](TEthernetMaskInformationForm& f) { f.MacAddMaskSourceEdit->setText("00:11:22:33:44:55"); },
+        {"mask of five separated octets",
+         [](TEthernetMaskInformationForm& f) { f.MacAddMaskSourceEdit->setText("00:11:22:33:44"); },
          kAclMacBadCharacter},
     };
     for (const Case& c : cases) {
@@ -516,6 +528,76 @@ TEST_F(EthernetAclDialogTest, RuleAddRefusalsSendNothing)
         EXPECT_TRUE(Sets().empty());
         EXPECT_EQ(d.ListView1->RowCount(), rows);
     }
+}
+
+// A MAC address written with separators is taken whole (the box holds 17
+// characters, not 12) and goes out as its six octets; a separated text that
+// is no six octets keeps the dialog's own message and sends nothing.
+TEST_F(EthernetAclDialogTest, RuleTakesMacAddressesWrittenWithSeparators)
+{
+    TEthernetInformationRuleForm d(&mainWindow, "127.0.0.1");
+    struct Case {
+        const char* access;
+        const char* typed;
+        const char* message;  // nullptr: sent
+    };
+    const Case cases[] = {
+        {"8", "02:64:02:0F:5D:09", nullptr},
+        {"9", "0264.020F.5D09", nullptr},
+        {"10", "02-64-02-0f-5d-09", nullptr},
+        {"11", "02:64:02:0F:5D", kAclMacBadCharacter},
+        {"11", "02:64:02:0F:5D:0G", kAclMacBadCharacter},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        s_sim->ClearSets();
+        boxes.Clear();
+        d.MaskIDEdit->setText("5");
+        d.AccessEdit->setText(c.access);
+        d.SourceMACEdit->setText(c.typed);
+        EXPECT_EQ(d.SourceMACEdit->text(), c.typed);  // not cut at 12 characters
+        d.cbxSource->setChecked(true);
+        Pick(d.RowComboBox, "createAndGo");
+        d.cbxRow->setChecked(true);
+        d.AddButtonClick();
+        if (c.message) {
+            EXPECT_EQ(boxes.Texts(), (std::vector<QString>{c.message}));
+            EXPECT_TRUE(Sets().empty());
+            continue;
+        }
+        EXPECT_TRUE(boxes.Texts().empty());
+        const std::string at = std::string(".5.") + c.access;
+        EXPECT_EQ(Sets(), (std::vector<std::vector<std::string>>{
+                              {kRule + "4" + at + "|4x|0264020F5D09", kRule + "14" + at + "|4x|00000000",
+                               kRule + "15" + at + "|2|4"}}))
+            << d.StatusText().toStdString();
+    }
+}
+
+// A key typed beyond its type passes the dialog's checks but is no INTEGER:
+// the box names it, nothing is sent, and the fields stay as typed.
+TEST_F(EthernetAclDialogTest, RuleAddRefusesAKeyBeyondItsTypeAndKeepsTheFields)
+{
+    TEthernetInformationRuleForm d(&mainWindow, "127.0.0.1");
+    const int rows = d.ListView1->RowCount();
+    d.MaskIDEdit->setText("5");
+    d.AccessEdit->setText("99999999999");
+    d.SourceMACEdit->setText("02:64:02:0F:5D:09");
+    d.cbxSource->setChecked(true);
+    Pick(d.RowComboBox, "createAndGo");
+    d.cbxRow->setChecked(true);
+    VnSNMPVarList& list = d.Binding()->request.varList;
+    std::vector<int32_t> flags;
+    for (int i = 0; i < list.Count(); ++i) flags.push_back(list.Entry(i).flags);
+    d.AddButtonClick();
+    EXPECT_EQ(boxes.Texts(), (std::vector<QString>{
+                                 "Access ID: Please enter a number between -2147483648 and 2147483647!"}));
+    EXPECT_TRUE(Sets().empty());
+    EXPECT_EQ(d.ListView1->RowCount(), rows);
+    EXPECT_EQ(d.AccessEdit->text(), "99999999999");
+    EXPECT_EQ(d.SourceMACEdit->text(), "02:64:02:0F:5D:09");
+    EXPECT_TRUE(d.cbxSource->isChecked());
+    for (int i = 0; i < list.Count(); ++i) EXPECT_EQ(list.Entry(i).flags, flags[static_cast<size_t>(i)]) << i;
 }
 
 TEST_F(EthernetAclDialogTest, RuleEditDestroySendsOnlyRowStatus)

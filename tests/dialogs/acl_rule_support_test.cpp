@@ -87,8 +87,18 @@ TEST(AclFieldChecks, MacAddressText)
         {"", kAclMacBadLength},
         {"0011223344G5", kAclMacBadCharacter},  // a G among 12 characters
         {"G01122334455", kAclMacBadCharacter},
-        {"00:11:22:33:44:55", kAclMacBadCharacter},  // separators, 17 characters
-        {"00-11-22-33-44-55", kAclMacBadCharacter},
+        // The notations a MAC address is written in pass.
+        {"00:11:22:33:44:55", ""},
+        {"00-11-22-33-44-55", ""},
+        {"0011.2233.4455", ""},
+        {"00 11 22 33 44 55", ""},
+        {"0:11:2:33:4:55", ""},
+        // Separated texts that are no six octets keep their message.
+        {"00:11:22:33:44", kAclMacBadCharacter},
+        {"00:11:22:33:44:55:66", kAclMacBadCharacter},
+        {"00:11:22:33:44:5G", kAclMacBadCharacter},
+        {"00:11-22:33:44:55", kAclMacBadCharacter},
+        {"0011.2233.445", kAclMacBadCharacter},
         {"0011223344556G", kAclMacBadLength},  // the G lies behind the first 12
         {"00112233 445", kAclMacBadCharacter},
     };

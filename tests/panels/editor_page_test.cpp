@@ -7,6 +7,7 @@
 #include "PanelTestUtil.h"
 #include "TEditsPanel.h"
 #include "TListViewPanel.h"
+#include "TMsgPanel.h"
 #include "TPortPicker.h"
 #include "TSNMPPanel.h"
 #include "VnControls.h"
@@ -14,6 +15,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 
@@ -182,6 +184,81 @@ TEST_F(EditorPageTest, EmptyEditorStopsTheSetOnlyWhenTicked)
         binding.reset();
         delete page;
     }
+}
+
+// What a person types goes out only when it is a value of the field's type
+// as a whole (and within the range its label states); otherwise a box names
+// the field and what it takes, nothing is sent, no status line claims
+// success, and the editor keeps the text to be mended.
+TEST_F(EditorPageTest, TypedTextsAreSentOnlyWhenTheyAreValuesOfTheirType)
+{
+    const std::string sntp = "1.3.6.1.4.1.32473.12.10.11.";
+    const std::string aging = "1.3.6.1.2.1.17.4.2.0";
+    struct Case {
+        const VnSNMPVarDef* table;
+        int row;
+        const char* typed;
+        std::string varbind;  // empty: refused
+    };
+    const Case cases[] = {
+        {VnMib::Sntp, 2, "10.90.300.1", ""},
+        {VnMib::Sntp, 2, "10.1.2", ""},
+        {VnMib::Sntp, 2, "hello", ""},
+        {VnMib::Sntp, 2, " 10.90.90.7 ", sntp + "3.0|64|10.90.90.7"},
+        {VnMib::Sntp, 4, "7x", ""},
+        {VnMib::Sntp, 4, "abc", ""},
+        {VnMib::Sntp, 4, "720", sntp + "5.0|2|720"},
+        {VnMib::BridgeInformation, 2, "5", ""},
+        {VnMib::BridgeInformation, 2, "1000001", ""},
+        {VnMib::BridgeInformation, 2, "300", aging + "|2|300"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed);
+        s_sim->ClearSets();
+        boxes.Clear();
+        MakePage(c.table);
+        RefreshBlocking();
+        const std::string label = binding->request.varList.Entry(c.row).label;
+        QPlainTextEdit* memo = page->MsgPanel()->Memo();
+        const QString statusBefore = memo->toPlainText();
+        EditOf(c.row)->setText(QString::fromLatin1(c.typed));
+        Grid().Row(c.row).tick->setChecked(true);  // hidden and ticked already on a one-field page
+        page->Buttons()->setCheckedButton->click();
+        if (!c.varbind.empty()) {
+            ASSERT_EQ(s_sim->Sets().size(), 1u) << memo->toPlainText().toStdString();
+            EXPECT_EQ(s_sim->Sets()[0], (std::vector<std::string>{c.varbind}));
+            EXPECT_TRUE(boxes.Boxes().empty());
+            EXPECT_TRUE(memo->toPlainText().endsWith(QStringLiteral(".")));
+            EXPECT_TRUE(memo->toPlainText().contains(QStringLiteral("Set: (VnSNMP++) Ok!")));
+        } else {
+            EXPECT_TRUE(s_sim->Sets().empty());
+            ASSERT_EQ(boxes.Boxes().size(), 1u);
+            EXPECT_TRUE(boxes.Boxes()[0].text.startsWith(QString::fromStdString(label + ": Please enter")))
+                << boxes.Boxes()[0].text.toStdString();
+            EXPECT_EQ(memo->toPlainText(), statusBefore);  // no "Set: ... Ok!"
+            EXPECT_EQ(EditOf(c.row)->text(), QString::fromLatin1(c.typed));
+        }
+        for (int i = 0; i < binding->request.varList.Count(); ++i)
+            EXPECT_FALSE(binding->request.varList.Entry(i).Has(VnFlag::Excluded)) << i;
+        EXPECT_TRUE(binding->IsAsync());
+        binding.reset();
+        delete page;
+    }
+}
+
+// Only what is ticked has to be a value: an unticked row holding text of the
+// wrong type neither stops the SET nor goes out.
+TEST_F(EditorPageTest, AnUntickedRowIsNotCheckedNorSent)
+{
+    MakePage(VnMib::Sntp);
+    RefreshBlocking();
+    EditOf(2)->setText(QStringLiteral("hello"));
+    EditOf(4)->setText(QStringLiteral("720"));
+    Grid().Row(2).tick->setChecked(false);
+    Grid().Row(4).tick->setChecked(true);
+    page->Buttons()->setCheckedButton->click();
+    EXPECT_EQ(OnlySetOids(), (std::vector<std::string>{"1.3.6.1.4.1.32473.12.10.11.5.0"}));
+    EXPECT_TRUE(boxes.Boxes().empty());
 }
 
 TEST_F(EditorPageTest, RowIndexBeyondTheRowsIsReportedAndChangesNothing)

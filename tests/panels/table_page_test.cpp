@@ -324,6 +324,49 @@ TEST_F(TablePageTest, AddWarningKeepsTheDialogOpenAndClosingSendsNothing)
     EXPECT_EQ(binding->Constraints().Owner(), &host);
 }
 
+// An Add dialog whose typed field is no value of its type shows a box naming
+// the field, sends nothing and stays open; mended, the same dialog sends the
+// row and closes.
+TEST_F(TablePageTest, AddRefusesATypedTextOfTheWrongTypeAndStaysOpen)
+{
+    MakePage();
+    RefreshAndWait();
+    ASSERT_EQ(RowOf(QStringLiteral("6")), -1);
+    bool openAfterRefusal = false;
+    std::vector<std::vector<std::string>> setsAfterRefusal;
+    vrqtest::ModalDriver add([&](QWidget* modal) {
+        auto* dialog = qobject_cast<TRowDialog*>(modal);
+        ASSERT_NE(dialog, nullptr);
+        TEditsPanel& grid = *dialog->EditsPanel();
+        grid.Row(Index).Edit()->setText(QStringLiteral("6"));
+        grid.Row(Name).Edit()->setText(QStringLiteral("Test6"));
+        grid.Row(Name).tick->setChecked(true);
+        grid.Row(MasterPort).Edit()->setText(QStringLiteral("3x"));
+        grid.Row(MasterPort).tick->setChecked(true);
+        grid.SetEditorText(TrunkType, QStringLiteral("lacp"));
+        grid.Row(TrunkType).tick->setChecked(true);
+        QPushButton* set = dialog->Frame()->Buttons()->setCheckedButton;
+        set->click();
+        openAfterRefusal = dialog->isVisible();
+        setsAfterRefusal = CommittedSets();
+        grid.Row(MasterPort).Edit()->setText(QStringLiteral("3"));
+        set->click();
+    });
+    page->Buttons()->addButton->click();
+    ASSERT_EQ(add.Calls(), 1);
+    EXPECT_TRUE(openAfterRefusal);
+    EXPECT_TRUE(setsAfterRefusal.empty());
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_TRUE(boxes.Boxes()[0].text.startsWith(QStringLiteral("Master Port: Please enter a number between")))
+        << boxes.Boxes()[0].text.toStdString();
+    EXPECT_EQ(CommittedSets(), (std::vector<std::vector<std::string>>{
+                                   {kTrunk + "2.6=Test6", kTrunk + "3.6=3", kTrunk + "6.6=3", kTrunk + "7.6=4"}}));
+    // The suite's later cases find the table as it was.
+    ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return !binding->IsBusy() && RowOf(QStringLiteral("6")) >= 0; }, 5000));
+    List().SelectRow(RowOf(QStringLiteral("6")));
+    EXPECT_TRUE(binding->DeleteSelectedRow(TrunkState, "destroy"));
+}
+
 TEST_F(TablePageTest, DoubleClickEditsUnlessEditIsOff)
 {
     const struct {
