@@ -16,6 +16,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <fcntl.h>
 #include <sys/select.h>
 
 #include <algorithm>
@@ -83,6 +84,21 @@ int TranslateLibError(int libCode)
         if (e.libCode == libCode) return e.result;
     }
     return VnSnmpResult::ClassError;
+}
+
+// The pump reads a session's socket when its notifier says it is readable,
+// without asking select() first. Should another read have taken the datagram
+// meanwhile (a blocking request waiting inside a completion), a blocking
+// socket would hold the thread until the next datagram; a non-blocking one
+// answers at once that there is nothing, which the library takes as an
+// empty read.
+void MakeNonBlocking(netsnmp_session* ss)
+{
+    void* handle = ss ? snmp_sess_pointer(ss) : nullptr;
+    netsnmp_transport* t = handle ? snmp_sess_transport(handle) : nullptr;
+    if (!t || t->sock < 0) return;
+    const int flags = fcntl(t->sock, F_GETFL, 0);
+    if (flags >= 0) fcntl(t->sock, F_SETFL, flags | O_NONBLOCK);
 }
 
 int SessionError(netsnmp_session* ss)
@@ -278,6 +294,7 @@ struct VnSnmpAdapter::Impl {
     std::deque<Done> done;
     std::map<std::string, std::string> kuCache;  // (hash, pass phrase) -> Ku
     std::function<void()> descriptorsChanged;
+    std::function<void()> sent;
     uint64_t nextHandle = 1;
     uint64_t nextSession = 1;
     uint64_t useClock = 0;
@@ -349,6 +366,7 @@ struct VnSnmpAdapter::Impl {
         s.callback = RequestCallback;
         ls.ss = snmp_open(&s);
         if (!ls.ss) return TranslateLibError(s.s_snmp_errno ? s.s_snmp_errno : snmp_errno);
+        MakeNonBlocking(ls.ss);
         ls.state = State::Ready;
         return 0;
     }
@@ -371,6 +389,7 @@ struct VnSnmpAdapter::Impl {
         s.callback_magic = reinterpret_cast<void*>(static_cast<uintptr_t>(ls.id));
         ls.probe = snmp_open(&s);
         if (!ls.probe) return TranslateLibError(s.s_snmp_errno ? s.s_snmp_errno : snmp_errno);
+        MakeNonBlocking(ls.probe);
         // Set on the open session: without it the library would probe by
         // itself, synchronously, inside the send below.
         ls.probe->flags |= SNMP_FLAGS_DONT_PROBE;
@@ -513,6 +532,7 @@ struct VnSnmpAdapter::Impl {
         ls.ss = snmp_open_ex(&s, nullptr, nullptr, AfterParse, nullptr, nullptr, nullptr);
         if (!ls.ss) return TranslateLibError(s.s_snmp_errno ? s.s_snmp_errno : snmp_errno);
         ls.ss->flags |= SNMP_FLAGS_DONT_PROBE;
+        MakeNonBlocking(ls.ss);
         ls.state = State::Ready;
         return 0;
     }
@@ -943,6 +963,7 @@ int VnSnmpAdapter::Send(const VnSnmpTarget& target, const VnPdu& pdu, VnSnmpCall
         self.Trim();
         if (self.descriptorsChanged) self.descriptorsChanged();
     }
+    if (err == 0 && self.sent) self.sent();
     return err;
 }
 
@@ -962,10 +983,19 @@ void VnSnmpAdapter::Cancel(uint64_t handle)
     }
 }
 
-int VnSnmpAdapter::Process(int waitMs)
+int VnSnmpAdapter::Process(int waitMs, int readableFd)
 {
     Impl& self = *m_impl;
-    if (!self.inLibrary) {
+    if (!self.inLibrary && readableFd >= 0 && readableFd < FD_SETSIZE) {
+        fd_set fds;
+        FD_ZERO(&fds);
+        FD_SET(readableFd, &fds);
+        self.inLibrary = true;
+        snmp_read(&fds);
+        snmp_timeout();
+        self.inLibrary = false;
+        self.AfterLibrary();
+    } else if (!self.inLibrary) {
         int numfds = 0;
         fd_set fds;
         FD_ZERO(&fds);
@@ -1011,4 +1041,20 @@ std::vector<int> VnSnmpAdapter::Descriptors() const
 
 void VnSnmpAdapter::SetDescriptorsChangedHook(std::function<void()> hook) { m_impl->descriptorsChanged = std::move(hook); }
 
+void VnSnmpAdapter::SetSentHook(std::function<void()> hook) { m_impl->sent = std::move(hook); }
+
 int VnSnmpAdapter::Pending() const { return static_cast<int>(m_impl->requests.size()); }
+
+int VnSnmpAdapter::DueInMs() const
+{
+    if (!m_impl->done.empty()) return 0;
+    int numfds = 0;
+    fd_set fds;
+    FD_ZERO(&fds);
+    struct timeval tv = {0, 0};
+    int block = 1;
+    snmp_select_info(&numfds, &fds, &tv, &block);
+    if (block) return -1;
+    const long long ms = (static_cast<long long>(tv.tv_sec) * 1000000 + tv.tv_usec + 999) / 1000;
+    return static_cast<int>(std::min<long long>(ms, 24LL * 3600 * 1000));
+}
