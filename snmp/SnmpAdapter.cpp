@@ -16,7 +16,6 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include <fcntl.h>
 #include <sys/select.h>
 
 #include <algorithm>
@@ -84,21 +83,6 @@ int TranslateLibError(int libCode)
         if (e.libCode == libCode) return e.result;
     }
     return VnSnmpResult::ClassError;
-}
-
-// The pump reads a session's socket when its notifier says it is readable,
-// without asking select() first. Should another read have taken the datagram
-// meanwhile (a blocking request waiting inside a completion), a blocking
-// socket would hold the thread until the next datagram; a non-blocking one
-// answers at once that there is nothing, which the library takes as an
-// empty read.
-void MakeNonBlocking(netsnmp_session* ss)
-{
-    void* handle = ss ? snmp_sess_pointer(ss) : nullptr;
-    netsnmp_transport* t = handle ? snmp_sess_transport(handle) : nullptr;
-    if (!t || t->sock < 0) return;
-    const int flags = fcntl(t->sock, F_GETFL, 0);
-    if (flags >= 0) fcntl(t->sock, F_SETFL, flags | O_NONBLOCK);
 }
 
 int SessionError(netsnmp_session* ss)
@@ -366,7 +350,6 @@ struct VnSnmpAdapter::Impl {
         s.callback = RequestCallback;
         ls.ss = snmp_open(&s);
         if (!ls.ss) return TranslateLibError(s.s_snmp_errno ? s.s_snmp_errno : snmp_errno);
-        MakeNonBlocking(ls.ss);
         ls.state = State::Ready;
         return 0;
     }
@@ -389,7 +372,6 @@ struct VnSnmpAdapter::Impl {
         s.callback_magic = reinterpret_cast<void*>(static_cast<uintptr_t>(ls.id));
         ls.probe = snmp_open(&s);
         if (!ls.probe) return TranslateLibError(s.s_snmp_errno ? s.s_snmp_errno : snmp_errno);
-        MakeNonBlocking(ls.probe);
         // Set on the open session: without it the library would probe by
         // itself, synchronously, inside the send below.
         ls.probe->flags |= SNMP_FLAGS_DONT_PROBE;
@@ -532,7 +514,6 @@ struct VnSnmpAdapter::Impl {
         ls.ss = snmp_open_ex(&s, nullptr, nullptr, AfterParse, nullptr, nullptr, nullptr);
         if (!ls.ss) return TranslateLibError(s.s_snmp_errno ? s.s_snmp_errno : snmp_errno);
         ls.ss->flags |= SNMP_FLAGS_DONT_PROBE;
-        MakeNonBlocking(ls.ss);
         ls.state = State::Ready;
         return 0;
     }
@@ -987,6 +968,9 @@ int VnSnmpAdapter::Process(int waitMs, int readableFd)
 {
     Impl& self = *m_impl;
     if (!self.inLibrary && readableFd >= 0 && readableFd < FD_SETSIZE) {
+        // The library receives with MSG_DONTWAIT: should another read have
+        // taken the datagram since the notifier saw it (a blocking request
+        // waiting inside a completion), this read finds nothing and returns.
         fd_set fds;
         FD_ZERO(&fds);
         FD_SET(readableFd, &fds);
