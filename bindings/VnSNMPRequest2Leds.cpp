@@ -22,6 +22,8 @@ VnSNMPRequest2Leds::VnSNMPRequest2Leds(QWidget* ownerWindow)
     m_pollTimer = new QTimer(ownerWindow);
     QObject::connect(m_pollTimer, &QTimer::timeout, m_pollTimer, [this] { PollTick(); });
 
+    // The blink timer is armed whenever an LED blinks (it has nothing to do
+    // otherwise) and sleeps once the blinking LEDs have settled lit.
     m_blinkTimer = new QTimer(ownerWindow);
     m_blinkTimer->setInterval(kBlinkIntervalMs);
     QObject::connect(m_blinkTimer, &QTimer::timeout, m_blinkTimer, [this] {
@@ -30,7 +32,6 @@ VnSNMPRequest2Leds::VnSNMPRequest2Leds(QWidget* ownerWindow)
         PaintLeds();
         if (*alive) m_inBlinkTick = false;
     });
-    m_blinkTimer->start();
 }
 
 VnSNMPRequest2Leds::~VnSNMPRequest2Leds()
@@ -106,10 +107,14 @@ void VnSNMPRequest2Leds::ResetLeds()
         led->colour = led->colourMap->OffColour();
         Paint(*led, led->colour);
     }
+    if (m_blinkTimer) m_blinkTimer->stop();  // nothing blinks
 }
 
 void VnSNMPRequest2Leds::PaintLeds()
 {
+    // Past the blink limit every blinking LED is painted lit: from then on
+    // the ticks change nothing until the next value.
+    const bool settled = blinkCount > blinkLimit;
     bool anyBlinking = false;
     for (const auto& led : m_leds) {
         if (!led->blinking) {
@@ -119,9 +124,17 @@ void VnSNMPRequest2Leds::PaintLeds()
         anyBlinking = true;
         if (!led->shape) continue;
         const bool dark = led->shape->Colour() == LedQColor(led->colourMap->OffColour());
-        Paint(*led, dark || blinkCount > blinkLimit ? led->colour : led->colourMap->OffColour());
+        Paint(*led, dark || settled ? led->colour : led->colourMap->OffColour());
     }
     if (anyBlinking) ++blinkCount;
+    if ((!anyBlinking || settled) && m_blinkTimer) m_blinkTimer->stop();
+}
+
+bool VnSNMPRequest2Leds::AnyBlinking() const
+{
+    for (const auto& led : m_leds)
+        if (led->blinking) return true;
+    return false;
 }
 
 // ---- values -----------------------------------------------------------------
@@ -131,6 +144,8 @@ void VnSNMPRequest2Leds::ShowRow()
     blinkCount = 0;
     for (const auto& led : m_leds) ComputeLed(*led);
     PaintLeds();
+    // A new value: blinking LEDs toggle again from now on.
+    if (m_blinking && m_blinkTimer && !m_blinkTimer->isActive() && AnyBlinking()) m_blinkTimer->start();
 }
 
 void VnSNMPRequest2Leds::ComputeLed(LedBinding& led)
@@ -176,9 +191,9 @@ void VnSNMPRequest2Leds::StartPolling(int32_t interval)
         m_pollTimer->setInterval(static_cast<int>(ms > INT_MAX ? INT_MAX : ms));
         m_pollTimer->start();
     }
-    // StopPolling also stopped the blinking: a new start brings it back, or a
-    // blinking LED would stay lit for good after a stop and a restart.
-    if (m_blinkTimer && !m_blinkTimer->isActive()) m_blinkTimer->start();
+    // StopPolling also stopped the blinking: a new start brings it back (the
+    // next value arms the blink timer when an LED blinks).
+    m_blinking = true;
     try {
         Refresh();
     } catch (...) {
@@ -190,6 +205,7 @@ void VnSNMPRequest2Leds::StartPolling(int32_t interval)
 void VnSNMPRequest2Leds::StopPolling()
 {
     if (m_pollTimer) m_pollTimer->stop();
+    m_blinking = false;
     if (m_blinkTimer) m_blinkTimer->stop();
     ResetLeds();
 }

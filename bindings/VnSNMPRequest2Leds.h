@@ -3,7 +3,10 @@
 // Each LED is bound to one byte of one variable's octets; a colour map says
 // which colour a status byte stands for and which bit makes the LED blink.
 // A poll timer refreshes the var list; a 60 ms blink timer animates the
-// blinking LEDs (and runs from construction, also between polls).
+// blinking LEDs, also between polls. The blink timer runs only while it has
+// something to do: from a value with a blinking LED until those LEDs have
+// settled lit (after the blink limit), so a panel whose LEDs do not blink
+// costs no tick at all.
 //
 // Contract beyond the obvious:
 // - Both timers are children of the owner window (of nobody when there is no
@@ -64,12 +67,16 @@ public:
     // is running before that first refresh; when the refresh fails, the LEDs
     // are reset and its exception is raised again (polling goes on).
     void StartPolling(int32_t interval);
-    // Stops the poll and blink timers and resets every LED.
+    // Stops the poll and blink timers and resets every LED; values that
+    // come afterwards (a Refresh) no longer start the blinking.
     void StopPolling();
-    // Every LED: not blinking, in its map's off colour.
+    // Every LED: not blinking, in its map's off colour. Stops the blink timer.
     void ResetLeds();
-    // Paints every LED for the current blink count (one blink tick).
+    // Paints every LED for the current blink count (one blink tick). Stops
+    // the blink timer when no LED blinks, or when the blinking LEDs are past
+    // the blink limit (they stay lit until the next value).
     void PaintLeds();
+    bool AnyBlinking() const;
     // What the poll timer runs: a refresh whose errors go to the status line.
     void PollTick();
 
@@ -95,6 +102,7 @@ private:
     std::vector<std::unique_ptr<LedBinding>> m_leds;
     QPointer<QTimer> m_pollTimer;
     QPointer<QTimer> m_blinkTimer;
+    bool m_blinking = true;  // values arm the blink timer (until StopPolling)
     bool m_inPollTick = false;
     bool m_inBlinkTick = false;
     std::shared_ptr<bool> m_alive;

@@ -278,6 +278,7 @@ struct VnSnmpAdapter::Impl {
     std::deque<Done> done;
     std::map<std::string, std::string> kuCache;  // (hash, pass phrase) -> Ku
     std::function<void()> descriptorsChanged;
+    std::function<void()> sent;
     uint64_t nextHandle = 1;
     uint64_t nextSession = 1;
     uint64_t useClock = 0;
@@ -943,6 +944,7 @@ int VnSnmpAdapter::Send(const VnSnmpTarget& target, const VnPdu& pdu, VnSnmpCall
         self.Trim();
         if (self.descriptorsChanged) self.descriptorsChanged();
     }
+    if (err == 0 && self.sent) self.sent();
     return err;
 }
 
@@ -962,10 +964,22 @@ void VnSnmpAdapter::Cancel(uint64_t handle)
     }
 }
 
-int VnSnmpAdapter::Process(int waitMs)
+int VnSnmpAdapter::Process(int waitMs, int readableFd)
 {
     Impl& self = *m_impl;
-    if (!self.inLibrary) {
+    if (!self.inLibrary && readableFd >= 0 && readableFd < FD_SETSIZE) {
+        // The library receives with MSG_DONTWAIT: should another read have
+        // taken the datagram since the notifier saw it (a blocking request
+        // waiting inside a completion), this read finds nothing and returns.
+        fd_set fds;
+        FD_ZERO(&fds);
+        FD_SET(readableFd, &fds);
+        self.inLibrary = true;
+        snmp_read(&fds);
+        snmp_timeout();
+        self.inLibrary = false;
+        self.AfterLibrary();
+    } else if (!self.inLibrary) {
         int numfds = 0;
         fd_set fds;
         FD_ZERO(&fds);
@@ -1011,4 +1025,20 @@ std::vector<int> VnSnmpAdapter::Descriptors() const
 
 void VnSnmpAdapter::SetDescriptorsChangedHook(std::function<void()> hook) { m_impl->descriptorsChanged = std::move(hook); }
 
+void VnSnmpAdapter::SetSentHook(std::function<void()> hook) { m_impl->sent = std::move(hook); }
+
 int VnSnmpAdapter::Pending() const { return static_cast<int>(m_impl->requests.size()); }
+
+int VnSnmpAdapter::DueInMs() const
+{
+    if (!m_impl->done.empty()) return 0;
+    int numfds = 0;
+    fd_set fds;
+    FD_ZERO(&fds);
+    struct timeval tv = {0, 0};
+    int block = 1;
+    snmp_select_info(&numfds, &fds, &tv, &block);
+    if (block) return -1;
+    const long long ms = (static_cast<long long>(tv.tv_sec) * 1000000 + tv.tv_usec + 999) / 1000;
+    return static_cast<int>(std::min<long long>(ms, 24LL * 3600 * 1000));
+}

@@ -13,6 +13,7 @@
 #include <QSaveFile>
 #include <QSocketNotifier>
 
+#include <algorithm>
 #include <cctype>
 #include <sstream>
 #include <vector>
@@ -179,7 +180,7 @@ uint32_t SnmpEngineBoots() { return g_boots; }
 
 SnmpEventProcessor::SnmpEventProcessor()
 {
-    m_timer.setInterval(20);
+    m_timer.setInterval(kIntervalMs);
     m_timer.setTimerType(Qt::PreciseTimer);
     QObject::connect(&m_timer, &QTimer::timeout, this, [this] { Tick(); });
 }
@@ -199,16 +200,24 @@ SnmpEventProcessor& SnmpEventProcessor::Global()
 void SnmpEventProcessor::Start()
 {
     m_running = true;
-    if (VnSnmpAdapter* a = VnSnmpAdapter::Instance()) a->SetDescriptorsChangedHook([this] { SyncNotifiers(); });
+    if (VnSnmpAdapter* a = VnSnmpAdapter::Instance()) {
+        a->SetDescriptorsChangedHook([this] { SyncNotifiers(); });
+        // A request handed over while the pump sleeps wakes it (inside a
+        // tick the tick's end does).
+        a->SetSentHook([this] { Reschedule(); });
+    }
     SyncNotifiers();
-    if (!m_inTick) m_timer.start();
+    Reschedule();
 }
 
 void SnmpEventProcessor::Stop()
 {
     m_running = false;
     m_timer.stop();
-    if (VnSnmpAdapter* a = VnSnmpAdapter::Instance()) a->SetDescriptorsChangedHook({});
+    if (VnSnmpAdapter* a = VnSnmpAdapter::Instance()) {
+        a->SetDescriptorsChangedHook({});
+        a->SetSentHook({});
+    }
     SyncNotifiers();  // not running: every notifier goes
 }
 
@@ -218,38 +227,73 @@ void SnmpEventProcessor::SetSocketTrigger(bool on)
     SyncNotifiers();
 }
 
-void SnmpEventProcessor::Tick()
+void SnmpEventProcessor::Tick(int readableFd)
 {
-    if (m_inTick) return;  // never re-entered, whatever triggers it
+    // Never re-entered, whatever triggers it: a trigger that fires while a
+    // tick runs comes from an event loop that a completion runs (a modal
+    // window, a blocking request). The notifiers are level-triggered and
+    // would fire again and again, so they sleep, with the timer, until the
+    // tick ends. Switching them off only then, and not at the start of every
+    // tick, spares the event dispatcher two changes of its poll set (and two
+    // wake-ups) per reply.
+    if (m_inTick) {
+        Suspend();
+        return;
+    }
     m_inTick = true;
-    m_timer.stop();
-    // The notifiers are level-triggered: while a completion runs a modal loop
-    // inside this tick they would fire again and again, so they sleep too.
-    SetNotifiersEnabled(false);
     ++m_ticks;
-    // Whatever a completion does, the pump is running again afterwards.
+    // Whatever a completion does, the pump is running again afterwards, and
+    // asleep if nothing is left to wait for.
     struct Resume {
         SnmpEventProcessor* self;
         ~Resume()
         {
             self->m_inTick = false;
-            if (self->m_running) {
-                self->SyncNotifiers();
-                self->SetNotifiersEnabled(true);
-                self->m_timer.start();
+            if (self->m_suspended) {
+                self->m_suspended = false;
+                if (self->m_running) self->SetNotifiersEnabled(true);
             }
+            self->Reschedule();
         }
     } resume{this};
     // The tick runs from the Qt event dispatcher, through which no exception
     // may travel: a completion that lets one escape is reported here, and the
     // other replies are still delivered on the next tick.
     try {
-        if (VnSnmpAdapter* a = VnSnmpAdapter::Instance()) a->Process(0);
+        if (VnSnmpAdapter* a = VnSnmpAdapter::Instance()) a->Process(0, readableFd);
     } catch (const VnException& e) {
         qWarning("SNMP completion failed: %s (code %d)", e.Message().c_str(), static_cast<int>(e.Code()));
     } catch (const std::exception& e) {
         qWarning("SNMP completion failed: %s", e.what());
     }
+}
+
+void SnmpEventProcessor::Suspend()
+{
+    m_timer.stop();
+    if (m_suspended) return;
+    m_suspended = true;
+    SetNotifiersEnabled(false);
+}
+
+void SnmpEventProcessor::Reschedule()
+{
+    if (!m_running || m_inTick) return;
+    VnSnmpAdapter* a = VnSnmpAdapter::Instance();
+    int interval = -1;
+    if (a && a->Pending() > 0) {
+        interval = kIntervalMs;
+    } else if (a) {
+        // Nothing in flight: only a timer of the library's own is waited
+        // for, at its time (never sooner than the pump's interval).
+        const int due = a->DueInMs();
+        if (due >= 0) interval = std::max(kIntervalMs, due);
+    }
+    if (interval < 0) {
+        m_timer.stop();
+        return;
+    }
+    if (!m_timer.isActive() || m_timer.interval() != interval) m_timer.start(interval);
 }
 
 void SnmpEventProcessor::SyncNotifiers()
@@ -272,8 +316,8 @@ void SnmpEventProcessor::SyncNotifiers()
     for (int fd : fds) {
         if (m_notifiers.count(fd)) continue;
         auto n = std::make_unique<QSocketNotifier>(fd, QSocketNotifier::Read);
-        QObject::connect(n.get(), &QSocketNotifier::activated, this, [this] { Tick(); });
-        n->setEnabled(!m_inTick);
+        QObject::connect(n.get(), &QSocketNotifier::activated, this, [this, fd] { Tick(fd); });
+        n->setEnabled(!m_suspended);
         m_notifiers.emplace(fd, std::move(n));
     }
 }

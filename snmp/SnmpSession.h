@@ -42,19 +42,30 @@ void ShutdownSnmpSession();
 // The boots value the session was started with (0 before InitSnmpSession).
 uint32_t SnmpEngineBoots();
 
-// The event pump: a 20 ms timer whose tick disables itself, lets the session
-// deliver every pending reply and time-out, and enables itself again. When
-// the socket trigger is on, a session socket becoming readable runs a tick at
-// once, so that a walk is not held to one row per 20 ms. Completions run only
-// inside a tick and a tick never re-enters itself.
+// The event pump: a 20 ms timer whose tick lets the session deliver every
+// pending reply and time-out. When the socket trigger is on, a session socket
+// becoming readable runs a tick at once, so that a walk is not held to one
+// row per 20 ms. Completions run only inside a tick, and a tick never
+// re-enters itself: while it runs, the timer and the socket trigger are
+// off (a trigger that fires inside a nested event loop of a completion finds
+// the tick busy and sleeps until the tick has ended).
+//
+// The timer runs only while there is something to wait for: a request in
+// flight, or a timer of the SNMP library. Sending a request starts it again;
+// an idle module does not tick at all.
 class SnmpEventProcessor : public QObject {
 public:
+    static constexpr int kIntervalMs = 20;
+
     SnmpEventProcessor();
     ~SnmpEventProcessor() override;
 
     void Start();
     void Stop();
-    bool IsActive() const { return m_timer.isActive(); }
+    // Started and not stopped (the timer itself may be asleep: see Ticking).
+    bool IsActive() const { return m_running; }
+    // The timer is armed: something is outstanding or due.
+    bool Ticking() const { return m_timer.isActive(); }
 
     void SetSocketTrigger(bool on);
     bool SocketTrigger() const { return m_socketTrigger; }
@@ -66,13 +77,22 @@ public:
     static SnmpEventProcessor& Global();
 
 private:
-    void Tick();
+    // readableFd: the session socket whose notifier started the tick (-1:
+    // the timer); it is read without asking select() first.
+    void Tick(int readableFd = -1);
+    // Arms the timer while something is outstanding or due, and stops it
+    // otherwise. Not during a tick: the tick's end does it.
+    void Reschedule();
+    // Inside a tick: a trigger fired from a nested event loop; the timer and
+    // the notifiers sleep until the tick has ended.
+    void Suspend();
     void SyncNotifiers();
     void SetNotifiersEnabled(bool on);
     void DropNotifier(std::unique_ptr<QSocketNotifier> notifier);
 
     QTimer m_timer;
     bool m_inTick = false;
+    bool m_suspended = false;  // notifiers off until the running tick ends
     bool m_running = false;
     bool m_socketTrigger = true;
     uint64_t m_ticks = 0;

@@ -158,8 +158,11 @@ WalkTime TimeWalk(Walk walk)
 }
 
 // (b) asynchronous walk, continuing from each completion; stops after maxRows.
+// The walk's end leaves the event loop from the last completion, as a window
+// that waits for nothing in particular would simply go on.
 struct AsyncWalk {
     VnSNMPRequest* req = nullptr;
+    QEventLoop* loop = nullptr;
     int rows = 0;
     int maxRows = kRows;
     bool done = false;
@@ -169,28 +172,31 @@ struct AsyncWalk {
     {
         auto* self = static_cast<AsyncWalk*>(context);
         if (error.done || error.code != 0) {
-            self->done = true;
             self->code = error.code;
+            self->Finish();
             return;
         }
         if (++self->rows >= self->maxRows) {
-            self->done = true;
+            self->Finish();
             return;
         }
         self->req->FetchAsync(&AsyncWalk::Step, self, false);
     }
 
+    void Finish()
+    {
+        done = true;
+        if (loop) loop->quit();
+    }
+
     int Run(VnSNMPRequest& r)
     {
         req = &r;
-        QEventLoop loop;
-        QTimer check;  // the loop sleeps in the event dispatcher, it never spins
-        QObject::connect(&check, &QTimer::timeout, &loop, [&] {
-            if (done) loop.quit();
-        });
-        check.start(1);
+        QEventLoop events;
+        loop = &events;
         r.FetchAsync(&AsyncWalk::Step, this, true);
-        loop.exec();
+        if (!done) events.exec();
+        loop = nullptr;
         return rows;
     }
 };
@@ -200,7 +206,12 @@ struct AsyncWalk {
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
+    // --profile async|blocking [walks]: only that walk, again and again, for
+    // a profiler (perf, valgrind, strace -c) to see it alone.
+    const bool profile = argc > 2 && std::string(argv[1]) == "--profile";
+    const std::string profiled = profile ? argv[2] : "";
+    const int profileWalks = profile && argc > 3 ? std::max(1, std::atoi(argv[3])) : 20;
+    const int runs = !profile && argc > 1 ? std::max(1, std::atoi(argv[1])) : 9;
     QTemporaryDir work;
     InitSnmpSession(work.path().toStdString());
     SnmpEventProcessor& pump = SnmpEventProcessor::Global();
@@ -210,6 +221,25 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "engine_bench: the simulator did not start\n");
         ShutdownSnmpSession();
         return 1;
+    }
+    if (profile) {
+        VnSNMPRequest req;
+        Configure(req, sim.port);
+        req.varList.Assign(BenchTable());
+        const bool async = profiled == "async";
+        int rows = 0;
+        const double cpu0 = CpuSeconds();
+        QElapsedTimer clock;
+        clock.start();
+        for (int i = 0; i < profileWalks; ++i) {
+            AsyncWalk walk;
+            rows += async ? walk.Run(req) : BlockingWalk(req);
+        }
+        std::printf("%s walk: %d rows in %.1f ms, CPU %.1f us/row\n", async ? "asynchronous" : "blocking", rows,
+                    clock.nsecsElapsed() / 1e6, (CpuSeconds() - cpu0) * 1e6 / std::max(rows, 1));
+        sim.Stop();
+        ShutdownSnmpSession();
+        return 0;
     }
     std::printf("engine_bench: table of %d rows x %d columns on the simulator (udp 127.0.0.1:%u), %d runs, "
                 "medians\n\n",

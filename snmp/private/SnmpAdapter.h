@@ -138,16 +138,25 @@ public:
 
     // Reads whatever has arrived, fires due time-outs, then runs the queued
     // callbacks. Waits at most waitMs for something to arrive first (0: no
-    // wait). Returns the number of callbacks run.
-    int Process(int waitMs);
+    // wait). A readableFd (one of Descriptors(), known to be readable) is
+    // read at once without a wait, and the other sockets are left for later.
+    // Returns the number of callbacks run.
+    int Process(int waitMs, int readableFd = -1);
 
     // Socket descriptors of the open library sessions.
     std::vector<int> Descriptors() const;
     // Called after the set of descriptors may have changed.
     void SetDescriptorsChangedHook(std::function<void()> hook);
 
+    // Called after a request has been handed over (Send returned 0).
+    void SetSentHook(std::function<void()> hook);
+
     // Number of requests handed over and not yet delivered or cancelled.
     int Pending() const;
+    // Milliseconds until the library's next timer (a request's retry or
+    // time-out, or an alarm of its own) is due; 0 when completions wait to
+    // be delivered; -1 when nothing is due at all.
+    int DueInMs() const;
 
     ~VnSnmpAdapter();
 

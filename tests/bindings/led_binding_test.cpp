@@ -380,6 +380,54 @@ TEST_F(LedBindingTest, BlinkTimerAnimatesFromConstruction)
     EXPECT_FALSE(leds->PollTimer()->isActive());  // nothing polls before StartPolling
 }
 
+TEST_F(LedBindingTest, BlinkTimerRunsOnlyWhileAnLedBlinks)
+{
+    // Unit 2: byte 0 0x82 blinking green, 1 0x05 red, 3 0x07 black, 6 0x85
+    // blinking red.
+    struct Case {
+        const char* bytes;
+        bool blinks;
+    };
+    for (const Case& c : {Case{"1", false}, Case{"1,3", false}, Case{"0", true}, Case{"1,6", true}, Case{"0,1,6", true},
+                          Case{"60", false}}) {
+        SCOPED_TRACE(c.bytes);
+        auto leds = MakeLeds(&owner, Port(), 2);
+        AddRow(*leds, c.bytes, VnMib::LedColourMapA);
+        ASSERT_FALSE(leds->BlinkTimer()->isActive());
+        leds->Refresh();
+        EXPECT_EQ(leds->AnyBlinking(), c.blinks);
+        EXPECT_EQ(leds->BlinkTimer()->isActive(), c.blinks);
+        if (!c.blinks) continue;
+
+        // The timer toggles the blinking LEDs, then goes to sleep once they
+        // stay lit: from there on a tick would change nothing.
+        ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return !leds->BlinkTimer()->isActive(); }, 5000));
+        EXPECT_EQ(leds->blinkCount, leds->blinkLimit + 2);
+        for (int i = 0; i < leds->LedCount(); ++i) EXPECT_EQ(ShapeColour(*leds, i), LedQColor(leds->Led(i).colour));
+
+        // The next value blinks again; a failed poll turns everything off
+        // and stops the timer.
+        leds->Refresh();
+        EXPECT_TRUE(leds->BlinkTimer()->isActive());
+        PointAt(*leds, vrqtest::FreeUdpPort(), 20, 0);
+        leds->PollTick();
+        EXPECT_FALSE(leds->BlinkTimer()->isActive());
+        ExpectAllOff(*leds);
+
+        // After StopPolling a value does not start the blinking; StartPolling
+        // brings it back.
+        PointAt(*leds, Port());
+        leds->StopPolling();
+        leds->Refresh();
+        EXPECT_TRUE(leds->AnyBlinking());
+        EXPECT_FALSE(leds->BlinkTimer()->isActive());
+        leds->StartPolling(300);
+        EXPECT_TRUE(leds->BlinkTimer()->isActive());
+        leds->StopPolling();
+        EXPECT_FALSE(leds->BlinkTimer()->isActive());
+    }
+}
+
 TEST_F(LedBindingTest, FailedPollTurnsEveryLedOffAndWritesTheStatusLine)
 {
     const int silent = vrqtest::FreeUdpPort();

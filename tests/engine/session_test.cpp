@@ -1,6 +1,7 @@
 // Session start-up, the boot counter file, the event pump and PDU building.
 
 #include "EngineTestUtil.h"
+#include "FakeAgent.h"
 #include "SessionSettings.h"
 #include "SnmpAdapter.h"
 #include "TestAgent.h"
@@ -9,7 +10,10 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QElapsedTimer>
 #include <QTimer>
+
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -298,6 +302,152 @@ TEST(EventPump, SnmpV3DiscoveryOfASilentAgentDoesNotHoldTheThread)
     ASSERT_TRUE(RunEventsUntil([&] { return log.calls > 0; }, 10000));
     EXPECT_EQ(log.last.code, -405);
     EXPECT_GT(count.ticks, 0);
+}
+
+// The pump sleeps while nothing is outstanding: its timer is off and no tick
+// runs, however long the module stays idle.
+bool PumpAsleep() { return RunEventsUntil([] { return !SnmpEventProcessor::Global().Ticking(); }, 5000); }
+
+void WaitIdle(int ms)
+{
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// A kind-0 request for sysName (an integer for the fake agent) at a port.
+void PointAtPort(VnSNMPRequest& req, uint16_t port, int timeout = 100, int retries = 1,
+                 uint32_t type = VnType::DisplayStr)
+{
+    req.device.port = port;
+    req.security.version = 1;
+    req.timeout = timeout;
+    req.retries = retries;
+    req.varList.Assign(MakeList({Def("1.3.6.1.2.1.1.5", type, VnFlag::Read)}, VnKind::SVT_SV, 0));
+}
+
+// Restores the socket trigger whatever the test does.
+struct SocketTriggerOff {
+    SocketTriggerOff() { SnmpEventProcessor::Global().SetSocketTrigger(false); }
+    ~SocketTriggerOff() { SnmpEventProcessor::Global().SetSocketTrigger(true); }
+};
+
+TEST(EventPump, SleepsWhileNothingIsOutstandingAndWakesForARequest)
+{
+    auto agent = StartSwitchAgent();
+    ASSERT_TRUE(agent->Running()) << agent->Log();
+    SnmpEventProcessor& pump = SnmpEventProcessor::Global();
+    ASSERT_TRUE(PumpAsleep());
+    const uint64_t ticks = pump.Ticks();
+    WaitIdle(300);
+    EXPECT_EQ(pump.Ticks(), ticks);  // not one tick while idle
+    EXPECT_TRUE(pump.IsActive());
+
+    for (bool async : {true, false}) {
+        SCOPED_TRACE(async ? "asynchronous" : "blocking");
+        VnSNMPRequest req;
+        PointAtPort(req, agent->Port());
+        if (async) {
+            CompletionLog log;
+            ASSERT_TRUE(req.FetchAsync(&CompletionLog::Record, &log, true));
+            EXPECT_TRUE(pump.Ticking());  // woken by the send itself
+            ASSERT_TRUE(RunEventsUntil([&] { return log.calls > 0; }, 10000));
+            EXPECT_EQ(log.last.code, 0);
+        } else {
+            req.Fetch(true);
+        }
+        EXPECT_FALSE(req.varList.Entry(0).value.empty());
+        EXPECT_TRUE(PumpAsleep());
+    }
+}
+
+TEST(EventPump, ARequestSentWhileThePumpSleepsCompletesThroughItsTimer)
+{
+    auto agent = StartSwitchAgent();
+    ASSERT_TRUE(agent->Running()) << agent->Log();
+    // Without the socket trigger only the timer delivers the reply: it must
+    // have started again when the request was sent.
+    SocketTriggerOff off;
+    ASSERT_TRUE(PumpAsleep());
+    VnSNMPRequest req;
+    PointAtPort(req, agent->Port());
+    CompletionLog log;
+    ASSERT_TRUE(req.FetchAsync(&CompletionLog::Record, &log, true));
+    ASSERT_TRUE(RunEventsUntil([&] { return log.calls > 0; }, 10000));
+    EXPECT_EQ(log.last.code, 0);
+    EXPECT_FALSE(req.varList.Entry(0).value.empty());
+    EXPECT_TRUE(PumpAsleep());
+}
+
+TEST(EventPump, LibraryRetriesAndTimeOutsFireWhileNothingElseHappens)
+{
+    // Nothing arrives on the session's socket: the library's retry and
+    // time-out are due only through the pump's timer.
+    struct Case {
+        const char* name;
+        int unanswered;    // requests the agent ignores before it answers
+        bool triggerOn;
+        int code;
+        int requests;      // what reached the agent: the request and its retry
+    };
+    const Case cases[] = {
+        {"first try lost, the retry answered", 1, true, 0, 2},
+        {"never answered: time-out", 1000, true, -405, 2},
+        {"never answered, timer alone", 1000, false, -405, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        int seen = 0;
+        FakeAgent agent([&](const FakeRequest& r) {
+            if (++seen <= c.unanswered) throw std::runtime_error("dropped");
+            FakeResponse response;
+            for (const auto& oid : r.oids) response.varbinds.push_back({oid, 42, false});
+            return response;
+        });
+        ASSERT_TRUE(agent.Running());
+        std::unique_ptr<SocketTriggerOff> off;
+        if (!c.triggerOn) off = std::make_unique<SocketTriggerOff>();
+        ASSERT_TRUE(PumpAsleep());
+        VnSNMPRequest req;
+        PointAtPort(req, agent.Port(), 20, 1, VnType::Integer);  // 0.2 s, one retry
+        CompletionLog log;
+        ASSERT_TRUE(req.FetchAsync(&CompletionLog::Record, &log, true));
+        ASSERT_TRUE(RunEventsUntil([&] { return log.calls > 0; }, 10000));
+        EXPECT_EQ(log.last.code, c.code);
+        EXPECT_EQ(agent.Requests(), c.requests);
+        EXPECT_EQ(req.varList.Entry(0).value, c.code == 0 ? "42" : "");  // a time-out leaves it
+        EXPECT_TRUE(PumpAsleep());
+    }
+}
+
+TEST(EventPump, ANotifiedSocketThatHasNothingToReadDoesNotHoldTheThread)
+{
+    // A notifier's news can be stale: another read (a blocking request inside
+    // a completion) may have taken the datagram before the notifier's tick,
+    // which then reads the socket without asking select() first.
+    FakeAgent agent([](const FakeRequest&) -> FakeResponse { throw std::runtime_error("never answers"); });
+    ASSERT_TRUE(agent.Running());
+    VnSnmpAdapter* adapter = VnSnmpAdapter::Instance();
+    ASSERT_NE(adapter, nullptr);
+    VnSnmpTarget target;
+    target.address = "127.0.0.1";
+    target.port = agent.Port();
+    target.version = 1;
+    target.readCommunity = "rdcomm";
+    target.timeout = 1000;  // 10 s: nothing times out during the test
+    VnPdu pdu;
+    pdu.type = VnPduType::Get;
+    pdu.varbinds.push_back({{1, 3, 6, 1, 2, 1, 1, 5, 0}, VnValue::Null()});
+    int calls = 0;
+    uint64_t handle = 0;
+    ASSERT_EQ(adapter->Send(target, pdu, [&](const VnSnmpReply&) { ++calls; }, handle), 0);
+    const std::vector<int> fds = adapter->Descriptors();
+    ASSERT_FALSE(fds.empty());
+    for (int fd : fds) EXPECT_EQ(adapter->Process(0, fd), 0);  // returns: nothing to read
+    EXPECT_EQ(calls, 0);
+    EXPECT_EQ(adapter->Pending(), 1);
+    adapter->Cancel(handle);
+    EXPECT_EQ(adapter->Pending(), 0);
 }
 
 // ---- PDUs -------------------------------------------------------------------------
