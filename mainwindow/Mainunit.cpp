@@ -44,6 +44,12 @@ std::map<std::string, TMainForm::EntryOpener>& DialogOpeners()
     return openers;
 }
 
+ProgramStarter& ViewerStarter()
+{
+    static ProgramStarter starter;
+    return starter;
+}
+
 // The client area before the front panel sizes it: the panel picture's size.
 constexpr int kClientWidth = 777;
 constexpr int kClientHeight = 105;
@@ -155,6 +161,11 @@ void TMainForm::RegisterDialog(const std::string& dialogClass, EntryOpener opene
     DialogOpeners()[dialogClass] = std::move(opener);
 }
 
+void TMainForm::SetViewerStarter(ProgramStarter starter)
+{
+    ViewerStarter() = std::move(starter);
+}
+
 void TMainForm::BuildMenu()
 {
     // The tree comes depth first: a node's parent menu exists when the node
@@ -227,7 +238,10 @@ void TMainForm::RunMenuEntry(const VnMenuEntry& entry)
     if (entry.storedTitle) currentTitle = QString::fromLatin1(entry.storedTitle);
     switch (entry.action) {
     case VnMenuAction::Viewer:
-        LaunchViewer(entry.viewerSwitch, m_texts, QString::fromStdString(m_exeDirectory));
+        // The session in force (a version switched to SNMPv2c included) goes
+        // to the viewer through its environment.
+        LaunchViewer(entry.viewerSwitch, m_texts, GlobalSessionSettings(), QString::fromStdString(m_exeDirectory),
+                     ViewerStarter());
         return;
     case VnMenuAction::DeviceCommand:
         RunDeviceCommand(this, entry.command == VnDeviceCommandId::Reboot ? DeviceCommand::Reboot

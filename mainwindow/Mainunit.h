@@ -3,6 +3,7 @@
 // initialisation, EmsMode, the message catalogues, the command line, the
 // per-device configuration file and the caption.
 
+#include "DeviceCommands.h"
 #include "SessionSettings.h"
 
 #include <QMainWindow>
@@ -86,6 +87,9 @@ public:
     using EntryOpener = std::function<void(TMainForm& main, const VnMenuEntry& entry)>;
     static void SetConfigWindowOpener(EntryOpener opener);
     static void RegisterDialog(const std::string& dialogClass, EntryOpener opener);
+    // How the viewer items start their program; empty (the default) starts it
+    // detached. Tests run the viewer in place through it.
+    static void SetViewerStarter(ProgramStarter starter);
 
     // The device address every caption ends with.
     QString DeviceAddress() const { return QString::fromStdString(m_texts.address); }

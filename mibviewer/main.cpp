@@ -13,6 +13,10 @@
 // saves a picture of the window (showing its first page) to that file.
 // VRQ6402_AUTOCLOSE_MESSAGES=1 makes message boxes close themselves as in the
 // module.
+//
+// The variables of SessionEnvironment.h (VRQ6402_SNMP_PORT, _VERSION, ...)
+// give the session's values that the command line does not carry; the module
+// sets them when it starts a viewer.
 
 #include "SessionSettings.h"
 #include "SnmpSession.h"
@@ -72,7 +76,9 @@ int main(int argc, char* argv[])
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
 
-    const ViewerArguments parsed = ParseViewerArguments(args, executable);
+    // The module hands its session's port, version and SNMPv3 settings over
+    // in the environment; the command line's switches win over them.
+    const ViewerArguments parsed = ParseViewerArguments(args, executable, ViewerEnvironmentFromProcess());
     if (!parsed.Ok()) {
         ShowMessage(nullptr, QString::fromStdString(parsed.error), QString(), VnMessageButtons::Ok,
                     QMessageBox::Critical);
