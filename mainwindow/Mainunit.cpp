@@ -3,6 +3,7 @@
 #include "CatalogueWindows.h"
 #include "DeviceCommands.h"
 #include "MenuCatalogue.h"
+#include "MenuSearchWindow.h"
 #include "MibTables.h"
 #include "TPanelForm.h"
 #include "TSTP_Info.h"
@@ -197,6 +198,8 @@ void TMainForm::BuildMenu()
     if (QAction* v3 = FindMenuAction({QStringLiteral("SNMP V3")})) m_snmpV3Menu = v3->menu();
     m_snmpConfigureAction = FindMenuAction({QStringLiteral("SNMP V3"), QStringLiteral("SNMP Configure")});
     if (m_snmpConfigureAction) m_snmpConfigureAction->setVisible(false);
+    // The module's own tools, after the catalogue's menus.
+    InstallMenuSearch(*this);
 }
 
 QAction* TMainForm::ActionOf(const VnMenuEntry& entry) const
