@@ -12,6 +12,7 @@
 #include "SnmpSession.h"
 #include "StartupConfig.h"
 #include "TAboutForm.h"
+#include "THelpForm.h"
 #include "VnCatalogue.h"
 #include "VnException.h"
 #include "VnMessageBox.h"
@@ -21,6 +22,7 @@
 #include <QTimer>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QUrl>
 
 #include <QGuiApplication>
@@ -369,10 +371,15 @@ void TMainForm::Snmpv3Gating()
 
 void TMainForm::Help2Click()
 {
-    // The help file lives beside the executable; the desktop's viewer opens
-    // it (a missing file is the viewer's to report).
-    const QString file = QDir(QString::fromStdString(m_exeDirectory)).filePath(QStringLiteral("VRQ-6402dr5.hlp"));
-    QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+    // A help file beside the executable goes to the desktop's viewer, as it
+    // always has; without one, or when no viewer takes it, the module's own
+    // help opens.
+    const QString file = QDir(QString::fromStdString(m_exeDirectory)).filePath(QString::fromLatin1(kHelpFile));
+    if (QFileInfo(file).isFile() && QDesktopServices::openUrl(QUrl::fromLocalFile(file))) return;
+    if (!m_help) m_help = new THelpForm(this, m_emsMode);
+    m_help->show();
+    m_help->raise();
+    m_help->activateWindow();
 }
 
 void TMainForm::About1Click()

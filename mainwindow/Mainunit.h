@@ -22,6 +22,7 @@ class QLabel;
 class QMenu;
 class QScrollArea;
 class TPanelForm;
+class THelpForm;
 class WrappingMenuBar;
 class VnSNMPRequest2Edits;
 
@@ -94,8 +95,12 @@ public:
     // The device address every caption ends with.
     QString DeviceAddress() const { return QString::fromStdString(m_texts.address); }
 
-    // Help > Help: the help file beside the executable, through the desktop.
+    // Help > Help: the help file beside the executable, through the desktop,
+    // when there is one and a viewer takes it; otherwise the module's own help
+    // window (one, raised when opened again).
+    static constexpr const char* kHelpFile = "VRQ-6402dr5.hlp";
     void Help2Click();
+    THelpForm* HelpWindow() const { return m_help; }
     // Help > About: a new about box, not modal.
     void About1Click();
 
@@ -131,4 +136,5 @@ private:
     QMenu* m_snmpV3Menu = nullptr;
     std::map<const VnMenuEntry*, QAction*> m_actions;
     QAction* m_snmpConfigureAction = nullptr;
+    THelpForm* m_help = nullptr;
 };
