@@ -126,12 +126,15 @@ QProcessEnvironment ViewerProcessEnvironment(const SessionSettings& session)
 }
 
 bool LaunchViewer(const std::string& viewerSwitch, const SessionTexts& texts, const SessionSettings& session,
-                  const QString& moduleDirectory, const ProgramStarter& starter)
+                  const QString& moduleDirectory, const ProgramStarter& starter,
+                  const std::vector<std::pair<std::string, std::string>>& extra)
 {
     const ViewerCommand command = BuildViewerCommand(viewerSwitch, std::string(), texts);
     const QString path = FindViewerProgram(command.program, moduleDirectory);
     if (path.isEmpty()) return false;
-    const QProcessEnvironment environment = ViewerProcessEnvironment(session);
+    QProcessEnvironment environment = ViewerProcessEnvironment(session);
+    environment.remove(QString::fromLatin1(kViewerRowVariable));
+    for (const auto& [name, value] : extra) environment.insert(Q(name), Q(value));
     if (starter) return starter(path, command.arguments, environment);
     QProcess process;
     process.setProgram(path);

@@ -13,6 +13,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 class QWidget;
 
@@ -79,5 +81,9 @@ QProcessEnvironment ViewerProcessEnvironment(const SessionSettings& session);
 // Returns whether a process was started.
 using ProgramStarter = std::function<bool(const QString& program, const QStringList& arguments,
                                           const QProcessEnvironment& environment)>;
+// `extra` adds variables of its own (the row the viewer selects, see
+// kViewerRowVariable).
 bool LaunchViewer(const std::string& viewerSwitch, const SessionTexts& texts, const SessionSettings& session,
-                  const QString& moduleDirectory, const ProgramStarter& starter = {});
+                  const QString& moduleDirectory, const ProgramStarter& starter = {},
+                  const std::vector<std::pair<std::string, std::string>>& extra = {});
+

@@ -4,6 +4,9 @@
 #include "DeviceCommands.h"
 #include "MenuCatalogue.h"
 #include "MenuSearchWindow.h"
+#include "RowSelection.h"
+#include "SessionEnvironment.h"
+#include "TConfigForm.h"
 #include "MibTables.h"
 #include "TPanelForm.h"
 #include "TSTP_Info.h"
@@ -270,6 +273,27 @@ void TMainForm::RunMenuEntry(const VnMenuEntry& entry)
     }
 }
 
+void TMainForm::OpenPortView(int port)
+{
+    const VnMenuEntry* entry = VnMenu::FindByHandler("PortControl1Click");
+    if (!entry || !MenuEntryRunnable(*this, *entry) || m_runningEntry) return;
+    m_runningEntry = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{m_runningEntry};
+    OpenCatalogueWindow(*this, *entry,
+                        [port](TConfigForm& form) { SelectRowWhenRead(form, 0, QString::number(port)); });
+}
+
+void TMainForm::OpenPortStatistics(int port)
+{
+    const VnMenuEntry* entry = VnMenu::FindByHandler("IFCounter1Click");
+    if (!entry || !entry->viewerSwitch || !MenuEntryRunnable(*this, *entry) || m_runningEntry) return;
+    LaunchViewer(entry->viewerSwitch, m_texts, GlobalSessionSettings(), QString::fromStdString(m_exeDirectory),
+                 ViewerStarter(), {{kViewerRowVariable, std::to_string(port)}});
+}
+
 void TMainForm::OpenSnmpConfigure()
 {
     {
@@ -316,6 +340,8 @@ void TMainForm::FormCreate()
         m_scrollBox1->setWidget(m_panel);
         m_scrollBox1->setFixedSize(picture.width() > 0 ? picture : QSize(kClientWidth, kClientHeight));
         m_panel->show();
+        m_panel->onPortClicked = [this](int port) { OpenPortView(port); };
+        m_panel->onPortStatistics = [this](int port) { OpenPortStatistics(port); };
         adjustSize();
     }
     RmonGating();

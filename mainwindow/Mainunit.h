@@ -95,6 +95,13 @@ public:
     // The device address every caption ends with.
     QString DeviceAddress() const { return QString::fromStdString(m_texts.address); }
 
+    // The front panel's ports: the port settings window ("Port Control
+    // Table") with the port's row selected, and the port's interface counters
+    // in the MIB viewer ("IF Counters", its row selected). Each as its menu
+    // item: not while another item runs, nor when the item is disabled.
+    void OpenPortView(int port);
+    void OpenPortStatistics(int port);
+
     // Help > Help: the help file beside the executable, through the desktop,
     // when there is one and a viewer takes it; otherwise the module's own help
     // window (one, raised when opened again).

@@ -35,6 +35,11 @@ inline constexpr SessionEnvironmentVariable kSessionEnvironment[] = {
     {"VRQ6402_SNMP_TIMEOUT", 0},
 };
 
+// Not of the session: asks our viewer to select, on its first page, the row
+// whose first cell is the value (the front panel's port statistics: the
+// port's interface).
+inline constexpr char kViewerRowVariable[] = "VRQ6402_VIEWER_ROW";
+
 using SessionEnvironmentValues = std::vector<std::pair<std::string, std::string>>;
 
 // What a viewer started for this session gets: the port, the version and the

@@ -263,3 +263,21 @@ TEST_F(ViewerProgram, MenuItemsReachASwitchOnAnotherPortThatAnswersSnmpV1Only)
     EXPECT_EQ(v2c.exitCode, 3) << v2c.out << v2c.err;
     EXPECT_TRUE(sim.Sets().empty()) << "reading sends no SET";
 }
+
+TEST_F(ViewerProgram, SelectsTheRowTheModuleAsksFor)
+{
+    // The front panel's port statistics: IF Counters with the port's
+    // interface selected; a key that no row has selects nothing.
+    vrqtest::LoggingSimulator sim;
+    ASSERT_TRUE(sim.Start()) << sim.sim.Output();
+    PrintMode();
+    for (const auto& [row, answer] : {std::pair{"14", "yes"}, std::pair{"99", "no"}}) {
+        SCOPED_TRACE(row);
+        const vrqtest::RunResult r = vrqtest::RunProgram(
+            {"env", std::string(kViewerRowVariable) + "=" + row, ViewerPath("MIB"), "/I127.0.0.1", "/Rrdcomm",
+             "/Wwrcomm1", "/t" + std::to_string(sim.sim.Port()), "/TMIB_IFCounters"},
+            std::chrono::seconds(60));
+        EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+        EXPECT_TRUE(Contains(r.out, std::string("selected\t") + row + "\t" + answer + "\n")) << r.out;
+    }
+}
