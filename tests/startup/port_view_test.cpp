@@ -9,6 +9,7 @@
 #include "SessionEnvironment.h"
 #include "TestProcess.h"
 #include "TPanelForm.h"
+#include "GuiTestSupport.h"
 #include "VnControls.h"
 
 #include <QMenu>
@@ -47,6 +48,10 @@ TEST_F(PortView, ClickOnAPortOpensItsSettingsWithItsRowSelected)
             poll.stop();
             title = window->windowTitle();
             if (selected) selectedPort = view->Cell(view->SelectedRow(), 0);
+            if (const QString dir = qEnvironmentVariable("VRQ_RENDER_DIR"); !dir.isEmpty()) {
+                vrqtest::ProcessPendingEvents(VnListView::kFitDelayMs * 4);
+                window->grab().save(dir + QStringLiteral("/port-view-%1.png").arg(port));
+            }
             window->close();
         });
         poll.start(20);
