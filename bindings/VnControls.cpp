@@ -244,6 +244,46 @@ VnListView::VnListView(QWidget* parent)
     m_tools = new VnListViewTools(this);
     // The whole view is held: its scroll bar changes with every row as well.
     m_paintHold = new VnPaintHold(this);
+
+    // A width that changes while the view is not setting it is the user's.
+    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int) {
+        if (m_sizing || column < 0) return;
+        if (static_cast<size_t>(column) >= m_userSized.size()) m_userSized.resize(static_cast<size_t>(column) + 1);
+        m_userSized[static_cast<size_t>(column)] = true;
+    });
+    m_fitTimer = new QTimer(this);
+    m_fitTimer->setSingleShot(true);
+    m_fitTimer->setInterval(kFitDelayMs);
+    connect(m_fitTimer, &QTimer::timeout, this, &VnListView::FitColumns);
+    connect(m_filter, &QAbstractItemModel::rowsInserted, this, [this] { ScheduleFit(); });
+    connect(m_filter, &QAbstractItemModel::dataChanged, this, [this] { ScheduleFit(); });
+    connect(m_filter, &QAbstractItemModel::modelReset, this, [this] { ScheduleFit(); });
+    connect(m_filter, &QAbstractItemModel::layoutChanged, this, [this] { ScheduleFit(); });
+}
+
+void VnListView::ScheduleFit()
+{
+    if (!m_fitTimer->isActive()) m_fitTimer->start();
+}
+
+bool VnListView::ColumnSizedByUser(int column) const
+{
+    return column >= 0 && static_cast<size_t>(column) < m_userSized.size() && m_userSized[static_cast<size_t>(column)];
+}
+
+void VnListView::FitColumns()
+{
+    if (m_filter->rowCount() == 0) return;
+    m_sizing = true;
+    for (int column = 0; column < ColumnCount(); ++column) {
+        if (isColumnHidden(column) || ColumnSizedByUser(column)) continue;
+        // The cells shown now (QTableView measures the visible rows) and the
+        // header; a little room so that nothing touches the grid.
+        const int content = std::max(sizeHintForColumn(column), horizontalHeader()->sectionSizeHint(column)) + 4;
+        const int wanted = std::min(content, kMaxFitWidth);
+        if (wanted > columnWidth(column)) setColumnWidth(column, wanted);
+    }
+    m_sizing = false;
 }
 
 void VnListView::SetColumns(const std::vector<Column>& columns)
@@ -251,12 +291,15 @@ void VnListView::SetColumns(const std::vector<Column>& columns)
     QStringList captions;
     for (const Column& c : columns) captions << c.caption;
     m_lastSelected = -1;
+    m_sizing = true;
     m_model->SetCaptions(captions);
+    m_userSized.assign(columns.size(), false);
     for (int i = 0; i < static_cast<int>(columns.size()); ++i) {
         const int width = columns[static_cast<size_t>(i)].width;
         setColumnWidth(i, width);
         setColumnHidden(i, width == 0);
     }
+    m_sizing = false;
 }
 
 int VnListView::ColumnCount() const

@@ -38,6 +38,7 @@
 
 class QButtonGroup;
 class QRadioButton;
+class QTimer;
 class VnRowFilterModel;
 class VnListViewTools;
 class VnPaintHold;
@@ -192,12 +193,29 @@ public:
 
     VnPaintHold* PaintHold() const { return m_paintHold; }
 
+    // Columns fit their content: once rows have come (and again when cells
+    // change, a rate note included), every shown column that the user has
+    // not resized grows to the width its header and shown cells need, up to
+    // kMaxFitWidth; it never shrinks below the width it was given. A column
+    // the user resized keeps the user's width until SetColumns. The fit runs
+    // kFitDelayMs after the change that asks for it (rows of a walk come
+    // together).
+    static constexpr int kMaxFitWidth = 320;
+    static constexpr int kFitDelayMs = 30;
+    void FitColumns();
+    bool ColumnSizedByUser(int column) const;
+
 private:
+    void ScheduleFit();
+
     VnRowModel* m_model;
     VnRowFilterModel* m_filter;
     VnListViewTools* m_tools = nullptr;
     VnPaintHold* m_paintHold = nullptr;
     int m_lastSelected = -1;
+    std::vector<bool> m_userSized;
+    bool m_sizing = false;  // the view itself is setting widths
+    QTimer* m_fitTimer = nullptr;
 };
 
 // A read-only memo of status lines. A failure's line shows in red, and the

@@ -24,6 +24,12 @@ void VnRowFilterModel::SetCellNote(CellNote note)
     NotesChanged();
 }
 
+void VnRowFilterModel::SetCellReadable(CellNote readable)
+{
+    m_readable = std::move(readable);
+    if (!m_filter.isEmpty()) invalidate();
+}
+
 void VnRowFilterModel::NotesChanged()
 {
     if (rowCount() == 0 || columnCount() == 0) return;
@@ -32,6 +38,11 @@ void VnRowFilterModel::NotesChanged()
 
 QVariant VnRowFilterModel::data(const QModelIndex& index, int role) const
 {
+    if (role == Qt::ToolTipRole && m_readable && index.isValid()) {
+        const QModelIndex source = mapToSource(index);
+        const QString readable = m_readable(source.row(), source.column());
+        if (!readable.isEmpty()) return readable;
+    }
     if (role != Qt::DisplayRole || !m_note || !index.isValid()) return QSortFilterProxyModel::data(index, role);
     const QModelIndex source = mapToSource(index);
     const QString text = m_rows->Cell(source.row(), source.column());
@@ -42,5 +53,11 @@ QVariant VnRowFilterModel::data(const QModelIndex& index, int role) const
 bool VnRowFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const
 {
     if (m_filter.isEmpty() || sourceParent.isValid()) return true;
-    return rowfilter::RowMatches(m_rows->Row(sourceRow), m_filter);
+    if (rowfilter::RowMatches(m_rows->Row(sourceRow), m_filter)) return true;
+    if (!m_readable) return false;
+    for (int column = 0; column < m_rows->columnCount(); ++column) {
+        const QString readable = m_readable(sourceRow, column);
+        if (!readable.isEmpty() && readable.contains(m_filter, Qt::CaseInsensitive)) return true;
+    }
+    return false;
 }

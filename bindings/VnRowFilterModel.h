@@ -23,6 +23,9 @@ public:
     const QString& FilterText() const { return m_filter; }
 
     void SetCellNote(CellNote note);
+    // The readable form of a cell (CellForms.h; empty: none): the cell's
+    // tooltip, and what the filter matches besides the cell's text.
+    void SetCellReadable(CellNote readable);
     // The notes changed: the view shows them anew.
     void NotesChanged();
 
@@ -35,4 +38,5 @@ private:
     VnRowModel* m_rows;
     QString m_filter;
     CellNote m_note;
+    CellNote m_readable;
 };

@@ -173,10 +173,16 @@ void VnSNMPRequest2Leds::ComputeLed(LedBinding& led)
     led.blinking = false;
 }
 
+void VnSNMPRequest2Leds::AfterRefresh()
+{
+    if (onPolled) onPolled(true);
+}
+
 void VnSNMPRequest2Leds::OnRefreshError(const VnSNMPError& error)
 {
     ResetLeds();
     ShowStatus(VnOperation::Refresh, error.message, true);
+    if (onPolled) onPolled(false);
 }
 
 // ---- polling ------------------------------------------------------------------
@@ -198,6 +204,7 @@ void VnSNMPRequest2Leds::StartPolling(int32_t interval)
         Refresh();
     } catch (...) {
         ResetLeds();
+        if (onPolled) onPolled(false);
         throw;  // the same exception: message and code unchanged
     }
 }
@@ -242,6 +249,8 @@ void VnSNMPRequest2Leds::PollTick()
         // The status line may close the window and destroy the binding
         // (and with it this very timer): the tick is still running then.
         ShowStatus(VnOperation::Refresh, failure, true);
+        if (!*alive) return;
+        if (onPolled) onPolled(false);
         if (!*alive) return;
     }
     m_inPollTick = false;

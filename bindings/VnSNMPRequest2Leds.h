@@ -27,6 +27,7 @@
 #include <QPointer>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -81,6 +82,7 @@ public:
     void PollTick();
 
     void ShowRow() override;
+    void AfterRefresh() override;
     void OnRefreshError(const VnSNMPError& error) override;
     // Colour and blinking of one LED from its variable's current value.
     virtual void ComputeLed(LedBinding& led);
@@ -94,6 +96,9 @@ public:
     int32_t blinkLimit = 6;    // after this many blink ticks a blinking LED stays lit
     int32_t blinkCount = 0;    // blink ticks since the last received value
     int32_t decodingMode = 1;  // one status byte per LED (the only mode)
+    // Told after each read of the LEDs whether the device answered (also
+    // after the first read of StartPolling); may be empty.
+    std::function<void(bool answered)> onPolled;
 
 private:
     static void Paint(const LedBinding& led, int32_t colour);

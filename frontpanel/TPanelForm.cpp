@@ -10,14 +10,104 @@
 #include "VnSNMPLedColorMapList.h"
 #include "VnSNMPRequest2Leds.h"
 
+#include "PortLeds.h"
+#include "VnValueCodec.h"
+
+#include <QContextMenuEvent>
 #include <QFile>
 #include <QFrame>
+#include <QHelpEvent>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPixmap>
 #include <QTimer>
+#include <QToolTip>
 
 using namespace VnFrontPanel;
+
+namespace {
+
+// Over the whole panel: takes the mouse for the ports, and greys the panel
+// with a plain message while the switch does not answer.
+class PortMouseLayer : public QWidget {
+public:
+    explicit PortMouseLayer(TPanelForm* panel, QWidget* parent) : QWidget(parent), m_panel(panel)
+    {
+        setObjectName(QStringLiteral("PortLayer"));
+        setMouseTracking(true);
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
+
+protected:
+    bool event(QEvent* event) override
+    {
+        if (event->type() == QEvent::ToolTip) {
+            auto* help = static_cast<QHelpEvent*>(event);
+            const int port = PortAt(help->pos());
+            if (port) QToolTip::showText(help->globalPos(), m_panel->PortToolTip(port), this, PortJack(port));
+            else if (!m_panel->Answered()) QToolTip::showText(help->globalPos(), QString::fromLatin1(TPanelForm::kNoAnswerText), this);
+            else QToolTip::hideText();
+            return true;
+        }
+        return QWidget::event(event);
+    }
+    void mouseMoveEvent(QMouseEvent* event) override
+    {
+        setCursor(PortAt(event->position().toPoint()) ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    }
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        const int port = PortAt(event->position().toPoint());
+        if (event->button() == Qt::LeftButton && port && m_panel->onPortClicked) m_panel->onPortClicked(port);
+    }
+    void contextMenuEvent(QContextMenuEvent* event) override
+    {
+        const int port = PortAt(event->pos());
+        if (!port) return;
+        std::unique_ptr<QMenu> menu(m_panel->BuildPortMenu(port, this));
+        menu->exec(event->globalPos());
+    }
+    void paintEvent(QPaintEvent*) override
+    {
+        if (m_panel->Answered()) return;
+        QPainter p(this);
+        p.fillRect(rect(), QColor(40, 40, 40, 170));
+        QFont font = p.font();
+        font.setPixelSize(16);
+        font.setBold(true);
+        p.setFont(font);
+        const QRect box = QRect(0, 0, 300, 30).translated(rect().center() - QPoint(150, 15));
+        p.fillRect(box, QColor(20, 20, 20, 220));
+        p.setPen(QColor(255, 210, 80));
+        p.drawText(box, Qt::AlignCenter, QString::fromLatin1(TPanelForm::kNoAnswerText));
+    }
+
+private:
+    TPanelForm* m_panel;
+};
+
+}  // namespace
+
+void DrawPortNumbers(QImage& picture)
+{
+    if (picture.isNull()) return;
+    QPainter p(&picture);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(10);
+    font.setBold(true);
+    p.setFont(font);
+    for (int port = 1; port <= kPortCount; ++port) {
+        const QRect jack = PortJack(port);
+        // A dark plate across the jack's opening, the number on it.
+        const QRect plate(jack.left() + 3, jack.center().y() - 5, jack.width() - 6, 11);
+        p.fillRect(plate, QColor(16, 16, 18));
+        p.setPen(QColor(250, 250, 250));
+        p.drawText(plate, Qt::AlignCenter, QString::number(port));
+    }
+}
 
 QImage FrontPanelPicture()
 {
@@ -61,8 +151,9 @@ void TPanelForm::BuildWindow()
     m_image = new QLabel(m_mainPanel);
     m_image->setObjectName(QStringLiteral("Image1"));
     m_image->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    const QImage picture = FrontPanelPicture();
+    QImage picture = FrontPanelPicture();
     m_hasPicture = !picture.isNull();
+    DrawPortNumbers(picture);
     if (m_hasPicture) m_image->setPixmap(QPixmap::fromImage(picture));
 
     for (const LedHolder& h : kLedHolders) {
@@ -71,6 +162,42 @@ void TPanelForm::BuildWindow()
         holder->setFrameShape(QFrame::Panel);
         holder->setFrameShadow(QFrame::Raised);
     }
+}
+
+QString TPanelForm::PortToolTip(int port) const
+{
+    return QString::fromStdString(PortStateText(port, m_octets, m_answered));
+}
+
+QMenu* TPanelForm::BuildPortMenu(int port, QWidget* parent)
+{
+    auto* menu = new QMenu(parent);
+    QAction* title = menu->addAction(PortToolTip(port));
+    title->setEnabled(false);
+    menu->addSeparator();
+    menu->addAction(QStringLiteral("Port %1 Settings...").arg(port), this, [this, port] {
+        if (onPortClicked) onPortClicked(port);
+    });
+    menu->addAction(QStringLiteral("Port %1 Statistics...").arg(port), this, [this, port] {
+        if (onPortStatistics) onPortStatistics(port);
+    });
+    return menu;
+}
+
+void TPanelForm::Polled(bool answered)
+{
+    if (answered && m_leds && m_leds->request.varList.Count() > 0) {
+        const VnSNMPVar& var = m_leds->request.varList.Entry(0);
+        try {
+            m_octets = TextToSlice(var.type, var.value);
+        } catch (...) {
+            m_octets.clear();
+        }
+    }
+    if (!answered) m_octets.clear();
+    if (m_answered == answered) return;
+    m_answered = answered;
+    if (m_portLayer) m_portLayer->update();
 }
 
 QFrame* TPanelForm::Holder(const QString& name) const
@@ -87,6 +214,10 @@ template <class Sink> void TPanelForm::FormCreate(const std::string& unit, Sink&
             holder->setGeometry(h.left, h.top, h.width, h.height);
     m_mainPanel->setGeometry(0, 0, kPictureAreaWidth, kPictureAreaHeight);
     setFixedSize(kPictureAreaWidth, kPictureAreaHeight);
+    // Over the picture and the LEDs.
+    m_portLayer = new PortMouseLayer(this, m_mainPanel);
+    m_portLayer->setGeometry(0, 0, kPictureAreaWidth, kPictureAreaHeight);
+    m_portLayer->raise();
 
     // Whatever fails from here on leaves the panel as far as it got.
     try {
@@ -108,6 +239,7 @@ template <class Sink> void TPanelForm::FormCreate(const std::string& unit, Sink&
         // 5. Status lines.
         setSink(*m_leds);
         m_leds->request.varList.caption = kStatusCaption;
+        m_leds->onPolled = [this](bool answered) { Polled(answered); };
     } catch (...) {
         return;
     }

@@ -10,15 +10,25 @@
 // first one included, turns every LED black and writes its error to the
 // status line, and polling goes on. A poll tick that comes while the previous
 // poll is still waiting is skipped.
+//
+// The ports are live: every port's number is written on its jack; resting
+// the mouse on a port (its jack, SFP cage or LED) shows its number, link
+// state and speed as its LEDs show them; a click asks for the port's view
+// and the context menu offers its statistics (onPortClicked,
+// onPortStatistics). While the switch does not answer, the panel is greyed
+// and says "No answer from the switch", so that dark LEDs are not taken for
+// a switched-off switch.
 
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <memory>
 #include <string>
 
 class QFrame;
 class QLabel;
+class QMenu;
 class VnShape;
 class VnSNMPRequest2Leds;
 class VnStatusBar;
@@ -49,13 +59,33 @@ public:
     // Whether the stored picture could be decoded.
     bool HasPicture() const { return m_hasPicture; }
 
+    static constexpr const char* kNoAnswerText = "No answer from the switch";
+    // Whether the last read of the LEDs was answered (true before the first).
+    bool Answered() const { return m_answered; }
+    // The layer over the picture that takes the mouse and shows the
+    // no-answer state.
+    QWidget* PortLayer() const { return m_portLayer; }
+    // The tooltip of a port: its state as the last read LEDs show it.
+    QString PortToolTip(int port) const;
+    // The context menu of a port (the caller owns it).
+    QMenu* BuildPortMenu(int port, QWidget* parent);
+
+    // A click on a port, and its statistics asked for from its context menu.
+    std::function<void(int port)> onPortClicked;
+    std::function<void(int port)> onPortStatistics;
+
 private:
     void BuildWindow();
     template <class Sink> void FormCreate(const std::string& unit, Sink&& setSink);
 
+    void Polled(bool answered);
+
     QFrame* m_mainPanel = nullptr;
     QLabel* m_image = nullptr;
+    QWidget* m_portLayer = nullptr;
     bool m_hasPicture = false;
+    bool m_answered = true;
+    std::string m_octets;  // the LED status string last read
     std::unique_ptr<VnSNMPRequest2Leds> m_leds;
 };
 
@@ -63,3 +93,5 @@ private:
 // image when it cannot be decoded.
 class QImage;
 QImage FrontPanelPicture();
+// Writes every port's number on its jack, readable at the picture's size.
+void DrawPortNumbers(QImage& picture);

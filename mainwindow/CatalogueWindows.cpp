@@ -94,7 +94,7 @@ TMainForm::EntryOpener DialogOpener()
 
 }  // namespace
 
-void OpenCatalogueWindow(TMainForm& main, const VnMenuEntry& entry)
+void OpenCatalogueWindow(TMainForm& main, const VnMenuEntry& entry, const std::function<void(TConfigForm&)>& extra)
 {
     if (entry.counter64Question && GlobalSessionSettings().security.version == 0) {
         const VnMessageAnswer answer =
@@ -118,13 +118,16 @@ void OpenCatalogueWindow(TMainForm& main, const VnMenuEntry& entry)
                 if (page) page->EditsPanel()->limitedMulticast = true;
         if (entry.widthGrow != 0) form.resize(form.width() + entry.widthGrow, form.height());
         if (entry.height != 0) form.resize(form.width(), entry.height);
+        if (extra) extra(form);
     });
 }
 
 void RegisterCatalogueWindows()
 {
     static const bool registered = [] {
-        TMainForm::SetConfigWindowOpener(OpenCatalogueWindow);
+        TMainForm::SetConfigWindowOpener([](TMainForm& main, const VnMenuEntry& entry) {
+            OpenCatalogueWindow(main, entry);
+        });
         TMainForm::RegisterDialog("TEquipmentBasicInfoForm", DialogOpener<TEquipmentBasicInfoForm>());
         TMainForm::RegisterDialog("TTrafficSegmentationForm", DialogOpener<TTrafficSegmentationForm>());
         TMainForm::RegisterDialog("TEthernetMaskInformationForm", DialogOpener<TEthernetMaskInformationForm>());

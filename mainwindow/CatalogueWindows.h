@@ -2,12 +2,17 @@
 // What the menu's items open: configuration windows built from the menu
 // catalogue's var lists and extras, and the feature dialogs by class name.
 
+#include <functional>
+
+class TConfigForm;
 class TMainForm;
 struct VnMenuEntry;
 
 // Builds, shows modally and destroys the configuration window of an editor,
-// list-view or page item.
-void OpenCatalogueWindow(TMainForm& main, const VnMenuEntry& entry);
+// list-view or page item. `extra` runs on the built window before it is
+// shown (the front panel's port view selects its port through it).
+void OpenCatalogueWindow(TMainForm& main, const VnMenuEntry& entry,
+                         const std::function<void(TConfigForm&)>& extra = {});
 
 // Registers the configuration window opener and every feature dialog that
 // this build has with the main window (once per process).

@@ -1,5 +1,6 @@
 #include "DeviceCommands.h"
 
+#include "SessionEnvironment.h"
 #include "VnException.h"
 #include "VnMessageBox.h"
 #include "VnSNMPRequest.h"
@@ -114,12 +115,30 @@ QString FindViewerProgram(const QString& program, const QString& moduleDirectory
     return QString();
 }
 
-bool LaunchViewer(const std::string& viewerSwitch, const SessionTexts& texts, const QString& moduleDirectory,
-                  const ProgramStarter& starter)
+QProcessEnvironment ViewerProcessEnvironment(const SessionSettings& session)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // Values this process inherited would otherwise pass on where the session
+    // has none (the SNMPv3 settings of a v2c session).
+    for (const SessionEnvironmentVariable& v : kSessionEnvironment) environment.remove(QString::fromLatin1(v.name));
+    for (const auto& [name, value] : SessionEnvironment(session)) environment.insert(Q(name), Q(value));
+    return environment;
+}
+
+bool LaunchViewer(const std::string& viewerSwitch, const SessionTexts& texts, const SessionSettings& session,
+                  const QString& moduleDirectory, const ProgramStarter& starter,
+                  const std::vector<std::pair<std::string, std::string>>& extra)
 {
     const ViewerCommand command = BuildViewerCommand(viewerSwitch, std::string(), texts);
     const QString path = FindViewerProgram(command.program, moduleDirectory);
     if (path.isEmpty()) return false;
-    if (starter) return starter(path, command.arguments);
-    return QProcess::startDetached(path, command.arguments);
+    QProcessEnvironment environment = ViewerProcessEnvironment(session);
+    environment.remove(QString::fromLatin1(kViewerRowVariable));
+    for (const auto& [name, value] : extra) environment.insert(Q(name), Q(value));
+    if (starter) return starter(path, command.arguments, environment);
+    QProcess process;
+    process.setProgram(path);
+    process.setArguments(command.arguments);
+    process.setProcessEnvironment(environment);
+    return process.startDetached();
 }

@@ -7,11 +7,14 @@
 
 #include "SessionSettings.h"
 
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 class QWidget;
 
@@ -65,9 +68,22 @@ ViewerCommand BuildViewerCommand(const std::string& viewerSwitch, const std::str
 // none is found.
 QString FindViewerProgram(const QString& program, const QString& moduleDirectory);
 
-// Starts the viewer detached, through no shell. A viewer that cannot be
-// found or started is ignored, as the module has nothing to show for it.
+// The environment a viewer is started with: this process's environment, its
+// session variables (SessionEnvironment.h) replaced by those of `session`, so
+// that the viewer reaches the device on the session's port, with its SNMP
+// version, time-out and SNMPv3 settings, which the fixed command line does
+// not carry (the viewer's own switches still win).
+QProcessEnvironment ViewerProcessEnvironment(const SessionSettings& session);
+
+// Starts the viewer detached, through no shell, with the command line built
+// from `texts` and the environment built from `session`. A viewer that cannot
+// be found or started is ignored, as the module has nothing to show for it.
 // Returns whether a process was started.
-using ProgramStarter = std::function<bool(const QString& program, const QStringList& arguments)>;
-bool LaunchViewer(const std::string& viewerSwitch, const SessionTexts& texts, const QString& moduleDirectory,
-                  const ProgramStarter& starter = {});
+using ProgramStarter = std::function<bool(const QString& program, const QStringList& arguments,
+                                          const QProcessEnvironment& environment)>;
+// `extra` adds variables of its own (the row the viewer selects, see
+// kViewerRowVariable).
+bool LaunchViewer(const std::string& viewerSwitch, const SessionTexts& texts, const SessionSettings& session,
+                  const QString& moduleDirectory, const ProgramStarter& starter = {},
+                  const std::vector<std::pair<std::string, std::string>>& extra = {});
+

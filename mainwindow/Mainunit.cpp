@@ -3,6 +3,10 @@
 #include "CatalogueWindows.h"
 #include "DeviceCommands.h"
 #include "MenuCatalogue.h"
+#include "MenuSearchWindow.h"
+#include "RowSelection.h"
+#include "SessionEnvironment.h"
+#include "TConfigForm.h"
 #include "MibTables.h"
 #include "TPanelForm.h"
 #include "TSTP_Info.h"
@@ -11,6 +15,7 @@
 #include "SnmpSession.h"
 #include "StartupConfig.h"
 #include "TAboutForm.h"
+#include "THelpForm.h"
 #include "VnCatalogue.h"
 #include "VnException.h"
 #include "VnMessageBox.h"
@@ -20,6 +25,7 @@
 #include <QTimer>
 #include <QDesktopServices>
 #include <QDir>
+#include <QFileInfo>
 #include <QUrl>
 
 #include <QGuiApplication>
@@ -42,6 +48,12 @@ std::map<std::string, TMainForm::EntryOpener>& DialogOpeners()
 {
     static std::map<std::string, TMainForm::EntryOpener> openers;
     return openers;
+}
+
+ProgramStarter& ViewerStarter()
+{
+    static ProgramStarter starter;
+    return starter;
 }
 
 // The client area before the front panel sizes it: the panel picture's size.
@@ -155,6 +167,11 @@ void TMainForm::RegisterDialog(const std::string& dialogClass, EntryOpener opene
     DialogOpeners()[dialogClass] = std::move(opener);
 }
 
+void TMainForm::SetViewerStarter(ProgramStarter starter)
+{
+    ViewerStarter() = std::move(starter);
+}
+
 void TMainForm::BuildMenu()
 {
     // The tree comes depth first: a node's parent menu exists when the node
@@ -186,6 +203,8 @@ void TMainForm::BuildMenu()
     if (QAction* v3 = FindMenuAction({QStringLiteral("SNMP V3")})) m_snmpV3Menu = v3->menu();
     m_snmpConfigureAction = FindMenuAction({QStringLiteral("SNMP V3"), QStringLiteral("SNMP Configure")});
     if (m_snmpConfigureAction) m_snmpConfigureAction->setVisible(false);
+    // The module's own tools, after the catalogue's menus.
+    InstallMenuSearch(*this);
 }
 
 QAction* TMainForm::ActionOf(const VnMenuEntry& entry) const
@@ -227,7 +246,10 @@ void TMainForm::RunMenuEntry(const VnMenuEntry& entry)
     if (entry.storedTitle) currentTitle = QString::fromLatin1(entry.storedTitle);
     switch (entry.action) {
     case VnMenuAction::Viewer:
-        LaunchViewer(entry.viewerSwitch, m_texts, QString::fromStdString(m_exeDirectory));
+        // The session in force (a version switched to SNMPv2c included) goes
+        // to the viewer through its environment.
+        LaunchViewer(entry.viewerSwitch, m_texts, GlobalSessionSettings(), QString::fromStdString(m_exeDirectory),
+                     ViewerStarter());
         return;
     case VnMenuAction::DeviceCommand:
         RunDeviceCommand(this, entry.command == VnDeviceCommandId::Reboot ? DeviceCommand::Reboot
@@ -249,6 +271,27 @@ void TMainForm::RunMenuEntry(const VnMenuEntry& entry)
         return;
     default: return;
     }
+}
+
+void TMainForm::OpenPortView(int port)
+{
+    const VnMenuEntry* entry = VnMenu::FindByHandler("PortControl1Click");
+    if (!entry || !MenuEntryRunnable(*this, *entry) || m_runningEntry) return;
+    m_runningEntry = true;
+    struct Done {
+        bool& flag;
+        ~Done() { flag = false; }
+    } done{m_runningEntry};
+    OpenCatalogueWindow(*this, *entry,
+                        [port](TConfigForm& form) { SelectRowWhenRead(form, 0, QString::number(port)); });
+}
+
+void TMainForm::OpenPortStatistics(int port)
+{
+    const VnMenuEntry* entry = VnMenu::FindByHandler("IFCounter1Click");
+    if (!entry || !entry->viewerSwitch || !MenuEntryRunnable(*this, *entry) || m_runningEntry) return;
+    LaunchViewer(entry->viewerSwitch, m_texts, GlobalSessionSettings(), QString::fromStdString(m_exeDirectory),
+                 ViewerStarter(), {{kViewerRowVariable, std::to_string(port)}});
 }
 
 void TMainForm::OpenSnmpConfigure()
@@ -297,6 +340,8 @@ void TMainForm::FormCreate()
         m_scrollBox1->setWidget(m_panel);
         m_scrollBox1->setFixedSize(picture.width() > 0 ? picture : QSize(kClientWidth, kClientHeight));
         m_panel->show();
+        m_panel->onPortClicked = [this](int port) { OpenPortView(port); };
+        m_panel->onPortStatistics = [this](int port) { OpenPortStatistics(port); };
         adjustSize();
     }
     RmonGating();
@@ -352,10 +397,15 @@ void TMainForm::Snmpv3Gating()
 
 void TMainForm::Help2Click()
 {
-    // The help file lives beside the executable; the desktop's viewer opens
-    // it (a missing file is the viewer's to report).
-    const QString file = QDir(QString::fromStdString(m_exeDirectory)).filePath(QStringLiteral("VRQ-6402dr5.hlp"));
-    QDesktopServices::openUrl(QUrl::fromLocalFile(file));
+    // A help file beside the executable goes to the desktop's viewer, as it
+    // always has; without one, or when no viewer takes it, the module's own
+    // help opens.
+    const QString file = QDir(QString::fromStdString(m_exeDirectory)).filePath(QString::fromLatin1(kHelpFile));
+    if (QFileInfo(file).isFile() && QDesktopServices::openUrl(QUrl::fromLocalFile(file))) return;
+    if (!m_help) m_help = new THelpForm(this, m_emsMode);
+    m_help->show();
+    m_help->raise();
+    m_help->activateWindow();
 }
 
 void TMainForm::About1Click()

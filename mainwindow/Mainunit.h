@@ -3,6 +3,7 @@
 // initialisation, EmsMode, the message catalogues, the command line, the
 // per-device configuration file and the caption.
 
+#include "DeviceCommands.h"
 #include "SessionSettings.h"
 
 #include <QMainWindow>
@@ -21,6 +22,7 @@ class QLabel;
 class QMenu;
 class QScrollArea;
 class TPanelForm;
+class THelpForm;
 class WrappingMenuBar;
 class VnSNMPRequest2Edits;
 
@@ -86,12 +88,26 @@ public:
     using EntryOpener = std::function<void(TMainForm& main, const VnMenuEntry& entry)>;
     static void SetConfigWindowOpener(EntryOpener opener);
     static void RegisterDialog(const std::string& dialogClass, EntryOpener opener);
+    // How the viewer items start their program; empty (the default) starts it
+    // detached. Tests run the viewer in place through it.
+    static void SetViewerStarter(ProgramStarter starter);
 
     // The device address every caption ends with.
     QString DeviceAddress() const { return QString::fromStdString(m_texts.address); }
 
-    // Help > Help: the help file beside the executable, through the desktop.
+    // The front panel's ports: the port settings window ("Port Control
+    // Table") with the port's row selected, and the port's interface counters
+    // in the MIB viewer ("IF Counters", its row selected). Each as its menu
+    // item: not while another item runs, nor when the item is disabled.
+    void OpenPortView(int port);
+    void OpenPortStatistics(int port);
+
+    // Help > Help: the help file beside the executable, through the desktop,
+    // when there is one and a viewer takes it; otherwise the module's own help
+    // window (one, raised when opened again).
+    static constexpr const char* kHelpFile = "VRQ-6402dr5.hlp";
     void Help2Click();
+    THelpForm* HelpWindow() const { return m_help; }
     // Help > About: a new about box, not modal.
     void About1Click();
 
@@ -127,4 +143,5 @@ private:
     QMenu* m_snmpV3Menu = nullptr;
     std::map<const VnMenuEntry*, QAction*> m_actions;
     QAction* m_snmpConfigureAction = nullptr;
+    THelpForm* m_help = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "VnException.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <iterator>
 
 namespace {
@@ -107,7 +108,16 @@ std::string ViewerExecutableName(const std::string& argv0)
     return slash == std::string::npos ? argv0 : argv0.substr(slash + 1);
 }
 
-ViewerArguments ParseViewerArguments(const std::vector<std::string>& args, const std::string& executable)
+SessionEnvironmentValues ViewerEnvironmentFromProcess()
+{
+    SessionEnvironmentValues values;
+    for (const SessionEnvironmentVariable& v : kSessionEnvironment)
+        if (const char* value = std::getenv(v.name)) values.emplace_back(v.name, value);
+    return values;
+}
+
+ViewerArguments ParseViewerArguments(const std::vector<std::string>& args, const std::string& executable,
+                                     const SessionEnvironmentValues& environment)
 {
     ViewerArguments a;
     a.settings.security.version = kViewerDefaultVersion;
@@ -119,6 +129,25 @@ ViewerArguments ParseViewerArguments(const std::vector<std::string>& args, const
         a.group = nullptr;
         return a;
     };
+
+    // The session the module started the viewer with: the defaults that the
+    // command line's own switches then override.
+    for (const auto& [name, value] : environment) {
+        const auto known = std::find_if(std::begin(kSessionEnvironment), std::end(kSessionEnvironment),
+                                        [&name](const SessionEnvironmentVariable& v) { return name == v.name; });
+        if (known == std::end(kSessionEnvironment)) continue;
+        try {
+            if (known->viewerSwitch) {
+                ApplySwitch(known->viewerSwitch, value, a, versionGiven);
+            } else {
+                const int32_t timeout = StrToIntOrRaise(value);
+                if (timeout < 1) throw VnException("'" + value + "' is not a time-out", kConversionErrorCode);
+                a.settings.timeout = timeout;
+            }
+        } catch (const VnException& e) {
+            return fail("Environment variable " + name + ": " + e.Message() + ".");
+        }
+    }
 
     // The module splits its command line at blanks, so a value with blanks
     // (a pass phrase, a community) arrives in pieces: a piece that starts

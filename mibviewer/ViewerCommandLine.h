@@ -5,6 +5,7 @@
 // "/T<Executable>_<Group>", each value in the same argument as its switch
 // and each argument whole (a value may hold blanks or further slashes).
 
+#include "SessionEnvironment.h"
 #include "SessionSettings.h"
 #include "ViewerGroups.h"
 
@@ -32,7 +33,18 @@ inline constexpr uint8_t kViewerDefaultVersion = 1;
 // continues the value before it (the module's launch splits its command line
 // at blanks), joined by one blank. Empty arguments are ignored. On failure
 // `error` holds a message for the user.
-ViewerArguments ParseViewerArguments(const std::vector<std::string>& args, const std::string& executable);
+//
+// `environment` holds the values of the session variables set in the
+// viewer's environment (SessionEnvironment.h; a module-started viewer gets
+// its session's port, version, time-out and SNMPv3 settings there). They are
+// applied first, as if given by their switches, so that a switch on the
+// command line wins; a value that its switch would refuse is refused the same
+// way, naming the variable.
+ViewerArguments ParseViewerArguments(const std::vector<std::string>& args, const std::string& executable,
+                                     const SessionEnvironmentValues& environment = {});
+
+// The session variables present in this process's environment.
+SessionEnvironmentValues ViewerEnvironmentFromProcess();
 
 // The program name without directory.
 std::string ViewerExecutableName(const std::string& argv0);

@@ -13,7 +13,15 @@
 // saves a picture of the window (showing its first page) to that file.
 // VRQ6402_AUTOCLOSE_MESSAGES=1 makes message boxes close themselves as in the
 // module.
+//
+// The variables of SessionEnvironment.h (VRQ6402_SNMP_PORT, _VERSION, ...)
+// give the session's values that the command line does not carry; the module
+// sets them when it starts a viewer. VRQ6402_VIEWER_ROW=<key> selects the
+// first page's row whose first cell is the key once it has been read (the
+// automated mode prints "selected <key> yes|no").
 
+#include "RowSelection.h"
+#include "SessionEnvironment.h"
 #include "SessionSettings.h"
 #include "SnmpSession.h"
 #include "TConfigForm.h"
@@ -72,7 +80,9 @@ int main(int argc, char* argv[])
     std::vector<std::string> args;
     for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
 
-    const ViewerArguments parsed = ParseViewerArguments(args, executable);
+    // The module hands its session's port, version and SNMPv3 settings over
+    // in the environment; the command line's switches win over them.
+    const ViewerArguments parsed = ParseViewerArguments(args, executable, ViewerEnvironmentFromProcess());
     if (!parsed.Ok()) {
         ShowMessage(nullptr, QString::fromStdString(parsed.error), QString(), VnMessageButtons::Ok,
                     QMessageBox::Critical);
@@ -85,22 +95,32 @@ int main(int argc, char* argv[])
         GlobalSessionSettings() = parsed.settings;
         TConfigForm form;
         BuildViewerForm(form, *parsed.group, parsed.settings, parsed.texts.address);
+        // The row the module asks to show (a port's interface).
+        const QString row = qEnvironmentVariable(kViewerRowVariable);
         if (!qEnvironmentVariableIsEmpty("VRQ6402_VIEWER_PRINT")) {
             form.show();
             exitCode = PrintPages(form);
             const QString grabFile = qEnvironmentVariable("VRQ6402_VIEWER_GRAB");
-            if (!grabFile.isEmpty()) {
+            if (!grabFile.isEmpty() || !row.isEmpty()) {
                 // Back on the first tab, whose page is read again: the
-                // picture shows it once that read has ended.
+                // picture and the selection show it once that read has ended.
                 if (form.TabControl() && form.TabControl()->currentIndex() != 0 &&
                     !ShowViewerPageAndWait(form, 0, PageWaitMs()))
                     exitCode = kReadError;
+            }
+            if (!row.isEmpty()) {
+                const bool selected = SelectRowByKey(form, 0, row);
+                std::printf("selected\t%s\t%s\n", row.toStdString().c_str(), selected ? "yes" : "no");
+                std::fflush(stdout);
+            }
+            if (!grabFile.isEmpty()) {
                 QCoreApplication::processEvents();
                 ReleasePaintHolds(&form);  // rows still streaming in are drawn as they stand
                 if (!form.grab().save(grabFile)) exitCode = kReadError;
             }
             form.close();
         } else {
+            if (!row.isEmpty()) SelectRowWhenRead(form, 0, row);
             form.exec();
         }
     } catch (const VnException& error) {

@@ -1,6 +1,7 @@
 #include "RateGraphModel.h"
 
 #include <algorithm>
+#include <cmath>
 
 RateGraphModel::RateGraphModel(QStringList seriesNames, int maxSteps)
     : m_names(std::move(seriesNames)), m_maxSteps(std::max(1, maxSteps)), m_points(static_cast<size_t>(m_names.size()))
@@ -30,10 +31,52 @@ const QList<QPointF>& RateGraphModel::Points(int series) const
 
 double RateGraphModel::MaxRate() const
 {
+    return MaxRate({});
+}
+
+double RateGraphModel::MaxRate(const std::vector<bool>& shown) const
+{
     double highest = 0;
-    for (const QList<QPointF>& points : m_points)
-        for (const QPointF& p : points) highest = std::max(highest, p.y());
+    for (size_t i = 0; i < m_points.size(); ++i) {
+        if (i < shown.size() && !shown[i]) continue;
+        for (const QPointF& p : m_points[i]) highest = std::max(highest, p.y());
+    }
     return highest;
+}
+
+RateScale ChooseRateScale(double maxRate)
+{
+    RateScale scale;
+    struct Unit {
+        double divisor;
+        const char* name;
+    };
+    static constexpr Unit kUnits[] = {
+        {1e9, "billion per second"}, {1e6, "million per second"}, {1e3, "thousand per second"}, {1, "per second"}};
+    scale.unit = QStringLiteral("per second");
+    scale.decimals = 1;  // 0 to 1 in steps of 0.2
+    if (!(maxRate > 0)) return scale;
+    for (const Unit& u : kUnits) {
+        if (maxRate >= u.divisor || u.divisor == 1) {
+            scale.divisor = u.divisor;
+            scale.unit = QString::fromLatin1(u.name);
+            break;
+        }
+    }
+    const double value = maxRate / scale.divisor;
+    // The smallest 1, 2 or 5 times a power of ten not below the value.
+    double power = std::pow(10.0, std::floor(std::log10(value)));
+    double top = power;
+    for (double step : {1.0, 2.0, 5.0, 10.0}) {
+        top = step * power;
+        if (top >= value * (1 - 1e-12)) break;
+    }
+    scale.top = top;
+    const double first = top / power;  // 1, 2, 5 or 10
+    scale.ticks = first == 2 ? 4 : 5;
+    const double interval = top / scale.ticks;
+    scale.decimals = interval >= 1 ? 0 : static_cast<int>(std::ceil(-std::log10(interval) - 1e-9));
+    return scale;
 }
 
 void RateGraphModel::Clear()

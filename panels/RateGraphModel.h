@@ -8,11 +8,27 @@
 
 #include <QList>
 #include <QPointF>
+#include <QString>
 #include <QStringList>
 
 #include <deque>
 #include <optional>
 #include <vector>
+
+// The rate axis for a highest rate: a round top (1, 2 or 5 times a power of
+// ten, at or above the rate; 1 when there is none) split into `ticks`
+// intervals, and the unit the labels are in ("per second", "thousand per
+// second", "million per second", "billion per second") with the divisor that
+// brings rates into it, so that no label needs more than three digits
+// before the point.
+struct RateScale {
+    double top = 1;       // in the unit
+    int ticks = 5;        // intervals between labels
+    double divisor = 1;   // rate / divisor = value in the unit
+    QString unit;         // "per second", ...
+    int decimals = 0;     // decimals the labels need
+};
+RateScale ChooseRateScale(double maxRate);
 
 class RateGraphModel {
 public:
@@ -35,8 +51,10 @@ public:
     // The seconds of the oldest and the newest step kept (0 without steps).
     double FirstSeconds() const { return m_steps.empty() ? 0 : m_steps.front(); }
     double LastSeconds() const { return m_steps.empty() ? 0 : m_steps.back(); }
-    // The highest rate of any point kept (0 without points).
+    // The highest rate of any point kept (0 without points); with `shown`,
+    // of the series marked true only (a series past its end counts as shown).
     double MaxRate() const;
+    double MaxRate(const std::vector<bool>& shown) const;
 
     void Clear();
 

@@ -5,8 +5,12 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLegend>
 #include <QLineSeries>
+#include <QListWidget>
+#include <QPixmap>
 #include <QValueAxis>
 #include <QVBoxLayout>
 
@@ -33,7 +37,8 @@ TRateGraph::TRateGraph(TCounterWatch* watch, int row, QWidget* owner)
       m_chartView(new QChartView(this)),
       m_note(new QLabel(this)),
       m_timeAxis(new QValueAxis),  // the chart takes both axes
-      m_rateAxis(new QValueAxis)
+      m_rateAxis(new QValueAxis),
+      m_legend(new QListWidget(this))
 {
     setAttribute(Qt::WA_DeleteOnClose);
     const QString caption = owner && owner->window() ? owner->window()->windowTitle() : QString();
@@ -45,8 +50,7 @@ TRateGraph::TRateGraph(TCounterWatch* watch, int row, QWidget* owner)
     chart->setTitle(QStringLiteral("Row %1, per second").arg(rowText));
     m_timeAxis->setTitleText(QStringLiteral("Seconds"));
     m_timeAxis->setLabelFormat(QStringLiteral("%.0f"));
-    m_rateAxis->setTitleText(QStringLiteral("Rate (/s)"));
-    m_rateAxis->setLabelFormat(QStringLiteral("%.0f"));
+
     chart->addAxis(m_timeAxis, Qt::AlignBottom);
     chart->addAxis(m_rateAxis, Qt::AlignLeft);
     for (const QString& name : m_model.SeriesNames()) {
@@ -57,15 +61,39 @@ TRateGraph::TRateGraph(TCounterWatch* watch, int row, QWidget* owner)
         series->attachAxis(m_rateAxis);
         m_series.push_back(series);
     }
+    // The legend beside the chart names each line in full and lets the user
+    // pick the lines; the chart's own would cut long labels short.
+    chart->legend()->hide();
     m_chartView->setChart(chart);  // the view owns the chart
     m_chartView->setRenderHint(QPainter::Antialiasing);
+    m_legend->setObjectName(QStringLiteral("Legend"));
+    m_legend->setSelectionMode(QAbstractItemView::NoSelection);
+    for (size_t i = 0; i < m_series.size(); ++i) {
+        auto* item = new QListWidgetItem(m_model.SeriesNames().value(static_cast<int>(i)), m_legend);
+        QPixmap swatch(14, 14);
+        swatch.fill(m_series[i]->color());
+        item->setIcon(QIcon(swatch));
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Checked);
+        item->setToolTip(item->text());
+    }
+    connect(m_legend, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+        const int series = m_legend->row(item);
+        if (series < 0 || series >= static_cast<int>(m_series.size())) return;
+        m_series[static_cast<size_t>(series)]->setVisible(item->checkState() == Qt::Checked);
+        Redraw();
+    });
+    m_legend->setMaximumWidth(std::max(160, m_legend->sizeHintForColumn(0) + 40));
 
     m_note->setText(QStringLiteral("A point is added each time the table is read again (Refresh or Auto refresh)."));
     m_note->setWordWrap(true);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(m_chartView, 1);
+    auto* chartRow = new QHBoxLayout;
+    chartRow->addWidget(m_chartView, 1);
+    chartRow->addWidget(m_legend);
+    layout->addLayout(chartRow, 1);
     layout->addWidget(m_note);
-    resize(720, 420);
+    resize(860, 440);
 
     // The row's last reading starts the graph when it already gave rates.
     m_originMs = watch->Now();
@@ -87,11 +115,25 @@ void TRateGraph::OnRowRated(const QString& key, qint64 timeMs, const counterrate
     if (m_model.Append(static_cast<double>(timeMs - m_originMs) / 1000.0, rates)) Redraw();
 }
 
+void TRateGraph::ShowSeries(int series, bool shown)
+{
+    if (QListWidgetItem* item = m_legend->item(series)) item->setCheckState(shown ? Qt::Checked : Qt::Unchecked);
+}
+
 void TRateGraph::Redraw()
 {
-    for (size_t i = 0; i < m_series.size(); ++i) m_series[i]->replace(m_model.Points(static_cast<int>(i)));
+    std::vector<bool> shown;
+    for (QLineSeries* series : m_series) shown.push_back(series->isVisible());
+    m_scale = ChooseRateScale(m_model.MaxRate(shown));
+    for (size_t i = 0; i < m_series.size(); ++i) {
+        QList<QPointF> points = m_model.Points(static_cast<int>(i));
+        for (QPointF& p : points) p.setY(p.y() / m_scale.divisor);
+        m_series[i]->replace(points);
+    }
     const double first = m_model.FirstSeconds();
     m_timeAxis->setRange(first, std::max(m_model.LastSeconds(), first + 10));
-    const double top = m_model.MaxRate();
-    m_rateAxis->setRange(0, top > 0 ? top * 1.1 : 1);
+    m_rateAxis->setRange(0, m_scale.top);
+    m_rateAxis->setTickCount(m_scale.ticks + 1);
+    m_rateAxis->setLabelFormat(QStringLiteral("%.") + QString::number(m_scale.decimals) + QStringLiteral("f"));
+    m_rateAxis->setTitleText(QStringLiteral("Rate (") + m_scale.unit + u')');
 }

@@ -6,7 +6,10 @@
 // refresh), the last RateGraphModel::kDefaultSteps walks kept. The row is
 // followed by its key, so it is found again wherever the next walk puts it.
 // The window belongs to the list view: it goes when the page goes.
-// Built only with Qt Charts.
+// Beside the chart, its legend: every counter column by its full label, in
+// its line's colour, with a tick that shows or hides its line. The rate axis
+// runs from 0 to a round top over the lines shown, in a unit that keeps its
+// labels short (ChooseRateScale). Built only with Qt Charts.
 
 #include "CounterRates.h"
 #include "RateGraphModel.h"
@@ -21,6 +24,7 @@
 class QChartView;
 class QLabel;
 class QLineSeries;
+class QListWidget;
 class QValueAxis;
 class TCounterWatch;
 
@@ -37,6 +41,11 @@ public:
     const std::vector<QLineSeries*>& Series() const { return m_series; }
     QValueAxis* TimeAxis() const { return m_timeAxis; }
     QValueAxis* RateAxis() const { return m_rateAxis; }
+    // The legend: one checkable item per series, in series order.
+    QListWidget* Legend() const { return m_legend; }
+    // Shows or hides one series' line (as its legend tick does).
+    void ShowSeries(int series, bool shown);
+    const RateScale& Scale() const { return m_scale; }
 
 private:
     void OnRowRated(const QString& key, qint64 timeMs, const counterrates::RateTracker::Rates& rates);
@@ -51,4 +60,6 @@ private:
     std::vector<QLineSeries*> m_series;
     QValueAxis* m_timeAxis;
     QValueAxis* m_rateAxis;
+    QListWidget* m_legend;
+    RateScale m_scale;
 };

@@ -9,6 +9,7 @@
 #include "TMsgPanel.h"
 #include "VnControls.h"
 #include "VnException.h"
+#include "ListCellForms.h"
 #include "VnListViewTools.h"
 #include "VnMessageBox.h"
 #include "VnRowModel.h"
@@ -83,6 +84,7 @@ TSNMPListViewPanel::TSNMPListViewPanel(QWidget* parent, VnSNMPRequest2Edits* bin
     connect(model, &QAbstractItemModel::rowsRemoved, this, [this] { UpdateRowCounter(); });
     connect(model, &QAbstractItemModel::modelReset, this, [this] { UpdateRowCounter(); });
 
+    InstallCellForms(*this);
     if (binding && !TCounterWatch::CounterColumns(*binding).empty()) {
         m_watch = new TCounterWatch(view, binding, [this] { RefreshClick(); });
         view->Tools()->OnBuildMenu = [this](QMenu& menu) {

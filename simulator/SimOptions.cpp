@@ -63,7 +63,7 @@ SimOptions ParseSimOptions(const std::vector<std::string>& args)
         }
         static const char* const valued[] = {"--port", "--address", "--state", "--seed", "--dir", "--loss", "--delay",
                                              "--restart-seconds", "--rocommunity", "--rwcommunity", "--engine-id",
-                                             "--set-log", "--fdb"};
+                                             "--set-log", "--fdb", "--versions"};
         bool known = false;
         for (const char* v : valued) known = known || name == v;
         if (!known) Bad("unknown option \"" + args[i] + "\"");
@@ -84,6 +84,12 @@ SimOptions ParseSimOptions(const std::vector<std::string>& args)
         else if (name == "--engine-id") o.engineId = NonEmpty(name, value);
         else if (name == "--set-log") o.setLog = NonEmpty(name, value);
         else if (name == "--fdb") o.fdbEntries = static_cast<int>(Integer(name, value, 0, kMaxFdbEntries));
+        else if (name == "--versions") {
+            if (value == "1") o.v1 = true, o.v2c = false;
+            else if (value == "2c") o.v1 = false, o.v2c = true;
+            else if (value == "1,2c" || value == "2c,1") o.v1 = o.v2c = true;
+            else Bad("--versions needs 1, 2c or 1,2c, not \"" + value + "\"");
+        }
     }
     if (o.roCommunity == o.rwCommunity) Bad("--rocommunity and --rwcommunity must differ");
     for (const std::string* c : {&o.roCommunity, &o.rwCommunity, &o.engineId}) {
@@ -115,6 +121,8 @@ std::string SimUsage()
            "                       request, its varbinds as OID|type|value joined by tabs\n"
            "  --fdb N              fill the bridge forwarding table (dot1dTpFdbTable) with N\n"
            "                       entries, the bridge's own address first (default 24)\n"
+           "  --versions LIST      community versions answered: 1, 2c or 1,2c (default 1,2c);\n"
+           "                       requests of another version go unanswered\n"
            "  --help               show this text\n"
            "\n"
            "SNMPv3 users (pass phrases): noAuthUser (none); MD5_User (auth md5password);\n"

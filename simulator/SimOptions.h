@@ -21,6 +21,8 @@ struct SimOptions {
     std::string engineId = "vrq6402-sim";
     std::string setLog;           // empty: no log of the SETs applied
     int fdbEntries = -1;          // forwarding-table entries; -1: the device's default
+    bool v1 = true;               // the communities answer SNMPv1 requests
+    bool v2c = true;              // the communities answer SNMPv2c requests
     bool help = false;
 };
 

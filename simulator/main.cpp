@@ -467,8 +467,21 @@ int Run(const SimOptions& opts, const char* argv0)
     }
 
     Config("engineID " + opts.engineId);
-    Config("rocommunity " + opts.roCommunity + " default");
-    Config("rwcommunity " + opts.rwCommunity + " default");
+    if (opts.v1 && opts.v2c) {
+        Config("rocommunity " + opts.roCommunity + " default");
+        Config("rwcommunity " + opts.rwCommunity + " default");
+    } else {
+        // One community version only: the access rules spelled out, so that
+        // a request of the other version finds no group and goes unanswered.
+        const std::string model = opts.v1 ? "v1" : "v2c";
+        Config("com2sec vrqRead default " + opts.roCommunity);
+        Config("com2sec vrqWrite default " + opts.rwCommunity);
+        Config("group vrqReadGroup " + model + " vrqRead");
+        Config("group vrqWriteGroup " + model + " vrqWrite");
+        Config("view vrqAll included .1");
+        Config("access vrqReadGroup \"\" " + model + " noauth exact vrqAll none none");
+        Config("access vrqWriteGroup \"\" " + model + " noauth exact vrqAll vrqAll none");
+    }
     Config("createUser noAuthUser");
     Config("createUser MD5_User MD5 md5password");
     Config("createUser MD5_DES_User MD5 md5password DES despassword");

@@ -124,6 +124,105 @@ TEST(ViewerCommandLine, ValuesAreTakenAsGiven)
     }
 }
 
+TEST(ViewerCommandLine, EnvironmentGivesWhatTheCommandLineLacksAndSwitchesWin)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::string> args;
+        SessionEnvironmentValues environment;
+        uint16_t port;
+        uint8_t version;
+        int32_t timeout;
+        std::string securityName, authPassword, read;
+        int32_t level;
+    };
+    const std::vector<std::string> community = {"/I127.0.0.1", "/Rc1", "/Wc2", "/TMIB_IFTable", ""};
+    const Case cases[] = {
+        {"nothing in the environment: port 161, SNMPv2c", community, {}, 161, kViewerDefaultVersion, 100, "", "", "c1", 1},
+        {"port and SNMPv1 from the module",
+         community,
+         {{"VRQ6402_SNMP_PORT", "16161"}, {"VRQ6402_SNMP_VERSION", "0"}, {"VRQ6402_SNMP_TIMEOUT", "250"}},
+         16161, 0, 250, "", "", "c1", 1},
+        {"the command line's switches win",
+         {"/I127.0.0.1", "/t1161", "/v1", "/Rc1", "/Wc2", "/TMIB_IFTable"},
+         {{"VRQ6402_SNMP_PORT", "16161"}, {"VRQ6402_SNMP_VERSION", "0"}},
+         1161, 1, 100, "", "", "c1", 1},
+        {"SNMPv3 settings the community form lacks",
+         community,
+         {{"VRQ6402_SNMP_VERSION", "3"}, {"VRQ6402_SNMP_SECURITY_NAME", "SHA_User"},
+          {"VRQ6402_SNMP_SECURITY_LEVEL", "2"}, {"VRQ6402_SNMP_AUTH_PASSWORD", "sha pass"}},
+         161, 3, 100, "SHA_User", "sha pass", "c1", 2},
+        {"unknown variables are ignored", community, {{"VRQ6402_SNMP_COLOUR", "x"}}, 161, kViewerDefaultVersion, 100, "", "", "c1", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ViewerArguments a = ParseViewerArguments(c.args, "MIB", c.environment);
+        ASSERT_TRUE(a.Ok()) << a.error;
+        EXPECT_EQ(a.settings.device.port, c.port);
+        EXPECT_EQ(a.settings.security.version, c.version);
+        EXPECT_EQ(a.settings.timeout, c.timeout);
+        EXPECT_EQ(a.settings.security.securityName, c.securityName);
+        EXPECT_EQ(a.settings.security.authPassword, c.authPassword);
+        EXPECT_EQ(a.settings.security.readCommunity, c.read);
+        EXPECT_EQ(a.settings.security.securityLevel, c.level);
+    }
+}
+
+TEST(ViewerCommandLine, EnvironmentValuesTheSwitchWouldRefuseAreRefused)
+{
+    const std::pair<SessionEnvironmentValues, const char*> cases[] = {
+        {{{"VRQ6402_SNMP_PORT", "0"}}, "VRQ6402_SNMP_PORT"},
+        {{{"VRQ6402_SNMP_PORT", "x"}}, "'x' is not a valid integer value"},
+        {{{"VRQ6402_SNMP_VERSION", "2"}}, "not an SNMP version"},
+        {{{"VRQ6402_SNMP_TIMEOUT", "0"}}, "VRQ6402_SNMP_TIMEOUT"},
+        {{{"VRQ6402_SNMP_SECURITY_LEVEL", "high"}}, "'high'"},
+    };
+    for (const auto& [environment, mentions] : cases) {
+        const ViewerArguments a = ParseViewerArguments({"/I10.0.0.1", "/TMIB_Info"}, "MIB", environment);
+        EXPECT_FALSE(a.Ok()) << mentions;
+        EXPECT_NE(a.error.find(mentions), std::string::npos) << a.error;
+        EXPECT_NE(a.error.find("Environment variable"), std::string::npos) << a.error;
+    }
+}
+
+TEST(ViewerCommandLine, TheModulesEnvironmentReadByTheViewerGivesItsSession)
+{
+    // Both ends together: what the module puts into a viewer's environment
+    // is what the viewer then uses, for each kind of session.
+    SessionSettings v1;
+    v1.device.port = 2161;
+    v1.security.version = 0;
+    SessionSettings v3;
+    v3.device.port = 3161;
+    v3.security.version = 3;
+    v3.security.securityModel = 3;
+    v3.security.securityName = "MD5_DES_User";
+    v3.security.securityLevel = 3;
+    v3.security.authProtocol = 2;
+    v3.security.privProtocol = 2;
+    v3.security.authPassword = "md5password";
+    v3.security.privPassword = "despassword";
+    v3.scope.contextName = "ctx";
+    for (const SessionSettings& session : {v1, v3}) {
+        SCOPED_TRACE(int(session.security.version));
+        const ViewerCommand command = BuildViewerCommand("/TMIB_IFTable", std::string(), CommunityTexts());
+        const ViewerArguments a =
+            ParseViewerArguments(Args(command.arguments), command.program.toStdString(), SessionEnvironment(session));
+        ASSERT_TRUE(a.Ok()) << a.error;
+        const SessionSettings& s = a.settings;
+        EXPECT_EQ(s.device.port, session.device.port);
+        EXPECT_EQ(s.security.version, session.security.version);
+        EXPECT_EQ(s.security.securityName, session.security.securityName);
+        EXPECT_EQ(s.security.securityLevel, session.security.securityLevel);
+        EXPECT_EQ(s.security.authProtocol, session.security.authProtocol);
+        EXPECT_EQ(s.security.privProtocol, session.security.privProtocol);
+        EXPECT_EQ(s.security.authPassword, session.security.authPassword);
+        EXPECT_EQ(s.security.privPassword, session.security.privPassword);
+        EXPECT_EQ(s.scope.contextName, session.scope.contextName);
+        EXPECT_EQ(s.security.readCommunity, "c1");
+    }
+}
+
 TEST(ViewerCommandLine, ProgramNameDecidesWhichGroupsAreAccepted)
 {
     struct Case {

@@ -1,10 +1,14 @@
 // The viewer program: built beside the module under the seven viewer names,
 // found there by the module's viewer lookup, started as the module's launch
-// starts it (over SNMPv3 to snmpd), its automated mode against the switch
-// simulator, and unusable command lines ending in a message and exit code 2.
+// starts it (over SNMPv3 to snmpd; from the main window's menu over SNMPv1 to
+// a simulator on another port that answers SNMPv1 only), its automated mode
+// against the switch simulator, and unusable command lines ending in a
+// message and exit code 2.
 
 #include "DeviceCommands.h"
 #include "LoggingSimulator.h"
+#include "Mainunit.h"
+#include "SessionEnvironment.h"
 #include "TestAgent.h"
 #include "TestProcess.h"
 #include "ViewerGroups.h"
@@ -13,8 +17,11 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <cstdlib>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,6 +51,22 @@ protected:
 };
 
 bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+
+// Runs a started viewer in place, as the module starts it: its program and
+// arguments, and the session variables of its environment (the rest of the
+// environment is this process's own).
+vrqtest::RunResult RunAsStarted(const QString& program, const QStringList& arguments,
+                                const QProcessEnvironment& environment)
+{
+    std::vector<std::string> argv{"env"};
+    for (const SessionEnvironmentVariable& v : kSessionEnvironment) {
+        const QString name = QString::fromLatin1(v.name);
+        if (environment.contains(name)) argv.push_back(name.toStdString() + "=" + environment.value(name).toStdString());
+    }
+    argv.push_back(program.toStdString());
+    for (const QString& a : arguments) argv.push_back(a.toStdString());
+    return vrqtest::RunProgram(argv, std::chrono::seconds(60));
+}
 
 }  // namespace
 
@@ -138,15 +161,23 @@ TEST_F(ViewerProgram, ModuleLaunchStartsTheViewerBesideItOverSnmpV3)
     texts.authProtocol = "3";
     texts.privProtocol = "1";
     texts.authPassword = "shapassword";
+    // The session those texts came from.
+    SessionSettings session;
+    session.device.port = static_cast<uint16_t>(agent.Port());
+    session.security.version = 3;
+    session.security.securityModel = 3;
+    session.security.securityName = "SHA_User";
+    session.security.securityLevel = 2;
+    session.security.authProtocol = 3;
+    session.security.authPassword = "shapassword";
     PrintMode();
     vrqtest::RunResult result;
     QString started;
-    const bool launched = LaunchViewer("/TMIB_Info", texts, QString::fromStdString(ModuleDirectory()),
-                                       [&](const QString& program, const QStringList& arguments) {
+    const bool launched = LaunchViewer("/TMIB_Info", texts, session, QString::fromStdString(ModuleDirectory()),
+                                       [&](const QString& program, const QStringList& arguments,
+                                           const QProcessEnvironment& environment) {
                                            started = program;
-                                           std::vector<std::string> argv{program.toStdString()};
-                                           for (const QString& a : arguments) argv.push_back(a.toStdString());
-                                           result = vrqtest::RunProgram(argv, std::chrono::seconds(60));
+                                           result = RunAsStarted(program, arguments, environment);
                                            return result.exitCode >= 0;
                                        });
     ASSERT_TRUE(launched) << result.err;
@@ -155,4 +186,98 @@ TEST_F(ViewerProgram, ModuleLaunchStartsTheViewerBesideItOverSnmpV3)
     EXPECT_TRUE(Contains(result.out, "title\tInformation : 127.0.0.1\n")) << result.out;
     EXPECT_TRUE(Contains(result.out, "page\tSystem\trows=7\tok\n")) << result.out;
     EXPECT_TRUE(Contains(result.out, "value\tsysServices = 72\n")) << result.out;  // from the agent's configuration
+}
+
+TEST_F(ViewerProgram, MenuItemsReachASwitchOnAnotherPortThatAnswersSnmpV1Only)
+{
+    // The switch listens on a port other than 161 and answers SNMPv1 only;
+    // the module was started for it with /t and /v0. The viewer's command
+    // line carries neither: the environment brings them.
+    vrqtest::LoggingSimulator sim;
+    ASSERT_TRUE(sim.Start({"--versions", "1"})) << sim.sim.Output();
+    ASSERT_NE(sim.sim.Port(), 161);
+    const std::string port = std::to_string(sim.sim.Port());
+
+    // The main window keeps its boot counter in the working directory.
+    vrqtest::TempDir work;
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(work.Path());
+    struct Back {
+        std::filesystem::path to;
+        ~Back() { std::filesystem::current_path(to); }
+    } back{before};
+    auto main = std::make_unique<TMainForm>(
+        MainFormStart{{"/I127.0.0.1", "/t" + port, "/v0", "/Rrdcomm", "/Wwrcomm1"}, VRQ_MODULE_PROGRAM,
+                      QString::fromStdString(work.Path() + "/none.ini")});
+
+    PrintMode();
+    struct Started {
+        QString program;
+        QStringList arguments;
+        QProcessEnvironment environment;
+        vrqtest::RunResult result;
+    };
+    std::vector<Started> runs;
+    TMainForm::SetViewerStarter([&](const QString& program, const QStringList& arguments,
+                                    const QProcessEnvironment& environment) {
+        runs.push_back({program, arguments, environment, RunAsStarted(program, arguments, environment)});
+        return true;
+    });
+    struct Reset {
+        ~Reset() { TMainForm::SetViewerStarter({}); }
+    } reset;
+
+    struct Item {
+        QStringList path;
+        const char* page;  // a page the viewer must have read
+    } items[] = {
+        {{"Basic Configuration", "MIB II", "IF Table"}, "page\tifTable\trows=26\tok\n"},
+        {{"Bridge", "Transparent Bridge", "Forwarding Table"}, "page\tdot1dTp\trows=2\tok\n"},
+    };
+    for (const Item& item : items) {
+        SCOPED_TRACE(item.path.join(" > ").toStdString());
+        QAction* action = main->FindMenuAction(item.path);
+        ASSERT_NE(action, nullptr);
+        runs.clear();
+        action->trigger();
+        ASSERT_EQ(runs.size(), 1u);
+        const Started& run = runs.front();
+        // The command line as it always was: no port, no version.
+        EXPECT_EQ(run.arguments.filter(QRegularExpression("^/[tv]")), QStringList()) << run.arguments.join(' ').toStdString();
+        EXPECT_EQ(run.result.exitCode, 0) << run.result.out << run.result.err;
+        EXPECT_TRUE(Contains(run.result.out, item.page)) << run.result.out;
+    }
+
+    // The same command line without the environment asks port 161 with
+    // SNMPv2c and gets no answer; with the port alone SNMPv2c still gets none
+    // from this switch.
+    ::setenv("VRQ6402_VIEWER_TIMEOUT_MS", "15000", 1);
+    const Started& last = runs.front();
+    std::vector<std::string> argv{last.program.toStdString()};
+    for (const QString& a : last.arguments) argv.push_back(a.toStdString());
+    const vrqtest::RunResult bare = vrqtest::RunProgram(argv, std::chrono::seconds(60));
+    EXPECT_EQ(bare.exitCode, 3) << bare.out << bare.err;
+    QProcessEnvironment portOnly;
+    portOnly.insert("VRQ6402_SNMP_PORT", QString::fromStdString(port));
+    const vrqtest::RunResult v2c = RunAsStarted(last.program, last.arguments, portOnly);
+    EXPECT_EQ(v2c.exitCode, 3) << v2c.out << v2c.err;
+    EXPECT_TRUE(sim.Sets().empty()) << "reading sends no SET";
+}
+
+TEST_F(ViewerProgram, SelectsTheRowTheModuleAsksFor)
+{
+    // The front panel's port statistics: IF Counters with the port's
+    // interface selected; a key that no row has selects nothing.
+    vrqtest::LoggingSimulator sim;
+    ASSERT_TRUE(sim.Start()) << sim.sim.Output();
+    PrintMode();
+    for (const auto& [row, answer] : {std::pair{"14", "yes"}, std::pair{"99", "no"}}) {
+        SCOPED_TRACE(row);
+        const vrqtest::RunResult r = vrqtest::RunProgram(
+            {"env", std::string(kViewerRowVariable) + "=" + row, ViewerPath("MIB"), "/I127.0.0.1", "/Rrdcomm",
+             "/Wwrcomm1", "/t" + std::to_string(sim.sim.Port()), "/TMIB_IFCounters"},
+            std::chrono::seconds(60));
+        EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
+        EXPECT_TRUE(Contains(r.out, std::string("selected\t") + row + "\t" + answer + "\n")) << r.out;
+    }
 }

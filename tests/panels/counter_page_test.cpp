@@ -20,6 +20,7 @@
 
 #ifdef VRQ_HAVE_CHARTS
 #include "TRateGraph.h"
+#include <QListWidget>
 
 #include <QChartView>
 #include <QLineSeries>
@@ -292,13 +293,47 @@ TEST_F(CounterPageTest, GraphFollowsTheRatesOfTheSelectedRowAndGoesWithThePage)
             ++rated;
             ASSERT_FALSE(points.isEmpty()) << i;
             EXPECT_EQ(points.back(), QPointF(walks[w].seconds, *rate)) << i;
-            // The chart shows what the model holds.
-            EXPECT_EQ(graph->Series()[i]->points(), points) << i;
+            // The chart shows what the model holds, in the axis' unit.
+            const QList<QPointF> shown = graph->Series()[i]->points();
+            ASSERT_EQ(shown.size(), points.size()) << i;
+            for (qsizetype p = 0; p < shown.size(); ++p) {
+                EXPECT_EQ(shown[p].x(), points[p].x()) << i;
+                EXPECT_DOUBLE_EQ(shown[p].y(), points[p].y() / graph->Scale().divisor) << i;
+            }
         }
         EXPECT_GT(rated, 0);
         EXPECT_EQ(graph->TimeAxis()->min(), model.FirstSeconds());
         EXPECT_GE(graph->TimeAxis()->max(), model.LastSeconds());
-        EXPECT_GE(graph->RateAxis()->max(), model.MaxRate());
+        EXPECT_GE(graph->RateAxis()->max() * graph->Scale().divisor, model.MaxRate());
+        if (model.MaxRate() > 0)
+            EXPECT_LE(graph->RateAxis()->max() * graph->Scale().divisor, model.MaxRate() * 5) << "a sensible range";
+        else
+            EXPECT_EQ(graph->RateAxis()->max(), 1) << "an idle row: 0 to 1";
+        EXPECT_TRUE(graph->RateAxis()->titleText().endsWith("per second)")) << graph->RateAxis()->titleText().toStdString();
+    }
+    // The legend names every series by its full column label, in its line's
+    // colour; unticking one hides its line and the axis follows the others.
+    ASSERT_EQ(graph->Legend()->count(), static_cast<int>(columns.size()));
+    for (size_t i = 0; i < columns.size(); ++i) {
+        EXPECT_EQ(graph->Legend()->item(static_cast<int>(i))->text(), List().ColumnCaption(columns[i].column));
+        EXPECT_EQ(graph->Legend()->item(static_cast<int>(i))->checkState(), Qt::Checked);
+    }
+    int highest = 0;
+    for (int i = 0; i < model.SeriesCount(); ++i) {
+        std::vector<bool> one(static_cast<size_t>(model.SeriesCount()), false);
+        one[static_cast<size_t>(i)] = true;
+        std::vector<bool> best(static_cast<size_t>(model.SeriesCount()), false);
+        best[static_cast<size_t>(highest)] = true;
+        if (model.MaxRate(one) > model.MaxRate(best)) highest = i;
+    }
+    graph->ShowSeries(highest, false);
+    EXPECT_FALSE(graph->Series()[static_cast<size_t>(highest)]->isVisible());
+    std::vector<bool> rest(static_cast<size_t>(model.SeriesCount()), true);
+    rest[static_cast<size_t>(highest)] = false;
+    EXPECT_DOUBLE_EQ(graph->Scale().top, ChooseRateScale(model.MaxRate(rest)).top);
+    if (const QString dir = qEnvironmentVariable("VRQ_RENDER_DIR"); !dir.isEmpty()) {
+        graph->ShowSeries(highest, true);
+        graph->grab().save(dir + "/rate-graph.png");
     }
     // A second graph of another row opens beside it; closing one deletes it.
     List().SelectRow(0);

@@ -103,3 +103,53 @@ TEST(RateGraphModel, ClearForgetsEveryStep)
 }
 
 }  // namespace
+
+TEST(RateScale, RoundTopsShortLabelsAndAUnit)
+{
+    struct Case {
+        double maxRate;
+        double top;
+        int ticks;
+        double divisor;
+        const char* unit;
+        int decimals;
+    };
+    const Case cases[] = {
+        {0, 1, 5, 1, "per second", 1},
+        {-3, 1, 5, 1, "per second", 1},
+        {0.3, 0.5, 5, 1, "per second", 1},
+        {0.07, 0.1, 5, 1, "per second", 2},
+        {1, 1, 5, 1, "per second", 1},
+        {7, 10, 5, 1, "per second", 0},
+        {12, 20, 4, 1, "per second", 0},
+        {480, 500, 5, 1, "per second", 0},
+        {999, 1000, 5, 1, "per second", 0},
+        {1000, 1, 5, 1e3, "thousand per second", 1},
+        {16552, 20, 4, 1e3, "thousand per second", 0},
+        {1655256, 2, 4, 1e6, "million per second", 1},
+        {125000000, 200, 4, 1e6, "million per second", 0},
+        {3.2e9, 5, 5, 1e9, "billion per second", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.maxRate);
+        const RateScale s = ChooseRateScale(c.maxRate);
+        EXPECT_DOUBLE_EQ(s.top, c.top);
+        EXPECT_EQ(s.ticks, c.ticks);
+        EXPECT_DOUBLE_EQ(s.divisor, c.divisor);
+        EXPECT_EQ(s.unit.toStdString(), c.unit);
+        EXPECT_EQ(s.decimals, c.decimals);
+        if (c.maxRate > 0) EXPECT_GE(s.top * s.divisor, c.maxRate);
+    }
+}
+
+TEST(RateGraphModel, MaxRateOfTheSeriesShown)
+{
+    RateGraphModel model({"a", "b", "c"});
+    model.Append(1, {10.0, 300.0, std::nullopt});
+    model.Append(2, {20.0, 100.0, 5.0});
+    EXPECT_EQ(model.MaxRate(), 300);
+    EXPECT_EQ(model.MaxRate({true, false, true}), 20);
+    EXPECT_EQ(model.MaxRate({false, false, true}), 5);
+    EXPECT_EQ(model.MaxRate({false, false, false}), 0);
+    EXPECT_EQ(model.MaxRate({false}), 300) << "series past the end count as shown";
+}

@@ -201,6 +201,38 @@ TEST_F(SimAgentTest, RefusesWrongCredentials)
     }
 }
 
+TEST_F(SimAgentTest, VersionsLimitTheCommunitiesToOneVersion)
+{
+    // Each community version answers, reads and writes exactly when it is
+    // listed; SNMPv3 users are not affected.
+    struct Case {
+        const char* versions;
+        bool v1, v2c;
+    } cases[] = {{"1", true, false}, {"2c", false, true}, {"1,2c", true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string("--versions ") + c.versions);
+        Simulator sim;
+        ASSERT_TRUE(sim.Start({"--versions", c.versions})) << sim.Output();
+        const std::pair<const Credentials*, bool> reads[] = {
+            {&kV1Read, c.v1}, {&kV1Write, c.v1}, {&kV2Read, c.v2c}, {&kV2Write, c.v2c}, {&kUsers[3], true}};
+        for (const auto& [who, answers] : reads) {
+            SCOPED_TRACE(who->name);
+            RunResult r = Tool("snmpget", *who, sim.Target(), {kSysName}, {"-t", "0.5", "-r", "0"});
+            EXPECT_EQ(r.exitCode == 0, answers) << r.out << r.err;
+            EXPECT_EQ(r.out.find("VRQ-6402") != std::string::npos, answers) << r.out;
+        }
+        const Credentials& writer = c.v1 ? kV1Write : kV2Write;
+        const Credentials& reader = c.v1 ? kV1Read : kV2Read;
+        RunResult w = Tool("snmpset", writer, sim.Target(), {kSysContact, "s", "versions"}, {"-t", "1", "-r", "0"});
+        EXPECT_EQ(w.exitCode, 0) << w.err;
+        RunResult refused = Tool("snmpset", reader, sim.Target(), {kSysContact, "s", "read"}, {"-t", "1", "-r", "0"});
+        EXPECT_NE(refused.exitCode, 0) << "the read community cannot write";
+        RunResult r = Tool("snmpget", reader, sim.Target(), {kSysContact}, {"-t", "1", "-r", "0"});
+        EXPECT_EQ(ValueOf(r.out, kSysContact), "STRING: \"versions\"") << r.out << r.err;
+        EXPECT_EQ(sim.Stop(), 0);
+    }
+}
+
 TEST_F(SimAgentTest, WalksInOrderToTheEndOfTheView)
 {
     StartSim();

@@ -622,6 +622,21 @@ TEST(SimOptionsTest, ParsesEveryOption)
     EXPECT_EQ(d.roCommunity, "rdcomm");
     EXPECT_EQ(d.rwCommunity, "wrcomm1");
     EXPECT_TRUE(ParseSimOptions({"--help"}).help);
+    EXPECT_TRUE(d.v1 && d.v2c) << "both community versions by default";
+}
+
+TEST(SimOptionsTest, VersionsChooseTheCommunityVersions)
+{
+    struct Case {
+        const char* value;
+        bool v1, v2c;
+    } cases[] = {{"1", true, false}, {"2c", false, true}, {"1,2c", true, true}, {"2c,1", true, true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value);
+        const SimOptions o = ParseSimOptions({"--versions", c.value});
+        EXPECT_EQ(o.v1, c.v1);
+        EXPECT_EQ(o.v2c, c.v2c);
+    }
 }
 
 TEST(SimOptionsTest, RefusesBadOptions)
@@ -629,7 +644,7 @@ TEST(SimOptionsTest, RefusesBadOptions)
     const std::vector<std::vector<std::string>> bad = {
         {"--port", "0"}, {"--port", "65536"}, {"--port", "12x"}, {"--port"}, {"--loss", "-0.1"}, {"--loss", "nan"},
         {"--loss", "1.01"}, {"--delay", "60001"}, {"--address", ""}, {"--rocommunity", "a b"}, {"-p", "1"},
-        {"extra"}, {"--help=yes"},
+        {"extra"}, {"--help=yes"}, {"--versions", "3"}, {"--versions", ""}, {"--versions", "2"}, {"--versions"},
     };
     for (const auto& args : bad) {
         SCOPED_TRACE(args[0]);

@@ -127,14 +127,26 @@ TEST(ViewerCommand, LaunchFindsTheViewerBesideTheModuleOrNothing)
 
     QString started;
     QStringList startedWith;
-    const ProgramStarter record = [&](const QString& program, const QStringList& arguments) {
+    QProcessEnvironment startedIn;
+    const ProgramStarter record = [&](const QString& program, const QStringList& arguments,
+                                      const QProcessEnvironment& environment) {
         started = program;
         startedWith = arguments;
+        startedIn = environment;
         return true;
     };
-    EXPECT_TRUE(LaunchViewer("/TBridge_Forwarding", V1Texts(), module, record));
+    SessionSettings session;
+    session.device.port = 16100;
+    session.security.version = 0;
+    EXPECT_TRUE(LaunchViewer("/TBridge_Forwarding", V1Texts(), session, module, record));
     EXPECT_EQ(started.toStdString(), fs::path(viewer).lexically_normal().string());
     EXPECT_EQ(startedWith.last(), "/TBridge_Forwarding");
+    // The command line stays as it is; the port and version come with the
+    // environment.
+    EXPECT_EQ(startedWith.join(' '), "/I10.0.0.2 /Rc1 /Wc2 /TBridge_Forwarding");
+    EXPECT_EQ(startedIn.value("VRQ6402_SNMP_PORT"), "16100");
+    EXPECT_EQ(startedIn.value("VRQ6402_SNMP_VERSION"), "0");
+    EXPECT_EQ(startedIn.value("PATH"), qEnvironmentVariable("PATH")) << "the rest of the environment passes on";
 
     // Not from the current directory, whatever the search path says.
     const fs::path cwd = dir.Path() / "cwd";
@@ -152,9 +164,63 @@ TEST(ViewerCommand, LaunchFindsTheViewerBesideTheModuleOrNothing)
     for (const char* missing : {"/TMIB_IFTable", "/TNoSuchViewer_X", "/T", "", "/T../Bridge_X"}) {
         SCOPED_TRACE(missing);
         started.clear();
-        EXPECT_FALSE(LaunchViewer(missing, V1Texts(), module, record));
+        EXPECT_FALSE(LaunchViewer(missing, V1Texts(), session, module, record));
         EXPECT_TRUE(started.isEmpty());
     }
+}
+
+TEST(ViewerCommand, EnvironmentCarriesTheSessionTheCommandLineLacks)
+{
+    struct Case {
+        const char* name;
+        SessionSettings session;
+        std::vector<std::pair<const char*, const char*>> expected;  // name, value; null value: absent
+    };
+    SessionSettings v1;
+    v1.device.port = 1161;
+    v1.security.version = 0;
+    v1.timeout = 300;
+    v1.security.securityName = "left over";  // not a v3 session: not passed
+    SessionSettings v2c;
+    v2c.security.version = 1;
+    SessionSettings v3;
+    v3.device.port = 50161;
+    v3.security.version = 3;
+    v3.security.securityModel = 3;
+    v3.security.securityName = "SHA_DES_User";
+    v3.security.securityLevel = 3;
+    v3.security.authProtocol = 3;
+    v3.security.privProtocol = 2;
+    v3.security.authPassword = "sha pass";
+    v3.security.privPassword = "despassword";
+    v3.scope.contextEngineID = "80001F8880";
+    v3.scope.contextName = "ctx";
+    const Case cases[] = {
+        {"SNMPv1 on another port",
+         v1,
+         {{"VRQ6402_SNMP_PORT", "1161"}, {"VRQ6402_SNMP_VERSION", "0"}, {"VRQ6402_SNMP_TIMEOUT", "300"},
+          {"VRQ6402_SNMP_SECURITY_NAME", nullptr}, {"VRQ6402_SNMP_AUTH_PASSWORD", nullptr}}},
+        {"SNMPv2c defaults", v2c, {{"VRQ6402_SNMP_PORT", "161"}, {"VRQ6402_SNMP_VERSION", "1"}, {"VRQ6402_SNMP_TIMEOUT", "100"}}},
+        {"SNMPv3",
+         v3,
+         {{"VRQ6402_SNMP_PORT", "50161"}, {"VRQ6402_SNMP_VERSION", "3"}, {"VRQ6402_SNMP_SECURITY_MODEL", "3"},
+          {"VRQ6402_SNMP_SECURITY_NAME", "SHA_DES_User"}, {"VRQ6402_SNMP_SECURITY_LEVEL", "3"},
+          {"VRQ6402_SNMP_AUTH_PROTOCOL", "3"}, {"VRQ6402_SNMP_PRIV_PROTOCOL", "2"},
+          {"VRQ6402_SNMP_AUTH_PASSWORD", "sha pass"}, {"VRQ6402_SNMP_PRIV_PASSWORD", "despassword"},
+          {"VRQ6402_SNMP_CONTEXT_ENGINE_ID", "80001F8880"}, {"VRQ6402_SNMP_CONTEXT_NAME", "ctx"}}},
+    };
+    // Inherited values of the module's own environment never pass on.
+    qputenv("VRQ6402_SNMP_AUTH_PASSWORD", "inherited");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QProcessEnvironment environment = ViewerProcessEnvironment(c.session);
+        for (const auto& [name, value] : c.expected) {
+            SCOPED_TRACE(name);
+            if (value) EXPECT_EQ(environment.value(QString::fromLatin1(name), "(absent)").toStdString(), value);
+            else EXPECT_FALSE(environment.contains(QString::fromLatin1(name)));
+        }
+    }
+    qunsetenv("VRQ6402_SNMP_AUTH_PASSWORD");
 }
 
 // ---- the connection settings -------------------------------------------------

@@ -1,0 +1,196 @@
+// The help document: guide text and the reference built from the catalogue.
+
+#include "HelpContent.h"
+
+#include "MenuSearch.h"
+#include "MibTables.h"
+#include "VnOptionList.h"
+
+#include <string_view>
+
+namespace {
+
+std::string Escaped(std::string_view text)
+{
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+std::string Trimmed(std::string_view text)
+{
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+    while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+    return std::string(text);
+}
+
+const char* CaptionOf(const VnMenuEntry& entry)
+{
+    return entry.path[static_cast<size_t>(VnMenu::Depth(entry.path) - 1)];
+}
+
+std::string TypeText(uint32_t type)
+{
+    const std::string name = VnMib::TypeNames.ValueToLabel(std::to_string(type));
+    return name.empty() ? std::to_string(type) : name;
+}
+
+// What the item does, in one line.
+std::string OpensText(const VnMenuEntry& entry)
+{
+    const std::string window = Escaped(VnMenu::Caption(entry, "<address>"));
+    switch (entry.action) {
+    case VnMenuAction::Editor: return "Opens the editor window <b>" + window + "</b>.";
+    case VnMenuAction::ListView: return "Opens the table window <b>" + window + "</b>.";
+    case VnMenuAction::Pages: return "Opens the window <b>" + window + "</b> with one tab per page.";
+    case VnMenuAction::Viewer:
+        return "Starts the MIB table viewer <b>" + Escaped(VnMenu::ViewerExecutable(entry.viewerSwitch)) +
+               "</b> with the group switch <tt>" + Escaped(entry.viewerSwitch) + "</tt>.";
+    case VnMenuAction::Dialog:
+    case VnMenuAction::TitleThenDialog:
+        if (entry.versionPrompt) return "Opens the SNMP connection settings (EmsMode only).";
+        return window.empty() ? "Opens its own dialog." : "Opens the dialog <b>" + window + "</b>.";
+    case VnMenuAction::StpControl:
+        return "Reads the spanning-tree version, then opens the spanning tree settings dialog.";
+    case VnMenuAction::DeviceCommand:
+        return "Asks for confirmation, then writes the value 3 to the control variable below.";
+    case VnMenuAction::Help: return "Opens this help.";
+    case VnMenuAction::About: return "Shows the module's version.";
+    default: return {};
+    }
+}
+
+std::string VariableTable(const VnMenuVarList& list)
+{
+    std::string html = "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">"
+                       "<tr><th align=\"left\">Label</th><th align=\"left\">Object identifier</th>"
+                       "<th align=\"left\">Type</th><th align=\"left\">Access</th><th align=\"left\">Values</th></tr>";
+    for (const VnSNMPVarDef* def = list.table; def && def->oid; ++def) {
+        if (def->flags & VnFlag::Excluded) continue;
+        std::string values;
+        if (def->options) {
+            const std::vector<std::string> labels = def->options->Labels();
+            for (size_t i = 0; i < labels.size(); ++i) {
+                if (i) values += ", ";
+                values += def->options->ValueText(static_cast<int>(i)) + " " + labels[i];
+            }
+        }
+        html += "<tr><td>" + Escaped(def->label ? def->label : "") + "</td><td style=\"white-space:nowrap\"><tt>" + Escaped(def->oid) +
+                "</tt></td><td>" + Escaped(TypeText(def->type)) + "</td><td>" + HelpAccessText(*def) + "</td><td>" +
+                Escaped(values) + "</td></tr>";
+    }
+    return html + "</table>";
+}
+
+std::string PageKindText(const VnMenuVarList& list)
+{
+    return list.page == VnPageKind::ListView ? "table" : "editor";
+}
+
+}  // namespace
+
+std::string HelpAnchorOf(const VnMenuEntry& entry)
+{
+    const auto entries = VnMenu::Entries();
+    return "item" + std::to_string(&entry - entries.data());
+}
+
+std::string HelpAccessText(const VnSNMPVarDef& variable)
+{
+    if (variable.flags & VnFlag::Key) return "index";
+    const bool read = variable.flags & VnFlag::Read;
+    const bool write = variable.flags & VnFlag::Write;
+    if (read && write) return "read-write";
+    if (read) return "read-only";
+    if (write) return "write-only";
+    return "not accessible";
+}
+
+std::string HelpGuideHtml()
+{
+    return R"(<h1 id="guide">Using the module</h1>
+<h2>Start-up</h2>
+<p>The management system starts the module for one switch, with the switch's address and SNMP settings on the
+command line; the per-device configuration file adds to them. The main window shows the switch's front panel and,
+above it, the menus. Its status bar (at the bottom) shows what went wrong with the last background read, for example
+<i>SNMP request timed out!</i> when the switch does not answer.</p>
+<h2>The front panel and its colours</h2>
+<p>The picture shows the switch's LEDs as the switch reports them, read every three seconds:</p>
+<table border="1" cellspacing="0" cellpadding="3">
+<tr><td bgcolor="#00ff00">&nbsp;&nbsp;&nbsp;</td><td>green: link up (a port), power on</td></tr>
+<tr><td bgcolor="#0000ff">&nbsp;&nbsp;&nbsp;</td><td>blue: the state the switch reports as colour 4 (for a port: link at the other speed)</td></tr>
+<tr><td bgcolor="#ff0000">&nbsp;&nbsp;&nbsp;</td><td>red: a fault the switch reports</td></tr>
+<tr><td bgcolor="#ffffff">&nbsp;&nbsp;&nbsp;</td><td>white: nothing reported for this LED</td></tr>
+<tr><td bgcolor="#000000">&nbsp;&nbsp;&nbsp;</td><td>black: off, or no answer from the switch</td></tr>
+</table>
+<p>A blinking LED shows traffic. Rest the mouse on a port for its number, link state and speed; click it to open the
+port's settings; its context menu shows the port's statistics. When the switch does not answer, the panel is greyed
+and says <i>No answer from the switch</i>: its dark LEDs then mean that nothing was read, not that the switch is
+off.</p>
+<h2>Configuration windows: reading and writing</h2>
+<p>Most menu items open a configuration window. It reads its values when it opens; <b>Get</b> reads them again. Each
+read and write writes one status line into the message panel at the bottom, with the time and any error.</p>
+<p><b>Ticks and Set Checked.</b> Changing a field ticks it. <b>Set</b> writes every writable value of the page;
+<b>Set Checked</b> writes only the ticked ones, so that other values stay as the switch has them. After a successful
+write the ticks are cleared; after a refused write the values stay as typed and the status line gives the switch's
+reason.</p>
+<p><b>Tables.</b> A table window lists one row per table entry. <b>Edit</b> (or a double click) opens the row in a
+dialog; <b>Add</b> creates a row (with the row status "createAndGo" where the table has one); <b>Delete</b> removes
+the selected rows. Port lists are edited with a row of port boxes.</p>
+<h2>List tools</h2>
+<p>Every list has a context menu (right click): copy the selected rows, export the table as CSV, and a filter box
+(also Ctrl+F) that keeps the rows containing the text. Tables with counters offer an automatic refresh, rates per
+second beside the counters and a graph of a row's rates, whose columns you choose.</p>
+<h2>Finding a menu item</h2>
+<p><b>Tools &gt; Find Menu Item...</b> (Ctrl+K) finds an item by words of its caption or menus, by the window it
+opens, or by the label or object identifier of a variable it shows. Enter opens the chosen item.</p>
+<h2>Finding in this help</h2>
+<p>Type in the find box above the text; Enter finds the next place, Shift+Enter the previous one. The reference
+below lists every item of the menu with its variables.</p>
+)";
+}
+
+std::string HelpReferenceHtml(bool emsMode)
+{
+    std::string html = "<h1 id=\"reference\">Menu reference</h1>";
+    for (const VnMenuEntry& entry : VnMenu::Entries()) {
+        const int depth = VnMenu::Depth(entry.path);
+        if (depth == 1) {
+            if (!VnMenu::IsShown(entry)) continue;
+            html += "<h2 id=\"" + HelpAnchorOf(entry) + "\">" + Escaped(Trimmed(entry.path[0])) + "</h2>";
+            continue;
+        }
+        if (!IsSearchable(entry, emsMode)) continue;
+        html += "<h3 id=\"" + HelpAnchorOf(entry) + "\">" + Escaped(Trimmed(CaptionOf(entry))) + "</h3>";
+        html += "<p><i>" + Escaped(VnMenu::PathText(entry.path)) + "</i><br>" + OpensText(entry) + "</p>";
+        const bool pages = entry.action == VnMenuAction::Pages;
+        for (size_t i = 0; i < entry.listCount && i < entry.lists.size(); ++i) {
+            const VnMenuVarList& list = entry.lists[i];
+            if (pages)
+                html += "<p>Page <b>" + Escaped(list.pageCaption ? list.pageCaption : "") + "</b> (" +
+                        PageKindText(list) + "):</p>";
+            html += VariableTable(list);
+        }
+    }
+    return html;
+}
+
+std::string HelpHtml(bool emsMode)
+{
+    std::string contents = "<h1>VRQ-6402 Management Module Help</h1><p><a href=\"#guide\">Using the module</a><br>"
+                           "<a href=\"#reference\">Menu reference</a>:";
+    for (const VnMenuEntry& entry : VnMenu::Entries()) {
+        if (VnMenu::Depth(entry.path) != 1 || !VnMenu::IsShown(entry)) continue;
+        contents += " <a href=\"#" + HelpAnchorOf(entry) + "\">" + Escaped(Trimmed(entry.path[0])) + "</a>";
+    }
+    contents += "</p>";
+    return "<html><body>" + contents + HelpGuideHtml() + HelpReferenceHtml(emsMode) + "</body></html>";
+}

@@ -1,0 +1,59 @@
+#pragma once
+// The menu search window: a search box over the menu catalogue (see
+// MenuSearch.h) and the matching items; Enter, a double click or "Open"
+// opens the chosen item. Reached through "Tools" > "Find Menu Item..." and
+// Ctrl+K in the main window.
+
+#include <QDialog>
+
+#include <functional>
+
+class QLineEdit;
+class QListView;
+class QPushButton;
+class QStandardItemModel;
+class TMainForm;
+struct VnMenuEntry;
+
+class TMenuSearchForm : public QDialog {
+    Q_OBJECT
+public:
+    // `runnable` tells whether an item can be opened now (its menu item and
+    // the menus above it are enabled); others are listed greyed.
+    TMenuSearchForm(QWidget* parent, bool emsMode, std::function<bool(const VnMenuEntry&)> runnable);
+
+    QLineEdit* SearchBox() const { return m_box; }
+    QListView* Results() const { return m_list; }
+    // The rows' items, in the order shown.
+    int ResultCount() const;
+    const VnMenuEntry* ResultAt(int row) const;
+    // The item chosen when the window was accepted, or null.
+    const VnMenuEntry* Chosen() const { return m_chosen; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Search(const QString& text);
+    void OpenCurrent();
+    void UpdateOpenButton();
+
+    bool m_emsMode;
+    std::function<bool(const VnMenuEntry&)> m_runnable;
+    QLineEdit* m_box;
+    QListView* m_list;
+    QStandardItemModel* m_model;
+    QPushButton* m_open;
+    const VnMenuEntry* m_chosen = nullptr;
+};
+
+// Adds "Find Menu Item..." (Ctrl+K) to the main window's "Tools" menu.
+void InstallMenuSearch(TMainForm& main);
+
+// Whether the main window can open the item now: it has a menu item, and it
+// and every menu above it are enabled.
+bool MenuEntryRunnable(const TMainForm& main, const VnMenuEntry& entry);
+
+// Shows the search window over the main window and opens the chosen item
+// once the window has closed.
+void OpenMenuSearch(TMainForm& main);

@@ -1,0 +1,36 @@
+#pragma once
+// The module's help window: the help document of HelpContent in a text
+// browser, with a find box above it (Enter finds the next place, Shift+Enter
+// the previous one, from the top again after the end). Not modal; one window
+// per main window, raised when opened again.
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QTextBrowser;
+
+class THelpForm : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr const char* kCaption = "VRQ-6402 Help";
+
+    THelpForm(QWidget* mainWindow, bool emsMode);
+
+    QTextBrowser* Browser() const { return m_browser; }
+    QLineEdit* FindBox() const { return m_find; }
+    // "Not found" when the last find found nothing, empty otherwise.
+    QString FindStatus() const;
+
+    // Finds the find box's text from the cursor on, wrapping at the end.
+    // Returns whether it was found; the browser then shows it selected.
+    bool FindNext(bool backward = false);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QTextBrowser* m_browser;
+    QLineEdit* m_find;
+    QLabel* m_status;
+};
