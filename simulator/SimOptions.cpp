@@ -61,6 +61,11 @@ SimOptions ParseSimOptions(const std::vector<std::string>& args)
             o.help = true;
             continue;
         }
+        if (name == "--still") {
+            if (inlineValue) Bad("--still takes no value");
+            o.still = true;
+            continue;
+        }
         static const char* const valued[] = {"--port", "--address", "--state", "--seed", "--dir", "--loss", "--delay",
                                              "--restart-seconds", "--rocommunity", "--rwcommunity", "--engine-id",
                                              "--set-log", "--fdb"};
@@ -115,6 +120,8 @@ std::string SimUsage()
            "                       request, its varbinds as OID|type|value joined by tabs\n"
            "  --fdb N              fill the bridge forwarding table (dot1dTpFdbTable) with N\n"
            "                       entries, the bridge's own address first (default 24)\n"
+           "  --still              no simulated traffic: port counters, CPU load and LEDs\n"
+           "                       keep their start values\n"
            "  --help               show this text\n"
            "\n"
            "SNMPv3 users (pass phrases): noAuthUser (none); MD5_User (auth md5password);\n"

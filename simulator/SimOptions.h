@@ -21,6 +21,7 @@ struct SimOptions {
     std::string engineId = "vrq6402-sim";
     std::string setLog;           // empty: no log of the SETs applied
     int fdbEntries = -1;          // forwarding-table entries; -1: the device's default
+    bool still = false;           // no simulated traffic: counters and CPU load keep their values
     bool help = false;
 };
 

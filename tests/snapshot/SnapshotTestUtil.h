@@ -1,0 +1,56 @@
+#pragma once
+// Small builders of snapshot records for the tests that need no agent.
+
+#include "SnapshotFile.h"
+
+#include <string>
+#include <vector>
+
+namespace snaptest {
+
+inline snapshot::Record Var(std::vector<std::string> menu, int page, std::string instance, std::string label,
+                            std::string column, std::string value, std::string access = "readwrite",
+                            std::vector<std::string> keys = {})
+{
+    snapshot::Record r;
+    r.menu = std::move(menu);
+    r.window = r.menu.back() + " : 192.0.2.1";
+    r.page = page;
+    r.keys = std::move(keys);
+    r.instance = std::move(instance);
+    r.label = std::move(label);
+    r.oid = column + "." + r.instance;
+    r.type = "integer";
+    r.access = std::move(access);
+    r.value = std::move(value);
+    return r;
+}
+
+inline snapshot::Record PageEnd(std::vector<std::string> menu, int page, int rows, std::string error = {},
+                                int code = 0)
+{
+    snapshot::Record r;
+    r.menu = std::move(menu);
+    r.window = r.menu.back() + " : 192.0.2.1";
+    r.page = page;
+    r.isPage = true;
+    r.rows = rows;
+    r.error = std::move(error);
+    r.code = code;
+    return r;
+}
+
+inline snapshot::Snapshot Make(std::vector<snapshot::Record> records)
+{
+    snapshot::Snapshot s;
+    s.header.address = "192.0.2.1";
+    s.header.sysDescr = "VRQ-6402";
+    s.header.sysObjectID = "1.3.6.1.4.1.32473.10.64.2";
+    s.header.sysUpTime = "0:01:00.00";
+    s.header.taken = "2024-05-01T12:00:00Z";
+    s.header.seconds = 0.25;
+    s.records = std::move(records);
+    return s;
+}
+
+}  // namespace snaptest
