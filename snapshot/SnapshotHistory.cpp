@@ -5,7 +5,7 @@
 #include <git2.h>
 
 #include <ctime>
-#include <memory>
+#include <cstdio>
 
 namespace snapshot {
 

@@ -1,7 +1,9 @@
 #pragma once
-// Small builders of snapshot records for the tests that need no agent.
+// Small builders of snapshot records for the tests that need no agent, and
+// one SET the way a window sends it, for the tests that change the device.
 
 #include "SnapshotFile.h"
+#include "VnSNMPRequest.h"
 
 #include <string>
 #include <vector>
@@ -51,6 +53,19 @@ inline snapshot::Snapshot Make(std::vector<snapshot::Record> records)
     s.header.seconds = 0.25;
     s.records = std::move(records);
     return s;
+}
+
+// One value written with the process-wide session settings; the value text
+// is sent as the type's raw form (no option list).
+inline void SetOnDevice(const std::string& oid, uint32_t type, const std::string& value)
+{
+    const VnSNMPVarDef table[] = {{"", "x", type, VnFlag::ReadWrite, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+                                  {nullptr, nullptr, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr}};
+    VnSNMPRequest request;
+    request.varList = VnSNMPVarList(table, VnKind::MVT_SV, 0);
+    request.varList.Entry(0).oid = oid;
+    request.varList.Entry(0).value = value;
+    request.SetValues(false);
 }
 
 }  // namespace snaptest

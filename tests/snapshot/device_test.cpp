@@ -6,6 +6,7 @@
 #include "SnapshotCompare.h"
 #include "SnapshotRestore.h"
 #include "SnapshotTake.h"
+#include "SnapshotTestUtil.h"
 
 #include "MenuCatalogue.h"
 #include "VnSNMPRequest.h"
@@ -26,24 +27,8 @@ const std::string kSntpSource = "1.3.6.1.4.1.32473.12.10.11.2.0";
 
 // One simulator for the suite, its traffic held still so that nothing changes
 // on it unless a test writes.
-class SnapshotDevice : public ::testing::Test {
+class SnapshotDevice : public vrqtest::StillSimulatorSuite {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_sim = new vrqtest::LoggingSimulator;
-        s_started = s_sim->Start({"--still"});
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_sim;
-        s_sim = nullptr;
-    }
-    void SetUp() override
-    {
-        ASSERT_TRUE(s_started) << s_sim->sim.Output();
-        s_sim->ClearSets();
-    }
-
     static Snapshot TakeNow()
     {
         vrqtest::SessionAt session(s_sim->sim.Port());
@@ -55,14 +40,8 @@ protected:
     // Writes one value the way a window does, then clears the log of it.
     static void SetOnDevice(const std::string& oid, uint32_t type, const std::string& value)
     {
-        const VnSNMPVarDef table[] = {{"", "x", type, VnFlag::ReadWrite, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-                                      {nullptr, nullptr, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr}};
         vrqtest::SessionAt session(s_sim->sim.Port());
-        VnSNMPRequest request;
-        request.varList = VnSNMPVarList(table, VnKind::MVT_SV, 0);
-        request.varList.Entry(0).oid = oid;
-        request.varList.Entry(0).value = value;
-        request.SetValues(false);
+        snaptest::SetOnDevice(oid, type, value);
         s_sim->ClearSets();
     }
 
@@ -73,9 +52,6 @@ protected:
                 if (vb.rfind(varbindStart, 0) == 0) return true;
         return false;
     }
-
-    static inline vrqtest::LoggingSimulator* s_sim = nullptr;
-    static inline bool s_started = false;
 };
 
 const Record* Find(const Snapshot& s, const std::string& oid)

@@ -8,6 +8,7 @@
 #include "Mainunit.h"
 #include "SessionAt.h"
 #include "SnapshotTake.h"
+#include "SnapshotTestUtil.h"
 #include "ToolsMenu.h"
 #include "VnAtomicFile.h"
 #include "VnControls.h"
@@ -61,22 +62,11 @@ TEST(ToolsMenu, FoundByTitleOrAddedLastOnce)
     EXPECT_EQ(other.MenuActions().size(), 3);
 }
 
-class SnapshotWindows : public ::testing::Test {
+class SnapshotWindows : public vrqtest::StillSimulatorSuite {
 protected:
-    static void SetUpTestSuite()
-    {
-        s_sim = new vrqtest::LoggingSimulator;
-        s_started = s_sim->Start({"--still"});
-    }
-    static void TearDownTestSuite()
-    {
-        delete s_sim;
-        s_sim = nullptr;
-    }
     void SetUp() override
     {
-        ASSERT_TRUE(s_started) << s_sim->sim.Output();
-        s_sim->ClearSets();
+        StillSimulatorSuite::SetUp();
         configsnapshot::SetFileChooser([this](QWidget*, const QString&, const QString& suggested, bool save) {
             suggestions.push_back(suggested);
             saves.push_back(save);
@@ -87,13 +77,7 @@ protected:
 
     static void SetOnDevice(const std::string& oid, const std::string& value)
     {
-        const VnSNMPVarDef table[] = {{"", "x", VnType::Integer, VnFlag::ReadWrite, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-                                      {nullptr, nullptr, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr}};
-        VnSNMPRequest request;
-        request.varList = VnSNMPVarList(table, VnKind::MVT_SV, 0);
-        request.varList.Entry(0).oid = oid;
-        request.varList.Entry(0).value = value;
-        request.SetValues(false);
+        snaptest::SetOnDevice(oid, VnType::Integer, value);
         s_sim->ClearSets();
     }
 
@@ -113,8 +97,6 @@ protected:
         }
     }
 
-    static inline vrqtest::LoggingSimulator* s_sim = nullptr;
-    static inline bool s_started = false;
     vrqtest::TempDir dir;
     QString chosen;
     std::vector<QString> suggestions;
