@@ -5,8 +5,13 @@
 // themselves (their texts go to standard error), and VRQ6402_PRINT_TITLE=1
 // prints the main window's caption and EmsMode to standard output once start-up
 // is done and ends instead of running the event loop.
+//
+// With --snapshot FILE (and optionally --history DIR) beside the connection
+// switches, no window is shown: the switch's configuration is written to FILE
+// (snapshot/SnapshotCli.h) and the exit code tells how it went.
 
 #include "Mainunit.h"
+#include "SnapshotCli.h"
 #include "VnMessageBox.h"
 #include "SnmpSession.h"
 #include "VnException.h"
@@ -16,6 +21,8 @@
 
 #include <cstdio>
 #include <exception>
+#include <string>
+#include <vector>
 
 // Static initialisation: the option lists and LED colour maps are constant
 // tables built before main by their own translation units (mibtables/,
@@ -23,6 +30,15 @@
 
 int main(int argc, char* argv[])
 {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (snapshot::WantsHeadless(args)) {
+        // QtCore alone: the event pump's timer, no display.
+        QCoreApplication app(argc, argv);
+        const int exitCode = snapshot::RunHeadless(args, QCoreApplication::applicationFilePath().toStdString(), stderr);
+        ShutdownSnmpSession();
+        return exitCode;
+    }
+
     QApplication app(argc, argv);
 
     MainFormStart start;

@@ -1,5 +1,7 @@
 #include "VnRowModel.h"
 
+#include <algorithm>
+
 VnRowModel::VnRowModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void VnRowModel::SetCaptions(const QStringList& captions)
@@ -16,6 +18,13 @@ void VnRowModel::AppendRow(const QStringList& cells)
     beginInsertRows(QModelIndex(), row, row);
     m_rows.push_back(cells);
     endInsertRows();
+}
+
+void VnRowModel::SetRow(int row, const QStringList& cells)
+{
+    if (row < 0 || row >= Rows()) return;
+    m_rows[static_cast<size_t>(row)] = cells;
+    emit dataChanged(index(row, 0), index(row, std::max(0, columnCount() - 1)));
 }
 
 void VnRowModel::Clear()

@@ -17,6 +17,9 @@ public:
     const QStringList& Captions() const { return m_captions; }
 
     void AppendRow(const QStringList& cells);
+    // Replaces the cells of one row in place; a row outside the range is
+    // left alone.
+    void SetRow(int row, const QStringList& cells);
     // Drops every row; emits cleared() each time, also when there was no
     // row to drop (a walk starts with it).
     void Clear();

@@ -1,6 +1,7 @@
 #include "Mainunit.h"
 
 #include "CatalogueWindows.h"
+#include "ConfigSnapshotForms.h"
 #include "DeviceCommands.h"
 #include "MenuCatalogue.h"
 #include "MenuSearchWindow.h"
@@ -16,6 +17,7 @@
 #include "StartupConfig.h"
 #include "TAboutForm.h"
 #include "THelpForm.h"
+#include "ToolsMenu.h"
 #include "VnCatalogue.h"
 #include "VnException.h"
 #include "VnMessageBox.h"
@@ -101,6 +103,7 @@ void TMainForm::BuildWindow()
     m_menuBar = new WrappingMenuBar(this);
     setMenuWidget(m_menuBar);
     BuildMenu();
+    configsnapshot::AddItems(ToolsMenu(m_menuBar), this);
 
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("StatusBar"));

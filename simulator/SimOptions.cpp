@@ -61,6 +61,11 @@ SimOptions ParseSimOptions(const std::vector<std::string>& args)
             o.help = true;
             continue;
         }
+        if (name == "--still") {
+            if (inlineValue) Bad("--still takes no value");
+            o.still = true;
+            continue;
+        }
         static const char* const valued[] = {"--port", "--address", "--state", "--seed", "--dir", "--loss", "--delay",
                                              "--restart-seconds", "--rocommunity", "--rwcommunity", "--engine-id",
                                              "--set-log", "--fdb", "--versions"};
@@ -123,6 +128,8 @@ std::string SimUsage()
            "                       entries, the bridge's own address first (default 24)\n"
            "  --versions LIST      community versions answered: 1, 2c or 1,2c (default 1,2c);\n"
            "                       requests of another version go unanswered\n"
+           "  --still              no simulated traffic: port counters, CPU load and LEDs\n"
+           "                       keep their start values\n"
            "  --help               show this text\n"
            "\n"
            "SNMPv3 users (pass phrases): noAuthUser (none); MD5_User (auth md5password);\n"

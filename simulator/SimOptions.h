@@ -23,6 +23,7 @@ struct SimOptions {
     int fdbEntries = -1;          // forwarding-table entries; -1: the device's default
     bool v1 = true;               // the communities answer SNMPv1 requests
     bool v2c = true;              // the communities answer SNMPv2c requests
+    bool still = false;           // no simulated traffic: counters and CPU load keep their values
     bool help = false;
 };
 

@@ -55,6 +55,7 @@ struct Runtime {
     int (*recv)(netsnmp_transport*, void*, int, void**, int*) = nullptr;
     int (*send)(netsnmp_transport*, const void*, int, void**, int*) = nullptr;
     Clock::time_point lastLife{};
+    bool still = false;  // no simulated traffic
     unsigned long dropped = 0;
     std::string setLog;  // file the committed SETs are appended to; empty: none
 };
@@ -339,7 +340,7 @@ int SendHook(netsnmp_transport* t, const void* buf, int size, void** opaque, int
 void LifeTick(unsigned int, void*)
 {
     Clock::time_point now = Clock::now();
-    if (now - g_rt.lastLife >= std::chrono::seconds(1)) {
+    if (!g_rt.still && now - g_rt.lastLife >= std::chrono::seconds(1)) {
         g_rt.device->Tick(now);
         g_rt.lastLife = now;
     }
@@ -436,6 +437,7 @@ int Run(const SimOptions& opts, const char* argv0)
     g_rt.setLog = opts.setLog;
     g_rt.loss = opts.loss;
     g_rt.delayMs = opts.delayMs;
+    g_rt.still = opts.still;
     g_rt.lastLife = Clock::now();
 
     // Nothing of the system's net-snmp set-up: no MIB files, no system

@@ -210,3 +210,27 @@ TEST_F(ListViewToolsTest, CellNotesShowBesideTheTextButAreNoPartOfTheRow)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ListViewToolsTest, ARowReplacedInPlaceShowsAtOnceAndKeepsItsPlaceAndTheFilter)
+{
+    view->SetFilterText(QStringLiteral("printer"));
+    ASSERT_EQ(view->ShownRowCount(), 1);
+    view->SelectRow(3);
+    view->Model()->SetRow(3, {"4", "h4", "printer (moved)", "aa:bb:cc:00:00:04"});
+    EXPECT_EQ(view->Cell(3, 2), "printer (moved)");
+    EXPECT_EQ(view->model()->index(0, 2).data().toString(), "printer (moved)");
+    EXPECT_EQ(view->SelectedRow(), 3);
+    // A row that now matches the filter shows, one that no longer does hides.
+    view->Model()->SetRow(0, {"1", "h1", "printer too", "00:1A:2B:00:00:01"});
+    EXPECT_EQ(view->ShownRowCount(), 2);
+    view->Model()->SetRow(3, {"4", "h4", "scanner", "aa:bb:cc:00:00:04"});
+    EXPECT_EQ(view->ShownRowCount(), 1);
+    // Outside the rows: nothing changes.
+    view->Model()->SetRow(4, {"x"});
+    view->Model()->SetRow(-1, {"x"});
+    EXPECT_EQ(view->RowCount(), 4);
+}
+
+}  // namespace

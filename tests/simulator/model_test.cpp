@@ -615,6 +615,8 @@ TEST(SimOptionsTest, ParsesEveryOption)
     EXPECT_EQ(o.rwCommunity, "w");
     EXPECT_EQ(o.engineId, "e");
     EXPECT_FALSE(o.help);
+    EXPECT_FALSE(o.still);
+    EXPECT_TRUE(ParseSimOptions({"--still"}).still);
 
     SimOptions d = ParseSimOptions({});
     EXPECT_EQ(d.port, 161);
@@ -645,6 +647,7 @@ TEST(SimOptionsTest, RefusesBadOptions)
         {"--port", "0"}, {"--port", "65536"}, {"--port", "12x"}, {"--port"}, {"--loss", "-0.1"}, {"--loss", "nan"},
         {"--loss", "1.01"}, {"--delay", "60001"}, {"--address", ""}, {"--rocommunity", "a b"}, {"-p", "1"},
         {"extra"}, {"--help=yes"}, {"--versions", "3"}, {"--versions", ""}, {"--versions", "2"}, {"--versions"},
+        {"--still=1"},
     };
     for (const auto& args : bad) {
         SCOPED_TRACE(args[0]);

@@ -65,10 +65,12 @@ struct LoggingSimulator {
 // it did not start.
 class SharedSimulatorSuite : public ::testing::Test {
 protected:
-    static void SetUpTestSuite()
+    static void SetUpTestSuite() { StartShared({}); }
+    // For a suite that starts the simulator with options of its own.
+    static void StartShared(std::vector<std::string> extra)
     {
         s_sim = new LoggingSimulator;
-        s_started = s_sim->Start();
+        s_started = s_sim->Start(std::move(extra));
     }
     static void TearDownTestSuite()
     {
@@ -79,6 +81,19 @@ protected:
 
     static inline LoggingSimulator* s_sim = nullptr;
     static inline bool s_started = false;
+};
+
+// The same with the simulated traffic held still ("--still"): nothing
+// changes on the device unless a test writes to it. Each test starts with an
+// empty SET log.
+class StillSimulatorSuite : public SharedSimulatorSuite {
+protected:
+    static void SetUpTestSuite() { StartShared({"--still"}); }
+    void SetUp() override
+    {
+        SharedSimulatorSuite::SetUp();
+        s_sim->ClearSets();
+    }
 };
 
 // Request settings for the simulator: 127.0.0.1, SNMPv2c, its communities.

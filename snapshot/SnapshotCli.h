@@ -1,0 +1,39 @@
+#pragma once
+// The module without a window: `vrq6402 <connection switches> --snapshot FILE
+// [--history DIR]` reads the switch the way "Export Configuration..." does,
+// writes FILE, optionally commits it into the history repository DIR, prints
+// its progress to standard error and ends with one of the exit codes below.
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace snapshot {
+
+enum ExitCode : int {
+    kExitComplete = 0,     // every page was read and the file written
+    kExitFailed = 1,       // the file or the history could not be written
+    kExitBadArguments = 2, // the command line is wrong; nothing was read
+    kExitPagesFailed = 3,  // the file was written, but some pages could not be read
+};
+
+// True when the command line asks for the snapshot without a window.
+bool WantsHeadless(const std::vector<std::string>& args);
+
+// What the command line asks for.
+struct CliRequest {
+    std::string file;
+    std::string history;                      // empty: no history
+    std::vector<std::string> connectionArgs;  // the usual switches (/I, /R, ...)
+};
+
+// Splits the command line (without the program name); false with a message
+// for an unknown option, a missing value or a missing --snapshot.
+bool ParseCli(const std::vector<std::string>& args, CliRequest& out, std::string& error);
+
+// Runs it all: session start-up (command line, then the per-device
+// configuration file, as the window does), the snapshot, the file, the
+// history. `exePath` places the message catalogues and decides EmsMode.
+int RunHeadless(const std::vector<std::string>& args, const std::string& exePath, std::FILE* err);
+
+}  // namespace snapshot

@@ -1,0 +1,34 @@
+#pragma once
+// The history of a switch's configuration: each snapshot is committed into a
+// git repository, one file per switch, so that `git log` and `git diff` show
+// what changed and when. A snapshot whose content equals the last committed
+// one (apart from the header's times) makes no commit.
+//
+// Through libgit2; no git program is run.
+
+#include "SnapshotFile.h"
+
+#include <string>
+
+namespace snapshot {
+
+struct HistoryResult {
+    bool ok = false;
+    bool committed = false;  // false with ok: the content had not changed
+    std::string file;        // the file's path inside the repository
+    std::string commit;      // the new commit's id (hex), when committed
+    std::string error;       // why it failed, when not ok
+};
+
+// The file of a switch inside the repository: its address (with the port
+// when it is not 161), characters other than letters, digits, ".", "-" and
+// "_" replaced by "_", and ".jsonl".
+std::string HistoryFileName(const std::string& address, uint16_t port);
+
+// Commits `snapshot` into the repository at `directory`, which is created
+// (directories and repository) when absent. The repository needs a working
+// tree: the file is written there and added to the index. Author and
+// committer name the switch; their time is the snapshot's start.
+HistoryResult CommitToHistory(const std::string& directory, const Snapshot& snapshot);
+
+}  // namespace snapshot

@@ -1,0 +1,301 @@
+// The snapshot windows: the "Tools" menu, "Export Configuration..." with its
+// progress window, and the comparison window with its list, ticks and
+// restore (proven by the simulator's SET log).
+
+#include "ConfigSnapshotForms.h"
+#include "GuiTestSupport.h"
+#include "LoggingSimulator.h"
+#include "Mainunit.h"
+#include "SessionAt.h"
+#include "SnapshotTake.h"
+#include "SnapshotTestUtil.h"
+#include "ToolsMenu.h"
+#include "VnAtomicFile.h"
+#include "VnControls.h"
+#include "VnListViewTools.h"
+#include "VnPaintHold.h"
+#include "VnSNMPRequest.h"
+#include "WrappingMenuBar.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+const std::string kSntpPoll = "1.3.6.1.4.1.32473.12.10.11.5.0";
+const std::string kSntpState = "1.3.6.1.4.1.32473.12.10.11.1.0";
+
+TEST(ToolsMenu, FoundByTitleOrAddedLastOnce)
+{
+    vrqtest::EnsureGuiApplication();
+    WrappingMenuBar bar;
+    bar.AddMenu(QStringLiteral("Basic Configuration"));
+    bar.AddMenu(QStringLiteral("Help"));
+    QMenu* tools = ToolsMenu(&bar);
+    ASSERT_NE(tools, nullptr);
+    EXPECT_EQ(tools->title(), "Tools");
+    EXPECT_EQ(bar.MenuActions().size(), 3);
+    EXPECT_EQ(bar.MenuActions().last(), tools->menuAction());
+    EXPECT_EQ(ToolsMenu(&bar), tools);
+    EXPECT_EQ(bar.MenuActions().size(), 3);
+
+    // A "Tools" menu that is already there, wherever it stands, is the one.
+    WrappingMenuBar other;
+    other.AddMenu(QStringLiteral("Basic Configuration"));
+    QMenu* existing = other.AddMenu(QStringLiteral("Tools"));
+    other.AddMenu(QStringLiteral("Help"));
+    EXPECT_EQ(ToolsMenu(&other), existing);
+    EXPECT_EQ(other.MenuActions().size(), 3);
+}
+
+class SnapshotWindows : public vrqtest::StillSimulatorSuite {
+protected:
+    void SetUp() override
+    {
+        StillSimulatorSuite::SetUp();
+        configsnapshot::SetFileChooser([this](QWidget*, const QString&, const QString& suggested, bool save) {
+            suggestions.push_back(suggested);
+            saves.push_back(save);
+            return chosen;
+        });
+    }
+    void TearDown() override { configsnapshot::SetFileChooser({}); }
+
+    static void SetOnDevice(const std::string& oid, const std::string& value)
+    {
+        snaptest::SetOnDevice(oid, VnType::Integer, value);
+        s_sim->ClearSets();
+    }
+
+    std::string WriteSnapshot(const std::string& name)
+    {
+        const std::string path = dir.Path() + "/" + name;
+        const snapshot::TakeResult r = snapshot::Take();
+        EXPECT_TRUE(WriteFileAtomically(path, snapshot::Format(r.snapshot), 0644));
+        return path;
+    }
+
+    static void Render(QWidget& w, const char* name)
+    {
+        if (const char* d = std::getenv("VRQ_RENDER_DIR")) {
+            ReleasePaintHolds(&w);
+            w.grab().save(QString::fromLocal8Bit(d) + '/' + name);
+        }
+    }
+
+    vrqtest::TempDir dir;
+    QString chosen;
+    std::vector<QString> suggestions;
+    std::vector<bool> saves;
+    vrqtest::MessageRecorder boxes;
+};
+
+TEST_F(SnapshotWindows, TheMainWindowHasOneToolsMenuAfterTheCatalogueMenus)
+{
+    const std::string previous = std::filesystem::current_path();
+    std::filesystem::current_path(dir.Path());
+    {
+        TMainForm form(MainFormStart{{"/I127.0.0.1"}, "/opt/orvex/bin/vrq6402", QString::fromStdString(dir.Path() + "/none.ini")});
+        const QList<QAction*> menus = form.MenuBarRows()->MenuActions();
+        int tools = 0;
+        for (QAction* m : menus) tools += m->text() == "Tools" ? 1 : 0;
+        EXPECT_EQ(tools, 1);
+        EXPECT_EQ(menus.last()->text(), "Tools");
+        EXPECT_EQ(menus[menus.size() - 2]->text(), "Help");
+        QAction* exportItem = form.FindMenuAction({"Tools", configsnapshot::kExportText});
+        QAction* compareItem = form.FindMenuAction({"Tools", configsnapshot::kCompareText});
+        ASSERT_NE(exportItem, nullptr);
+        ASSERT_NE(compareItem, nullptr);
+        EXPECT_TRUE(exportItem->isEnabled());
+        EXPECT_EQ(ToolsMenu(form.MenuBarRows())->actions().size(), 2);
+    }
+    std::filesystem::current_path(previous);
+}
+
+TEST_F(SnapshotWindows, ExportWritesTheFileAndTellsWhatItHolds)
+{
+    vrqtest::SessionAt session(s_sim->sim.Port());
+    chosen = QString::fromStdString(dir.Path() + "/export.jsonl");
+    configsnapshot::ExportConfiguration(nullptr);
+    ASSERT_EQ(suggestions.size(), 1u);
+    EXPECT_EQ(suggestions[0], "127.0.0.1.jsonl");
+    EXPECT_TRUE(saves[0]);
+    snapshot::Snapshot s;
+    std::string error;
+    ASSERT_TRUE(snapshot::ReadFile(chosen.toStdString(), s, error)) << error;
+    EXPECT_EQ(s.PageCount(), static_cast<int>(snapshot::Targets().size()));
+    EXPECT_EQ(s.ErrorCount(), 0);
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_TRUE(boxes.Texts()[0].startsWith(QStringLiteral("%1 variables of %2 pages written to %3 in ")
+                                                .arg(s.VariableCount())
+                                                .arg(s.PageCount())
+                                                .arg(chosen)))
+        << boxes.Texts()[0].toStdString();
+    EXPECT_TRUE(s_sim->Sets().empty());
+}
+
+TEST_F(SnapshotWindows, CancelInTheProgressWindowWritesNothing)
+{
+    vrqtest::SessionAt session(s_sim->sim.Port());
+    chosen = QString::fromStdString(dir.Path() + "/cancelled.jsonl");
+    bool sawProgress = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        if (auto* p = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget())) {
+            sawProgress = true;
+            Render(*p, "snapshot_progress.png");
+            p->cancel();
+        }
+    });
+    poll.start(0);
+    configsnapshot::ExportConfiguration(nullptr);
+    poll.stop();
+    EXPECT_TRUE(sawProgress);
+    EXPECT_FALSE(std::filesystem::exists(chosen.toStdString()));
+    EXPECT_TRUE(boxes.Texts().empty());
+
+    // No file chosen: nothing is read.
+    chosen.clear();
+    configsnapshot::ExportConfiguration(nullptr);
+    EXPECT_TRUE(boxes.Texts().empty());
+}
+
+TEST_F(SnapshotWindows, CompareListsTheChangeAndRestorePutsItBackOnlyAfterYes)
+{
+    vrqtest::SessionAt session(s_sim->sim.Port());
+    const std::string before = WriteSnapshot("before.jsonl");
+    SetOnDevice(kSntpPoll, "45");
+
+    TConfigCompareForm form;
+    form.show();
+    form.EditFirst->setText(QString::fromStdString(before));
+    ASSERT_TRUE(form.RB_Live->isChecked());
+    EXPECT_FALSE(form.BT_Restore->isEnabled());
+    form.BT_CompareClick();
+    ASSERT_EQ(form.ListView1->RowCount(), 1);
+    EXPECT_EQ(form.ListView1->Row(0),
+              (QStringList{"", "Basic Configuration > Time Management > SNTP", "1", "", "SNTP Poll Interval", "changed",
+                           "30", "45", QString::fromStdString(kSntpPoll)}));
+    EXPECT_TRUE(form.MemoReport->toPlainText().startsWith("1 differences in 1 windows"));
+
+    // The list's own tools: CSV export of what it shows.
+    const QString csv = QString::fromStdString(dir.Path() + "/diff.csv");
+    ASSERT_TRUE(form.ListView1->Tools()->ExportCsv(csv));
+    QFile f(csv);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(text.startsWith("Restore,Window,Page,Row,Variable,Difference,Snapshot,Now,OID\r\n")) << text.toStdString();
+    EXPECT_TRUE(text.contains("SNTP Poll Interval,changed,30,45,")) << text.toStdString();
+
+    form.ListView1->SelectRow(0);
+    form.BT_TickClick();
+    EXPECT_EQ(form.ListView1->Cell(0, 0), "x");
+    EXPECT_EQ(form.Ticked(), std::vector<size_t>{0});
+    ASSERT_TRUE(form.BT_Restore->isEnabled());
+    Render(form, "compare_ticked.png");
+
+    // No: the plan is shown, nothing is sent.
+    boxes.Answer(VnMessageAnswer::No);
+    form.BT_RestoreClick();
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_EQ(boxes.Texts()[0], "Send the 1 SET requests listed below to 127.0.0.1?");
+    EXPECT_TRUE(s_sim->Sets().empty());
+    const QString plan = form.MemoReport->toPlainText();
+    EXPECT_TRUE(plan.contains("SET 1:\n    SNTP : 127.0.0.1: SNTP Poll Interval (" + QString::fromStdString(kSntpPoll)
+                              + ") = 30   [now 45]"))
+        << plan.toStdString();
+    EXPECT_TRUE(plan.endsWith("Nothing was sent.")) << plan.toStdString();
+
+    // Yes: sent, answered, read back, compared again.
+    boxes.Answer(VnMessageAnswer::Yes);
+    form.BT_RestoreClick();
+    ASSERT_EQ(s_sim->Sets().size(), 1u);
+    EXPECT_EQ(s_sim->Sets()[0], std::vector<std::string>{kSntpPoll + "|2|30"});
+    const QString report = form.MemoReport->toPlainText();
+    EXPECT_TRUE(report.contains("SET 1: done\n    SNTP Poll Interval is now 30 (snapshot: 30)")) << report.toStdString();
+    EXPECT_TRUE(report.contains("1 of 1 SET requests done, 0 refused.")) << report.toStdString();
+    EXPECT_EQ(form.ListView1->RowCount(), 0);
+    EXPECT_FALSE(form.BT_Restore->isEnabled());
+}
+
+TEST_F(SnapshotWindows, ARefusedSetAndUnsentDifferencesAreReported)
+{
+    vrqtest::SessionAt session(s_sim->sim.Port());
+    snapshot::Snapshot wanted = snapshot::Take().snapshot;
+    for (snapshot::Record& r : wanted.records) {
+        if (r.oid == kSntpState) r.value = "7";  // no such value: the device refuses it
+        if (r.oid == "1.3.6.1.4.1.32473.12.10.11.2.0") r.value = "local";  // read-only
+    }
+    const std::string path = dir.Path() + "/wanted.jsonl";
+    ASSERT_TRUE(WriteFileAtomically(path, snapshot::Format(wanted), 0644));
+
+    TConfigCompareForm form;
+    form.EditFirst->setText(QString::fromStdString(path));
+    form.BT_CompareClick();
+    ASSERT_EQ(form.ListView1->RowCount(), 2);
+    form.BT_TickAllClick();
+    EXPECT_EQ(form.Ticked().size(), 2u);
+    boxes.Answer(VnMessageAnswer::Yes);
+    form.BT_RestoreClick();
+    EXPECT_TRUE(s_sim->Sets().empty());
+    const QString report = form.MemoReport->toPlainText();
+    EXPECT_TRUE(report.contains("Not sent: 1\n    Basic Configuration > Time Management > SNTP: SNTP Time Source - read-only: not sent"))
+        << report.toStdString();
+    EXPECT_TRUE(report.contains("SET 1: refused: ")) << report.toStdString();
+    EXPECT_TRUE(report.contains("(-110)")) << report.toStdString();
+    EXPECT_TRUE(report.contains("0 of 1 SET requests done, 1 refused.")) << report.toStdString();
+    EXPECT_EQ(form.ListView1->RowCount(), 2) << "nothing changed on the device";
+}
+
+TEST_F(SnapshotWindows, TwoFilesAreComparedWithoutRestoreAndABadFileIsNamed)
+{
+    vrqtest::SessionAt session(s_sim->sim.Port());
+    const std::string a = WriteSnapshot("a.jsonl");
+    SetOnDevice(kSntpPoll, "60");
+    const std::string b = WriteSnapshot("b.jsonl");
+    SetOnDevice(kSntpPoll, "30");
+
+    TConfigCompareForm form;
+    form.EditFirst->setText(QString::fromStdString(a));
+    form.RB_File->setChecked(true);
+    form.EditSecond->setText(QString::fromStdString(b));
+    form.BT_CompareClick();
+    ASSERT_EQ(form.ListView1->RowCount(), 1);
+    EXPECT_EQ(form.ListView1->ColumnCaption(6), "First");
+    EXPECT_EQ(form.ListView1->ColumnCaption(7), "Second");
+    EXPECT_EQ(form.ListView1->ColumnWidth(0), 0) << "no restore column between two files";
+    EXPECT_FALSE(form.BT_Restore->isEnabled());
+    EXPECT_FALSE(form.BT_TickAll->isEnabled());
+    form.SetTicked(0, true);
+    EXPECT_TRUE(form.Ticked().empty());
+
+    // A file cut short: its message, and the list stays as it was.
+    std::string bytes;
+    {
+        std::ifstream in(a, std::ios::binary);
+        bytes.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const std::string cut = dir.Path() + "/cut.jsonl";
+    std::ofstream(cut, std::ios::binary) << bytes.substr(0, bytes.size() / 3);
+    form.EditFirst->setText(QString::fromStdString(cut));
+    form.BT_CompareClick();
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_TRUE(boxes.Texts()[0].startsWith(QString::fromStdString(cut + ": the snapshot is cut short")))
+        << boxes.Texts()[0].toStdString();
+}
+
+}  // namespace
