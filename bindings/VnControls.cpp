@@ -6,6 +6,7 @@
 #include "VnRowFilterModel.h"
 #include "VnRowModel.h"
 
+#include <QAction>
 #include <QButtonGroup>
 #include <QCoreApplication>
 #include <QScrollBar>
@@ -19,6 +20,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTimer>
 
 #include <algorithm>
@@ -402,6 +404,32 @@ void VnListView::ClearSelection()
 }
 
 // ---- VnStatusBar ----------------------------------------------------------
+
+// ---- secrets -------------------------------------------------------------------
+
+namespace {
+constexpr char kSecretToggleName[] = "showSecret";
+}  // namespace
+
+void MakeSecretEdit(QLineEdit* edit)
+{
+    if (!edit || SecretToggle(edit)) return;
+    edit->setEchoMode(QLineEdit::Password);
+    QAction* toggle = edit->addAction(edit->style()->standardIcon(QStyle::SP_FileDialogContentsView),
+                                      QLineEdit::TrailingPosition);
+    toggle->setObjectName(QLatin1String(kSecretToggleName));
+    toggle->setCheckable(true);
+    toggle->setToolTip(QStringLiteral("Show the text"));
+    QObject::connect(toggle, &QAction::toggled, edit, [edit, toggle](bool shown) {
+        edit->setEchoMode(shown ? QLineEdit::Normal : QLineEdit::Password);
+        toggle->setToolTip(shown ? QStringLiteral("Hide the text") : QStringLiteral("Show the text"));
+    });
+}
+
+QAction* SecretToggle(QLineEdit* edit)
+{
+    return edit ? edit->findChild<QAction*>(QLatin1String(kSecretToggleName), Qt::FindDirectChildrenOnly) : nullptr;
+}
 
 // ---- VnStatusMemo ----------------------------------------------------------------
 

@@ -36,6 +36,7 @@
 #include <span>
 #include <vector>
 
+class QAction;
 class QButtonGroup;
 class QRadioButton;
 class QTimer;
@@ -217,6 +218,12 @@ private:
     bool m_sizing = false;  // the view itself is setting widths
     QTimer* m_fitTimer = nullptr;
 };
+
+// Makes an edit box of a secret (a password, a key, a pass phrase) echo
+// dots, with an eye button at its end that shows and hides the text.
+void MakeSecretEdit(QLineEdit* edit);
+// The eye button MakeSecretEdit added, or null.
+QAction* SecretToggle(QLineEdit* edit);
 
 // A read-only memo of status lines. A failure's line shows in red, and the
 // last failure stays in sight until the user next presses a key or a mouse

@@ -35,7 +35,7 @@ void SelectRowWhenRead(TConfigForm& form, int page, const QString& key, int wait
     QObject::connect(timer, &QTimer::timeout, &form, [&form, timer, clock, page, key, waitMs] {
         VnSNMPRequest2Edits* binding = form.Binding(page);
         VnListView* view = binding ? binding->ListView() : nullptr;
-        const bool read = view && !binding->busy && view->RowCount() > 0;
+        const bool read = view && !binding->IsBusy() && view->RowCount() > 0;
         if (!read && clock->elapsed() <= waitMs) return;
         if (read) SelectRowByKey(form, page, key);
         timer->stop();

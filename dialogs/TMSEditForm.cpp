@@ -28,6 +28,7 @@ TMSEditForm::TMSEditForm(QWidget* owner)
     MSIDEdit = new VnEdit;
     KeyIDEdit = new VnEdit;
     MS_Password = new VnEdit;
+    MakeSecretEdit(MS_Password);
     Row_Status = new VnComboBox;
     row("Member Siwitch ID", MSIDEdit);
     row("Member Candidate ID", KeyIDEdit);

@@ -56,6 +56,7 @@ TServerInformationForm::TServerInformationForm(QWidget* owner, const QString& de
     IPEdit = edit(kAddress);
     PortEdit = edit(kPort);
     KeyEdit = edit(kKey);
+    MakeSecretEdit(KeyEdit);
     TimeoutEdit = edit(kTimeout);
     ProtocolComboBox = combo(kProtocol);
     RetryCEdit = edit(kRetry);

@@ -164,8 +164,10 @@ TfrmConfigSNMP::TfrmConfigSNMP(QWidget* parent, const SessionTexts& started, con
     cbxSecurityLevel = combo({"NoAuthNoPriv", "AuthNoPriv", "AuthPriv"}, false);
     cbxAuthProtocol = combo({"None", "HMACMD5", "HMAC_SHA"}, false);
     edtAuthPass = edit();
+    MakeSecretEdit(edtAuthPass);
     cbxPrivProtocol = combo({"None", "CBC_DES", "CBC_IDEA"}, false);
     edtPrivPass = edit();
+    MakeSecretEdit(edtPrivPass);
     edtContext = edit();
     edtContext->setText(QStringLiteral("rdcomm"));
     edtContextEngine = edit();

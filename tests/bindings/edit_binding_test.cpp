@@ -15,6 +15,7 @@
 #include "TypedText.h"
 #include "VnSNMPRequest2Edits.h"
 
+#include <QAction>
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
@@ -755,6 +756,28 @@ TEST_F(ServerGroupRows, DeleteAddressesTheSelectedRowOnly)
     ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return !b.IsBusy(); }, 5000));
     EXPECT_LT(RowOf(list, "g1"), 0);
     EXPECT_GE(RowOf(list, "g2"), 0);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SecretEdits, EchoDotsUntilTheEyeIsToggled)
+{
+    vrqtest::EnsureGuiApplication();
+    VnEdit edit;
+    MakeSecretEdit(&edit);
+    MakeSecretEdit(&edit);  // a second call adds no second button
+    edit.setText("s3cret");
+    EXPECT_EQ(edit.echoMode(), QLineEdit::Password);
+    QAction* eye = SecretToggle(&edit);
+    ASSERT_NE(eye, nullptr);
+    EXPECT_EQ(edit.findChildren<QAction*>(eye->objectName(), Qt::FindDirectChildrenOnly).size(), 1);
+    eye->toggle();
+    EXPECT_EQ(edit.echoMode(), QLineEdit::Normal);
+    eye->toggle();
+    EXPECT_EQ(edit.echoMode(), QLineEdit::Password);
+    EXPECT_EQ(edit.text(), "s3cret");  // what is typed is never changed
 }
 
 }  // namespace

@@ -29,7 +29,7 @@ protected:
         page = new TSNMPListViewPanel(&host, binding.get());
         page->FitHostForm(&host);
         page->RefreshClick();
-        EXPECT_TRUE(vrqtest::RunEventsUntil([&] { return !binding->busy; }, 5000));
+        EXPECT_TRUE(vrqtest::RunEventsUntil([&] { return !binding->IsBusy(); }, 5000));
         return page;
     }
     VnListView& List() { return *page->ListViewPanel()->ListView(); }
