@@ -435,9 +435,12 @@ TEST_F(SimDeviceRules, EveryTableTheUserAddsRowsToCreatesAndDestroysThem)
     EXPECT_TRUE(vlans) << "the VLAN table is not among the tables rows are added to";
 }
 
-TEST_F(SimDeviceRules, VlanIdsOutsideOneTo4094AreNotCreated)
+TEST_F(SimDeviceRules, VlansAreCreatedForIds1To4094AndAreCurrentWhileTheyExist)
 {
     const Oid status = vrqsim::ParseOid("1.3.6.1.2.1.17.7.1.4.3.1.5");
+    const Oid numVlans = vrqsim::ParseOid("1.3.6.1.2.1.17.7.1.1.4.0");
+    const Oid currentEgress = vrqsim::ParseOid("1.3.6.1.2.1.17.7.1.4.2.1.4.0");  // + VLAN ID
+    EXPECT_EQ(Get(numVlans), "Gauge32: 2");
     Logged();
     for (uint32_t vid : {0u, 4095u, 70000u}) {
         SCOPED_TRACE(vid);
@@ -455,8 +458,16 @@ TEST_F(SimDeviceRules, VlanIdsOutsideOneTo4094AreNotCreated)
         EXPECT_EQ(Set({create}), "");
         EXPECT_EQ(Get(create.oid), "INTEGER: 1");
         EXPECT_EQ(Get(vrqsim::Concat(vrqsim::ParseOid("1.3.6.1.2.1.17.7.1.4.3.1.2"), {vid})), "Hex-STRING: 00 00 00 00 ");
+        // The new VLAN is current, with the ports given to it.
+        const Write ports = {vrqsim::Concat(vrqsim::ParseOid("1.3.6.1.2.1.17.7.1.4.3.1.2"), {vid}),
+                             VnValue::Octets(std::string("\xc0\0\0\0", 4))};
+        EXPECT_EQ(Set({ports}), "");
+        EXPECT_EQ(Get(vrqsim::Concat(currentEgress, {vid})), "Hex-STRING: C0 00 00 00 ");
+        EXPECT_EQ(Get(numVlans), vid == 1 ? "Gauge32: 2" : "Gauge32: 3");
         if (vid != 1) {
             EXPECT_EQ(Set({destroy}), "");
+            EXPECT_NE(Get(vrqsim::Concat(currentEgress, {vid})).find("No Such Instance"), std::string::npos);
+            EXPECT_EQ(Get(numVlans), "Gauge32: 2");
         }
     }
 }
