@@ -400,11 +400,13 @@ TEST_F(SimDeviceRules, EveryTableTheUserAddsRowsToCreatesAndDestroysThem)
         }
         ASSERT_EQ(Set(create), "");
         EXPECT_EQ(Logged(), std::vector<std::string>{LogLine(create)});
+        std::vector<Oid> created;
+        for (const Write& w : create) created.push_back(w.oid);
+        std::map<std::string, std::string> values = GetAll(created);
         const int32_t reads = t.create == vrqsim::RowStatus::CreateAndGo ? vrqsim::RowStatus::Active : t.create;
-        EXPECT_EQ(Get(create[0].oid), "INTEGER: " + std::to_string(reads));
-        if (create.size() > 1) {
-            EXPECT_EQ(GetAll({create[1].oid}).count(vrqsim::OidText(create[1].oid)), 1u);
-        }
+        EXPECT_EQ(values[vrqsim::OidText(create[0].oid)], "INTEGER: " + std::to_string(reads));
+        for (const Oid& oid : created)
+            EXPECT_EQ(values[vrqsim::OidText(oid)].find("No Such"), std::string::npos) << vrqsim::OidText(oid);
 
         // A second creation of the row: RowStatus refuses it, the older
         // valid/invalid style takes the value again.
@@ -430,7 +432,9 @@ TEST_F(SimDeviceRules, EveryTableTheUserAddsRowsToCreatesAndDestroysThem)
         const Write destroy = {create[0].oid, VnValue::Integer(t.destroy)};
         ASSERT_EQ(Set({destroy}), "");
         EXPECT_EQ(Logged(), std::vector<std::string>{LogLine({destroy})});
-        for (const Write& w : create) EXPECT_NE(Get(w.oid).find("No Such Instance"), std::string::npos) << Get(w.oid);
+        values = GetAll(created);
+        for (const Oid& oid : created)
+            EXPECT_NE(values[vrqsim::OidText(oid)].find("No Such Instance"), std::string::npos) << vrqsim::OidText(oid);
     }
     EXPECT_TRUE(vlans) << "the VLAN table is not among the tables rows are added to";
 }
