@@ -4,6 +4,8 @@
 #include "SimTables.h"
 
 #include <algorithm>
+#include <map>
+#include <optional>
 
 namespace vrqsim {
 
@@ -277,6 +279,52 @@ std::string FdbAddress(int i)
     return mac;
 }
 
+void SyncCurrentVlans(Model& model, uint32_t ticks, Model::UndoLog* undo)
+{
+    // What the current VLAN table and dot1qNumVlans should hold.
+    std::map<Oid, VnValue> wanted;
+    uint32_t count = 0;
+    const Oid statuses = Concat(StdOid::Dot1qVlanStaticEntry, {5});
+    for (const Model::Entry* e = model.Next(statuses); e && StartsWith(e->first, statuses); e = model.Next(e->first)) {
+        if (e->first.size() != statuses.size() + 1 || e->second != VnValue::Integer(RowStatus::Active)) continue;
+        const uint32_t id = e->first.back();
+        auto ports = [&](uint32_t column) {
+            const VnValue* v = model.Find(Col(StdOid::Dot1qVlanStaticEntry, column, id));
+            return v ? *v : VnValue::Octets(PortListOctets({}, 4));
+        };
+        const Oid current = {0, id};  // time mark 0
+        const Oid created = Col(StdOid::Dot1qVlanCurrentEntry, 7, current);
+        const VnValue* since = model.Find(created);
+        wanted[Col(StdOid::Dot1qVlanCurrentEntry, 3, current)] = Gauge(id);
+        wanted[Col(StdOid::Dot1qVlanCurrentEntry, 4, current)] = ports(2);
+        wanted[Col(StdOid::Dot1qVlanCurrentEntry, 5, current)] = ports(4);
+        wanted[Col(StdOid::Dot1qVlanCurrentEntry, 6, current)] = VnValue::Integer(2);  // permanent
+        wanted[created] = since ? *since : Ticks(ticks);
+        ++count;
+    }
+    wanted[Scalar(kDot1qBase, 4)] = Gauge(count);
+
+    auto remember = [&](const Oid& oid) {
+        if (!undo) return;
+        const VnValue* v = model.Find(oid);
+        undo->emplace_back(oid, v ? std::optional<VnValue>(*v) : std::nullopt);
+    };
+    std::vector<Oid> gone;
+    for (const Model::Entry* e = model.Next(StdOid::Dot1qVlanCurrentEntry);
+         e && StartsWith(e->first, StdOid::Dot1qVlanCurrentEntry); e = model.Next(e->first))
+        if (!wanted.count(e->first)) gone.push_back(e->first);
+    for (const Oid& oid : gone) {
+        remember(oid);
+        model.Erase(oid);
+    }
+    for (const auto& [oid, value] : wanted) {
+        const VnValue* v = model.Find(oid);
+        if (v && *v == value) continue;
+        remember(oid);
+        model.Put(oid, value);
+    }
+}
+
 void DescribeStandardGroups(Model& model)
 {
     ColumnSpec admin;
@@ -479,24 +527,22 @@ void FillStandardGroups(Model& model, int fdbEntries)
     Keep(model, Scalar(kDot1qBase, 1), VnValue::Integer(1));
     Keep(model, Scalar(kDot1qBase, 2), VnValue::Integer(4094));
     Keep(model, Scalar(kDot1qBase, 3), Gauge(256));
-    Keep(model, Scalar(kDot1qBase, 4), Gauge(static_cast<uint32_t>(Vlans().size())));
     Keep(model, Scalar(kDot1qBase, 5), VnValue::Integer(2));
     Keep(model, Scalar(kDot1qVlan, 1), Counter32(0));
     Keep(model, Scalar(kDot1qVlan, 4), VnValue::Integer(0));
-    for (const Vlan& v : Vlans()) {
-        const std::string egress = PortListOctets(v.egress, 4), untagged = PortListOctets(v.untagged, 4);
-        const Oid current = {0, v.id};  // time mark 0: every VLAN exists since boot
-        Keep(model, Col(StdOid::Dot1qVlanCurrentEntry, 3, current), Gauge(v.id));
-        Keep(model, Col(StdOid::Dot1qVlanCurrentEntry, 4, current), VnValue::Octets(egress));
-        Keep(model, Col(StdOid::Dot1qVlanCurrentEntry, 5, current), VnValue::Octets(untagged));
-        Keep(model, Col(StdOid::Dot1qVlanCurrentEntry, 6, current), VnValue::Integer(2));  // permanent
-        Keep(model, Col(StdOid::Dot1qVlanCurrentEntry, 7, current), Ticks(0));
-        Keep(model, Col(StdOid::Dot1qVlanStaticEntry, 1, v.id), VnValue::Octets(v.name));
-        Keep(model, Col(StdOid::Dot1qVlanStaticEntry, 2, v.id), VnValue::Octets(egress));
-        Keep(model, Col(StdOid::Dot1qVlanStaticEntry, 3, v.id), VnValue::Octets(std::string(4, '\0')));
-        Keep(model, Col(StdOid::Dot1qVlanStaticEntry, 4, v.id), VnValue::Octets(untagged));
-        Keep(model, Col(StdOid::Dot1qVlanStaticEntry, 5, v.id), VnValue::Integer(RowStatus::Active));
+    // The factory VLANs, unless the configuration has VLANs of its own (a
+    // saved one keeps the VLANs it had, destroyed ones stay destroyed).
+    if (!model.HasPrefix(StdOid::Dot1qVlanStaticEntry)) {
+        for (const Vlan& v : Vlans()) {
+            const std::string egress = PortListOctets(v.egress, 4), untagged = PortListOctets(v.untagged, 4);
+            model.Put(Col(StdOid::Dot1qVlanStaticEntry, 1, v.id), VnValue::Octets(v.name));
+            model.Put(Col(StdOid::Dot1qVlanStaticEntry, 2, v.id), VnValue::Octets(egress));
+            model.Put(Col(StdOid::Dot1qVlanStaticEntry, 3, v.id), VnValue::Octets(std::string(4, '\0')));
+            model.Put(Col(StdOid::Dot1qVlanStaticEntry, 4, v.id), VnValue::Octets(untagged));
+            model.Put(Col(StdOid::Dot1qVlanStaticEntry, 5, v.id), VnValue::Integer(RowStatus::Active));
+        }
     }
+    SyncCurrentVlans(model, 0, nullptr);
 
     // ---- RMON history, alarm and event ----
     for (const HistoryRow& h : kHistoryRows) {
@@ -719,6 +765,10 @@ void StandardTraffic::AfterSet(Model& model, uint32_t ticks, Model::UndoLog& und
     // Count up to the moment of the change with the ports as they were.
     Advance(model, ticks);
     for (int port = 1; port <= kPortCount; ++port) RefreshPort(model, port, m_ticks, &undo);
+    const bool vlans = std::any_of(undo.begin(), undo.end(), [](const auto& change) {
+        return StartsWith(change.first, StdOid::Dot1qVlanStaticEntry);
+    });
+    if (vlans) SyncCurrentVlans(model, m_ticks, &undo);
 }
 
 void StandardTraffic::Resync(Model& model)

@@ -67,6 +67,11 @@ void DescribeStandardGroups(Model& model);
 // linked ports.
 void FillStandardGroups(Model& model, int fdbEntries);
 
+// The current VLANs are the active static VLANs with their ports, and
+// dot1qNumVlans counts them; a VLAN that appears was created at up-time
+// `ticks`. The prior value of everything changed goes to `undo`, if given.
+void SyncCurrentVlans(Model& model, uint32_t ticks, Model::UndoLog* undo);
+
 // The moving part of the groups: counters, operational states, route ages,
 // RMON history samples and alarm values, brought up to an up-time.
 class StandardTraffic {

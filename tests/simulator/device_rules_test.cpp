@@ -400,11 +400,13 @@ TEST_F(SimDeviceRules, EveryTableTheUserAddsRowsToCreatesAndDestroysThem)
         }
         ASSERT_EQ(Set(create), "");
         EXPECT_EQ(Logged(), std::vector<std::string>{LogLine(create)});
+        std::vector<Oid> created;
+        for (const Write& w : create) created.push_back(w.oid);
+        std::map<std::string, std::string> values = GetAll(created);
         const int32_t reads = t.create == vrqsim::RowStatus::CreateAndGo ? vrqsim::RowStatus::Active : t.create;
-        EXPECT_EQ(Get(create[0].oid), "INTEGER: " + std::to_string(reads));
-        if (create.size() > 1) {
-            EXPECT_EQ(GetAll({create[1].oid}).count(vrqsim::OidText(create[1].oid)), 1u);
-        }
+        EXPECT_EQ(values[vrqsim::OidText(create[0].oid)], "INTEGER: " + std::to_string(reads));
+        for (const Oid& oid : created)
+            EXPECT_EQ(values[vrqsim::OidText(oid)].find("No Such"), std::string::npos) << vrqsim::OidText(oid);
 
         // A second creation of the row: RowStatus refuses it, the older
         // valid/invalid style takes the value again.
@@ -430,14 +432,19 @@ TEST_F(SimDeviceRules, EveryTableTheUserAddsRowsToCreatesAndDestroysThem)
         const Write destroy = {create[0].oid, VnValue::Integer(t.destroy)};
         ASSERT_EQ(Set({destroy}), "");
         EXPECT_EQ(Logged(), std::vector<std::string>{LogLine({destroy})});
-        for (const Write& w : create) EXPECT_NE(Get(w.oid).find("No Such Instance"), std::string::npos) << Get(w.oid);
+        values = GetAll(created);
+        for (const Oid& oid : created)
+            EXPECT_NE(values[vrqsim::OidText(oid)].find("No Such Instance"), std::string::npos) << vrqsim::OidText(oid);
     }
     EXPECT_TRUE(vlans) << "the VLAN table is not among the tables rows are added to";
 }
 
-TEST_F(SimDeviceRules, VlanIdsOutsideOneTo4094AreNotCreated)
+TEST_F(SimDeviceRules, VlansAreCreatedForIds1To4094AndAreCurrentWhileTheyExist)
 {
     const Oid status = vrqsim::ParseOid("1.3.6.1.2.1.17.7.1.4.3.1.5");
+    const Oid numVlans = vrqsim::ParseOid("1.3.6.1.2.1.17.7.1.1.4.0");
+    const Oid currentEgress = vrqsim::ParseOid("1.3.6.1.2.1.17.7.1.4.2.1.4.0");  // + VLAN ID
+    EXPECT_EQ(Get(numVlans), "Gauge32: 2");
     Logged();
     for (uint32_t vid : {0u, 4095u, 70000u}) {
         SCOPED_TRACE(vid);
@@ -455,8 +462,16 @@ TEST_F(SimDeviceRules, VlanIdsOutsideOneTo4094AreNotCreated)
         EXPECT_EQ(Set({create}), "");
         EXPECT_EQ(Get(create.oid), "INTEGER: 1");
         EXPECT_EQ(Get(vrqsim::Concat(vrqsim::ParseOid("1.3.6.1.2.1.17.7.1.4.3.1.2"), {vid})), "Hex-STRING: 00 00 00 00 ");
+        // The new VLAN is current, with the ports given to it.
+        const Write ports = {vrqsim::Concat(vrqsim::ParseOid("1.3.6.1.2.1.17.7.1.4.3.1.2"), {vid}),
+                             VnValue::Octets(std::string("\xc0\0\0\0", 4))};
+        EXPECT_EQ(Set({ports}), "");
+        EXPECT_EQ(Get(vrqsim::Concat(currentEgress, {vid})), "Hex-STRING: C0 00 00 00 ");
+        EXPECT_EQ(Get(numVlans), vid == 1 ? "Gauge32: 2" : "Gauge32: 3");
         if (vid != 1) {
             EXPECT_EQ(Set({destroy}), "");
+            EXPECT_NE(Get(vrqsim::Concat(currentEgress, {vid})).find("No Such Instance"), std::string::npos);
+            EXPECT_EQ(Get(numVlans), "Gauge32: 2");
         }
     }
 }

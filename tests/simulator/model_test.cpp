@@ -486,6 +486,30 @@ TEST_F(SimDeviceTest, SaveIsAtomicAndRestartBringsBackTheSavedConfiguration)
     EXPECT_EQ(*other.GetModel().Find(contact), VnValue::Octets("saved"));
 }
 
+TEST_F(SimDeviceTest, VlansDestroyedBeforeASaveStayDestroyedAfterARestart)
+{
+    const std::string state = m_dir.Path() + "/state.snmprec";
+    Device device(Opts(state));
+    device.Boot(m_t0);
+    const Oid voice = Concat(StdOid::Dot1qVlanStaticEntry, {5, 20});
+    const Oid current = Concat(StdOid::Dot1qVlanCurrentEntry, {4, 0, 20});
+    const Oid numVlans = ParseOid("1.3.6.1.2.1.17.7.1.1.4.0");
+    ASSERT_NE(device.GetModel().Find(current), nullptr);
+    const Model::Store before = device.GetModel().Entries();
+    // Undone with the rest of a SET that fails.
+    Model::UndoLog undo = device.Apply({{voice, VnValue::Integer(RowStatus::Destroy)}});
+    EXPECT_EQ(device.GetModel().Find(current), nullptr);
+    EXPECT_EQ(*device.GetModel().Find(numVlans), VnValue::Unsigned(Syntax::Gauge32, 1));
+    device.Undo(undo);
+    EXPECT_EQ(device.GetModel().Entries(), before);
+
+    ASSERT_TRUE(device.Set({{voice, VnValue::Integer(RowStatus::Destroy)}, {DeviceOid::SaveConfig, VnValue::Integer(3)}}).Ok());
+    device.Restart(m_t0 + std::chrono::seconds(5));
+    EXPECT_EQ(device.GetModel().Find(voice), nullptr);
+    EXPECT_EQ(device.GetModel().Find(current), nullptr);
+    EXPECT_EQ(*device.GetModel().Find(numVlans), VnValue::Unsigned(Syntax::Gauge32, 1));
+}
+
 TEST_F(SimDeviceTest, FailedSaveRollsTheWholeSetBack)
 {
     Device device(Opts(m_dir.Path() + "/missing/dir/state.snmprec"));
