@@ -121,7 +121,10 @@ TEST_F(SnapshotWindows, TheMainWindowHasOneToolsMenuAfterTheCatalogueMenus)
         ASSERT_NE(exportItem, nullptr);
         ASSERT_NE(compareItem, nullptr);
         EXPECT_TRUE(exportItem->isEnabled());
-        EXPECT_EQ(ToolsMenu(form.MenuBarRows())->actions().size(), 2);
+        // Both items are in the one Tools menu, which other units share.
+        const QList<QAction*> items = ToolsMenu(form.MenuBarRows())->actions();
+        EXPECT_TRUE(items.contains(exportItem));
+        EXPECT_TRUE(items.contains(compareItem));
     }
     std::filesystem::current_path(previous);
 }
