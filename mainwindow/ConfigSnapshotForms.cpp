@@ -365,7 +365,10 @@ void TConfigCompareForm::BT_RestoreClick()
                     kCaption);
         return;
     }
-    const QString question = QStringLiteral("Send the %1 SET requests listed below to %2?").arg(plan.sets.size()).arg(address);
+    QString question = QStringLiteral("Send the %1 SET requests listed below to %2?").arg(plan.sets.size()).arg(address);
+    // Putting one switch's values on another is allowed, but never unawares.
+    if (Q(m_first.header.address) != address)
+        question += QStringLiteral("\nThe snapshot was taken of %1.").arg(Q(m_first.header.address));
     if (ShowMessage(this, question, kCaption, VnMessageButtons::YesNo, QMessageBox::Question) != VnMessageAnswer::Yes) {
         Log(QStringLiteral("Nothing was sent."));
         return;

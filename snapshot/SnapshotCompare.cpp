@@ -139,6 +139,8 @@ std::vector<Difference> Compare(const Snapshot& first, const Snapshot& second)
             for (const std::string& oid : MergeOrder(ra->second.oids, rb->second.oids)) {
                 const auto va = ra->second.byOid.find(oid);
                 const auto vb = rb->second.byOid.find(oid);
+                const Record& any = va != ra->second.byOid.end() ? *va->second : *vb->second;
+                if (IsClockVariable(any)) continue;
                 if (va != ra->second.byOid.end() && vb != rb->second.byOid.end()) {
                     if (va->second->value == vb->second->value) continue;
                     Difference d = OfVariable(DiffKind::Changed, *vb->second, caption);

@@ -6,7 +6,8 @@
 // Variables are matched by window (menu captions), page and OID with its
 // instance; rows by their instance part. Where a page could not be read on a
 // side, only the variables both sides hold are compared for it: what the
-// failing side lacks is not reported as missing.
+// failing side lacks is not reported as missing. The device's up-time
+// (IsClockVariable) is never a difference.
 
 #include "SnapshotFile.h"
 

@@ -541,10 +541,24 @@ std::string ContentIdentity(const Snapshot& snapshot)
     const size_t headerEnd = out.find('\n');
     std::string identity = out.substr(0, headerEnd + 1);
     for (const Record& r : snapshot.records) {
+        if (IsClockVariable(r)) continue;
         FormatRecordInto(identity, r);
         identity += '\n';
     }
     return identity;
+}
+
+bool IsClockVariable(const Record& record)
+{
+    static const char* const kClockColumns[] = {
+        "1.3.6.1.4.1.32473.11.64.1.2.1.1.1",  // Device Information: System Up Time (timeticks)
+        "1.3.6.1.4.1.32473.12.10.10.2",       // System Time: System Up Time (text)
+    };
+    if (record.isPage) return false;
+    const std::string column = record.ColumnOid();
+    for (const char* c : kClockColumns)
+        if (column == c) return true;
+    return false;
 }
 
 std::string MenuText(const std::vector<std::string>& menu)

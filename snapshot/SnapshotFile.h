@@ -88,9 +88,15 @@ bool Parse(std::string_view bytes, Snapshot& out, std::string& error);
 // Reads a file; false with a message when it cannot be read or parsed.
 bool ReadFile(const std::string& path, Snapshot& out, std::string& error);
 
-// The identity of a snapshot's content: the file's bytes with the header's
-// times (taken, seconds and sysUpTime) left out. Two snapshots of an
-// unchanged device give the same identity.
+// A variable whose value the device's clock moves on its own: its up-time,
+// which two windows show ("Device Information" and the "System Time" page).
+// It is recorded like any other but, like the header's times, left out of
+// ContentIdentity and of comparisons.
+bool IsClockVariable(const Record& record);
+
+// The identity of a snapshot's content: the file's bytes with the times left
+// out (the header's taken, seconds and sysUpTime, and the clock variables).
+// Two snapshots of an unchanged device give the same identity.
 std::string ContentIdentity(const Snapshot& snapshot);
 
 // Menu captions joined by " > ".

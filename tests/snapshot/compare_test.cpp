@@ -18,6 +18,7 @@ namespace {
 const std::vector<std::string> kScalars{"Basic Configuration", "Basic ", "Basic Information"};
 const std::vector<std::string> kTable{"Layer2 Management", "Port Management", "Port Control Table"};
 const std::vector<std::string> kLast{"SSL", "SSL Control"};
+const std::vector<std::string> kTime{"Basic Configuration", "Time Management", "System Time"};
 const std::string kCol2 = "1.3.6.1.4.1.32473.11.64.1.2.4.2.1.2";
 const std::string kCol3 = "1.3.6.1.4.1.32473.11.64.1.2.4.2.1.3";
 
@@ -40,6 +41,8 @@ std::vector<Record> Device()
         PageEnd(kTable, 1, 2),
         Var(kLast, 1, "0", "SSL", "1.3.6.1.4.1.32473.12.7.1.1", "disabled"),
         PageEnd(kLast, 1, 1),
+        Var(kTime, 2, "0", "System Up Time", "1.3.6.1.4.1.32473.12.10.10.2", "0 days 00:01:00"),
+        PageEnd(kTime, 2, 1),
     };
 }
 
@@ -95,6 +98,8 @@ TEST(SnapshotCompare, FindsEachKindInWindowOrder)
         {"table emptied", [](auto& r) { r.erase(r.begin() + 3, r.begin() + 7); },
          "row only in first|Layer2 Management > Port Management > Port Control Table||1|row with 2 variables only in the first\n"
          "row only in first|Layer2 Management > Port Management > Port Control Table||2|row with 2 variables only in the first\n"},
+        {"the device's up-time moves on its own: no difference",
+         [](auto& r) { r[10].value = "0 days 00:05:00"; }, ""},
         {"page never visited (another program's catalogue): no row differences",
          [](auto& r) { r.erase(r.begin() + 3, r.begin() + 8); }, ""},
     };

@@ -14,6 +14,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <thread>
 #include <map>
 #include <set>
 
@@ -120,14 +122,23 @@ TEST_F(SnapshotDevice, EveryCatalogueVariableIsPresentOrItsErrorRecorded)
     EXPECT_GT(s.VariableCount(), 6000);
 }
 
-TEST_F(SnapshotDevice, TwoSnapshotsOfAnUnchangedDeviceDifferInTheHeaderTimesOnly)
+TEST_F(SnapshotDevice, TwoSnapshotsOfAnUnchangedDeviceDifferInTheirTimesOnly)
 {
     const Snapshot a = TakeNow();
+    // The device's up-time moves from one hundredth of a second to the next.
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
     const Snapshot b = TakeNow();
-    EXPECT_EQ(ContentIdentity(a), ContentIdentity(b));
-    const std::string fa = Format(a), fb = Format(b);
-    EXPECT_EQ(fa.substr(fa.find('\n')), fb.substr(fb.find('\n')));
+    EXPECT_TRUE(ContentIdentity(a) == ContentIdentity(b));
     EXPECT_TRUE(Compare(a, b).empty());
+    // Line by line: apart from the header, only up-time lines differ.
+    ASSERT_EQ(a.records.size(), b.records.size());
+    std::vector<std::string> differing;
+    for (size_t i = 0; i < a.records.size(); ++i) {
+        if (FormatRecord(a.records[i]) == FormatRecord(b.records[i])) continue;
+        EXPECT_TRUE(IsClockVariable(a.records[i])) << FormatRecord(a.records[i]) << "\n" << FormatRecord(b.records[i]);
+        differing.push_back(a.records[i].label);
+    }
+    EXPECT_FALSE(differing.empty()) << "the up-time in hundredths of a second moved";
     EXPECT_TRUE(s_sim->Sets().empty()) << "a snapshot writes nothing";
 }
 

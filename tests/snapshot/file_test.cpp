@@ -197,6 +197,19 @@ TEST(SnapshotFile, ContentIdentityLeavesOutTheTimesOnly)
     EXPECT_EQ(ContentIdentity(a), ContentIdentity(b));
     EXPECT_NE(Format(a), Format(b));
 
+    // The device's up-time is a time as well.
+    Snapshot withClock = Sample();
+    Snapshot clockLater = Sample();
+    const std::vector<std::string> device{"Layer2 Management", "Device Management", "Device Information"};
+    withClock.records.push_back(Var(device, 1, "0", "System Up Time", "1.3.6.1.4.1.32473.11.64.1.2.1.1.1", "0:00:01.00"));
+    clockLater.records.push_back(Var(device, 1, "0", "System Up Time", "1.3.6.1.4.1.32473.11.64.1.2.1.1.1", "5:00:00.00"));
+    EXPECT_TRUE(IsClockVariable(withClock.records.back()));
+    EXPECT_EQ(ContentIdentity(withClock), ContentIdentity(clockLater));
+    // Another column of the same window is not.
+    withClock.records.back().oid = "1.3.6.1.4.1.32473.11.64.1.2.1.1.2.0";
+    EXPECT_FALSE(IsClockVariable(withClock.records.back()));
+    EXPECT_NE(ContentIdentity(withClock), ContentIdentity(clockLater));
+
     Snapshot changedValue = Sample();
     changedValue.records[4].value = "disabled";
     EXPECT_NE(ContentIdentity(a), ContentIdentity(changedValue));

@@ -121,7 +121,10 @@ TEST_F(SnapshotWindows, TheMainWindowHasOneToolsMenuAfterTheCatalogueMenus)
         ASSERT_NE(exportItem, nullptr);
         ASSERT_NE(compareItem, nullptr);
         EXPECT_TRUE(exportItem->isEnabled());
-        EXPECT_EQ(ToolsMenu(form.MenuBarRows())->actions().size(), 2);
+        // Both items are in the one Tools menu, which other units share.
+        const QList<QAction*> items = ToolsMenu(form.MenuBarRows())->actions();
+        EXPECT_TRUE(items.contains(exportItem));
+        EXPECT_TRUE(items.contains(compareItem));
     }
     std::filesystem::current_path(previous);
 }
@@ -259,6 +262,18 @@ TEST_F(SnapshotWindows, ARefusedSetAndUnsentDifferencesAreReported)
     EXPECT_TRUE(report.contains("(-110)")) << report.toStdString();
     EXPECT_TRUE(report.contains("0 of 1 SET requests done, 1 refused.")) << report.toStdString();
     EXPECT_EQ(form.ListView1->RowCount(), 2) << "nothing changed on the device";
+
+    // The same snapshot as if taken of another switch: the question says so.
+    wanted.header.address = "192.0.2.1";
+    ASSERT_TRUE(WriteFileAtomically(path, snapshot::Format(wanted), 0644));
+    form.BT_CompareClick();
+    form.BT_TickAllClick();
+    boxes.Clear();
+    boxes.Answer(VnMessageAnswer::No);
+    form.BT_RestoreClick();
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_EQ(boxes.Texts()[0], "Send the 1 SET requests listed below to 127.0.0.1?\nThe snapshot was taken of 192.0.2.1.");
+    EXPECT_TRUE(s_sim->Sets().empty());
 }
 
 TEST_F(SnapshotWindows, TwoFilesAreComparedWithoutRestoreAndABadFileIsNamed)
