@@ -16,6 +16,9 @@
 #include "VnSNMPRequest2Edits.h"
 
 #include <QAction>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QTextBlock>
 #include <QLabel>
 #include <QPushButton>
 #include <QWidget>
@@ -778,6 +781,39 @@ TEST(SecretEdits, EchoDotsUntilTheEyeIsToggled)
     eye->toggle();
     EXPECT_EQ(edit.echoMode(), QLineEdit::Password);
     EXPECT_EQ(edit.text(), "s3cret");  // what is typed is never changed
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StatusMemo, AFailureStaysInSightUntilTheNextKeyOrClick)
+{
+    vrqtest::EnsureGuiApplication();
+    QWidget window;
+    VnStatusMemo memo(&window);
+    memo.setLineWrapMode(QPlainTextEdit::NoWrap);
+    memo.resize(300, 50);  // two lines, as a page's message panel
+    window.show();
+    memo.AppendStatus("Get: (VnSNMP++) Ok!. Receive at 10:00:00 AM.", false);
+    const QString refused = "Set: (SNMP) Cannot access variable, No Access!. Receive at 10:00:01 AM.";
+    memo.AppendStatus(refused, true);
+    // The automatic re-read after the refused write, and more lines after it.
+    for (int i = 0; i < 3; ++i) memo.AppendStatus("Get: (VnSNMP++) Ok!. Receive at 10:00:02 AM.", false);
+    vrqtest::ProcessPendingEvents();
+    EXPECT_EQ(memo.PinnedError(), refused);
+    EXPECT_TRUE(memo.IsErrorLine(1));
+    EXPECT_FALSE(memo.IsErrorLine(0));
+    EXPECT_FALSE(memo.IsErrorLine(2));
+    // The failure is the first line shown.
+    EXPECT_EQ(memo.cursorForPosition(QPoint(2, 2)).block().text(), refused);
+
+    // The user's next key press lets the memo follow its newest line.
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
+    QCoreApplication::sendEvent(&window, &press);
+    EXPECT_TRUE(memo.PinnedError().isEmpty());
+    vrqtest::ProcessPendingEvents();
+    EXPECT_GT(memo.cursorForPosition(QPoint(2, 2)).block().blockNumber(), 1);
 }
 
 }  // namespace

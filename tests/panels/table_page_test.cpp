@@ -279,6 +279,10 @@ TEST_F(TablePageTest, ARefusedEditKeepsTheDialogAndWhatWasTyped)
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_TRUE(boxes.Boxes()[0].text.contains("No Access")) << boxes.Boxes()[0].text.toStdString();
     EXPECT_EQ(CommittedSets(), (std::vector<std::vector<std::string>>{{kTrunk + "2." + key + "=Typed9"}}));
+    if (const QString dir = qEnvironmentVariable("VRQ_RENDER_DIR"); !dir.isEmpty()) {
+        ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return !binding->IsBusy(); }, 5000));
+        host.grab().save(dir + "/table-page-after-refused-edit.png");
+    }
 }
 
 TEST_F(TablePageTest, DeleteAnsweredNoSendsNothing)
