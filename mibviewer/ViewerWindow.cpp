@@ -49,6 +49,10 @@ namespace {
 
 constexpr int kTableWindowWidth = 800;
 constexpr int kTableWindowHeight = 450;
+// Rows a viewer's table walk asks for in one GET-BULK (SNMPv2c and SNMPv3;
+// SNMPv1 walks one GET-NEXT per row). The engine keeps a reply to about 100
+// varbinds, as many as an agent is commonly willing to return.
+constexpr int kBulkRows = 50;
 
 bool IsTable(const VnView::ViewerPage& page) { return page.kind == VnKind::MVT_FMV || page.kind == VnKind::MVT_UMV; }
 
@@ -71,6 +75,7 @@ std::unique_ptr<ViewerBinding> MakeBinding(TConfigForm& form, const VnView::View
     binding->request.scope = settings.scope;
     binding->request.security = settings.security;
     binding->request.timeout = settings.timeout;
+    binding->request.bulkRows = kBulkRows;
     return binding;
 }
 

@@ -210,6 +210,7 @@ int Command(VnPduType type)
     case VnPduType::Get: return SNMP_MSG_GET;
     case VnPduType::GetNext: return SNMP_MSG_GETNEXT;
     case VnPduType::Set: return SNMP_MSG_SET;
+    case VnPduType::GetBulk: return SNMP_MSG_GETBULK;
     }
     return SNMP_MSG_GET;
 }
@@ -539,6 +540,10 @@ struct VnSnmpAdapter::Impl {
                     static_cast<u_char*>(netsnmp_memdup(vp.contextEngineId.data(), vp.contextEngineId.size()));
                 pdu->contextEngineIDLen = vp.contextEngineId.size();
             }
+        }
+        if (vp.type == VnPduType::GetBulk) {
+            pdu->non_repeaters = 0;
+            pdu->max_repetitions = std::max(vp.maxRepetitions, 1);
         }
         for (const VnVarBind& vb : vp.varbinds) {
             if (!AddVariable(pdu, vb, vp.type == VnPduType::Set)) {
@@ -964,10 +969,25 @@ void VnSnmpAdapter::Cancel(uint64_t handle)
     }
 }
 
+uint64_t VnSnmpAdapter::Post(VnSnmpCallback callback, VnSnmpReply reply)
+{
+    Impl& self = *m_impl;
+    const uint64_t handle = self.nextHandle++;
+    self.done.push_back({handle, std::move(callback), std::move(reply)});
+    if (self.sent) self.sent();
+    return handle;
+}
+
 int VnSnmpAdapter::Process(int waitMs, int readableFd)
 {
     Impl& self = *m_impl;
-    if (!self.inLibrary && readableFd >= 0 && readableFd < FD_SETSIZE) {
+    // Posted replies are delivered at once: no wait, and no look at the
+    // library unless a socket is known to be readable (what else arrived is
+    // read by the next tick).
+    const bool onlyQueued = !self.done.empty() && readableFd < 0;
+    if (onlyQueued || self.inLibrary) {
+        // nothing to read now
+    } else if (readableFd >= 0 && readableFd < FD_SETSIZE) {
         // The library receives with MSG_DONTWAIT: should another read have
         // taken the datagram since the notifier saw it (a blocking request
         // waiting inside a completion), this read finds nothing and returns.
@@ -979,7 +999,7 @@ int VnSnmpAdapter::Process(int waitMs, int readableFd)
         snmp_timeout();
         self.inLibrary = false;
         self.AfterLibrary();
-    } else if (!self.inLibrary) {
+    } else {
         int numfds = 0;
         fd_set fds;
         FD_ZERO(&fds);
@@ -1027,7 +1047,9 @@ void VnSnmpAdapter::SetDescriptorsChangedHook(std::function<void()> hook) { m_im
 
 void VnSnmpAdapter::SetSentHook(std::function<void()> hook) { m_impl->sent = std::move(hook); }
 
-int VnSnmpAdapter::Pending() const { return static_cast<int>(m_impl->requests.size()); }
+int VnSnmpAdapter::Pending() const { return static_cast<int>(m_impl->requests.size() + m_impl->done.size()); }
+
+bool VnSnmpAdapter::Queued() const { return !m_impl->done.empty(); }
 
 int VnSnmpAdapter::DueInMs() const
 {

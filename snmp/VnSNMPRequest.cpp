@@ -161,8 +161,93 @@ struct VnSNMPRequest::Sent {
     Asked asked;
     bool isFetch = true;
     bool processReply = true;
+    bool bulk = false;  // a GET-BULK standing for the GET-NEXT in `asked`
     VnSNMPCompletion completion = nullptr;
     void* context = nullptr;
+};
+
+// Stretches of the agent's MIB that a GET-BULK brought during a walk. Each
+// starts after an OID the walk asked for and holds the successors the agent
+// returned for it, in order, up to the end of its view or of the
+// repetitions: a GET-NEXT of any OID inside a stretch has its answer there,
+// the very varbind the agent would return. So the rows of a walk answered
+// from here are those of a walk of one GET-NEXT per row, holes and the end
+// of the view included.
+struct VnSNMPRequest::BulkRuns {
+    struct Run {
+        std::vector<uint32_t> from;   // the OID asked
+        std::vector<VnVarBind> next;  // its successors, increasing
+        bool viewEnded = false;       // nothing follows the last of them
+    };
+    std::string scope;                // agent and context they were read from
+    std::vector<Run> runs;
+    std::string agentAddress;
+    uint16_t agentPort = 0;
+
+    void Clear()
+    {
+        runs.clear();
+        scope.clear();
+    }
+
+    // The agent's answer to a GET-NEXT of q, when a run holds it.
+    bool Next(const std::vector<uint32_t>& q, VnVarBind& out) const
+    {
+        for (const Run& run : runs) {
+            if (q < run.from) continue;
+            auto it = std::upper_bound(run.next.begin(), run.next.end(), q,
+                                       [](const std::vector<uint32_t>& oid, const VnVarBind& vb) { return oid < vb.oid; });
+            if (it != run.next.end()) {
+                out = *it;
+                return true;
+            }
+            if (run.viewEnded) {  // an SNMPv2 agent echoes the OID with endOfMibView
+                out = {q, VnValue::Exception(VnValue::Syntax::EndOfMibView)};
+                return true;
+            }
+        }
+        return false;
+    }
+
+    bool Answer(const std::vector<std::vector<uint32_t>>& asked, VnSnmpReply& reply) const
+    {
+        reply = VnSnmpReply{};
+        reply.varbinds.reserve(asked.size());
+        for (const std::vector<uint32_t>& q : asked) {
+            VnVarBind vb;
+            if (!Next(q, vb)) return false;
+            reply.varbinds.push_back(std::move(vb));
+        }
+        reply.agentAddress = agentAddress;
+        reply.agentPort = agentPort;
+        return true;
+    }
+
+    // Takes a GET-BULK reply (no non-repeaters): repetition r of varbind k
+    // is at r * n + k. The walk has moved on, so earlier runs go.
+    void Add(const std::vector<std::vector<uint32_t>>& asked, const VnSnmpReply& bulk)
+    {
+        runs.clear();
+        agentAddress = bulk.agentAddress;
+        agentPort = bulk.agentPort;
+        const size_t n = asked.size();
+        for (size_t k = 0; k < n; ++k) {
+            Run run;
+            run.from = asked[k];
+            for (size_t i = k; i < bulk.varbinds.size(); i += n) {
+                const VnVarBind& vb = bulk.varbinds[i];
+                if (vb.value.GetSyntax() == VnValue::Syntax::EndOfMibView) {
+                    run.viewEnded = true;
+                    break;
+                }
+                // An agent that does not go forward ends the run: the step
+                // that asks there takes the reply as it came.
+                if (!((run.next.empty() ? run.from : run.next.back().oid) < vb.oid)) break;
+                run.next.push_back(vb);
+            }
+            runs.push_back(std::move(run));
+        }
+    }
 };
 
 VnSNMPRequest::VnSNMPRequest()
@@ -698,7 +783,7 @@ void VnSNMPRequest::ProcessSetReply(const VnSnmpReply& reply, const std::vector<
 // ---- sending ---------------------------------------------------------------------
 
 void VnSNMPRequest::SendPdu(VnPdu& pdu, Asked& asked, bool isFetch, bool processReply, VnSNMPCompletion completion,
-                            void* context, bool async, VnSnmpReply* syncReply)
+                            void* context, bool async, VnSnmpReply* syncReply, bool bulk)
 {
     VnSnmpTarget target = MakeTarget(*this);
     VnSnmpAdapter* adapter = VnSnmpAdapter::Instance();
@@ -738,12 +823,21 @@ void VnSNMPRequest::SendPdu(VnPdu& pdu, Asked& asked, bool isFetch, bool process
     auto sent = std::make_shared<Sent>();
     sent->isFetch = isFetch;
     sent->processReply = processReply;
+    sent->bulk = bulk;
     sent->completion = completion;
     sent->context = context;
     uint64_t handle = 0;
     // The callback may hold `this`: the destructor cancels every handle still
     // pending, after which the adapter never calls it.
-    int r = adapter->Send(target, pdu, [this, sent](const VnSnmpReply& reply) { OnReply(sent, reply); }, handle);
+    int r = adapter->Send(
+        target, pdu,
+        [this, sent](const VnSnmpReply& reply) {
+            if (sent->bulk)
+                OnReply(sent, TakeBulkReply(sent->asked.oids, reply));
+            else
+                OnReply(sent, reply);
+        },
+        handle);
     if (r != 0) Raise(r);
     keepOids();
     sent->asked = std::move(asked);
@@ -805,6 +899,82 @@ void VnSNMPRequest::OnReply(const std::shared_ptr<Sent>& sent, const VnSnmpReply
     if (sent->completion) sent->completion(sent->context, error, varList);
 }
 
+// ---- walks in bulk ------------------------------------------------------------------
+
+bool VnSNMPRequest::WalksInBulk(const VnPdu& pdu) const
+{
+    return bulkRows > 0 && security.version != 0 && varList.IsTable() && pdu.type == VnPduType::GetNext &&
+           !pdu.varbinds.empty();
+}
+
+std::string VnSNMPRequest::BulkScope() const
+{
+    const char sep = '\x1f';
+    return device.address + sep + std::to_string(device.port) + sep + std::to_string(security.version) + sep +
+           security.readCommunity + sep + security.securityName + sep + scope.contextName + sep +
+           scope.contextEngineID;
+}
+
+VnSnmpReply VnSNMPRequest::TakeBulkReply(const std::vector<std::vector<uint32_t>>& asked, VnSnmpReply bulk)
+{
+    // An error stands for the step, as it would for its GET-NEXT.
+    if (bulk.result != 0 || !m_bulk) return bulk;
+    m_bulk->Add(asked, bulk);
+    VnSnmpReply answer;
+    if (m_bulk->Answer(asked, answer)) return answer;
+    // Not even one repetition for every varbind (a truncated reply, or an
+    // agent that went backwards): the first repetition is this step's reply.
+    if (bulk.varbinds.size() > asked.size()) bulk.varbinds.resize(asked.size());
+    return bulk;
+}
+
+void VnSNMPRequest::FetchInBulk(VnPdu& pdu, Asked& asked, bool first, VnSNMPCompletion completion, void* context,
+                                bool async, VnSnmpReply* syncReply)
+{
+    if (!m_bulk) m_bulk = std::make_shared<BulkRuns>();
+    const std::string where = BulkScope();
+    if (first || m_bulk->scope != where) {
+        m_bulk->Clear();
+        m_bulk->scope = where;
+    }
+    std::vector<std::vector<uint32_t>> wanted;
+    wanted.reserve(pdu.varbinds.size());
+    for (const VnVarBind& vb : pdu.varbinds) wanted.push_back(vb.oid);
+    VnSnmpReply answer;
+    if (m_bulk->Answer(wanted, answer)) {
+        asked.oids = std::move(wanted);
+        if (!async) {
+            *syncReply = std::move(answer);
+            return;
+        }
+        VnSnmpAdapter* adapter = VnSnmpAdapter::Instance();
+        if (!adapter) RaiseEngineError(VnErrCreateSession);
+        // Delivered from the pump like a reply that came over the network.
+        auto sent = std::make_shared<Sent>();
+        sent->completion = completion;
+        sent->context = context;
+        sent->asked = std::move(asked);
+        sent->handle =
+            adapter->Post([this, sent](const VnSnmpReply& reply) { OnReply(sent, reply); }, std::move(answer));
+        m_pending.insert(sent->handle);
+        ++outstanding;
+        return;
+    }
+    // About 100 varbinds a reply: as many as the usual agent returns (net-snmp's
+    // caps a GET-BULK reply there), and well inside a UDP datagram.
+    constexpr int kBulkVarbinds = 100;
+    pdu.type = VnPduType::GetBulk;
+    pdu.maxRepetitions =
+        std::clamp(kBulkVarbinds / static_cast<int>(pdu.varbinds.size()), 1, static_cast<int>(bulkRows));
+    if (async) {
+        SendPdu(pdu, asked, true, true, completion, context, true, nullptr, true);
+        return;
+    }
+    VnSnmpReply bulk;
+    SendPdu(pdu, asked, true, true, nullptr, nullptr, false, &bulk);
+    *syncReply = TakeBulkReply(asked.oids, std::move(bulk));
+}
+
 // ---- public operations -------------------------------------------------------------
 
 bool VnSNMPRequest::Fetch(bool first)
@@ -813,7 +983,10 @@ bool VnSNMPRequest::Fetch(bool first)
     Asked asked;
     VnPdu pdu = BuildPdu(first ? PduMode::FIRST : PduMode::NEXT, asked, false);
     VnSnmpReply reply;
-    SendPdu(pdu, asked, true, true, nullptr, nullptr, false, &reply);
+    if (WalksInBulk(pdu))
+        FetchInBulk(pdu, asked, first, nullptr, nullptr, false, &reply);
+    else
+        SendPdu(pdu, asked, true, true, nullptr, nullptr, false, &reply);
     const int code = MapError(reply.result).code;
     const bool table = varList.IsTable();
     if (code != 0 && !(code == -102 && table)) Raise(reply.result);
@@ -826,7 +999,10 @@ bool VnSNMPRequest::FetchAsync(VnSNMPCompletion completion, void* context, bool 
     if (!m_enabled) return false;
     Asked asked;
     VnPdu pdu = BuildPdu(first ? PduMode::FIRST : PduMode::NEXT, asked, false);
-    SendPdu(pdu, asked, true, true, completion, context, true, nullptr);
+    if (WalksInBulk(pdu))
+        FetchInBulk(pdu, asked, first, completion, context, true, nullptr);
+    else
+        SendPdu(pdu, asked, true, true, completion, context, true, nullptr);
     return true;
 }
 
@@ -846,6 +1022,7 @@ bool VnSNMPRequest::RunSet(bool async, VnSNMPCompletion completion, void* contex
                            const std::string& indexList, const std::vector<std::string>* valueSource)
 {
     if (!m_enabled) return false;
+    if (m_bulk) m_bulk->Clear();  // what a walk read ahead may change now
     const VnSNMPVarList saved(varList);
     Asked asked;
     VnPdu pdu;

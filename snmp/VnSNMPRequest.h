@@ -93,6 +93,11 @@ public:
     VnSNMPVarList varList;
     std::string rowFilter;
     int32_t outstanding = 0;
+    // Rows a table walk asks for in one GET-BULK when the session is SNMPv2c
+    // or SNMPv3 (0: one GET-NEXT per row, as the module's own windows walk).
+    // Each step still delivers one row, the same row a GET-NEXT would have
+    // brought: the steps after a GET-BULK are answered from its reply.
+    int32_t bulkRows = 0;
 
     // How long the destructor waits for outstanding replies.
     static constexpr int kDestroyWaitMs = 6000;
@@ -106,6 +111,7 @@ private:
     struct Sent;
     struct Asked;
     struct Column;
+    struct BulkRuns;
     struct Outcome {
         bool row = false;    // a table row was delivered
         bool ended = false;  // the walk has ended (or the list is not a table)
@@ -127,13 +133,21 @@ private:
     Outcome EndWalk(const std::vector<int>& entries);
     void ProcessSetReply(const VnSnmpReply& reply, const std::vector<int>& entries);
     void SendPdu(VnPdu& pdu, Asked& asked, bool isFetch, bool processReply, VnSNMPCompletion completion,
-                 void* context, bool async, VnSnmpReply* syncReply);
+                 void* context, bool async, VnSnmpReply* syncReply, bool bulk = false);
     void OnReply(const std::shared_ptr<Sent>& sent, const VnSnmpReply& reply);
+    // A walk step with bulkRows: answered from what earlier GET-BULKs of the
+    // walk brought, or by a new GET-BULK (its reply kept for the next steps).
+    bool WalksInBulk(const VnPdu& pdu) const;
+    std::string BulkScope() const;
+    void FetchInBulk(VnPdu& pdu, Asked& asked, bool first, VnSNMPCompletion completion, void* context, bool async,
+                     VnSnmpReply* syncReply);
+    VnSnmpReply TakeBulkReply(const std::vector<std::vector<uint32_t>>& asked, VnSnmpReply bulk);
     bool RunSet(bool async, VnSNMPCompletion completion, void* context, bool processReply,
                 const std::string& indexList, const std::vector<std::string>* valueSource);
     [[noreturn]] static void Raise(int result);
 
     mutable std::vector<Column> m_columns;  // by entry index
+    std::shared_ptr<BulkRuns> m_bulk;       // what this walk's GET-BULKs brought
     std::set<uint64_t> m_pending;  // adapter handles of the asynchronous requests in flight
     std::shared_ptr<bool> m_alive; // false once destroyed (seen by a completion that destroyed us)
     int m_completing = 0;          // completions running right now

@@ -83,7 +83,7 @@ struct VnSnmpTarget {
     int retries = 1;
 };
 
-enum class VnPduType { Get, GetNext, Set };
+enum class VnPduType { Get, GetNext, Set, GetBulk };
 
 struct VnVarBind {
     std::vector<uint32_t> oid;
@@ -96,6 +96,7 @@ struct VnPdu {
     int securityLevel = 1;     // 1 noAuthNoPriv, 2 authNoPriv, 3 authPriv
     std::string contextName;
     std::string contextEngineId;  // octets; empty: the agent's engine ID
+    int maxRepetitions = 0;       // GET-BULK (no non-repeaters): successors asked per varbind
     std::vector<VnVarBind> varbinds;
 };
 
@@ -136,6 +137,12 @@ public:
     // Forgets a request: its callback will never run, whatever arrives later.
     void Cancel(uint64_t handle);
 
+    // Queues a reply that needs no network request (one a walk already
+    // holds): its callback runs from the next Process(), like any other, and
+    // it counts as pending until then. Returns its handle, which Cancel
+    // accepts.
+    uint64_t Post(VnSnmpCallback callback, VnSnmpReply reply);
+
     // Reads whatever has arrived, fires due time-outs, then runs the queued
     // callbacks. Waits at most waitMs for something to arrive first (0: no
     // wait). A readableFd (one of Descriptors(), known to be readable) is
@@ -151,8 +158,11 @@ public:
     // Called after a request has been handed over (Send returned 0).
     void SetSentHook(std::function<void()> hook);
 
-    // Number of requests handed over and not yet delivered or cancelled.
+    // Number of requests handed over (or replies posted) and not yet
+    // delivered or cancelled.
     int Pending() const;
+    // Replies wait to be delivered (posted, or received and not yet run).
+    bool Queued() const;
     // Milliseconds until the library's next timer (a request's retry or
     // time-out, or an alarm of its own) is due; 0 when completions wait to
     // be delivered; -1 when nothing is due at all.

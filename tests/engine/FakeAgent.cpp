@@ -149,8 +149,8 @@ void FakeAgent::OnReadable()
         Reader pdu = top.Next(tag);
         request.pduType = tag;
         int64_t requestId = ReadInteger(pdu.Next(tag));
-        pdu.Next(tag);  // error status
-        pdu.Next(tag);  // error index
+        request.nonRepeaters = static_cast<int>(ReadInteger(pdu.Next(tag)));    // error status
+        request.maxRepetitions = static_cast<int>(ReadInteger(pdu.Next(tag)));  // error index
         Reader list = pdu.Next(tag);
         while (!list.AtEnd()) {
             Reader vb = list.Next(tag);

@@ -13,7 +13,9 @@
 
 struct FakeRequest {
     int version = 0;  // 0 SNMPv1, 1 SNMPv2c
-    int pduType = 0;  // 0xA0 GET, 0xA1 GET-NEXT, 0xA3 SET
+    int pduType = 0;  // 0xA0 GET, 0xA1 GET-NEXT, 0xA3 SET, 0xA5 GET-BULK
+    int nonRepeaters = 0;    // GET-BULK: the error-status field
+    int maxRepetitions = 0;  // GET-BULK: the error-index field
     std::vector<std::vector<uint32_t>> oids;
 };
 

@@ -21,7 +21,9 @@ const char* const kBase = "1.3.6.1.4.1.32473.99.20";
 
 Arcs Parse(const std::string& text) { return ParseSubids(text); }
 
-// A v2c agent serving a sorted map of integer objects with GET-NEXT (and GET).
+// A v2c agent serving a sorted map of integer objects with GET-NEXT (and GET,
+// and GET-BULK without non-repeaters, its reply kept to at most `bulkCap`
+// varbinds, the last repetition cut short when it does not fit).
 class MapAgent {
 public:
     explicit MapAgent(std::map<Arcs, int32_t> objects)
@@ -31,14 +33,33 @@ public:
     }
     uint16_t Port() const { return m_agent.Port(); }
     bool Running() const { return m_agent.Running(); }
-    // The OIDs of every request received, in order.
+    // The OIDs of every request received, in order, and its PDU type.
     const std::vector<std::vector<Arcs>>& Asked() const { return m_asked; }
+    const std::vector<int>& Types() const { return m_types; }
+    size_t bulkCap = 100;
 
 private:
     FakeResponse Answer(const FakeRequest& r)
     {
         m_asked.push_back(r.oids);
+        m_types.push_back(r.pduType);
         FakeResponse response;
+        if (r.pduType == 0xA5) {
+            std::vector<Arcs> at = r.oids;
+            for (int rep = 0; rep < r.maxRepetitions; ++rep) {
+                for (Arcs& oid : at) {
+                    if (response.varbinds.size() >= bulkCap) return response;
+                    auto it = m_objects.upper_bound(oid);
+                    if (it == m_objects.end()) {
+                        response.varbinds.push_back({oid, 0, true});
+                    } else {
+                        response.varbinds.push_back({it->first, it->second, false});
+                        oid = it->first;
+                    }
+                }
+            }
+            return response;
+        }
         for (const Arcs& oid : r.oids) {
             auto it = r.pduType == 0xA1 ? m_objects.upper_bound(oid) : m_objects.find(oid);
             if (it == m_objects.end())
@@ -51,6 +72,7 @@ private:
 
     std::map<Arcs, int32_t> m_objects;
     std::vector<std::vector<Arcs>> m_asked;
+    std::vector<int> m_types;
     FakeAgent m_agent;
 };
 
@@ -260,18 +282,139 @@ INSTANTIATE_TEST_SUITE_P(
         WalkCase{"last_table_runs_into_the_next_object", {{Col(4, 2), R}}, 0, "", 8}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// A walk with GET-BULK delivers, step by step, exactly what a walk of one
+// GET-NEXT per row delivers: the same rows, holes, early ends of columns,
+// "(NOTDONE)" texts and instance OIDs, up to the end of the agent's MIB view
+// (its last objects are the walked table's) and with replies cut short.
+TEST_P(WalkComparison, BulkWalkGivesTheStepsOfAGetNextWalk)
+{
+    const WalkCase& c = GetParam();
+    struct Bulk {
+        const char* name;
+        int rows;
+        size_t cap;  // varbinds the agent puts into a reply
+    };
+    const Bulk bulks[] = {{"1 row", 1, 100}, {"2 rows", 2, 100}, {"3 rows", 3, 100},
+                          {"50 rows", 50, 100}, {"50 rows, replies of 5", 50, 5}};
+    for (bool viewEnds : {false, true}) {
+        SCOPED_TRACE(viewEnds ? "the MIB view ends after the tables" : "an object after the tables");
+        std::map<Arcs, int32_t> objects = Objects();
+        if (viewEnds) objects.erase(Parse("1.3.6.1.4.1.32473.99.21.0"));
+        MapAgent agent(objects);
+        ASSERT_TRUE(agent.Running());
+        for (bool async : {false, true}) {
+            SCOPED_TRACE(async ? "async" : "blocking");
+            std::vector<std::string> keep;
+            VnSNMPRequest getNext;
+            Configure(getNext, agent.Port());
+            getNext.varList.Assign(MakeTable(c.columns, c.keyCount, keep));
+            getNext.varList.instanceSuffix = c.suffix;
+            const std::vector<Step> expected = Trace(getNext, async);
+            ASSERT_EQ(expected.size(), c.rows + 1);
+            for (const Bulk& b : bulks) {
+                SCOPED_TRACE(b.name);
+                agent.bulkCap = b.cap;
+                std::vector<std::string> keepBulk;
+                VnSNMPRequest bulk;
+                Configure(bulk, agent.Port());
+                bulk.bulkRows = b.rows;
+                bulk.varList.Assign(MakeTable(c.columns, c.keyCount, keepBulk));
+                bulk.varList.instanceSuffix = c.suffix;
+                const size_t before = agent.Types().size();
+                EXPECT_EQ(Trace(bulk, async), expected);
+                const std::vector<int> types(agent.Types().begin() + static_cast<long>(before), agent.Types().end());
+                for (int type : types) EXPECT_EQ(type, 0xA5);
+                // Several rows to a request once a reply holds several.
+                if (b.rows >= 3 && b.cap >= 100 && c.rows >= 3) {
+                    EXPECT_LT(types.size(), expected.size() - 1);
+                }
+                // A reply that holds the whole walk (the end of the view too)
+                // leaves nothing to ask again.
+                if (b.rows == 50 && b.cap >= 100) {
+                    EXPECT_EQ(types.size(), 1u);
+                }
+                // Walked again, from the start.
+                EXPECT_EQ(Trace(bulk, async), expected);
+            }
+        }
+    }
+}
+
+TEST(WalkComparison, BulkWalksOnlyOverSnmpV2cAndV3Tables)
+{
+    MapAgent agent(Objects());
+    ASSERT_TRUE(agent.Running());
+    struct Case {
+        const char* name;
+        uint8_t version;
+        int bulkRows;
+        uint8_t kind;
+        int type;  // of every request
+    };
+    const Case cases[] = {
+        {"SNMPv2c table in bulk", 1, 10, VnKind::MVT_UMV, 0xA5},
+        {"SNMPv1 keeps GET-NEXT", 0, 10, VnKind::MVT_UMV, 0xA1},
+        {"no bulk rows: GET-NEXT", 1, 0, VnKind::MVT_UMV, 0xA1},
+        {"one instance read with GET-NEXT", 1, 10, VnKind::MVT_SV, 0xA1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> keep;
+        VnSNMPRequest req;
+        Configure(req, agent.Port());
+        req.security.version = c.version;
+        req.bulkRows = c.bulkRows;
+        req.useGetNext = true;
+        VnSNMPVarList list = MakeTable({{Col(1, 2), R}, {Col(1, 3), R}}, 0, keep);
+        list.kind = c.kind;
+        req.varList.Assign(list);
+        const size_t before = agent.Types().size();
+        req.Fetch(true);
+        if (list.IsTable()) req.Fetch(false);
+        const std::vector<int> types(agent.Types().begin() + static_cast<long>(before), agent.Types().end());
+        ASSERT_FALSE(types.empty());
+        for (int type : types) EXPECT_EQ(type, c.type);
+        EXPECT_EQ(req.varList.Entry(0).value, list.IsTable() ? "202" : "201");
+    }
+}
+
+TEST(WalkComparison, ASetBetweenTwoStepsIsSeenByTheNextStep)
+{
+    // The steps of a walk in bulk are answered from what the last GET-BULK
+    // brought; a SET of the same request starts reading afresh.
+    std::map<Arcs, int32_t> objects = Objects();
+    MapAgent agent(objects);
+    ASSERT_TRUE(agent.Running());
+    std::vector<std::string> keep;
+    VnSNMPRequest req;
+    Configure(req, agent.Port());
+    req.bulkRows = 50;
+    req.varList.Assign(MakeTable({{Col(1, 1), K}, {Col(1, 2), R}}, 1, keep));
+    ASSERT_TRUE(req.Fetch(true));
+    ASSERT_TRUE(req.Fetch(false));
+    const size_t requests = agent.Types().size();
+    req.SetValues(false, "1");  // the fake agent answers a SET like a GET
+    ASSERT_TRUE(req.Fetch(false));
+    EXPECT_EQ(req.varList.Entry(1).value, "203");
+    EXPECT_EQ(agent.Types().size(), requests + 2);  // the SET, then a new GET-BULK
+    EXPECT_EQ(agent.Types().back(), 0xA5);
+}
+
 TEST(WalkComparison, AnInstanceSetByTheCallerIsWhereTheWalkGoesOn)
 {
     MapAgent agent(Objects());
     ASSERT_TRUE(agent.Running());
     const std::vector<Column> columns{{Col(1, 1), K}, {Col(1, 2), R}, {Col(1, 3), R}};
+    for (int bulkRows : {0, 2})
     for (bool subclass : {false, true}) {
         SCOPED_TRACE(subclass ? "texts" : "arcs");
+        SCOPED_TRACE(bulkRows);
         std::vector<std::string> keep;
         TextRequest textRequest;
         VnSNMPRequest plainRequest;
         VnSNMPRequest& req = subclass ? textRequest : plainRequest;
         Configure(req, agent.Port());
+        req.bulkRows = bulkRows;  // two rows a GET-BULK: the skip leaves what it read
         req.varList.Assign(MakeTable(columns, 1, keep));
         ASSERT_TRUE(req.Fetch(true));
         EXPECT_EQ(req.varList.Entry(1).value, "201");
@@ -283,6 +426,13 @@ TEST(WalkComparison, AnInstanceSetByTheCallerIsWhereTheWalkGoesOn)
         EXPECT_EQ(req.varList.Entry(1).value, "204");
         EXPECT_EQ(req.varList.Entry(2).value, "304");
         EXPECT_EQ(req.varList.Entry(2).instanceOid, Col(1, 3) + ".4");
+        // Back again: row 2 follows row 1, before anything the walk read
+        // after skipping.
+        req.varList.Entry(1).instanceOid = Col(1, 2) + ".1";
+        req.varList.Entry(2).instanceOid = Col(1, 3) + ".1";
+        ASSERT_TRUE(req.Fetch(false));
+        EXPECT_EQ(req.varList.Entry(1).value, "202");
+        EXPECT_EQ(req.varList.Entry(2).value, "302");
         // An instance text that is not plain is sent as it reads.
         req.varList.Entry(1).instanceOid = Col(1, 2) + ".04";
         req.varList.Entry(2).instanceOid = Col(1, 3) + ".04";
