@@ -575,7 +575,9 @@ QString VnStatusBar::SimpleText() const
 
 VnShape::VnShape(int kind, QWidget* parent) : QWidget(parent), m_kind(kind)
 {
-    setAttribute(Qt::WA_OpaquePaintEvent, false);
+    // A rectangle covers every pixel of the shape: a repaint of the shape
+    // alone (an LED changing colour) need not repaint what lies beneath it.
+    setAttribute(Qt::WA_OpaquePaintEvent, kind == 0);
 }
 
 void VnShape::SetColour(const QColor& colour)
@@ -588,11 +590,13 @@ void VnShape::SetColour(const QColor& colour)
 void VnShape::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    if (m_kind != 1) {
+        // Outline and fill in one colour cover the whole rectangle: a fill
+        // gives the same pixels without stroking the outline.
+        painter.fillRect(rect(), m_colour);
+        return;
+    }
     painter.setPen(m_colour);
     painter.setBrush(m_colour);
-    const QRect r = rect().adjusted(0, 0, -1, -1);
-    if (m_kind == 1)
-        painter.drawEllipse(r);
-    else
-        painter.drawRect(r);
+    painter.drawEllipse(rect().adjusted(0, 0, -1, -1));
 }

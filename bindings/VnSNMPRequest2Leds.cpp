@@ -62,8 +62,10 @@ void VnSNMPRequest2Leds::DropTimer(QPointer<QTimer>& timer, bool firing)
 void VnSNMPRequest2Leds::Paint(const LedBinding& led, int32_t colour)
 {
     if (!led.shape) return;
-    led.shape->SetColour(LedQColor(colour));  // repaints through update() only
-    led.shape->show();
+    led.shape->SetColour(LedQColor(colour));  // repaints through update(), and only a changed colour
+    // show() is not free even for a shown widget (it asks the platform for
+    // the default window state first), and a blink tick paints every LED.
+    if (led.shape->isHidden()) led.shape->show();
 }
 
 void VnSNMPRequest2Leds::AddLed(int32_t varIndex, int32_t byteIndex, const VnSNMPLedColorMapList* colourMap,

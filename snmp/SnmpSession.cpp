@@ -281,7 +281,9 @@ void SnmpEventProcessor::Reschedule()
     if (!m_running || m_inTick) return;
     VnSnmpAdapter* a = VnSnmpAdapter::Instance();
     int interval = -1;
-    if (a && a->Pending() > 0) {
+    if (a && a->Queued()) {
+        interval = 0;  // replies wait to be delivered: as soon as the event loop turns
+    } else if (a && a->Pending() > 0) {
         interval = kIntervalMs;
     } else if (a) {
         // Nothing in flight: only a timer of the library's own is waited
@@ -355,6 +357,7 @@ bool WaitWhileProcessing(const std::function<bool()>& done, int timeoutMs)
     } leave;
     QElapsedTimer clock;
     clock.start();
+    bool heldBack = false;  // Qt's events were processed without user input
     while (!done()) {
         qint64 left = timeoutMs - clock.elapsed();
         if (left <= 0) break;
@@ -367,12 +370,19 @@ bool WaitWhileProcessing(const std::function<bool()>& done, int timeoutMs)
         // whose request is waiting further down the stack.
         a->Process(static_cast<int>(std::min<qint64>(left, 10)));
         if (done()) break;
-        if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+        if (QCoreApplication::instance()) {
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+            heldBack = true;
+        }
     }
     // Input held back during the wait is still queued, but an event
     // dispatcher may only look at that queue when it is woken (the GLib one
     // does): wake it, or the held-back click would wait for the next,
-    // unrelated event.
-    if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) dispatcher->wakeUp();
+    // unrelated event. A reply that came at once held nothing back.
+    if (heldBack)
+        if (QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance()) dispatcher->wakeUp();
+    // The request the caller waited for is done: the pump need not tick for
+    // it any more.
+    SnmpEventProcessor::Global().Reschedule();
     return done();
 }

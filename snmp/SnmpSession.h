@@ -73,6 +73,11 @@ public:
     // Number of ticks run so far (for measurements).
     uint64_t Ticks() const { return m_ticks; }
 
+    // Arms the timer while something is outstanding or due, and stops it
+    // otherwise (a blocking request that took its own reply leaves nothing
+    // for the next tick). Not during a tick: the tick's end does it.
+    void Reschedule();
+
     // The one instance, created on first use.
     static SnmpEventProcessor& Global();
 
@@ -80,9 +85,6 @@ private:
     // readableFd: the session socket whose notifier started the tick (-1:
     // the timer); it is read without asking select() first.
     void Tick(int readableFd = -1);
-    // Arms the timer while something is outstanding or due, and stops it
-    // otherwise. Not during a tick: the tick's end does it.
-    void Reschedule();
     // Inside a tick: a trigger fired from a nested event loop; the timer and
     // the notifiers sleep until the tick has ended.
     void Suspend();

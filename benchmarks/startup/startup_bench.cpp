@@ -22,15 +22,15 @@
 //     should match the child's "constructed" column, which tells that the
 //     child stands for the executable.
 // (b) Idle CPU. The real executable with its window open (the front panel
-//     polls the LED string every 3 s and runs its 60 ms blink timer), left to
-//     settle and then measured from outside over the idle period: the CPU
-//     time of all its threads (/proc/PID/task/*/schedstat, nanoseconds)
-//     against the wall time, in % of one core. Then the same inside the child,
-//     with getrusage and a count of what woke the event loop (timers by
-//     interval, socket notifications, paints by widget class): as it is, with
-//     the 60 ms blink timer stopped, and with the SNMP event pump's 20 ms
-//     timer stopped as well (the LED poll is a blocking request and waits for
-//     its reply by itself), to tell what each of them costs.
+//     polls the LED string every 3 s; its 60 ms blink timer runs while an LED
+//     blinks; the SNMP event pump's 20 ms timer runs while a request is
+//     outstanding), left to settle and then measured from outside over the
+//     idle period: the CPU time of all its threads (/proc/PID/task/*/schedstat,
+//     nanoseconds) against the wall time, in % of one core, and its resident
+//     size (VmRSS). Then the same inside the child, with getrusage and a count
+//     of what woke the event loop (timers by interval, socket notifications,
+//     paints by widget class): as it is, and with the 3 s LED poll stopped
+//     (then nothing at all is left to do), to tell what the poll costs.
 
 #include "Mainunit.h"
 #include "SnmpSession.h"
@@ -158,8 +158,8 @@ void Idle(int ms)
 }
 
 // --start PORT: stamps each start-up step and ends once the window is painted.
-// --idle PORT SECONDS [--stop-blink | --stop-blink-pump]: then stays idle and
-// reports its CPU use, with the 60 ms timers (and the SNMP pump) stopped or not.
+// --idle PORT SECONDS [--stop-poll]: then stays idle and reports its CPU use,
+// with the 3 s LED poll timer stopped or not.
 int ChildMain(int argc, char* argv[])
 {
     const int64_t mainNs = NowNs();
@@ -167,8 +167,7 @@ int ChildMain(int argc, char* argv[])
     const int port = std::atoi(argv[2]);
     const double idleSeconds = mode == "--idle" && argc > 3 ? std::atof(argv[3]) : 0;
     const std::string stop = argc > 4 ? argv[4] : "";
-    const bool stopBlink = stop == "--stop-blink" || stop == "--stop-blink-pump";
-    const bool stopPump = stop == "--stop-blink-pump";
+    const bool stopPoll = stop == "--stop-poll";
 
     QApplication app(argc, argv);
     const int64_t appNs = NowNs();
@@ -208,17 +207,15 @@ int ChildMain(int argc, char* argv[])
 
         if (idleSeconds > 0) {
             int stopped = 0;
-            if (stopBlink)
+            if (stopPoll)
                 for (QTimer* timer : form.findChildren<QTimer*>())
-                    if (timer->interval() == 60 && timer->isActive()) {
+                    if (timer->interval() == 3000 && timer->isActive()) {
                         timer->stop();
                         ++stopped;
                     }
-            // The pump delivers asynchronous replies; the LED poll's blocking
-            // request waits for its reply by itself.
-            if (stopPump) SnmpEventProcessor::Global().Stop();
             Idle(2000);  // settle: the first polls and blinks after showing
             watcher.counting = true;
+            const uint64_t ticks0 = SnmpEventProcessor::Global().Ticks();
             const double cpu0 = CpuSeconds();
             const int64_t wall0 = NowNs();
             Idle(static_cast<int>(idleSeconds * 1000));
@@ -226,11 +223,10 @@ int ChildMain(int argc, char* argv[])
             const double cpu = CpuSeconds() - cpu0;
             watcher.counting = false;
             std::printf("  %s: %.3f %% of one core (%.3f s CPU in %.1f s)\n",
-                        stopPump    ? "60 ms blink timer and 20 ms SNMP pump stopped"
-                        : stopBlink ? "60 ms blink timer stopped"
-                                    : "as it is",
-                        100.0 * cpu / wall, cpu, wall);
-            if (stopBlink) std::printf("    (%d timer(s) of 60 ms stopped)\n", stopped);
+                        stopPoll ? "3 s LED poll stopped" : "as it is", 100.0 * cpu / wall, cpu, wall);
+            if (stopPoll) std::printf("    (%d timer(s) of 3000 ms stopped)\n", stopped);
+            std::printf("    SNMP pump ticks: %llu\n",
+                        static_cast<unsigned long long>(SnmpEventProcessor::Global().Ticks() - ticks0));
             std::printf("    status line at the end: \"%s\"\n", form.StatusText().toStdString().c_str());
             std::string timers, painted;
             for (const auto& [interval, ticks] : watcher.timerTicks)
@@ -366,6 +362,17 @@ double ProcessCpuSeconds(pid_t pid)
     return total;
 }
 
+// A line of /proc/PID/status in kB ("VmRSS"), -1 when missing.
+long StatusKb(pid_t pid, const char* key)
+{
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    const std::string prefix = std::string(key) + ":";
+    while (std::getline(in, line))
+        if (line.compare(0, prefix.size(), prefix) == 0) return std::atol(line.c_str() + prefix.size());
+    return -1;
+}
+
 // The same from /proc/PID/stat (user + system, clock ticks), as a check.
 double ProcessStatSeconds(pid_t pid)
 {
@@ -487,7 +494,7 @@ int ParentMain(int runs, double idleSeconds)
     std::printf("    %-46s %s\n", "process ended", titleExit.Text().c_str());
 
     // ---- (b) idle CPU ----
-    std::printf("\n(b) idle CPU with the window open, %.0f s after 5 s to settle; target: under 1 %% of one core\n",
+    std::printf("\n(b) idle CPU with the window open, %.0f s after 5 s to settle; target: at most 0.1 %% of one core\n",
                 idleSeconds);
     {
         vrqtest::TempDir dir;
@@ -506,13 +513,15 @@ int ParentMain(int runs, double idleSeconds)
             const double percent = 100.0 * cpu / wall;
             std::printf("  the real executable, measured from outside: %.3f %% of one core (%.3f s CPU in %.1f s; "
                         "/proc/PID/stat: %.2f s) -> %s\n",
-                        percent, cpu, wall, stat, percent < 1.0 ? "under 1 %" : "NOT under 1 %");
+                        percent, cpu, wall, stat, percent <= 0.1 ? "at most 0.1 %" : "ABOVE 0.1 %");
+            std::printf("  its resident size (VmRSS) with the main window open: %.1f MB (peak VmHWM %.1f MB)\n",
+                        StatusKb(c.pid, "VmRSS") / 1024.0, StatusKb(c.pid, "VmHWM") / 1024.0);
             kill(c.pid, SIGTERM);
             waitpid(c.pid, &status, 0);
         }
     }
     std::printf("  the main window in the benchmark's child, from inside (after 2 s to settle):\n");
-    for (const char* stop : {"", "--stop-blink", "--stop-blink-pump"}) {
+    for (const char* stop : {"", "--stop-poll"}) {
         vrqtest::TempDir dir;
         std::vector<std::string> args = {self, "--idle", std::to_string(port), std::to_string(idleSeconds)};
         if (*stop) args.push_back(stop);
