@@ -187,6 +187,7 @@ SnmpEventProcessor::SnmpEventProcessor()
 
 SnmpEventProcessor::~SnmpEventProcessor()
 {
+    m_running = false;  // a late Reschedule (a request destroyed at exit) finds it stopped
     m_timer.stop();
     m_notifiers.clear();
 }
