@@ -577,7 +577,7 @@ VnShape::VnShape(int kind, QWidget* parent) : QWidget(parent), m_kind(kind)
 {
     // A rectangle covers every pixel of the shape: a repaint of the shape
     // alone (an LED changing colour) need not repaint what lies beneath it.
-    setAttribute(Qt::WA_OpaquePaintEvent, kind == 0);
+    setAttribute(Qt::WA_OpaquePaintEvent, kind != 1);
 }
 
 void VnShape::SetColour(const QColor& colour)

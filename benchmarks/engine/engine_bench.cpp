@@ -329,7 +329,8 @@ int main(int argc, char** argv)
 
     std::printf("\nratio (a) / snmptable -CB                         %8.2f   (target <= 0.95)\n", aMs / snmptableMs);
     std::printf("client CPU per row of (a)                         %8.1f us (target <= 30)\n", aCpuUs);
-    std::printf("ratio (b) / (a)                                   %8.2f   (target <= 1.2)\n\n", bMs / aMs);
+    std::printf("ratio (b) / (a)                                   %8.2f   (target <= 1.1)\n", bMs / aMs);
+    std::printf("ratio (b) / snmptable -CB                         %8.2f   (target <= 0.9)\n\n", bMs / snmptableMs);
 
     // ---- blocking GET latency ----
     struct LatencyCase {
