@@ -63,7 +63,12 @@ RateTracker::Rates RateTracker::AddRow(const QString& key, const QStringList& ce
     Rates rates(m_columns.size());
     const auto before = m_previous.constFind(key);
     if (!m_agentRestarted && before != m_previous.constEnd()) {
-        const double seconds = static_cast<double>(timeMs - before->timeMs) / 1000.0;
+        // Readings further apart than an int64_t holds are not of one clock:
+        // the difference would overflow (and a wrapped one could even look
+        // like time going forward), so they give no rate.
+        int64_t elapsedMs = 0;
+        if (__builtin_sub_overflow(timeMs, before->timeMs, &elapsedMs)) elapsedMs = 0;
+        const double seconds = static_cast<double>(elapsedMs) / 1000.0;
         bool restarted = false;
         for (size_t i = 0; i < m_columns.size(); ++i) {
             const auto& was = before->values[i];

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -163,6 +164,14 @@ TEST(RateTracker, WalkAfterWalk)
               {{}, 1000, {{"1", "5", "20"}, {"2", "2", "3"}}, {{none, 10}, {1, none}}}});
     RunWalks("the same time gives none",
              {{{}, 500, {{"1", "1", "1"}}, {{none, none}}}, {{}, 500, {{"1", "2", "2"}}, {{none, none}}}});
+    constexpr int64_t kMax = std::numeric_limits<int64_t>::max();
+    constexpr int64_t kMin = std::numeric_limits<int64_t>::min();
+    RunWalks("clock readings whose difference wraps to one second give none",
+             {{{}, kMax, {{"1", "1", "1"}}, {{none, none}}}, {{}, kMin + 999, {{"1", "2", "2"}}, {{none, none}}}});
+    RunWalks("clock readings whose difference overflows forward give none",
+             {{{}, kMin, {{"1", "1", "1"}}, {{none, none}}}, {{}, kMax, {{"1", "2", "2"}}, {{none, none}}}});
+    RunWalks("the widest difference that fits still gives a rate",
+             {{{}, -1000, {{"1", "0", "0"}}, {{none, none}}}, {{}, kMax - 1000, {{"1", "0", "0"}}, {{0, 0}}}});
     RunWalks("a short row has no counter there",
              {{{}, 0, {{"1", "1"}}, {{none, none}}}, {{}, 1000, {{"1", "3"}}, {{2, none}}}});
 }
