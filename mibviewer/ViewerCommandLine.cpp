@@ -132,7 +132,11 @@ ViewerArguments ParseViewerArguments(const std::vector<std::string>& args, const
 
     // The session the module started the viewer with: the defaults that the
     // command line's own switches then override.
-    for (const auto& [name, value] : environment) {
+    for (const auto& variable : environment) {
+        // Named apart rather than bound: clang before 16 cannot capture a
+        // structured binding in the lambda below.
+        const std::string& name = variable.first;
+        const std::string& value = variable.second;
         const auto known = std::find_if(std::begin(kSessionEnvironment), std::end(kSessionEnvironment),
                                         [&name](const SessionEnvironmentVariable& v) { return name == v.name; });
         if (known == std::end(kSessionEnvironment)) continue;

@@ -157,6 +157,23 @@ VnValue FromVariable(const netsnmp_variable_list* v)
     }
 }
 
+// A received message as the caller sees it: a report's result, or the
+// agent's error status and index with the varbinds converted.
+void ReadReply(netsnmp_pdu* pdu, VnSnmpReply& reply)
+{
+    if (pdu && pdu->command == SNMP_MSG_REPORT) {
+        reply.result = TranslateLibError(snmpv3_get_report_type(pdu));
+    } else if (pdu) {
+        reply.result = static_cast<int>(pdu->errstat);
+        reply.errorIndex = static_cast<int>(pdu->errindex);
+        for (netsnmp_variable_list* v = pdu->variables; v; v = v->next_variable) {
+            reply.varbinds.push_back({std::vector<uint32_t>(v->name, v->name + v->name_length), FromVariable(v)});
+        }
+    } else {
+        reply.result = VnSnmpResult::ClassError;
+    }
+}
+
 bool AddVariable(netsnmp_pdu* pdu, const VnVarBind& vb, bool withValue)
 {
     std::vector<oid> name(vb.oid.begin(), vb.oid.end());
@@ -694,18 +711,7 @@ int VnSnmpAdapter::Impl::RequestCallback(int op, netsnmp_session* session, int, 
     VnSnmpReply reply;
     switch (op) {
     case NETSNMP_CALLBACK_OP_RECEIVED_MESSAGE:
-        if (pdu && pdu->command == SNMP_MSG_REPORT) {
-            reply.result = TranslateLibError(snmpv3_get_report_type(pdu));
-        } else if (pdu) {
-            reply.result = static_cast<int>(pdu->errstat);
-            reply.errorIndex = static_cast<int>(pdu->errindex);
-            for (netsnmp_variable_list* v = pdu->variables; v; v = v->next_variable) {
-                reply.varbinds.push_back(
-                    {std::vector<uint32_t>(v->name, v->name + v->name_length), FromVariable(v)});
-            }
-        } else {
-            reply.result = VnSnmpResult::ClassError;
-        }
+        ReadReply(pdu, reply);
         break;
     case NETSNMP_CALLBACK_OP_TIMED_OUT:
         reply.result = VnSnmpResult::Timeout;
@@ -1063,4 +1069,27 @@ int VnSnmpAdapter::DueInMs() const
     if (block) return -1;
     const long long ms = (static_cast<long long>(tv.tv_sec) * 1000000 + tv.tv_usec + 999) / 1000;
     return static_cast<int>(std::min<long long>(ms, 24LL * 3600 * 1000));
+}
+
+bool VnDecodeCommunityMessage(const uint8_t* data, size_t size, VnSnmpReply& reply)
+{
+    if (!InitLibrary()) return false;
+    // The library parses in place and wants a writable buffer.
+    std::vector<u_char> bytes(data, data + size);
+    size_t length = bytes.size();
+    u_char community[256];
+    size_t communityLength = sizeof community;
+    long version = 0;
+    u_char* rest = snmp_comstr_parse(bytes.data(), &length, community, &communityLength, &version);
+    if (!rest || (version != SNMP_VERSION_1 && version != SNMP_VERSION_2c)) return false;
+    netsnmp_pdu* pdu = snmp_pdu_create(SNMP_MSG_RESPONSE);
+    if (!pdu) return false;
+    pdu->version = version;
+    const bool parsed = snmp_pdu_parse(pdu, rest, &length) == SNMPERR_SUCCESS;
+    if (parsed) {
+        reply = VnSnmpReply();
+        ReadReply(pdu, reply);
+    }
+    snmp_free_pdu(pdu);
+    return parsed;
 }

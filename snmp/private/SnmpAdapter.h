@@ -176,3 +176,10 @@ private:
     VnSnmpAdapter();
     std::unique_ptr<Impl> m_impl;
 };
+
+// Parses one SNMPv1 or SNMPv2c message (community form) with the library's
+// own message and PDU parser, and converts the PDU as a received reply is
+// converted. Returns false, leaving `reply` as it was, when the library
+// rejects the bytes. Lets the conversion of what arrives from the network be
+// driven by arbitrary datagrams without a socket.
+bool VnDecodeCommunityMessage(const uint8_t* data, size_t size, VnSnmpReply& reply);
