@@ -16,6 +16,7 @@
 // view's own part without the network: clearing and showing 10,000 rows,
 // with the view shown and hidden.
 
+#include "../BenchStats.h"
 #include "SnmpSession.h"
 #include "TestProcess.h"
 #include "VnControls.h"
@@ -37,6 +38,8 @@
 #include <vector>
 
 namespace {
+
+using bench::Median;
 
 constexpr int kRows = 10000;
 const std::string kEntry = "1.3.6.1.4.1.32473.98.2.1";
@@ -106,12 +109,6 @@ bool WriteSeed(const std::string& path)
             out << kEntry << '.' << c << '.' << r << '|' << kColumns[c - 1].seedType << '|' << SeedValue(c - 1, r)
                 << '\n';
     return static_cast<bool>(out);
-}
-
-double Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
 }
 
 // A line of /proc/self/status in kB ("VmHWM", "VmRSS").

@@ -9,6 +9,7 @@
 //  - the latency of a blocking GET (SNMPv2c and SNMPv3 SHA/DES);
 //  - the CPU use of an idle module (pump running, nothing outstanding).
 
+#include "../BenchStats.h"
 #include "SessionSettings.h"
 #include "SnmpSession.h"
 #include "TestProcess.h"
@@ -33,27 +34,15 @@
 
 namespace {
 
+using bench::Median;
+using bench::Spread;
+
 constexpr int kRows = 1000;
 constexpr int kColumns = 10;
 const std::string kEntry = "1.3.6.1.4.1.32473.98.1.1";
 
-double Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
 // "min .. max" of the runs: on a shared machine one slow run is common, and
 // the spread tells it from a slow median.
-std::string Spread(const std::vector<double>& v)
-{
-    if (v.empty()) return {};
-    char text[64];
-    std::snprintf(text, sizeof text, "  [%.1f .. %.1f]", *std::min_element(v.begin(), v.end()),
-                  *std::max_element(v.begin(), v.end()));
-    return text;
-}
-
 double CpuSeconds()
 {
     rusage u{};

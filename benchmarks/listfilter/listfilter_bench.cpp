@@ -11,6 +11,7 @@
 //  (p) the view painting once with the filter on.
 // The target for (v) is under 50 ms.
 
+#include "../BenchStats.h"
 #include "RowFilter.h"
 #include "VnControls.h"
 
@@ -23,6 +24,8 @@
 #include <vector>
 
 namespace {
+
+using bench::Median;
 
 constexpr int kRows = 10000;
 
@@ -42,12 +45,6 @@ std::vector<QStringList> ForwardingRows()
                         QString::fromLatin1(statuses[i % 4])});
     }
     return rows;
-}
-
-double Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
 }
 
 double Ms(const QElapsedTimer& t)

@@ -12,6 +12,7 @@
 // nothing.
 // Run by hand: build/benchmarks/mibviewer/mibviewer_bench [runs] [entries]
 
+#include "../BenchStats.h"
 #include "SnmpSession.h"
 #include "TConfigForm.h"
 #include "TestProcess.h"
@@ -37,23 +38,11 @@
 
 namespace {
 
+using bench::Median;
+using bench::Spread;
+
 const char* const kFdbEntry = "1.3.6.1.2.1.17.4.3.1";
 constexpr uint8_t kTableKind = 3;  // a read-only table, as the viewer's list page
-
-double Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
-std::string Spread(const std::vector<double>& v)
-{
-    if (v.empty()) return {};
-    char text[64];
-    std::snprintf(text, sizeof text, "  [%.1f .. %.1f]", *std::min_element(v.begin(), v.end()),
-                  *std::max_element(v.begin(), v.end()));
-    return text;
-}
 
 // A line of /proc/self/status in kB ("VmRSS").
 long StatusKb(const char* key)

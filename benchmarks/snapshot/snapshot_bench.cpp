@@ -11,6 +11,7 @@
 //
 // The simulator runs with --still, so that every run reads the same values.
 
+#include "../BenchStats.h"
 #include "MenuCatalogue.h"
 #include "SessionSettings.h"
 #include "SnapshotFile.h"
@@ -33,20 +34,8 @@
 
 namespace {
 
-double Median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
-std::string Spread(const std::vector<double>& v)
-{
-    if (v.empty()) return {};
-    char text[64];
-    std::snprintf(text, sizeof text, "  [%.1f .. %.1f]", *std::min_element(v.begin(), v.end()),
-                  *std::max_element(v.begin(), v.end()));
-    return text;
-}
+using bench::Median;
+using bench::Spread;
 
 std::vector<std::string> Arcs(const std::string& oid)
 {
