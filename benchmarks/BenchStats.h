@@ -1,9 +1,11 @@
 #pragma once
-// The figures every benchmark prints from its repeated runs: the median, and
-// the spread from the fastest to the slowest run.
+// The figures the benchmarks print: the median of repeated runs, the spread
+// from the fastest to the slowest run, and the process's own memory.
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -23,6 +25,17 @@ inline std::string Spread(const std::vector<double>& v)
     std::snprintf(text, sizeof text, "  [%.1f .. %.1f]", *std::min_element(v.begin(), v.end()),
                   *std::max_element(v.begin(), v.end()));
     return text;
+}
+
+// A line of /proc/self/status in kB ("VmHWM", "VmRSS"), or -1.
+inline long StatusKb(const char* key)
+{
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    const std::string prefix = std::string(key) + ":";
+    while (std::getline(in, line))
+        if (line.compare(0, prefix.size(), prefix) == 0) return std::atol(line.c_str() + prefix.size());
+    return -1;
 }
 
 }  // namespace bench

@@ -40,6 +40,7 @@
 namespace {
 
 using bench::Median;
+using bench::StatusKb;
 
 constexpr int kRows = 10000;
 const std::string kEntry = "1.3.6.1.4.1.32473.98.2.1";
@@ -109,17 +110,6 @@ bool WriteSeed(const std::string& path)
             out << kEntry << '.' << c << '.' << r << '|' << kColumns[c - 1].seedType << '|' << SeedValue(c - 1, r)
                 << '\n';
     return static_cast<bool>(out);
-}
-
-// A line of /proc/self/status in kB ("VmHWM", "VmRSS").
-long StatusKb(const char* key)
-{
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    const std::string prefix = std::string(key) + ":";
-    while (std::getline(in, line))
-        if (line.compare(0, prefix.size(), prefix) == 0) return std::atol(line.c_str() + prefix.size());
-    return -1;
 }
 
 double CpuMs()

@@ -39,21 +39,11 @@
 namespace {
 
 using bench::Median;
+using bench::StatusKb;
 using bench::Spread;
 
 const char* const kFdbEntry = "1.3.6.1.2.1.17.4.3.1";
 constexpr uint8_t kTableKind = 3;  // a read-only table, as the viewer's list page
-
-// A line of /proc/self/status in kB ("VmRSS").
-long StatusKb(const char* key)
-{
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    const std::string prefix = std::string(key) + ":";
-    while (std::getline(in, line))
-        if (line.compare(0, prefix.size(), prefix) == 0) return std::atol(line.c_str() + prefix.size());
-    return -1;
-}
 
 [[gnu::noinline]] int BlockingWalk(VnSNMPRequest& req)
 {
