@@ -306,6 +306,16 @@ const VnEditConstraint::Entry* VnEditConstraint::EntryOf(const VnEdit* edit) con
     return const_cast<VnEditConstraint*>(this)->Find(edit);
 }
 
+QString VnEditConstraint::OutOfRangeText(const VnEdit* edit, const QString& text) const
+{
+    const Entry* entry = EntryOf(edit);
+    if (!entry || (entry->type != 'i' && entry->type != 'u')) return {};
+    bool ok = false;
+    const double value = text.trimmed().toDouble(&ok);
+    if (!ok || (value >= entry->minimum && value <= entry->maximum)) return {};
+    return Message(8, *entry);
+}
+
 int VnEditConstraint::Count() const
 {
     return static_cast<int>(std::count_if(m_entries.begin(), m_entries.end(), [](const auto& e) { return !e->edit.isNull(); }));

@@ -125,6 +125,11 @@ public:
     int Count() const;
     // The entry of the box, or null.
     const Entry* EntryOf(const VnEdit* edit) const;
+    // The range message of an integer box ("%i", "%u") whose whole text is
+    // a number outside its bounds, else the empty text. The exit check
+    // tests this when the box loses the focus; a SET tests it again, since
+    // a box may be sent without ever losing it.
+    QString OutOfRangeText(const VnEdit* edit, const QString& text) const;
 
     // Replaces the sound of a dropped character (QApplication::beep by
     // default; an empty function restores it). Returns the previous one.

@@ -380,6 +380,10 @@ std::string VnSNMPRequest2Edits::ReadControls(const ControlBinding& b, std::stri
     for (const VnEdit* e : edits) texts.push_back(Str(e->text()));
     const TypedTextDecision typed = JoinBoxes(TypedFieldOf(b), texts);
     if (!typed.Sends()) throw VnInputRejected(request.varList.Entry(b.varIndex).label, typed.expects);
+    if (edits.size() == 1) {
+        const QString outOfRange = m_constraints->OutOfRangeText(edits[0], edits[0]->text());
+        if (!outOfRange.isEmpty()) throw VnInputRejected(request.varList.Entry(b.varIndex).label, Str(outOfRange));
+    }
     m = typed.value;
     if (options) m = options->LabelToValue(m);
     return m;

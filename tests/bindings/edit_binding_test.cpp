@@ -295,6 +295,7 @@ TEST_F(EditBindingTest, TypedTextIsCollectedOnlyWhenItIsAValueOfItsType)
         const char* label;
         const char* typed;
         const char* collected;  // nullptr: refused
+        const char* format = "%s";
     };
     const Case cases[] = {
         {VnType::IpAddress, "SNTP Server1 IP Address", "10.90.90.1", "10.90.90.1"},
@@ -309,6 +310,12 @@ TEST_F(EditBindingTest, TypedTextIsCollectedOnlyWhenItIsAValueOfItsType)
         {VnType::Integer, "Aging Time[10-1000000]", "300", "300"},
         {VnType::Integer, "Aging Time[10-1000000]", "5", nullptr},
         {VnType::DisplayStr, "Name", "7x", "7x"},
+        // The box's own range holds at send too: a box can be sent without
+        // ever losing the focus, where its exit check would have run.
+        {VnType::Integer, "Rule 8021P", "7", "7", "%i{n0x7}"},
+        {VnType::Integer, "Rule 8021P", "9", nullptr, "%i{n0x7}"},
+        {VnType::Integer, "Rule 8021P", "-1", nullptr, "%i{n0x7}"},
+        {VnType::UInteger, "Timeout", "65536", nullptr, "%u{n1x65535}"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.label) + " '" + c.typed + "'");
@@ -317,7 +324,7 @@ TEST_F(EditBindingTest, TypedTextIsCollectedOnlyWhenItIsAValueOfItsType)
         def.label = c.label;
         b.request.varList.Assign(Scalars({def}));
         VnEdit* edit = NewEdit();
-        b.BindEdits(0, "%s", {edit});
+        b.BindEdits(0, c.format, {edit});
         b.request.varList.Entry(0).value = "before";
         edit->setText(c.typed);
         if (c.collected) {
