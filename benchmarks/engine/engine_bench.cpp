@@ -10,6 +10,7 @@
 //  - the CPU use of an idle module (pump running, nothing outstanding).
 
 #include "../BenchStats.h"
+#include "../NetSnmpTools.h"
 #include "SessionSettings.h"
 #include "SnmpSession.h"
 #include "TestProcess.h"
@@ -235,11 +236,8 @@ int main(int argc, char** argv)
                 kRows, kColumns, sim.port, runs);
 
     // ---- references: Debian's tools, whole processes ----
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("MIBDIRS", BENCH_MIB_DIR);
-    env.insert("MIBS", "+VRQ-BENCH-MIB");
-    env.insert("SNMP_PERSISTENT_DIR", work.filePath("tools"));
-    env.insert("SNMPCONFPATH", work.filePath("tools"));
+    const QProcessEnvironment env =
+        bench::NetSnmpToolEnvironment(work.filePath("tools"), QStringLiteral(BENCH_MIB_DIR), QStringLiteral("+VRQ-BENCH-MIB"));
     const QString agent = QString("127.0.0.1:%1").arg(sim.port);
     int lines = 0;
 

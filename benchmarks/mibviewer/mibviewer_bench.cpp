@@ -13,6 +13,7 @@
 // Run by hand: build/benchmarks/mibviewer/mibviewer_bench [runs] [entries]
 
 #include "../BenchStats.h"
+#include "../NetSnmpTools.h"
 #include "SnmpSession.h"
 #include "TConfigForm.h"
 #include "TestProcess.h"
@@ -103,11 +104,7 @@ int main(int argc, char** argv)
                 "%d runs, medians\n\n",
                 entries, sim.Port(), runs);
 
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("MIBS", "");
-    env.insert("MIBDIRS", "");
-    env.insert("SNMP_PERSISTENT_DIR", work.filePath("tools"));
-    env.insert("SNMPCONFPATH", work.filePath("tools"));
+    const QProcessEnvironment env = bench::NetSnmpToolEnvironment(work.filePath("tools"));
     const QString agent = QString::fromStdString(sim.Target());
 
     VnSNMPRequest req;

@@ -12,6 +12,7 @@
 // The simulator runs with --still, so that every run reads the same values.
 
 #include "../BenchStats.h"
+#include "../NetSnmpTools.h"
 #include "MenuCatalogue.h"
 #include "SessionSettings.h"
 #include "SnapshotFile.h"
@@ -100,11 +101,7 @@ int main(int argc, char** argv)
     std::vector<std::string> subtrees;
     for (const snapshot::Target& t : targets) subtrees.push_back(Subtree(t));
 
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert("MIBS", "");
-    env.insert("MIBDIRS", "");
-    env.insert("SNMP_PERSISTENT_DIR", work.filePath("tools"));
-    env.insert("SNMPCONFPATH", work.filePath("tools"));
+    const QProcessEnvironment env = bench::NetSnmpToolEnvironment(work.filePath("tools"));
     const QString agent = QString::fromStdString(sim.Target());
 
     std::vector<double> takeMs, walkMs;
