@@ -984,6 +984,27 @@ uint64_t VnSnmpAdapter::Post(VnSnmpCallback callback, VnSnmpReply reply)
     return handle;
 }
 
+namespace {
+
+// What the library waits for: its sockets, and when its next timer is due
+// (none while `block` is set).
+struct LibraryWait {
+    int numfds = 0;
+    fd_set fds;
+    struct timeval tv = {0, 0};
+    int block = 1;
+};
+
+LibraryWait AskLibrary()
+{
+    LibraryWait w;
+    FD_ZERO(&w.fds);
+    snmp_select_info(&w.numfds, &w.fds, &w.tv, &w.block);
+    return w;
+}
+
+}  // namespace
+
 int VnSnmpAdapter::Process(int waitMs, int readableFd)
 {
     Impl& self = *m_impl;
@@ -1006,17 +1027,14 @@ int VnSnmpAdapter::Process(int waitMs, int readableFd)
         self.inLibrary = false;
         self.AfterLibrary();
     } else {
-        int numfds = 0;
-        fd_set fds;
-        FD_ZERO(&fds);
-        struct timeval tv = {0, 0};
-        int block = 1;
-        snmp_select_info(&numfds, &fds, &tv, &block);
+        LibraryWait library = AskLibrary();
         struct timeval wait = {waitMs / 1000, (waitMs % 1000) * 1000};
-        if (!block && (tv.tv_sec < wait.tv_sec || (tv.tv_sec == wait.tv_sec && tv.tv_usec < wait.tv_usec)))
+        const timeval& tv = library.tv;
+        if (!library.block && (tv.tv_sec < wait.tv_sec || (tv.tv_sec == wait.tv_sec && tv.tv_usec < wait.tv_usec)))
             wait = tv;
-        if (numfds > 0 || wait.tv_sec > 0 || wait.tv_usec > 0) {
-            int n = select(numfds, &fds, nullptr, nullptr, &wait);
+        if (library.numfds > 0 || wait.tv_sec > 0 || wait.tv_usec > 0) {
+            fd_set& fds = library.fds;
+            int n = select(library.numfds, &fds, nullptr, nullptr, &wait);
             self.inLibrary = true;
             if (n > 0) snmp_read(&fds);
             snmp_timeout();
@@ -1036,15 +1054,10 @@ int VnSnmpAdapter::Process(int waitMs, int readableFd)
 
 std::vector<int> VnSnmpAdapter::Descriptors() const
 {
-    int numfds = 0;
-    fd_set fds;
-    FD_ZERO(&fds);
-    struct timeval tv = {0, 0};
-    int block = 1;
-    snmp_select_info(&numfds, &fds, &tv, &block);
+    const LibraryWait library = AskLibrary();
     std::vector<int> result;
-    for (int fd = 0; fd < numfds; ++fd) {
-        if (FD_ISSET(fd, &fds)) result.push_back(fd);
+    for (int fd = 0; fd < library.numfds; ++fd) {
+        if (FD_ISSET(fd, &library.fds)) result.push_back(fd);
     }
     return result;
 }
@@ -1060,14 +1073,9 @@ bool VnSnmpAdapter::Queued() const { return !m_impl->done.empty(); }
 int VnSnmpAdapter::DueInMs() const
 {
     if (!m_impl->done.empty()) return 0;
-    int numfds = 0;
-    fd_set fds;
-    FD_ZERO(&fds);
-    struct timeval tv = {0, 0};
-    int block = 1;
-    snmp_select_info(&numfds, &fds, &tv, &block);
-    if (block) return -1;
-    const long long ms = (static_cast<long long>(tv.tv_sec) * 1000000 + tv.tv_usec + 999) / 1000;
+    const LibraryWait library = AskLibrary();
+    if (library.block) return -1;
+    const long long ms = (static_cast<long long>(library.tv.tv_sec) * 1000000 + library.tv.tv_usec + 999) / 1000;
     return static_cast<int>(std::min<long long>(ms, 24LL * 3600 * 1000));
 }
 
