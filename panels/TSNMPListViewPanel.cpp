@@ -164,6 +164,13 @@ void TSNMPListViewPanel::RefreshClick()
     }
 }
 
+bool TSNMPListViewPanel::EndWalk()
+{
+    if (m_binding->StopWalk()) return true;
+    ReportError(Text(VnCatalogue::VnSnmp, VnErrUnknown), VnOperation::Refresh);
+    return false;
+}
+
 int TSNMPListViewPanel::StatusColumn() const
 {
     return m_list->addStatusColumn >= 0 ? m_list->addStatusColumn : m_list->deleteStatusColumn;
@@ -175,10 +182,7 @@ void TSNMPListViewPanel::EditClick()
     // A running walk keeps writing rows into the var list and would change
     // the rows beneath the dialog: it ends first (its outstanding step ends
     // within the request's time limit), or the dialog does not open.
-    if (!m_binding->StopWalk()) {
-        ReportError(Text(VnCatalogue::VnSnmp, VnErrUnknown), VnOperation::Refresh);
-        return;
-    }
+    if (!EndWalk()) return;
     if (!m_binding || m_list->ListView()->SelectedRow() < 0) return;
     if (RunRowDialog(TRowDialog::Mode::Edit)) RefreshClick();
 }
@@ -186,10 +190,7 @@ void TSNMPListViewPanel::EditClick()
 void TSNMPListViewPanel::AddClick()
 {
     if (!m_binding || m_list->addStatusColumn < 0) return;
-    if (!m_binding->StopWalk()) {
-        ReportError(Text(VnCatalogue::VnSnmp, VnErrUnknown), VnOperation::Refresh);
-        return;
-    }
+    if (!EndWalk()) return;
     m_list->ListView()->ClearSelection();
     EditsPanel()->ClearEditors();
     if (RunRowDialog(TRowDialog::Mode::Add)) RefreshClick();

@@ -75,6 +75,9 @@ private:
     void UpdateRowCounter();
     bool RunRowDialog(TRowDialog::Mode mode);
     int StatusColumn() const;
+    // Stops a running walk before a row dialog opens (bounded by the
+    // request's time limit); false, with the error shown, when it did not end.
+    bool EndWalk();
 
     TListViewPanel* m_list;
     TCounterWatch* m_watch = nullptr;
