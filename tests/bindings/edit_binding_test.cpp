@@ -89,6 +89,25 @@ protected:
     VnComboBox* NewCombo() { return new VnComboBox(&window); }
 };
 
+// Bind with a combo box takes BindComboBox's road: filled from the options,
+// or -520 without any.
+TEST_F(EditBindingTest, BindWithAComboBoxFillsItOrFailsWithoutOptions)
+{
+    VnSNMPRequest2Edits b(&window);
+    b.request.varList.Assign(Scalars({Def("1.3.6.1.4.1.32473.99.1", VnType::Integer, VnFlag::ReadWrite, &kOnOffList),
+                                      Def("1.3.6.1.4.1.32473.99.2", VnType::Integer, VnFlag::ReadWrite)}));
+    VnComboBox* withOptions = NewCombo();
+    b.Bind(0, withOptions);
+    EXPECT_EQ(withOptions->Items(), (QStringList{"disabled", "enabled"}));
+    b.request.varList.Entry(0).value = "enabled";
+    b.ShowValues(0);
+    EXPECT_EQ(withOptions->currentText(), "enabled");
+
+    VnComboBox* without = NewCombo();
+    EXPECT_EQ(ErrorCodeOf([&] { b.Bind(1, without); }), -520);
+    EXPECT_EQ(without->count(), 0);
+}
+
 TEST_F(EditBindingTest, ComboBoxSelectsByLabelOrValueAndReadsBackTheLabel)
 {
     VnSNMPRequest2Edits b(&window);
