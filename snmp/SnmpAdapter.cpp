@@ -239,11 +239,6 @@ int Command(VnPduType type)
 struct VnSnmpAdapter::Impl {
     enum class State { Idle, Discovering, Ready };
 
-    struct Queued {
-        uint64_t handle;
-        VnPdu pdu;
-    };
-
     // One library session per distinct target (address, version, community or
     // user, time-out). SNMPv3 sessions first discover the agent's engine ID.
     //
@@ -252,9 +247,10 @@ struct VnSnmpAdapter::Impl {
     // reset switch), every request through it is refused with a report, or
     // goes unanswered. So a session whose request timed out, or was refused
     // with an unknown-engine-ID or not-in-time-window report, is retired: no
-    // new request goes through it, it is closed once nothing of it is in
-    // flight, and the next request to the target opens a fresh session that
-    // discovers the engine again (without waiting, like the first time).
+    // new request goes through it, and it is closed once nothing of it is in
+    // flight. The request itself is not lost: it moves to a fresh session
+    // for the target, which discovers the engine again (without waiting, like
+    // the first time), and is sent once more through it (see Rediscover).
     struct LibSession {
         uint64_t id = 0;
         std::string key;
@@ -266,7 +262,7 @@ struct VnSnmpAdapter::Impl {
         bool probeAnswered = false;
         int probeResult = 0;
         std::string engineId;
-        std::deque<Queued> queued;         // SNMPv3 requests waiting for discovery
+        std::deque<uint64_t> queued;       // SNMPv3 requests (handles) waiting for discovery
         int inFlight = 0;
         uint64_t lastUse = 0;
         bool retired = false;              // see above; closed by AfterLibrary()
@@ -283,6 +279,14 @@ struct VnSnmpAdapter::Impl {
         // callback that finishes the request, or when the session is closed,
         // and a session is closed only with nothing of it listed.
         netsnmp_pdu* sent = nullptr;
+        // SNMPv3 only. The library sends each message once (no retries of
+        // its own): a time-out is followed by a new discovery of the engine
+        // before the next try. A try is any message of the request, its own
+        // or a discovery probe, that goes unanswered.
+        int triesLeft = 1;
+        bool resent = false;   // sent once more after an engine report already
+        bool moving = false;   // between sessions (see Rediscover)
+        VnPdu pdu;             // what is sent again
     };
 
     struct Done {
@@ -294,6 +298,13 @@ struct VnSnmpAdapter::Impl {
     std::map<uint64_t, std::unique_ptr<LibSession>> sessions;
     std::map<uint64_t, Request> requests;
     std::deque<Done> done;
+    std::vector<uint64_t> moving;           // requests to send again through a fresh session
+    struct Sending {
+        uint64_t handle = 0;  // the request SendNow hands to the library right now
+        bool called = false;  // its callback ran meanwhile,
+        int result = 0;       // with this result
+    } sending;
+    std::vector<std::string> staleEngines;  // engine IDs whose boots and time an agent refused
     std::map<std::string, std::string> kuCache;  // (hash, pass phrase) -> Ku
     std::function<void()> descriptorsChanged;
     std::function<void()> sent;
@@ -354,7 +365,9 @@ struct VnSnmpAdapter::Impl {
         peer = "udp:" + t.address + ":" + std::to_string(t.port);
         s.peername = peer.data();
         s.timeout = static_cast<long>(std::max(t.timeout, 1)) * 10000L;  // hundredths to microseconds
-        s.retries = std::max(t.retries, 0);
+        // SNMPv3: one message per try; the adapter rediscovers the engine
+        // before it tries again (see Rediscover).
+        s.retries = t.version == 3 ? 0 : std::max(t.retries, 0);
     }
 
     int OpenCommunity(LibSession& ls)
@@ -570,26 +583,28 @@ struct VnSnmpAdapter::Impl {
         }
         // The callback data is the request's handle, not a pointer: a reply for
         // a request that was cancelled finds no record and is dropped.
+        // The library may run the callback from inside the send (SEND_FAILED):
+        // that result is caught here rather than finishing the request,
+        // because the caller gets the failure as the return value.
         inLibrary = true;
+        sending = {handle, false, 0};
         int sent = snmp_async_send(ls.ss, pdu, RequestCallback, reinterpret_cast<void*>(static_cast<uintptr_t>(handle)));
+        const Sending caught = sending;
+        sending = {};
         inLibrary = false;
         if (sent == 0) {
-            // Not sent: the PDU is still ours. The library may already have run
-            // the callback with SEND_FAILED; that queued result is withdrawn
-            // because the caller gets the failure as the return value.
-            int err = TranslateLibError(SessionError(ls.ss));
+            // Not sent: the PDU is still ours.
+            int err = caught.called && caught.result != 0 ? caught.result : TranslateLibError(SessionError(ls.ss));
             snmp_free_pdu(pdu);
-            for (auto it = done.begin(); it != done.end(); ++it) {
-                if (it->handle == handle) {
-                    if (it->reply.result != 0) err = it->reply.result;
-                    done.erase(it);
-                    break;
-                }
-            }
-            return err == 0 ? VnSnmpResult::TransportFailed : err;
+            return err == 0 || err == VnSnmpResult::ClassError ? VnSnmpResult::TransportFailed : err;
         }
         auto it = requests.find(handle);
         if (it != requests.end()) it->second.sent = pdu;
+        if (caught.called) {
+            VnSnmpReply reply;
+            reply.result = caught.result;
+            Finish(handle, std::move(reply));
+        }
         return 0;
     }
 
@@ -662,12 +677,110 @@ struct VnSnmpAdapter::Impl {
         }
     }
 
-    // Work that must not run inside a library callback: discoveries that
-    // ended open their user session and send what waited for them; retired
+    // Called from a library callback when an SNMPv3 request ended with a
+    // result that says the session's engine may be gone: a time-out with
+    // tries left, or the first unknown-engine-ID or not-in-time-window report
+    // of the request. The session is retired and the request is marked to
+    // move; AfterLibrary() sends it again through a fresh session, which
+    // discovers the engine first. Returns false when the result stands (a
+    // request that is resent after a report only once, so an agent that
+    // keeps refusing ends it with its report, and one out of tries ends with
+    // the time-out).
+    bool Rediscover(uint64_t handle, int result)
+    {
+        auto it = requests.find(handle);
+        if (it == requests.end()) return false;
+        Request& req = it->second;
+        LibSession* ls = FindSession(req.session);
+        if (!ls || ls->target.version != 3 || req.moving) return false;
+        if (result == VnSnmpResult::Timeout) {
+            if (--req.triesLeft <= 0) return false;
+        } else if (result == VnSnmpResult::UsmUnknownEngineId || result == VnSnmpResult::UsmNotInTimeWindow) {
+            if (req.resent) return false;
+            req.resent = true;
+            // The agent refused the boots and time the library holds for
+            // the engine: forgotten, so that the next message learns them
+            // afresh from the agent.
+            if (result == VnSnmpResult::UsmNotInTimeWindow && !ls->engineId.empty())
+                staleEngines.push_back(ls->engineId);
+        } else {
+            return false;
+        }
+        ls->retired = true;
+        req.moving = true;
+        req.sent = nullptr;  // the library's record of the old message is no longer ours
+        moving.push_back(handle);
+        return true;
+    }
+
+    // The session requests to a target go through: a live one, or a new one.
+    LibSession& SessionFor(const LibSession& like)
+    {
+        for (auto& [id, s] : sessions) {
+            if (s->key == like.key && !s->retired) return *s;
+        }
+        auto fresh = std::make_unique<LibSession>();
+        fresh->id = nextSession++;
+        fresh->key = like.key;
+        fresh->target = like.target;
+        fresh->community = like.community;
+        LibSession& ls = *fresh;
+        sessions.emplace(fresh->id, std::move(fresh));
+        return ls;
+    }
+
+    // Hands the requests marked by Rediscover to a fresh session of their
+    // target: queued behind its discovery, or sent at once when another
+    // request has discovered the engine already. Returns true when a session
+    // was opened.
+    bool MoveRequests()
+    {
+        bool opened = false;
+        std::vector<uint64_t> handles;
+        handles.swap(moving);
+        for (uint64_t handle : handles) {
+            auto it = requests.find(handle);
+            if (it == requests.end()) continue;  // cancelled meanwhile
+            Request& req = it->second;
+            LibSession* old = FindSession(req.session);
+            if (!old) continue;
+            LibSession& ls = SessionFor(*old);
+            --old->inFlight;
+            ++ls.inFlight;
+            req.session = ls.id;
+            req.moving = false;
+            ls.lastUse = ++useClock;
+            int err = 0;
+            if (ls.state == State::Idle) {
+                err = StartDiscovery(ls);
+                opened = opened || err == 0;
+            }
+            if (err == 0 && ls.state == State::Discovering)
+                ls.queued.push_back(handle);
+            else if (err == 0)
+                err = SendNow(ls, handle, req.pdu);
+            if (err != 0) {
+                VnSnmpReply reply;
+                reply.result = err;
+                Finish(handle, std::move(reply));
+            }
+        }
+        return opened;
+    }
+
+    // Work that must not run inside a library callback: requests that wait
+    // for a new discovery move to a fresh session; discoveries that ended
+    // open their user session and send what waited for them; retired
     // sessions are closed.
     void AfterLibrary()
     {
-        bool changed = CloseRetired();
+        for (std::string& engineId : staleEngines) {
+            auto* eid = reinterpret_cast<u_char*>(engineId.data());
+            free_enginetime(eid, engineId.size());
+        }
+        staleEngines.clear();
+        bool changed = MoveRequests();
+        changed = CloseRetired() || changed;
         for (auto& [id, sp] : sessions) {
             LibSession& ls = *sp;
             if (ls.state != State::Discovering) continue;
@@ -685,16 +798,40 @@ struct VnSnmpAdapter::Impl {
             ls.probe = nullptr;
             ls.state = State::Idle;
             changed = true;
-            if (result == 0) result = OpenUserSession(ls);
-            std::deque<Queued> waiting;
+            std::deque<uint64_t> waiting;
             waiting.swap(ls.queued);
-            for (Queued& q : waiting) {
-                if (requests.find(q.handle) == requests.end()) continue;  // cancelled meanwhile
-                int err = result != 0 ? result : SendNow(ls, q.handle, q.pdu);
+            if (result == VnSnmpResult::Timeout) {
+                // The unanswered probe was a try of every request waiting
+                // for it; those with tries left wait for the next probe.
+                std::deque<uint64_t> still;
+                for (uint64_t handle : waiting) {
+                    auto it = requests.find(handle);
+                    if (it == requests.end()) continue;  // cancelled meanwhile
+                    if (--it->second.triesLeft > 0) {
+                        still.push_back(handle);
+                    } else {
+                        VnSnmpReply reply;
+                        reply.result = VnSnmpResult::Timeout;
+                        Finish(handle, std::move(reply));
+                    }
+                }
+                if (still.empty()) continue;
+                result = StartDiscovery(ls);
+                if (result == 0) {
+                    ls.queued.swap(still);
+                    continue;
+                }
+                waiting.swap(still);
+            }
+            if (result == 0) result = OpenUserSession(ls);
+            for (uint64_t handle : waiting) {
+                auto it = requests.find(handle);
+                if (it == requests.end()) continue;  // cancelled meanwhile
+                int err = result != 0 ? result : SendNow(ls, handle, it->second.pdu);
                 if (err != 0) {
                     VnSnmpReply reply;
                     reply.result = err;
-                    Finish(q.handle, std::move(reply));
+                    Finish(handle, std::move(reply));
                 }
             }
         }
@@ -707,7 +844,19 @@ int VnSnmpAdapter::Impl::RequestCallback(int op, netsnmp_session* session, int, 
     if (!g_instance || op == NETSNMP_CALLBACK_OP_RESEND) return 1;
     Impl& self = *g_instance->m_impl;
     auto handle = static_cast<uint64_t>(reinterpret_cast<uintptr_t>(magic));
-    if (self.requests.find(handle) == self.requests.end()) return 1;  // cancelled, or finished already
+    auto it = self.requests.find(handle);
+    if (it == self.requests.end()) return 1;  // cancelled, or finished already
+    // An earlier message of a request that is being sent again (through
+    // another session, or soon): its late answers and time-out are not the
+    // request's.
+    if (it->second.moving) return 1;
+    if (LibSession* ls = self.FindSession(it->second.session); ls && ls->ss != session) return 1;
+    if (self.sending.handle == handle && op == NETSNMP_CALLBACK_OP_SEND_FAILED) {
+        self.sending.called = true;
+        self.sending.result = session ? TranslateLibError(SessionError(session)) : VnSnmpResult::TransportFailed;
+        if (self.sending.result == VnSnmpResult::ClassError) self.sending.result = VnSnmpResult::TransportFailed;
+        return 1;
+    }
     VnSnmpReply reply;
     switch (op) {
     case NETSNMP_CALLBACK_OP_RECEIVED_MESSAGE:
@@ -729,7 +878,7 @@ int VnSnmpAdapter::Impl::RequestCallback(int op, netsnmp_session* session, int, 
         if (reply.result == VnSnmpResult::ClassError) reply.result = VnSnmpResult::TransportFailed;
         break;
     }
-    self.Finish(handle, std::move(reply));
+    if (!self.Rediscover(handle, reply.result)) self.Finish(handle, std::move(reply));
     return 1;
 }
 
@@ -758,7 +907,7 @@ int VnSnmpAdapter::Impl::AfterParse(netsnmp_session* session, netsnmp_pdu* pdu, 
     if (LosesEngine(reply.result)) ls->retired = true;
     for (auto& [handle, req] : self.requests) {
         if (req.session == ls->id && req.sent && req.sent->msgid == pdu->msgid) {
-            self.Finish(handle, std::move(reply));
+            if (!self.Rediscover(handle, reply.result)) self.Finish(handle, std::move(reply));
             break;
         }
     }
@@ -938,11 +1087,19 @@ int VnSnmpAdapter::Send(const VnSnmpTarget& target, const VnPdu& pdu, VnSnmpCall
     }
 
     handle = self.nextHandle++;
-    self.requests.emplace(handle, Impl::Request{std::move(callback), ls->id, target.address, target.port});
+    Impl::Request& req = self.requests[handle];
+    req.callback = std::move(callback);
+    req.session = ls->id;
+    req.address = target.address;
+    req.port = target.port;
+    if (target.version == 3) {
+        req.triesLeft = std::max(target.retries, 0) + 1;
+        req.pdu = pdu;
+    }
     ++ls->inFlight;
     int err = 0;
     if (ls->state == Impl::State::Discovering) {
-        ls->queued.push_back({handle, pdu});
+        ls->queued.push_back(handle);
     } else {
         err = self.SendNow(*ls, handle, pdu);
     }

@@ -51,3 +51,48 @@ private:
     int m_requests = 0;
     std::unique_ptr<QSocketNotifier> m_notifier;
 };
+
+// A scripted SNMPv3 agent for tests (user-based security model, no keys). It
+// answers an engine discovery (a message with an empty engine ID) with an
+// unknown-engine-ID report that carries its engine ID, and every other
+// message as the test's handler says: not at all, with a report (unknown
+// engine ID or not in time window, unauthenticated, as an agent sends them
+// for a message it cannot take), or, for a noAuthNoPriv GET, with a response
+// that gives each asked OID the value 7. It logs every message it receives.
+struct FakeV3Message {
+    bool discovery = false;  // the manager did not name an engine ID
+    std::string engineId;    // the engine ID the manager addressed
+    std::string user;
+    int flags = 0;           // msgFlags: 1 auth, 2 priv, 4 reportable
+    int pduType = 0;         // 0xA0 GET, ...; 0 when the scoped PDU is encrypted
+    std::vector<std::vector<uint32_t>> oids;
+};
+
+enum class FakeV3Answer { None, UnknownEngineId, NotInTimeWindow, Response };
+
+class FakeV3Agent {
+public:
+    using Handler = std::function<FakeV3Answer(const FakeV3Message&)>;
+
+    FakeV3Agent(std::string engineId, Handler handler);
+    ~FakeV3Agent();
+
+    bool Running() const { return m_fd >= 0; }
+    uint16_t Port() const { return m_port; }
+    // The engine ID later discoveries learn (a replaced agent).
+    void SetEngineId(std::string engineId) { m_engineId = std::move(engineId); }
+    const std::vector<FakeV3Message>& Log() const { return m_log; }
+    // Messages received that were not discoveries.
+    int Requests() const;
+    int Discoveries() const;
+
+private:
+    void OnReadable();
+
+    std::string m_engineId;
+    Handler m_handler;
+    int m_fd = -1;
+    uint16_t m_port = 0;
+    std::vector<FakeV3Message> m_log;
+    std::unique_ptr<QSocketNotifier> m_notifier;
+};

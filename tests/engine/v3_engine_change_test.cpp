@@ -1,19 +1,25 @@
 // SNMPv3 against an agent that comes back on its port with another engine ID:
 // the switch simulator restarted with another --engine-id, and snmpd
-// restarted with a fresh persistent directory (a new random engine ID).
+// restarted with a fresh persistent directory (a new random engine ID); and
+// against a scripted agent that refuses or ignores on command.
 //
-// What is expected of the module, for every security level:
+// What is expected of the module, for every security level: the user sees
+// no error once the agent is back.
 // - Agent restarted while idle: the first request goes out under the engine
 //   ID discovered before, and the agent refuses it with an unknown-engine-ID
-//   report. That request fails with the report's code and message, at once
-//   and never as a time-out; it is the one failed attempt allowed. The next
-//   request discovers the new engine ID and succeeds, and so does every one
-//   after it.
-// - Agent down for a while: the request sent meanwhile times out (nobody is
-//   there); the first request once the agent is back succeeds, no failed
-//   attempt at all.
+//   report. The module discovers the new engine ID and sends the request once
+//   more, within the same request: it succeeds, at once (no time-out).
+// - Agent down, then back: a try of the request that goes unanswered is
+//   followed by a new discovery before the next try, so a request sent while
+//   the agent was down succeeds once the agent is back within its tries.
+//   Against an agent that stays down, the request fails with the time-out
+//   after time-out x (retries + 1), not later.
+// - A report is answered by one new discovery and one resend only: an agent
+//   that keeps refusing ends the request with its report.
+// - SNMPv1 and SNMPv2c keep the library's own retries.
 
 #include "EngineTestUtil.h"
+#include "FakeAgent.h"
 #include "SnmpAdapter.h"
 #include "TestAgent.h"
 #include "VnCatalogue.h"
@@ -21,6 +27,10 @@
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <stdexcept>
 
 #include <gtest/gtest.h>
 
@@ -155,7 +165,7 @@ protected:
     }
 };
 
-TEST_P(EngineIdChange, OneRefusedRequestWithTheReportThenTheNewEngineIsUsed)
+TEST_P(EngineIdChange, FirstRequestAfterTheAgentWasReplacedSucceeds)
 {
     const auto& [kind, level] = GetParam();
     ChangingAgent agent(kind);
@@ -164,7 +174,7 @@ TEST_P(EngineIdChange, OneRefusedRequestWithTheReportThenTheNewEngineIsUsed)
 
     std::vector<std::string> oids;
     VnSNMPRequest req;
-    // One second and one retry: a time-out would take two seconds.
+    // One second and one retry: a time-out would take at least a second.
     Configure(req, port, level.credentials, oids, 100);
     Attempt before = Walk(req);
     ASSERT_EQ(before.code, 0) << before.message;
@@ -173,22 +183,18 @@ TEST_P(EngineIdChange, OneRefusedRequestWithTheReportThenTheNewEngineIsUsed)
     ASSERT_TRUE(agent.RestartWithAnotherEngineId()) << agent.Get().Log();
     ASSERT_EQ(agent.Get().Port(), port);
 
-    // The one failed attempt allowed: the agent's unknown-engine-ID report.
-    const VnMappedError report = MapError(VnSnmpResult::UsmUnknownEngineId);
-    Attempt refused = Walk(req);
-    EXPECT_EQ(refused.code, report.code) << refused.message;
-    EXPECT_EQ(refused.message, report.message);
-    EXPECT_NE(refused.code, MapError(VnSnmpResult::Timeout).code);
-    EXPECT_LT(refused.elapsedMs, 1500) << "the report was not taken for the answer";
+    // The agent's unknown-engine-ID report leads to a new discovery and one
+    // resend, inside the first request: no error, and no time-out waited for.
+    Attempt first = Walk(req);
+    EXPECT_EQ(first.code, 0) << first.message;
+    EXPECT_EQ(first.rows, kFullTableRows);
+    EXPECT_LT(first.elapsedMs, 1000) << "a try timed out";
 
     // Every request after it uses the new engine ID, through the same request
     // object and through a fresh one.
-    for (int round = 0; round < 2; ++round) {
-        SCOPED_TRACE(round);
-        Attempt after = Walk(req);
-        EXPECT_EQ(after.code, 0) << after.message;
-        EXPECT_EQ(after.rows, kFullTableRows);
-    }
+    Attempt after = Walk(req);
+    EXPECT_EQ(after.code, 0) << after.message;
+    EXPECT_EQ(after.rows, kFullTableRows);
     VnSNMPRequest fresh;
     std::vector<std::string> freshOids;
     Configure(fresh, port, level.credentials, freshOids, 100);
@@ -197,7 +203,7 @@ TEST_P(EngineIdChange, OneRefusedRequestWithTheReportThenTheNewEngineIsUsed)
     EXPECT_EQ(other.rows, kFullTableRows);
 }
 
-TEST_P(EngineIdChange, RequestAfterTheAgentIsBackSucceedsAtOnce)
+TEST_P(EngineIdChange, AgentThatStaysDownTimesOutWithinTheBudgetAndIsUsedWhenBack)
 {
     const auto& [kind, level] = GetParam();
     ChangingAgent agent(kind);
@@ -212,22 +218,74 @@ TEST_P(EngineIdChange, RequestAfterTheAgentIsBackSucceedsAtOnce)
     ASSERT_EQ(before.rows, kFullTableRows);
 
     agent.Get().Stop();
+    // Two tries of 300 ms (the request, then a discovery before the retry),
+    // and not a moment beyond them.
     Attempt down = Walk(req);
     EXPECT_EQ(down.code, MapError(VnSnmpResult::Timeout).code) << down.message;
+    EXPECT_GE(down.elapsedMs, 550);
+    EXPECT_LT(down.elapsedMs, 600 + 400);
 
     ASSERT_TRUE(agent.RestartWithAnotherEngineId()) << agent.Get().Log();
     ASSERT_EQ(agent.Get().Port(), port);
-    // No failed attempt: the time-out already dropped what was known of the
-    // old engine.
     Attempt back = Walk(req);
     EXPECT_EQ(back.code, 0) << back.message;
     EXPECT_EQ(back.rows, kFullTableRows);
 }
 
-// The same through the asynchronous interface: the report arrives as the
-// completion's error and ends the walk; the rediscovery that follows does
-// not hold the caller, and the walk after it succeeds.
-TEST_P(EngineIdChange, AsynchronousWalkGetsTheReportThenSucceeds)
+// The agent is down when the request is sent and comes back, with another
+// engine ID, while the first try waits for its answer. The retry is preceded
+// by a new discovery and succeeds: blocking (the agent comes back from a
+// timer that runs inside the wait) and asynchronous.
+TEST_P(EngineIdChange, RequestSentWhileTheAgentIsDownSucceedsWhenItIsBackForTheRetry)
+{
+    const auto& [kind, level] = GetParam();
+    for (bool async : {false, true}) {
+        SCOPED_TRACE(async ? "asynchronous" : "blocking");
+        ChangingAgent agent(kind);
+        ASSERT_TRUE(agent.Get().Running()) << agent.Get().Log();
+        std::vector<std::string> oids;
+        VnSNMPRequest req;
+        Configure(req, agent.Get().Port(), level.credentials, oids, 100);
+        Attempt before = Walk(req);
+        ASSERT_EQ(before.code, 0) << before.message;
+
+        agent.Get().Stop();
+        bool restarted = false;
+        QTimer::singleShot(100, [&] { restarted = agent.RestartWithAnotherEngineId(); });
+        QElapsedTimer clock;
+        clock.start();
+        CompletionLog log;
+        bool row = false;
+        int code = 0;
+        std::string message;
+        if (async) {
+            ASSERT_TRUE(req.FetchAsync(&CompletionLog::Record, &log, true));
+            EXPECT_LT(clock.elapsed(), 100) << "the send waited";
+            ASSERT_TRUE(RunEventsUntil([&] { return log.calls > 0; }, 10000));
+            code = log.last.code;
+            message = log.last.message;
+            row = log.rows.size() == 1 && log.rows[0] == kFullTableRows[0];
+        } else {
+            try {
+                row = req.Fetch(true) && req.varList.Entry(0).value == kFullTableRows[0][0];
+            } catch (const VnException& e) {
+                code = e.Code();
+                message = e.Message();
+            }
+        }
+        const qint64 elapsed = clock.elapsed();
+        ASSERT_TRUE(restarted) << agent.Get().Log();
+        EXPECT_EQ(code, 0) << message;
+        EXPECT_TRUE(row);
+        // The first try timed out (1 s); the second one was answered.
+        EXPECT_GE(elapsed, 900);
+        EXPECT_LT(elapsed, 2000);
+    }
+}
+
+// The same through the asynchronous interface: the walk after the agent was
+// replaced gets its rows, and sending does not wait for the new discovery.
+TEST_P(EngineIdChange, AsynchronousWalkAfterTheAgentWasReplacedSucceeds)
 {
     const auto& [kind, level] = GetParam();
     ChangingAgent agent(kind);
@@ -243,22 +301,14 @@ TEST_P(EngineIdChange, AsynchronousWalkGetsTheReportThenSucceeds)
 
     ASSERT_TRUE(agent.RestartWithAnotherEngineId()) << agent.Get().Log();
 
-    const VnMappedError report = MapError(VnSnmpResult::UsmUnknownEngineId);
-    CompletionLog refused;
-    ASSERT_TRUE(req.FetchAsync(&CompletionLog::Record, &refused, true));
-    ASSERT_TRUE(RunEventsUntil([&] { return refused.calls > 0; }, 10000));
-    EXPECT_EQ(refused.calls, 1);
-    EXPECT_EQ(refused.last.code, report.code) << refused.last.message;
-    EXPECT_EQ(refused.last.message, report.message);
-    EXPECT_TRUE(refused.last.done);
-    EXPECT_TRUE(refused.rows.empty());
-
-    // This request starts the discovery of the new engine ID: it is handed
-    // over and returns before anything can have come back.
     CompletionLog first;
+    QElapsedTimer clock;
+    clock.start();
     ASSERT_TRUE(req.FetchAsync(&CompletionLog::Record, &first, true));
     EXPECT_EQ(first.calls, 0);
     ASSERT_TRUE(RunEventsUntil([&] { return first.calls > 0; }, 10000));
+    EXPECT_LT(clock.elapsed(), 1000) << "a try timed out";
+    EXPECT_EQ(first.calls, 1);
     EXPECT_EQ(first.last.code, 0) << first.last.message;
     ASSERT_EQ(first.rows.size(), 1u);
     EXPECT_EQ(first.rows[0], kFullTableRows[0]);
@@ -269,10 +319,9 @@ TEST_P(EngineIdChange, AsynchronousWalkGetsTheReportThenSucceeds)
     EXPECT_EQ(after.log.rows, kFullTableRows);
 }
 
-// Several requests in flight when the engine ID changes: each ends with its
-// own report, and a request sent from the first one's completion, while the
-// other is still in flight through the old library session, goes through a
-// new one and succeeds.
+// Several requests in flight when the engine ID changes: each is refused,
+// sent again after one new discovery, and succeeds; so does a request sent
+// from the first one's completion while the other may still be in flight.
 struct Concurrent {
     VnSNMPRequest* next = nullptr;
     CompletionLog a;
@@ -283,11 +332,11 @@ struct Concurrent {
     {
         auto* self = static_cast<Concurrent*>(context);
         CompletionLog::Record(&self->a, error, list);
-        if (self->b.calls == 0) self->next->FetchAsync(&CompletionLog::Record, &self->c, true);
+        self->next->FetchAsync(&CompletionLog::Record, &self->c, true);
     }
 };
 
-TEST_P(EngineIdChange, RequestsInFlightEachGetTheReport)
+TEST_P(EngineIdChange, RequestsInFlightAllSucceed)
 {
     const auto& [kind, level] = GetParam();
     ChangingAgent agent(kind);
@@ -307,17 +356,12 @@ TEST_P(EngineIdChange, RequestsInFlightEachGetTheReport)
     ASSERT_TRUE(req[0].FetchAsync(&Concurrent::FirstDone, &run, true));
     ASSERT_TRUE(req[1].FetchAsync(&CompletionLog::Record, &run.b, true));
     ASSERT_TRUE(RunEventsUntil([&] { return run.a.calls > 0 && run.b.calls > 0 && run.c.calls > 0; }, 10000));
-    const VnMappedError report = MapError(VnSnmpResult::UsmUnknownEngineId);
-    for (const CompletionLog* log : {&run.a, &run.b}) {
+    for (const CompletionLog* log : {&run.a, &run.b, &run.c}) {
         EXPECT_EQ(log->calls, 1);
-        EXPECT_EQ(log->last.code, report.code) << log->last.message;
-        EXPECT_EQ(log->last.message, report.message);
+        EXPECT_EQ(log->last.code, 0) << log->last.message;
+        ASSERT_EQ(log->rows.size(), 1u);
+        EXPECT_EQ(log->rows[0], kFullTableRows[0]);
     }
-    // The test is about a request sent while the other was still in flight.
-    ASSERT_EQ(run.c.calls, 1);
-    EXPECT_EQ(run.c.last.code, 0) << run.c.last.message;
-    ASSERT_EQ(run.c.rows.size(), 1u);
-    EXPECT_EQ(run.c.rows[0], kFullTableRows[0]);
 }
 
 std::string ParamName(const ::testing::TestParamInfo<std::tuple<Agent, Level>>& info)
@@ -330,5 +374,246 @@ INSTANTIATE_TEST_SUITE_P(AgentsAndLevels, EngineIdChange,
                          ::testing::Combine(::testing::Values(Agent::Simulator, Agent::Snmpd),
                                             ::testing::ValuesIn(kLevels)),
                          ParamName);
+
+// ---- against a scripted agent ---------------------------------------------------
+
+const char* const kScalarText = "1.3.6.1.4.1.32473.99.7";
+
+// One GET of one scalar, blocking or asynchronous; what it gave and how long
+// it took.
+struct ScalarGet {
+    int code = 0;
+    std::string message;
+    std::string value;
+    qint64 elapsedMs = 0;
+    qint64 sendMs = 0;  // asynchronous: how long FetchAsync held the caller
+};
+
+ScalarGet GetScalar(uint16_t port, const Credentials& c, int32_t timeout, int32_t retries, bool async)
+{
+    VnSNMPRequest req;
+    Apply(req, port, c);
+    req.timeout = timeout;
+    req.retries = retries;
+    req.varList.Assign(MakeList({Def(kScalarText, VnType::Integer, VnFlag::Read)}, VnKind::MVT_SV, 0));
+    ScalarGet g;
+    QElapsedTimer clock;
+    clock.start();
+    if (async) {
+        CompletionLog log;
+        if (!req.FetchAsync(&CompletionLog::Record, &log, true)) {
+            g.code = -1;
+            return g;
+        }
+        g.sendMs = clock.elapsed();
+        if (!RunEventsUntil([&] { return log.calls > 0; }, 20000)) g.code = -1;
+        if (log.calls > 0) {
+            g.code = log.last.code;
+            g.message = log.last.message;
+        }
+        if (g.code == 0) g.value = req.varList.Entry(0).value;
+    } else {
+        try {
+            req.Fetch(true);
+            g.value = req.varList.Entry(0).value;
+        } catch (const VnException& e) {
+            g.code = e.Code();
+            g.message = e.Message();
+        }
+    }
+    g.elapsedMs = clock.elapsed();
+    return g;
+}
+
+const char* PathName(bool async) { return async ? "asynchronous" : "blocking"; }
+
+// An agent that refuses every request with a report: the request is sent
+// again once, after one new discovery, and then ends with the report (no
+// loop, and no time-out waited for).
+struct RefusalCase {
+    const char* name;
+    FakeV3Answer report;
+    int result;
+};
+
+void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+
+class KeepsRefusing : public ::testing::TestWithParam<std::tuple<RefusalCase, Level>> {};
+
+TEST_P(KeepsRefusing, ResendsOnceThenGivesTheReport)
+{
+    const auto& [refusal, level] = GetParam();
+    for (bool async : {false, true}) {
+        SCOPED_TRACE(PathName(async));
+        FakeV3Agent agent("refusing-agent", [&](const FakeV3Message&) { return refusal.report; });
+        ASSERT_TRUE(agent.Running());
+        ScalarGet g = GetScalar(agent.Port(), level.credentials, 100, 1, async);
+        const VnMappedError expected = MapError(refusal.result);
+        EXPECT_EQ(g.code, expected.code) << g.message;
+        EXPECT_EQ(g.message, expected.message);
+        // The first discovery and one more: the request is not sent a third
+        // time. (A not-in-time-window report the library takes is answered
+        // by one resend of its own, so each of the two sends may be doubled.)
+        EXPECT_EQ(agent.Discoveries(), 2);
+        if (refusal.report == FakeV3Answer::UnknownEngineId) {
+            EXPECT_EQ(agent.Requests(), 2);
+        }
+        EXPECT_GE(agent.Requests(), 2);
+        EXPECT_LE(agent.Requests(), 4);
+        EXPECT_LT(g.elapsedMs, 1000) << "a try timed out";
+        // Nothing keeps going after the request has ended.
+        const size_t seen = agent.Log().size();
+        RunEventsUntil([] { return false; }, 300);
+        EXPECT_EQ(agent.Log().size(), seen);
+    }
+}
+
+std::string RefusalName(const ::testing::TestParamInfo<std::tuple<RefusalCase, Level>>& info)
+{
+    return std::string(std::get<0>(info.param).name) + "_" + std::get<1>(info.param).name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ReportsAndLevels, KeepsRefusing,
+    ::testing::Combine(::testing::Values(RefusalCase{"UnknownEngineId", FakeV3Answer::UnknownEngineId,
+                                                     VnSnmpResult::UsmUnknownEngineId},
+                                         RefusalCase{"NotInTimeWindow", FakeV3Answer::NotInTimeWindow,
+                                                     VnSnmpResult::UsmNotInTimeWindow}),
+                       ::testing::ValuesIn(kLevels)),
+    RefusalName);
+
+// The scripted agent answers only noAuthNoPriv GETs; the cases below use that
+// level.
+const Credentials& NoAuth() { return kLevels[0].credentials; }
+
+// An agent replaced while idle (it answers only messages addressed to its
+// current engine ID), refusing the first request with either report: one
+// new discovery, the request sent once more under the engine ID it gave, and
+// the value arrives.
+TEST(ScriptedAgent, ReportThenOneRediscoveryAndTheResendSucceeds)
+{
+    for (FakeV3Answer report : {FakeV3Answer::UnknownEngineId, FakeV3Answer::NotInTimeWindow}) {
+        for (bool async : {false, true}) {
+            SCOPED_TRACE(PathName(async));
+            SCOPED_TRACE(report == FakeV3Answer::UnknownEngineId ? "unknown engine ID" : "not in time window");
+            std::string current = "before";
+            FakeV3Agent agent(current, [&](const FakeV3Message& m) {
+                return m.engineId == current ? FakeV3Answer::Response : report;
+            });
+            ASSERT_TRUE(agent.Running());
+            int refusals = 0;
+            ScalarGet first = GetScalar(agent.Port(), NoAuth(), 100, 1, async);
+            ASSERT_EQ(first.code, 0) << first.message;
+            current = "after";
+            agent.SetEngineId(current);
+            const size_t seen = agent.Log().size();
+            ScalarGet g = GetScalar(agent.Port(), NoAuth(), 100, 1, async);
+            EXPECT_EQ(g.code, 0) << g.message;
+            EXPECT_EQ(g.value, "7");
+            EXPECT_LT(g.elapsedMs, 1000) << "a try timed out";
+            // What the second request sent: under the old engine (refused),
+            // the new discovery, then under the new engine.
+            std::vector<std::string> sent;
+            for (size_t i = seen; i < agent.Log().size(); ++i) {
+                const FakeV3Message& m = agent.Log()[i];
+                sent.push_back(m.discovery ? "discovery" : m.engineId);
+                refusals += m.engineId == "before" ? 1 : 0;
+            }
+            EXPECT_EQ(sent.front(), "before");
+            EXPECT_EQ(sent.back(), "after");
+            EXPECT_EQ(std::count(sent.begin(), sent.end(), "discovery"), 1);
+            EXPECT_EQ(std::count(sent.begin(), sent.end(), "after"), 1);
+            EXPECT_GE(refusals, 1);
+        }
+    }
+}
+
+// The agent ignores the first try (it is being replaced); the next message
+// is a new discovery, not the same request again, and the request sent
+// under the engine ID it learns succeeds.
+TEST(ScriptedAgent, TimeOutThenRediscoveryBeforeTheRetry)
+{
+    for (bool async : {false, true}) {
+        SCOPED_TRACE(PathName(async));
+        bool dropped = false;
+        FakeV3Agent* replaced = nullptr;
+        FakeV3Agent agent("before", [&](const FakeV3Message& m) {
+            if (m.engineId == "after") return FakeV3Answer::Response;
+            if (!dropped) {
+                dropped = true;
+                replaced->SetEngineId("after");
+                return FakeV3Answer::None;
+            }
+            return FakeV3Answer::UnknownEngineId;
+        });
+        replaced = &agent;
+        ASSERT_TRUE(agent.Running());
+        // 300 ms and one retry.
+        ScalarGet g = GetScalar(agent.Port(), NoAuth(), 30, 1, async);
+        EXPECT_EQ(g.code, 0) << g.message;
+        EXPECT_EQ(g.value, "7");
+        std::vector<std::string> sent;
+        for (const FakeV3Message& m : agent.Log()) sent.push_back(m.discovery ? "discovery" : m.engineId);
+        EXPECT_EQ(sent, (std::vector<std::string>{"discovery", "before", "discovery", "after"}));
+        // One try timed out, the second was answered.
+        EXPECT_GE(g.elapsedMs, 250);
+        EXPECT_LT(g.elapsedMs, 600);
+        if (async) {
+            EXPECT_LT(g.sendMs, 100) << "the send waited";
+        }
+    }
+}
+
+// An agent that answers discoveries but no request: every try of the request
+// goes unanswered, each retry is preceded by a new discovery, and it ends
+// with the time-out after time-out x (retries + 1). The caller of an
+// asynchronous request is not held at all, and timers keep running during a
+// blocking one.
+TEST(ScriptedAgent, SilentAgentTimesOutAfterTheTriesWithADiscoveryBeforeEachRetry)
+{
+    for (bool async : {false, true}) {
+        SCOPED_TRACE(PathName(async));
+        FakeV3Agent agent("silent", [&](const FakeV3Message&) { return FakeV3Answer::None; });
+        ASSERT_TRUE(agent.Running());
+        int ticks = 0;
+        QTimer ticker;
+        QObject::connect(&ticker, &QTimer::timeout, [&] { ++ticks; });
+        ticker.start(50);
+        ScalarGet g = GetScalar(agent.Port(), NoAuth(), 30, 2, async);
+        ticker.stop();
+        EXPECT_EQ(g.code, MapError(VnSnmpResult::Timeout).code) << g.message;
+        std::vector<std::string> sent;
+        for (const FakeV3Message& m : agent.Log()) sent.push_back(m.discovery ? "discovery" : m.engineId);
+        // Three tries of 300 ms, a discovery before each.
+        EXPECT_EQ(sent, (std::vector<std::string>{"discovery", "silent", "discovery", "silent", "discovery",
+                                                  "silent"}));
+        EXPECT_GE(g.elapsedMs, 850);
+        EXPECT_LT(g.elapsedMs, 900 + 400);
+        EXPECT_GE(ticks, 10) << "the wait held the timers";
+        if (async) {
+            EXPECT_LT(g.sendMs, 100) << "the send waited";
+        }
+    }
+}
+
+// SNMPv1 and SNMPv2c keep the library's retries: against an agent that never
+// answers, time-out x (retries + 1), and the request sent retries + 1 times.
+TEST(ScriptedAgent, CommunityVersionsRetryAsBefore)
+{
+    for (uint8_t version : {uint8_t{0}, uint8_t{1}}) {
+        for (bool async : {false, true}) {
+            SCOPED_TRACE(PathName(async));
+            SCOPED_TRACE(version == 0 ? "SNMPv1" : "SNMPv2c");
+            FakeAgent agent([](const FakeRequest&) -> FakeResponse { throw std::runtime_error("silent"); });
+            ASSERT_TRUE(agent.Running());
+            const Credentials c{"community", version, "rdcomm", nullptr, 0, 1, nullptr, 1, nullptr};
+            ScalarGet g = GetScalar(agent.Port(), c, 30, 2, async);
+            EXPECT_EQ(g.code, MapError(VnSnmpResult::Timeout).code) << g.message;
+            EXPECT_EQ(agent.Requests(), 3);
+            EXPECT_GE(g.elapsedMs, 850);
+            EXPECT_LT(g.elapsedMs, 900 + 400);
+        }
+    }
+}
 
 }  // namespace
