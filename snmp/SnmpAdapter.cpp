@@ -304,7 +304,6 @@ struct VnSnmpAdapter::Impl {
         bool called = false;  // its callback ran meanwhile,
         int result = 0;       // with this result
     } sending;
-    std::vector<std::string> staleEngines;  // engine IDs whose boots and time an agent refused
     std::map<std::string, std::string> kuCache;  // (hash, pass phrase) -> Ku
     std::function<void()> descriptorsChanged;
     std::function<void()> sent;
@@ -698,11 +697,6 @@ struct VnSnmpAdapter::Impl {
         } else if (result == VnSnmpResult::UsmUnknownEngineId || result == VnSnmpResult::UsmNotInTimeWindow) {
             if (req.resent) return false;
             req.resent = true;
-            // The agent refused the boots and time the library holds for
-            // the engine: forgotten, so that the next message learns them
-            // afresh from the agent.
-            if (result == VnSnmpResult::UsmNotInTimeWindow && !ls->engineId.empty())
-                staleEngines.push_back(ls->engineId);
         } else {
             return false;
         }
@@ -774,11 +768,6 @@ struct VnSnmpAdapter::Impl {
     // sessions are closed.
     void AfterLibrary()
     {
-        for (std::string& engineId : staleEngines) {
-            auto* eid = reinterpret_cast<u_char*>(engineId.data());
-            free_enginetime(eid, engineId.size());
-        }
-        staleEngines.clear();
         bool changed = MoveRequests();
         changed = CloseRetired() || changed;
         for (auto& [id, sp] : sessions) {
