@@ -78,9 +78,11 @@ public:
     bool IsEnabled() const { return m_enabled; }
     void SetEnabled(bool enabled) { m_enabled = enabled; }
     // The longest one request can take, in milliseconds: the time-out of
-    // each try with every retry, twice over for an SNMPv3 discovery that
-    // goes first, and a margin for the tick that delivers the end. Every
-    // bounded wait for this request uses it.
+    // each try with every retry, twice over for SNMPv3 (its engine
+    // discoveries, before the first try and again before a retry or the one
+    // resend after an engine report, are answered round trips of their own),
+    // and a margin for the tick that delivers the end. Every bounded wait
+    // for this request uses it.
     int TimeLimitMs() const;
 
     // ---- fields ----

@@ -189,6 +189,7 @@ TEST_P(EngineIdChange, FirstRequestAfterTheAgentWasReplacedSucceeds)
     EXPECT_EQ(first.code, 0) << first.message;
     EXPECT_EQ(first.rows, kFullTableRows);
     EXPECT_LT(first.elapsedMs, 1000) << "a try timed out";
+    RecordProperty("first_request_ms", static_cast<int>(first.elapsedMs));
 
     // Every request after it uses the new engine ID, through the same request
     // object and through a fresh one.
@@ -224,6 +225,7 @@ TEST_P(EngineIdChange, AgentThatStaysDownTimesOutWithinTheBudgetAndIsUsedWhenBac
     EXPECT_EQ(down.code, MapError(VnSnmpResult::Timeout).code) << down.message;
     EXPECT_GE(down.elapsedMs, 550);
     EXPECT_LT(down.elapsedMs, 600 + 400);
+    RecordProperty("down_request_ms", static_cast<int>(down.elapsedMs));
 
     ASSERT_TRUE(agent.RestartWithAnotherEngineId()) << agent.Get().Log();
     ASSERT_EQ(agent.Get().Port(), port);
@@ -280,6 +282,7 @@ TEST_P(EngineIdChange, RequestSentWhileTheAgentIsDownSucceedsWhenItIsBackForTheR
         // The first try timed out (1 s); the second one was answered.
         EXPECT_GE(elapsed, 900);
         EXPECT_LT(elapsed, 2000);
+        RecordProperty(async ? "async_request_ms" : "blocking_request_ms", static_cast<int>(elapsed));
     }
 }
 
@@ -461,6 +464,7 @@ TEST_P(KeepsRefusing, ResendsOnceThenGivesTheReport)
         EXPECT_GE(agent.Requests(), 2);
         EXPECT_LE(agent.Requests(), 4);
         EXPECT_LT(g.elapsedMs, 1000) << "a try timed out";
+        RecordProperty(async ? "async_requests_sent" : "blocking_requests_sent", agent.Requests());
         // Nothing keeps going after the request has ended.
         const size_t seen = agent.Log().size();
         RunEventsUntil([] { return false; }, 300);
