@@ -437,6 +437,11 @@ struct RefusalCase {
     const char* name;
     FakeV3Answer report;
     int result;
+    // Messages the request sends in all: twice (before and after the new
+    // discovery), and each doubled for a not-in-time-window report, which
+    // the library answers by itself with one resend (the time-window
+    // synchronisation), even without retries.
+    int sends;
 };
 
 void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
@@ -455,14 +460,9 @@ TEST_P(KeepsRefusing, ResendsOnceThenGivesTheReport)
         EXPECT_EQ(g.code, expected.code) << g.message;
         EXPECT_EQ(g.message, expected.message);
         // The first discovery and one more: the request is not sent a third
-        // time. (A not-in-time-window report the library takes is answered
-        // by one resend of its own, so each of the two sends may be doubled.)
+        // time.
         EXPECT_EQ(agent.Discoveries(), 2);
-        if (refusal.report == FakeV3Answer::UnknownEngineId) {
-            EXPECT_EQ(agent.Requests(), 2);
-        }
-        EXPECT_GE(agent.Requests(), 2);
-        EXPECT_LE(agent.Requests(), 4);
+        EXPECT_EQ(agent.Requests(), refusal.sends);
         EXPECT_LT(g.elapsedMs, 1000) << "a try timed out";
         RecordProperty(async ? "async_requests_sent" : "blocking_requests_sent", agent.Requests());
         // Nothing keeps going after the request has ended.
@@ -480,9 +480,9 @@ std::string RefusalName(const ::testing::TestParamInfo<std::tuple<RefusalCase, L
 INSTANTIATE_TEST_SUITE_P(
     ReportsAndLevels, KeepsRefusing,
     ::testing::Combine(::testing::Values(RefusalCase{"UnknownEngineId", FakeV3Answer::UnknownEngineId,
-                                                     VnSnmpResult::UsmUnknownEngineId},
+                                                     VnSnmpResult::UsmUnknownEngineId, 2},
                                          RefusalCase{"NotInTimeWindow", FakeV3Answer::NotInTimeWindow,
-                                                     VnSnmpResult::UsmNotInTimeWindow}),
+                                                     VnSnmpResult::UsmNotInTimeWindow, 4}),
                        ::testing::ValuesIn(kLevels)),
     RefusalName);
 
