@@ -253,7 +253,10 @@ TEST_P(EngineIdChange, RequestSentWhileTheAgentIsDownSucceedsWhenItIsBackForTheR
 
         agent.Get().Stop();
         bool restarted = false;
-        QTimer::singleShot(100, [&] { restarted = agent.RestartWithAnotherEngineId(); });
+        QTimer comeBack;  // ends with this round, whatever happens
+        comeBack.setSingleShot(true);
+        QObject::connect(&comeBack, &QTimer::timeout, [&] { restarted = agent.RestartWithAnotherEngineId(); });
+        comeBack.start(100);
         QElapsedTimer clock;
         clock.start();
         CompletionLog log;
