@@ -1,6 +1,7 @@
 #include "VnSNMPRequest2Controls.h"
 
 #include "SnmpSession.h"
+#include "VnConstants.h"
 #include "VnControls.h"
 #include "VnException.h"
 #include "VnMessageBox.h"
@@ -9,7 +10,9 @@
 #include <QLocale>
 #include <QPlainTextEdit>
 #include <QTime>
+#include <QTimer>
 
+#include <algorithm>
 #include <cstdio>
 #include <exception>
 
@@ -25,9 +28,26 @@ VnSNMPError ErrorFrom(const VnException& e)
 
 }  // namespace
 
+// The read-back after a SET that timed out: its own request (a GET of the
+// sent instances), the variables still to be confirmed and the attempts.
+struct VnSNMPRequest2Controls::ReadBack {
+    VnSNMPRequest request;
+    ReadBackPolicy policy;
+    std::vector<VnSentVar> pending;  // sent by SETs that timed out, not yet confirmed
+    std::vector<VnSentVar> asked;    // what the outstanding GET asks for
+    QTimer timer;
+    int attempt = 0;                 // attempts that ended without an answer
+    bool running = false;
+    bool outstanding = false;        // a GET of this read-back is in flight
+    bool restart = false;            // `pending` changed while it was
+    VnReadBackVerdict last;
+};
+
 VnSNMPRequest2Controls::VnSNMPRequest2Controls(QWidget* ownerWindow)
-    : owner(ownerWindow), m_alive(std::make_shared<bool>(true))
+    : owner(ownerWindow), m_alive(std::make_shared<bool>(true)), m_readBack(std::make_unique<ReadBack>())
 {
+    m_readBack->timer.setSingleShot(true);
+    QObject::connect(&m_readBack->timer, &QTimer::timeout, [this] { ReadBackAttempt(); });
 }
 
 VnSNMPRequest2Controls::~VnSNMPRequest2Controls()
@@ -37,6 +57,8 @@ VnSNMPRequest2Controls::~VnSNMPRequest2Controls()
     m_dying = true;
     *m_alive = false;
     request.SetEnabled(false);
+    m_readBack->timer.stop();
+    m_readBack->request.SetEnabled(false);
 }
 
 // ---- status line ----------------------------------------------------------
@@ -370,7 +392,13 @@ void VnSNMPRequest2Controls::Set(bool refreshAfter, bool collect, const std::str
     BecomeBusy();
     IdleOnExit<VnSNMPRequest2Controls> idle(*this, &VnSNMPRequest2Controls::AbandonOperation);
     if (!m_async) {
-        request.SetValues(false, indexList, valueSource);
+        try {
+            request.SetValues(false, indexList, valueSource);
+        } catch (const VnException& e) {
+            if (e.Code() == VnCode::Timeout) ReadBackAfterTimeOut();
+            throw;
+        }
+        ReadBackConfirmedBySet();
         AfterSet();
         BecomeIdle();
         idle.Release();
@@ -394,10 +422,188 @@ void VnSNMPRequest2Controls::OnSetAnswer(const VnSNMPError& error)
     if (error.code != 0) {
         BecomeIdle();
         OnSetError(error);
+        if (error.code == VnCode::Timeout) ReadBackAfterTimeOut();
         return;
     }
+    ReadBackConfirmedBySet();
     AfterSet();
     BecomeIdle();
     Succeeded(VnOperation::Set);
     if (request.varList.IsTable() && refreshAfterSet) Refresh();
+}
+
+// ---- reading back after a time-out ---------------------------------------------
+
+void VnSNMPRequest2Controls::SetReadBackPolicy(ReadBackPolicy policy)
+{
+    policy.attempts = std::max(1, policy.attempts);
+    policy.pauseMs = std::max(0, policy.pauseMs);
+    m_readBack->policy = policy;
+}
+
+VnSNMPRequest2Controls::ReadBackPolicy VnSNMPRequest2Controls::GetReadBackPolicy() const
+{
+    return m_readBack->policy;
+}
+
+bool VnSNMPRequest2Controls::ReadBackRunning() const
+{
+    return m_readBack->running;
+}
+
+int VnSNMPRequest2Controls::ReadBackBoundMs() const
+{
+    // Each attempt lasts at most as long as one request of the binding's own;
+    // a restart (a further time-out) starts the count again.
+    const ReadBackPolicy& p = m_readBack->policy;
+    return p.attempts * request.TimeLimitMs() + (p.attempts - 1) * p.pauseMs;
+}
+
+const VnReadBackVerdict& VnSNMPRequest2Controls::LastReadBack() const
+{
+    return m_readBack->last;
+}
+
+void VnSNMPRequest2Controls::ReadBackAfterTimeOut()
+{
+    ReadBack& rb = *m_readBack;
+    // A later SET of the same variable replaces what an earlier one sent.
+    for (const VnSentVar& sent : request.LastSent()) {
+        auto same = std::find_if(rb.pending.begin(), rb.pending.end(),
+                                 [&](const VnSentVar& p) { return p.oid == sent.oid; });
+        if (same != rb.pending.end())
+            *same = sent;
+        else
+            rb.pending.push_back(sent);
+    }
+    if (rb.pending.empty()) return;
+    rb.running = true;
+    rb.attempt = 0;
+    if (rb.outstanding) {
+        rb.restart = true;  // the answer on its way asks for too little
+        return;
+    }
+    // The first attempt goes out from the event loop: the caller reports
+    // the time-out first.
+    rb.timer.start(0);
+}
+
+void VnSNMPRequest2Controls::ReadBackConfirmedBySet()
+{
+    ReadBack& rb = *m_readBack;
+    if (!rb.running) return;
+    // The device answered for what this SET sent: that is known now.
+    for (const VnSentVar& sent : request.LastSent())
+        std::erase_if(rb.pending, [&](const VnSentVar& p) { return p.oid == sent.oid; });
+    if (!rb.pending.empty()) return;
+    rb.running = false;
+    rb.timer.stop();
+    rb.restart = false;  // an answer still on its way is dropped
+}
+
+void VnSNMPRequest2Controls::ReadBackAttempt()
+{
+    ReadBack& rb = *m_readBack;
+    if (m_dying || !rb.running) return;
+    // A window that lets go of its request (a page hidden, a window that
+    // closes) ends the read-back silently.
+    if (!request.IsEnabled()) {
+        rb.running = false;
+        rb.pending.clear();
+        return;
+    }
+    VnSNMPRequest& get = rb.request;
+    get.device = request.device;
+    get.scope = request.scope;
+    get.security = request.security;
+    get.timeout = request.timeout;
+    get.retries = request.retries;
+    get.useGetNext = false;
+    // One entry per sent instance, read with the type and option list it
+    // was sent with, so that both sides are texts of the same codec.
+    std::vector<VnSNMPVarDef> defs;
+    defs.reserve(rb.pending.size() + 1);
+    for (const VnSentVar& sent : rb.pending)
+        defs.push_back({sent.oid.c_str(), sent.label.c_str(), sent.type, VnFlag::Read, sent.options, nullptr, nullptr,
+                        nullptr, nullptr, nullptr});
+    defs.push_back({});
+    get.varList = VnSNMPVarList(defs.data(), VnKind::MVT_SV, 0);
+    rb.asked = rb.pending;
+    rb.restart = false;
+    try {
+        rb.outstanding = get.FetchAsync(&VnSNMPRequest2Controls::ReadBackCompletion, this, true);
+    } catch (const VnException& e) {
+        rb.outstanding = false;
+        VnSNMPError error;
+        error.code = e.Code();
+        error.message = e.Message();
+        OnReadBackAnswer(error);
+        return;
+    }
+    if (!rb.outstanding) {
+        rb.running = false;
+        rb.pending.clear();
+    }
+}
+
+void VnSNMPRequest2Controls::ReadBackCompletion(void* context, const VnSNMPError& error, VnSNMPVarList&)
+{
+    auto* self = static_cast<VnSNMPRequest2Controls*>(context);
+    if (self->m_dying) return;
+    self->m_readBack->outstanding = false;
+    self->OnReadBackAnswer(error);
+}
+
+void VnSNMPRequest2Controls::OnReadBackAnswer(const VnSNMPError& error)
+{
+    ReadBack& rb = *m_readBack;
+    if (!rb.running) return;  // a SET the device took confirmed everything meanwhile
+    if (rb.restart) {
+        ReadBackAttempt();
+        return;
+    }
+    if (error.code == VnCode::Timeout) {
+        // The agent is still silent: try again after a pause, within the bound.
+        if (++rb.attempt < rb.policy.attempts) {
+            rb.timer.start(rb.policy.pauseMs);
+            return;
+        }
+        FinishReadBack(JudgeReadBack({}, false));
+        return;
+    }
+    if (error.code != 0) {
+        // The agent answered but would not say (an SNMPv1 noSuchName, an
+        // error status): nothing to compare.
+        FinishReadBack(JudgeReadBack({}, false));
+        return;
+    }
+    const VnSNMPVarList& list = rb.request.varList;
+    std::vector<VnReadBackVar> vars;
+    for (size_t k = 0; k < rb.asked.size() && static_cast<int>(k) < list.Count(); ++k) {
+        const VnSentVar& sent = rb.asked[k];
+        const std::string& value = list.Entry(static_cast<int>(k)).value;
+        VnReadBackVar var;
+        var.label = sent.label;
+        var.sent = sent.text;
+        // No such instance reads as the null text (the empty text for a
+        // DisplayString, which is also a value and is kept as one).
+        if (value != kNullText) var.read = value;
+        var.role = RowRoleOf(sent.options, sent.text);
+        vars.push_back(std::move(var));
+    }
+    FinishReadBack(JudgeReadBack(vars, true));
+}
+
+void VnSNMPRequest2Controls::FinishReadBack(VnReadBackVerdict verdict)
+{
+    ReadBack& rb = *m_readBack;
+    rb.running = false;
+    rb.pending.clear();
+    rb.asked.clear();
+    rb.last = std::move(verdict);
+    const bool failed = rb.last.outcome != VnReadBackOutcome::Applied;
+    if (HasStatusSink())
+        ShowStatus(VnOperation::Set, rb.last.text, failed);
+    else
+        PostMessage(owner, QString::fromStdString(ComposeStatus(VnOperation::Set, rb.last.text, TimeOfDayText())));
 }

@@ -30,7 +30,17 @@
 //   completion has returned, so it never holds up other replies.
 // - Destroying a binding disables its request and waits (bounded) for the
 //   outstanding reply; completions that arrive meanwhile are dropped.
+// - A SET that timed out may still have been applied (a slow or paused
+//   agent takes it later, or its answer was lost). It is reported as the
+//   failure it is at once; then the binding reads the sent variables back
+//   by itself, asynchronously (the window and its input stay free), a few
+//   attempts a pause apart (ReadBackPolicy), and writes to the status line
+//   whether the switch holds the new values, the old ones or some of each,
+//   or that it could not be confirmed (SetReadBack.h). A further SET that
+//   times out adds its variables to the running read-back; one the device
+//   took drops its variables from it. The SET's outcome stays Failed.
 
+#include "SetReadBack.h"
 #include "VnCatalogue.h"
 #include "VnSNMPRequest.h"
 
@@ -157,6 +167,20 @@ public:
     // Returns whether the binding is idle; nothing when it is idle already.
     bool StopWalk(int timeoutMs = 0);
 
+    // ---- reading back after a time-out ----
+    struct ReadBackPolicy {
+        int attempts = 4;     // GETs at most, each with the request's time-out and retries
+        int pauseMs = 1000;   // between one attempt's time-out and the next attempt
+    };
+    void SetReadBackPolicy(ReadBackPolicy policy);
+    ReadBackPolicy GetReadBackPolicy() const;
+    // Whether a read-back is under way (it has not yet written its verdict).
+    bool ReadBackRunning() const;
+    // The longest a read-back runs, from the time-out to its status line.
+    int ReadBackBoundMs() const;
+    // The verdict of the last read-back that ended (an empty text before any).
+    const VnReadBackVerdict& LastReadBack() const;
+
     QWidget* Owner() const { return owner; }
 
     // ---- fields ----
@@ -182,6 +206,13 @@ private:
     void BecomeIdle();
     void AbandonOperation();
     void Succeeded(VnOperation operation);
+    // Read-back: a SET timed out, a SET was taken, one attempt, its answer.
+    void ReadBackAfterTimeOut();
+    void ReadBackConfirmedBySet();
+    void ReadBackAttempt();
+    static void ReadBackCompletion(void* context, const VnSNMPError& error, VnSNMPVarList& list);
+    void OnReadBackAnswer(const VnSNMPError& error);
+    void FinishReadBack(VnReadBackVerdict verdict);
 
     QPointer<QPlainTextEdit> m_memo;
     QPointer<VnStatusBar> m_bar;
@@ -197,4 +228,7 @@ private:
     bool m_dying = false;
     bool m_inCompletion = false;
     std::shared_ptr<bool> m_alive;
+    // Declared last: destroyed first, while the binding is still whole.
+    struct ReadBack;
+    std::unique_ptr<ReadBack> m_readBack;
 };

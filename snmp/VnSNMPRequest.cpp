@@ -1018,6 +1018,28 @@ bool VnSNMPRequest::SetValuesAsync(VnSNMPCompletion completion, void* context, b
     return RunSet(true, completion, context, processReply, indexList, valueSource);
 }
 
+void VnSNMPRequest::RecordSent(const VnPdu& pdu, const Asked& asked)
+{
+    m_lastSent.clear();
+    m_lastSent.reserve(pdu.varbinds.size());
+    for (size_t k = 0; k < pdu.varbinds.size() && k < asked.entries.size(); ++k) {
+        const VnSNMPVar& e = varList.Entry(asked.entries[k]);
+        VnSentVar sent;
+        sent.oid = k < asked.texts.size() ? asked.texts[k] : OidToText(pdu.varbinds[k].oid);
+        sent.label = e.label;
+        sent.type = e.type;
+        sent.options = e.options;
+        // The text of the value as typed on the wire: "010" went out as 10
+        // and reads back as "10", a MAC address as its octets.
+        try {
+            sent.text = ValueToText(e.type, e.options, pdu.varbinds[k].value);
+        } catch (const VnException&) {
+            sent.text = e.value;
+        }
+        m_lastSent.push_back(std::move(sent));
+    }
+}
+
 bool VnSNMPRequest::RunSet(bool async, VnSNMPCompletion completion, void* context, bool processReply,
                            const std::string& indexList, const std::vector<std::string>* valueSource)
 {
@@ -1043,6 +1065,7 @@ bool VnSNMPRequest::RunSet(bool async, VnSNMPCompletion completion, void* contex
         }
         for (int i = 0; i < varList.Count(); ++i) PostProcess(i, false);
         pdu = BuildPdu(PduMode::SET, asked, false);
+        RecordSent(pdu, asked);
     } catch (...) {
         // The selection never outlives the call, not even a failed one.
         varList.Assign(saved);

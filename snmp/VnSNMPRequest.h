@@ -27,6 +27,17 @@ struct VnSnmpReply;
 // when it was sent, the error record and the request's var list.
 using VnSNMPCompletion = void (*)(void* context, const VnSNMPError& error, VnSNMPVarList& varList);
 
+// One variable a SET sent: its instance OID, the entry it came from, and the
+// codec's text of the typed value that went out (through the entry's option
+// list), the form in which a value read back is compared with it.
+struct VnSentVar {
+    std::string oid;
+    std::string label;
+    uint32_t type = 0;
+    const VnOptionList* options = nullptr;  // the entry's, shared
+    std::string text;
+};
+
 class VnSNMPRequest {
 public:
     enum class PduMode { FIRST, NEXT, SET };
@@ -61,6 +72,10 @@ public:
     bool SetValuesAsync(VnSNMPCompletion completion, void* context, bool processReply,
                         const std::string& indexList = {}, const std::vector<std::string>* valueSource = nullptr);
     bool PassesRowFilter();
+    // What the last SET built by this request sent, varbind by varbind
+    // (kept whatever became of the SET: a time-out leaves it unknown whether
+    // the agent took it).
+    const std::vector<VnSentVar>& LastSent() const { return m_lastSent; }
 
     // The instance part of the current row: the encoded keys joined with ".".
     std::string BuildRowIndex();
@@ -109,6 +124,7 @@ private:
     // The instance part of the last row a walk delivered; a table var list
     // without key columns addresses its SET with it.
     std::string m_lastRowInstance;
+    std::vector<VnSentVar> m_lastSent;
 
     struct Sent;
     struct Asked;
@@ -144,6 +160,7 @@ private:
     void FetchInBulk(VnPdu& pdu, Asked& asked, bool first, VnSNMPCompletion completion, void* context, bool async,
                      VnSnmpReply* syncReply);
     VnSnmpReply TakeBulkReply(const std::vector<std::vector<uint32_t>>& asked, VnSnmpReply bulk);
+    void RecordSent(const VnPdu& pdu, const Asked& asked);
     bool RunSet(bool async, VnSNMPCompletion completion, void* context, bool processReply,
                 const std::string& indexList, const std::vector<std::string>* valueSource);
     [[noreturn]] static void Raise(int result);

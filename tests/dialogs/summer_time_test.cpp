@@ -18,6 +18,8 @@
 #include <QPixmap>
 #include <QPushButton>
 
+#include <set>
+
 #include <gtest/gtest.h>
 
 using namespace dialogtest;
@@ -439,6 +441,45 @@ TEST_F(SummerTimeDialogTest, ClosedDialogSendsNothing)
     form->SetSummerTime();
     form->RefreshSummerTime();
     EXPECT_TRUE(sim.Sets().empty());
+}
+
+}  // namespace
+
+namespace {
+
+// Both SETs time out against a paused agent, which takes them once it goes
+// on: the read-back covers the variables of both and finds the new values.
+TEST_F(SummerTimeDialogTest, BothStepsTimedOutWhilePausedAreReadBackAsHeld)
+{
+    SetDeviceMode("disable");
+    auto form = Open();
+    form->Binding()->request.timeout = 50;
+    Pick(form->StatusBox(), "repeating");
+    Fill(*form, Row::RepeatStart, {"Nov", "2nd", "Tues", "23", "59"});
+    Fill(*form, Row::RepeatEnd, {"Apr", "1st", "Sat", "0", "30"});
+    Tick(*form, {Row::Status, Row::RepeatStart, Row::RepeatEnd});
+    sim.sim.Pause();
+    form->Page()->Buttons()->setCheckedButton->click();
+    EXPECT_TRUE(boxes.Boxes().empty());
+    EXPECT_TRUE(form->StatusText().contains("timed out")) << form->StatusText().toStdString();
+    EXPECT_TRUE(form->Binding()->ReadBackRunning());
+    EXPECT_TRUE(sim.Sets().empty());
+    sim.sim.Resume();
+    ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return !form->Binding()->ReadBackRunning(); },
+                                        form->Binding()->ReadBackBoundMs() + 2000));
+    // The mode first, then the rule (each perhaps twice: the retries queued too).
+    const auto sets = sim.Sets();
+    ASSERT_FALSE(sets.empty());
+    EXPECT_EQ(sets[0], (std::vector<std::string>{kGroup + "1.0|2|1"}));
+    std::set<std::string> committed;
+    for (const auto& set : sets)
+        for (const std::string& vb : set)
+            committed.insert(OidOf(vb) == kGroup + "1.0" ? vb : OidOf(vb) + "=" + OctetsOf(vb));
+    EXPECT_EQ(committed, (std::set<std::string>{kGroup + "1.0|2|1", kGroup + "3.0=0200030b173b",
+                                                kGroup + "4.0=01000704001e"}));
+    EXPECT_EQ(form->Binding()->LastReadBack().outcome, VnReadBackOutcome::Applied);
+    EXPECT_EQ(form->Binding()->LastReadBack().applied.size(), 3u);
+    EXPECT_TRUE(form->StatusText().contains("the switch holds the new values")) << form->StatusText().toStdString();
 }
 
 }  // namespace

@@ -222,6 +222,7 @@ int Simulator::Stop(int signal)
     int code = -1;
     if (m_pid > 0) {
         kill(m_pid, signal);
+        kill(m_pid, SIGCONT);  // a paused agent takes the signal once it goes on
         bool exited = false;
         code = WaitFor(m_pid, 5000, exited);
         if (!exited) {
@@ -237,6 +238,16 @@ int Simulator::Stop(int signal)
         m_outFd = -1;
     }
     return code;
+}
+
+void Simulator::Pause()
+{
+    if (m_pid > 0) kill(m_pid, SIGSTOP);
+}
+
+void Simulator::Resume()
+{
+    if (m_pid > 0) kill(m_pid, SIGCONT);
 }
 
 std::string SimulatorPath()

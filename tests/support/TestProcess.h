@@ -56,6 +56,11 @@ public:
     // SIGTERM, then SIGKILL after 5 s; returns the exit status (-1 if killed).
     int Stop(int signal = 15);
 
+    // SIGSTOP and SIGCONT: a paused agent receives but answers nothing, and
+    // handles what it received once it goes on. Stop ends a paused one too.
+    void Pause();
+    void Resume();
+
     int Port() const { return m_port; }
     std::string Target() const { return "127.0.0.1:" + std::to_string(m_port); }
     const std::string& Output() const { return m_output; }
