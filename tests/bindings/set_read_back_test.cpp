@@ -19,6 +19,7 @@
 
 #include <QElapsedTimer>
 #include <QPushButton>
+#include <QTextBlock>
 #include <QTimer>
 #include <QWidget>
 #include <qpa/qwindowsysteminterface.h>
@@ -143,10 +144,10 @@ TEST(ReadBackVerdict, ComparedInTheCodecsTexts)
     } cases[] = {
         {"leading zero", VnType::Integer, nullptr, "010", VnValue::Integer(10), true},
         {"another number", VnType::Integer, nullptr, "010", VnValue::Integer(11), false},
-        {"lower-case MAC", VnType::MacAddress, nullptr, "00a1ff0b0c0d", VnValue::Octets("\x00\xa1\xff\x0b\x0c\x0d"), true},
-        {"spaced MAC", VnType::MacAddress, nullptr, "00 A1 FF 0B 0C 0D", VnValue::Octets("\x00\xa1\xff\x0b\x0c\x0d"),
+        {"lower-case MAC", VnType::MacAddress, nullptr, "00a1ff0b0c0d", VnValue::Octets(std::string("\x00\xa1\xff\x0b\x0c\x0d", 6)), true},
+        {"spaced MAC", VnType::MacAddress, nullptr, "00 A1 FF 0B 0C 0D", VnValue::Octets(std::string("\x00\xa1\xff\x0b\x0c\x0d", 6)),
          true},
-        {"another MAC", VnType::MacAddress, nullptr, "00A1FF0B0C0D", VnValue::Octets("\x00\xa1\xff\x0b\x0c\x0e"),
+        {"another MAC", VnType::MacAddress, nullptr, "00A1FF0B0C0D", VnValue::Octets(std::string("\x00\xa1\xff\x0b\x0c\x0e", 6)),
          false},
         {"label", VnType::Integer, &enable, "disable", VnValue::Integer(3), true},
         {"other label", VnType::Integer, &enable, "disable", VnValue::Integer(2), false},
@@ -201,6 +202,8 @@ protected:
             ADD_FAILURE() << "the SET did not time out";
         } catch (const VnException& e) {
             EXPECT_EQ(e.Code(), VnCode::Timeout);
+            // A blocking SET's failure is the caller's to report (as pages and dialogs do).
+            binding->ReportError(VnOperation::Set, e.Message());
         }
         // The time-out is a failure, shown at once.
         EXPECT_EQ(binding->LastOutcome(), VnOutcome::Failed);
