@@ -48,8 +48,8 @@ std::string ReadBackText(VnReadBackOutcome outcome, const std::vector<std::strin
     case VnReadBackOutcome::NotApplied:
         return "timed out; the switch holds the old values (read back): " + Joined(notApplied);
     case VnReadBackOutcome::PartlyApplied:
-        return "timed out; the switch holds the new values of " + Joined(applied) + " and the old values of " +
-               Joined(notApplied) + " (read back)";
+        return "timed out; the switch holds some of each (read back): new values of " + Joined(applied) +
+               ", old values of " + Joined(notApplied);
     case VnReadBackOutcome::Unconfirmed:
         break;
     }

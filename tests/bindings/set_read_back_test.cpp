@@ -97,7 +97,7 @@ TEST(ReadBackVerdict, StatusTexts)
     EXPECT_EQ(ReadBackText(Outcome::NotApplied, {}, {"A", "B"}),
               "timed out; the switch holds the old values (read back): A, B");
     EXPECT_EQ(ReadBackText(Outcome::PartlyApplied, {"A", "C"}, {"B"}),
-              "timed out; the switch holds the new values of A, C and the old values of B (read back)");
+              "timed out; the switch holds some of each (read back): new values of A, C, old values of B");
     EXPECT_EQ(ReadBackText(Outcome::Unconfirmed, {}, {}),
               "timed out; whether the switch holds the new values could not be confirmed (no answer to the read-back)");
 }
@@ -302,35 +302,41 @@ TEST_F(ReadBackBindingTest, AgentThatStaysDownEndsUnconfirmedWithinTheBoundAndIn
     window.resize(300, 200);
     window.show();
     vrqtest::ProcessPendingEvents(50);
-    int clicks = 0;
-    QObject::connect(button, &QPushButton::clicked, [&] { ++clicks; });
+    QElapsedTimer clock;
+    qint64 clickedAt = -1;
+    QObject::connect(button, &QPushButton::clicked, [&] { clickedAt = clock.elapsed(); });
 
     sim.sim.Pause();
     SetTimingOut(OtherPort());
-    QElapsedTimer clock;
     clock.start();
     ASSERT_TRUE(binding->ReadBackRunning());
 
     // Nothing waits in a blocking loop meanwhile, and a click the window
-    // system queues is delivered at once.
+    // system queues while the first attempt waits for its answer is
+    // delivered at once.
     int deepest = 0;
     QTimer probe;
     QObject::connect(&probe, &QTimer::timeout, [&] { deepest = std::max(deepest, BlockingWaitDepth()); });
     probe.start(10);
-    vrqtest::ProcessPendingEvents(100);
-    const QPoint local(40, 15);
-    QWindow* handle = window.windowHandle();
-    const QPointF inWindow = button->mapTo(&window, local);
-    const QPointF global = button->mapToGlobal(local);
-    QWindowSystemInterface::handleMouseEvent(handle, inWindow, global, Qt::LeftButton, Qt::LeftButton,
-                                             QEvent::MouseButtonPress);
-    QWindowSystemInterface::handleMouseEvent(handle, inWindow, global, Qt::NoButton, Qt::LeftButton,
-                                             QEvent::MouseButtonRelease);
-    EXPECT_TRUE(vrqtest::RunEventsUntil([&] { return clicks == 1; }, 200));
+    const qint64 clickAt = 300;
+    QTimer::singleShot(int(clickAt), [&] {
+        const QPoint local(40, 15);
+        QWindow* handle = window.windowHandle();
+        const QPointF inWindow = button->mapTo(&window, local);
+        const QPointF global = button->mapToGlobal(local);
+        QWindowSystemInterface::handleMouseEvent(handle, inWindow, global, Qt::LeftButton, Qt::LeftButton,
+                                                 QEvent::MouseButtonPress);
+        QWindowSystemInterface::handleMouseEvent(handle, inWindow, global, Qt::NoButton, Qt::LeftButton,
+                                                 QEvent::MouseButtonRelease);
+    });
+    EXPECT_TRUE(vrqtest::RunEventsUntil([&] { return clickedAt >= 0; }, int(clickAt) + 500));
+    EXPECT_GE(clickedAt, clickAt);
+    EXPECT_LT(clickedAt, clickAt + 200);
     EXPECT_TRUE(binding->ReadBackRunning());
 
     ASSERT_TRUE(WaitForVerdict());
     EXPECT_LE(clock.elapsed(), binding->ReadBackBoundMs() + 300);
+    EXPECT_GE(clock.elapsed(), binding->request.TimeLimitMs());  // it did try before it gave up
     EXPECT_EQ(deepest, 0);
     EXPECT_EQ(binding->LastReadBack().outcome, VnReadBackOutcome::Unconfirmed);
     EXPECT_TRUE(LastLine().contains("could not be confirmed")) << LastLine().toStdString();
