@@ -16,6 +16,7 @@
 
 #include <QCheckBox>
 #include <QDialog>
+#include <QDir>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTextBlock>
@@ -126,6 +127,9 @@ TEST_F(ReadBackPageTest, EditorPageSaysWhatTheSwitchHoldsAfterATimeOut)
             EXPECT_TRUE(CommittedSets().empty());
         EXPECT_TRUE(LastLine(*page).contains(c.says)) << LastLine(*page).toStdString();
         EXPECT_EQ(LastLineIsError(*page), !c.applied);
+        const QString dir = qEnvironmentVariable("VRQ_RENDER_DIR");
+        if (!dir.isEmpty())
+            host.grab().save(QDir(dir).filePath(c.applied ? "read_back_new.png" : "read_back_old.png"));
         delete page;
         binding.reset();
         sim.sim.Stop();
