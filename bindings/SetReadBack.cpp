@@ -53,7 +53,7 @@ std::string ReadBackText(VnReadBackOutcome outcome, const std::vector<std::strin
     case VnReadBackOutcome::Unconfirmed:
         break;
     }
-    return "timed out; whether the switch holds the new values could not be confirmed (no answer to the read-back)";
+    return "timed out; whether the switch holds the new values could not be confirmed";
 }
 
 VnReadBackVerdict JudgeReadBack(const std::vector<VnReadBackVar>& vars, bool answered)

@@ -99,7 +99,7 @@ TEST(ReadBackVerdict, StatusTexts)
     EXPECT_EQ(ReadBackText(Outcome::PartlyApplied, {"A", "C"}, {"B"}),
               "timed out; the switch holds some of each (read back): new values of A, C, old values of B");
     EXPECT_EQ(ReadBackText(Outcome::Unconfirmed, {}, {}),
-              "timed out; whether the switch holds the new values could not be confirmed (no answer to the read-back)");
+              "timed out; whether the switch holds the new values could not be confirmed");
 }
 
 TEST(ReadBackVerdict, RowRoles)

@@ -190,6 +190,8 @@ TEST_F(ReadBackPageTest, TablePageEditAndDeleteAgainstAPausedAgent)
     list.SelectRow(0);
     ASSERT_EQ(list.Cell(0, 0).toStdString(), index);
     boxes.Answer(VnMessageAnswer::Yes);
+    QPlainTextEdit* memo = page->MsgPanel()->Memo();
+    const int before = memo->document()->blockCount();
     sim.sim.Pause();
     page->Buttons()->deleteButton->click();
     EXPECT_TRUE(LastLine(*page).contains("timed out")) << LastLine(*page).toStdString();
@@ -198,7 +200,10 @@ TEST_F(ReadBackPageTest, TablePageEditAndDeleteAgainstAPausedAgent)
     ASSERT_TRUE(WaitForVerdict(*binding));
     ExpectCommitted({kTrunk + "7." + index + "=6"});
     EXPECT_EQ(binding->LastReadBack().outcome, VnReadBackOutcome::Applied);
-    EXPECT_TRUE(LastLine(*page).contains("the switch holds the new values")) << LastLine(*page).toStdString();
+    // The page walks the table again meanwhile: its line may come last.
+    QStringList written;
+    for (int b = before; b < memo->document()->blockCount(); ++b) written << memo->document()->findBlockByNumber(b).text();
+    EXPECT_TRUE(written.filter("timed out, but the switch holds the new values").size() == 1) << written.join('\n').toStdString();
     delete page;
 }
 
