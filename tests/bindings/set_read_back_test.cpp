@@ -347,11 +347,11 @@ TEST_F(ReadBackBindingTest, AgentThatStaysDownEndsUnconfirmedWithinTheBoundAndIn
 TEST_F(ReadBackBindingTest, SetTakenMeanwhileEndsTheReadBackOfItsVariables)
 {
     Start();
-    binding->SetReadBackPolicy({3, 3000});
+    binding->SetReadBackPolicy({3, 2000});
     sim.sim.Pause();
     SetTimingOut(OtherPort());
     ASSERT_TRUE(binding->ReadBackRunning());
-    // The first attempt times out in the pause too; the next one waits 3 s.
+    // The first attempt times out in the pause too; the next one waits 2 s.
     vrqtest::ProcessPendingEvents(binding->request.TimeLimitMs() + 300);
     ASSERT_TRUE(binding->ReadBackRunning());
     sim.sim.Resume();
@@ -361,7 +361,7 @@ TEST_F(ReadBackBindingTest, SetTakenMeanwhileEndsTheReadBackOfItsVariables)
     EXPECT_FALSE(binding->ReadBackRunning());
     const QString line = LastLine();
     EXPECT_TRUE(line.contains("Ok!")) << line.toStdString();
-    vrqtest::ProcessPendingEvents(3300);
+    vrqtest::ProcessPendingEvents(2300);
     EXPECT_EQ(LastLine(), line);  // no verdict about values the device has answered for
 }
 
