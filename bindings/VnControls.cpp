@@ -573,11 +573,11 @@ QString VnStatusBar::SimpleText() const
 
 // ---- VnShape --------------------------------------------------------------
 
-VnShape::VnShape(int kind, QWidget* parent) : QWidget(parent), m_kind(kind)
+VnShape::VnShape(VnShapeKind kind, QWidget* parent) : QWidget(parent), m_kind(kind)
 {
     // A rectangle covers every pixel of the shape: a repaint of the shape
     // alone (an LED changing colour) need not repaint what lies beneath it.
-    setAttribute(Qt::WA_OpaquePaintEvent, kind != 1);
+    setAttribute(Qt::WA_OpaquePaintEvent, kind != VnShapeKind::Ellipse);
 }
 
 void VnShape::SetColour(const QColor& colour)
@@ -590,7 +590,7 @@ void VnShape::SetColour(const QColor& colour)
 void VnShape::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    if (m_kind != 1) {
+    if (m_kind != VnShapeKind::Ellipse) {
         // Outline and fill in one colour cover the whole rectangle: a fill
         // gives the same pixels without stroking the outline.
         painter.fillRect(rect(), m_colour);

@@ -32,6 +32,7 @@
 #include <QStringList>
 #include <QTableView>
 
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <vector>
@@ -282,21 +283,23 @@ private:
     bool m_simple = true;
 };
 
-// A filled rectangle (kind 0) or ellipse (kind 1) whose fill and outline
-// take one colour: the LEDs of the front panel.
+enum class VnShapeKind : uint8_t { Rectangle, Ellipse };
+
+// A filled rectangle or ellipse whose fill and outline take one colour: the
+// LEDs of the front panel.
 class VnShape : public QWidget {
     Q_OBJECT
 public:
-    explicit VnShape(int kind = 0, QWidget* parent = nullptr);
+    explicit VnShape(VnShapeKind kind = VnShapeKind::Rectangle, QWidget* parent = nullptr);
 
     void SetColour(const QColor& colour);
     QColor Colour() const { return m_colour; }
-    int Kind() const { return m_kind; }
+    VnShapeKind Kind() const { return m_kind; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    int m_kind;
+    VnShapeKind m_kind;
     QColor m_colour = Qt::black;
 };

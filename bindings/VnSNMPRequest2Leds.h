@@ -35,6 +35,7 @@
 class QTimer;
 class QWidget;
 class VnShape;
+enum class VnShapeKind : uint8_t;
 class VnSNMPLedColorMapList;
 
 // One LED: which byte of which variable, how it is coloured, where it is drawn.
@@ -58,11 +59,11 @@ public:
     // shows its shape. Raises std::invalid_argument without a colour map.
     void AddLed(int32_t varIndex, int32_t byteIndex, const VnSNMPLedColorMapList* colourMap, VnShape* shape);
     // One LED per entry of the comma-separated byteIndexes ("3,5,7"): a new
-    // shape of shapeKind (0 rectangle, 1 ellipse) and the given size on the
+    // shape of shapeKind and the given size on the
     // panel, at left = firstLeft + i * (spacing + width), top 1. The panel
     // (a QFrame) loses its frame.
     void AddLedRow(int32_t varIndex, const std::string& byteIndexes, const VnSNMPLedColorMapList* colourMap,
-                   QWidget* panel, int firstLeft, int spacing, int shapeKind, int width, int height);
+                   QWidget* panel, int firstLeft, int spacing, VnShapeKind shapeKind, int width, int height);
 
     // Polls every interval x 10 ms and refreshes once at once. The poll timer
     // is running before that first refresh; when the refresh fails, the LEDs

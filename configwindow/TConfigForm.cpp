@@ -47,9 +47,9 @@ TSNMPPanel* TConfigForm::Page(int index) const
 
 TSNMPEditorPanel* TConfigForm::SetEditorPage(std::unique_ptr<VnSNMPRequest2Edits> binding)
 {
-    if (m_pageKind != 0) RaisePanelMisuse(kCannotChangeType);
+    if (m_pageKind != ConfigPageKind::None) RaisePanelMisuse(kCannotChangeType);
     if (!binding) RaisePanelMisuse(QStringLiteral("TEditsPanel:ArrangeCtrlBtn - EditCtrl is NULL!"));
-    m_pageKind = 1;
+    m_pageKind = ConfigPageKind::Editor;
     VnSNMPRequest2Edits* b = binding.get();
     m_bindings.push_back(std::move(binding));
     auto* panel = new TSNMPEditorPanel(this, b);
@@ -63,9 +63,9 @@ TSNMPListViewPanel* TConfigForm::SetListViewPage(std::unique_ptr<VnSNMPRequest2E
                                                  const std::string& addLabel, int deleteColumn,
                                                  const std::string& deleteLabel)
 {
-    if (m_pageKind != 0) RaisePanelMisuse(kCannotChangeType);
+    if (m_pageKind != ConfigPageKind::None) RaisePanelMisuse(kCannotChangeType);
     if (!binding) RaisePanelMisuse(QStringLiteral("TListViewPanel:ArrangeCtrlBtn - EditCtrl is NULL!"));
-    m_pageKind = 2;
+    m_pageKind = ConfigPageKind::ListView;
     VnSNMPRequest2Edits* b = binding.get();
     m_bindings.push_back(std::move(binding));
     auto* panel = new TSNMPListViewPanel(this, b);
@@ -79,8 +79,8 @@ TSNMPListViewPanel* TConfigForm::SetListViewPage(std::unique_ptr<VnSNMPRequest2E
 
 void TConfigForm::SetMultiPage()
 {
-    if (m_pageKind != 0) RaisePanelMisuse(kCannotChangeType);
-    m_pageKind = 3;
+    if (m_pageKind != ConfigPageKind::None) RaisePanelMisuse(kCannotChangeType);
+    m_pageKind = ConfigPageKind::Tabbed;
     m_tabs = new QTabWidget(this);
     m_tabs->setUsesScrollButtons(false);
     m_tabs->setElideMode(Qt::ElideNone);
@@ -117,7 +117,8 @@ void TConfigForm::FitTabPage(QWidget* tabPage, TSNMPPanel* panel)
 
 TSNMPEditorPanel* TConfigForm::AddEditorPage(const QString& caption, std::unique_ptr<VnSNMPRequest2Edits> binding)
 {
-    if (m_pageKind != 3) RaisePanelMisuse(QStringLiteral("Can not add editor page to a none-page pannel!"));
+    if (m_pageKind != ConfigPageKind::Tabbed)
+        RaisePanelMisuse(QStringLiteral("Can not add editor page to a none-page pannel!"));
     if (!binding) RaisePanelMisuse(QStringLiteral("TEditsPanel:ArrangeCtrlBtn - EditCtrl is NULL!"));
     QWidget* tabPage = AddTabPage(caption);
     VnSNMPRequest2Edits* b = binding.get();
@@ -133,7 +134,8 @@ TSNMPListViewPanel* TConfigForm::AddListViewPage(const QString& caption, std::un
                                                  int addColumn, const std::string& addLabel, int deleteColumn,
                                                  const std::string& deleteLabel)
 {
-    if (m_pageKind != 3) RaisePanelMisuse(QStringLiteral("Can not add listview page to a none-page pannel!"));
+    if (m_pageKind != ConfigPageKind::Tabbed)
+        RaisePanelMisuse(QStringLiteral("Can not add listview page to a none-page pannel!"));
     if (!binding) RaisePanelMisuse(QStringLiteral("TListViewPanel:ArrangeCtrlBtn - EditCtrl is NULL!"));
     QWidget* tabPage = AddTabPage(caption);
     VnSNMPRequest2Edits* b = binding.get();
@@ -156,12 +158,12 @@ void TConfigForm::showEvent(QShowEvent* event)
     // The first refresh runs once the window is on the screen and its modal
     // loop has started.
     m_firstRefreshPosted = true;
-    QCoreApplication::postEvent(this, new QEvent(static_cast<QEvent::Type>(kRefreshMessage)));
+    QCoreApplication::postEvent(this, new QEvent(kRefreshMessage));
 }
 
 bool TConfigForm::event(QEvent* event)
 {
-    if (event->type() == static_cast<QEvent::Type>(kRefreshMessage)) {
+    if (event->type() == kRefreshMessage) {
         RefreshSafely();
         return true;
     }
@@ -196,10 +198,10 @@ void TConfigForm::RefreshActivePage()
         m_refreshAgain = false;
         VnSNMPRequest2Edits* next = nullptr;
         switch (m_pageKind) {
-        case 0: return;
-        case 1:
-        case 2: next = Binding(0); break;
-        case 3: {
+        case ConfigPageKind::None: return;
+        case ConfigPageKind::Editor:
+        case ConfigPageKind::ListView: next = Binding(0); break;
+        case ConfigPageKind::Tabbed: {
             if (!m_tabs || m_tabs->count() == 0) return;
             const QWidget* page = m_tabs->currentWidget();
             next = page ? Binding(page->property("tag").toInt()) : nullptr;

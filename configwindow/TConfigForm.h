@@ -1,14 +1,16 @@
 #pragma once
-// The configuration window: one editor page (page kind 1), one table page
-// (kind 2) or several pages on tabs (kind 3), each page over a binding that
+// The configuration window: one editor page, one table page or several pages
+// on tabs, each page over a binding that
 // the window owns. Once the window is shown it refreshes its visible page
 // once; only the visible page's binding may send, so a tab that is left
 // stops its walk. Closing stops every binding, waits (bounded) for what is
 // still outstanding and destroys the bindings.
 
 #include <QDialog>
+#include <QEvent>
 #include <QPointer>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -20,16 +22,24 @@ class TSNMPListViewPanel;
 class TSNMPPanel;
 class VnSNMPRequest2Edits;
 
+// What a configuration window shows; set once, from None.
+enum class ConfigPageKind : uint8_t {
+    None,      // no page yet
+    Editor,    // one editor page
+    ListView,  // one table page
+    Tabbed,    // several pages on tabs
+};
+
 class TConfigForm : public QDialog {
     Q_OBJECT
 public:
     // The window's own message: refresh the active page.
-    static constexpr int kRefreshMessage = 34002;
+    static constexpr QEvent::Type kRefreshMessage = static_cast<QEvent::Type>(34002);
 
     explicit TConfigForm(QWidget* owner = nullptr);
     ~TConfigForm() override;
 
-    int PageKind() const { return m_pageKind; }
+    ConfigPageKind PageKind() const { return m_pageKind; }
 
     // One editor page; fails with "Can not change Type of a Config Form!"
     // unless the window has no page yet.
@@ -65,7 +75,7 @@ protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
-    uint8_t m_pageKind = 0;
+    ConfigPageKind m_pageKind = ConfigPageKind::None;
 
 private:
     QWidget* AddTabPage(const QString& caption);

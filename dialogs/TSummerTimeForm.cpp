@@ -137,7 +137,7 @@ TSummerTimeForm::TSummerTimeForm(QWidget* owner, const QString& deviceAddress)
     resize(m_page->size());
     Edits()->SetEditorText(TSummerTimeRow::Status, kRepeating);
     ApplyMode();
-    Edits()->LayoutEditors(2, true);
+    Edits()->LayoutEditors(EditorLayout::OneColumn, true);
     m_page->SetContent(Edits());
     resize(m_page->size());
     setWindowTitle(QStringLiteral("Daylight Saving Time/Summer Time : ") + deviceAddress);
@@ -257,7 +257,7 @@ void TSummerTimeForm::ApplyMode()
             edits->Row(row).tick->setChecked(false);
         }
     }
-    edits->LayoutEditors(2, false);
+    edits->LayoutEditors(EditorLayout::OneColumn, false);
     edits->UpdateSetChecked();
 }
 

@@ -234,7 +234,7 @@ template <class Sink> void TPanelForm::FormCreate(const std::string& unit, Sink&
             const VnSNMPLedColorMapList* map = h.map == 'B' ? &VnMib::LedColourMapB : &VnMib::LedColourMapA;
             m_leds->AddLedRow(0, std::string(h.positions), map,
                               Holder(QString::fromLatin1(h.name.data(), static_cast<qsizetype>(h.name.size()))),
-                              h.firstLeft, h.gap, 0, h.shapeWidth, h.shapeHeight);
+                              h.firstLeft, h.gap, VnShapeKind::Rectangle, h.shapeWidth, h.shapeHeight);
         }
         // 5. Status lines.
         setSink(*m_leds);

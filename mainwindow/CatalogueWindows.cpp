@@ -38,7 +38,8 @@ std::unique_ptr<VnSNMPRequest2Edits> MakeBinding(TConfigForm& form, const VnMenu
     binding->request.varList.Assign(VnSNMPVarList(list.table, list.kind, list.keyCount));
     // A table with 64-bit counters read over SNMPv1 goes out as SNMPv2c
     // for this window alone.
-    if (entry.ifxV2c && binding->request.security.version == 0) binding->request.security.version = 1;
+    if (entry.ifxV2c && binding->request.security.version == VnSnmpVersion::V1)
+        binding->request.security.version = VnSnmpVersion::V2c;
     return binding;
 }
 
@@ -96,11 +97,11 @@ TMainForm::EntryOpener DialogOpener()
 
 void OpenCatalogueWindow(TMainForm& main, const VnMenuEntry& entry, const std::function<void(TConfigForm&)>& extra)
 {
-    if (entry.counter64Question && GlobalSessionSettings().security.version == 0) {
+    if (entry.counter64Question && GlobalSessionSettings().security.version == VnSnmpVersion::V1) {
         const VnMessageAnswer answer =
             ShowMessage(&main, QStringLiteral("This table has Counter64 ! \n Do you want to chane to SNMP V2 ?"),
                         QStringLiteral("Changes SNMP Version"), VnMessageButtons::OkCancel);
-        if (answer == VnMessageAnswer::Ok) GlobalSessionSettings().security.version = 1;
+        if (answer == VnMessageAnswer::Ok) GlobalSessionSettings().security.version = VnSnmpVersion::V2c;
     }
     const QString caption = QString::fromStdString(VnMenu::Caption(entry, main.DeviceAddress().toStdString()));
     ExecConfigForm(&main, [&](TConfigForm& form) {

@@ -387,7 +387,7 @@ void TMainForm::RmonGating()
 
 void TMainForm::Snmpv3Gating()
 {
-    const bool v3 = GlobalSessionSettings().security.version == 3;
+    const bool v3 = GlobalSessionSettings().security.version == VnSnmpVersion::V3;
     for (const VnMenuPath& path : VnMenu::SnmpV3Groups()) {
         const VnMenuEntry* entry = VnMenu::FindByPath(path);
         QAction* item = entry ? ActionOf(*entry) : nullptr;

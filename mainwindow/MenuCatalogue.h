@@ -51,26 +51,29 @@ enum class VnDeviceCommandId : uint8_t { None, SaveChanges, Reboot };
 enum class VnPageKind : uint8_t { Editor, ListView };
 
 // One var list an item builds: the descriptor table with the kind and key
-// count given to the var list constructor, and the per-panel settings.
+// count given to the var list constructor, and the per-panel settings. The
+// catalogue writes it with designated initialisers; what it leaves out keeps
+// the defaults below (no row status, no pickers, no input format).
 struct VnMenuVarList {
-    const VnSNMPVarDef* table;  // a descriptor table of mibtables
-    const char* root;           // the table's OID root, as the menu names it
-    int8_t descriptors;         // records the table is expected to hold
-    uint8_t kind;               // VnKind
-    int8_t keyCount;
-    VnPageKind page;
-    const char* pageCaption;  // tab caption of a page window's page, else null
+    const VnSNMPVarDef* table = nullptr;  // a descriptor table of mibtables
+    const char* root = nullptr;           // the table's OID root, as the menu names it
+    int8_t descriptors = 0;               // records the table is expected to hold
+    uint8_t kind = VnKind::SVT_SV;
+    int8_t keyCount = 0;
+    // Set by the window that shows the list, or by Page for a page window.
+    VnPageKind page = VnPageKind::Editor;
+    const char* pageCaption = nullptr;  // tab caption of a page window's page, else null
     // Row status of a list view: the RowStatus variable and the labels written
     // to add and to delete a row; -1 and null labels when the list has none.
-    int8_t rowStatus;
-    const char* addLabel;
-    const char* deleteLabel;
+    int8_t rowStatus = -1;
+    const char* addLabel = nullptr;
+    const char* deleteLabel = nullptr;
     // Octet-string port lists edited with the port picker; -1 fills the rest.
-    std::array<int8_t, 3> pickers;
+    std::array<int8_t, 3> pickers = {-1, -1, -1};
     // One variable whose editor gets an input constraint spec; -1 for none.
-    int8_t formatVar;
-    const char* format;
-    bool noEdit;  // list view without "Edit": rows are only added or deleted
+    int8_t formatVar = -1;
+    const char* format = nullptr;
+    bool noEdit = false;  // list view without "Edit": rows are only added or deleted
 
     constexpr VnMenuVarList Rows(int index, const char* add, const char* remove) const
     {

@@ -4,6 +4,7 @@
 #include "VnMessageBox.h"
 
 #include <QGridLayout>
+#include <cstdint>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPalette>
@@ -98,10 +99,11 @@ bool IsVersionModified(const SessionTexts& started, const ConfigSnmpFields& save
             return false;  // not a version this module runs with
         }
     }
-    switch (version) {
-    case 0: return saved.versionIndex != 0;
-    case 1: return saved.versionIndex != 1;
-    case 3: return saved.versionIndex != 2 || saved.securityName != started.securityName;
+    if (version < 0 || version > UINT8_MAX) return false;
+    switch (VersionFromNumber(version)) {
+    case VnSnmpVersion::V1: return saved.versionIndex != 0;
+    case VnSnmpVersion::V2c: return saved.versionIndex != 1;
+    case VnSnmpVersion::V3: return saved.versionIndex != 2 || saved.securityName != started.securityName;
     default: return false;
     }
 }

@@ -44,7 +44,7 @@ bool ApplySwitch(char letter, const std::string& value, ViewerArguments& a, bool
         const int32_t version = StrToIntOrRaise(value);
         if (version != 0 && version != 1 && version != 3)
             throw VnException("'" + value + "' is not an SNMP version (0, 1 or 3)", kConversionErrorCode);
-        s.security.version = static_cast<uint8_t>(version);
+        s.security.version = VersionFromNumber(version);
         t.version = value;
         versionGiven = true;
         return true;

@@ -23,7 +23,7 @@ struct ViewerArguments {
 
 // The SNMP version a viewer uses when its command line names none (the
 // community form): SNMPv2c, so that Counter64 columns can be read.
-inline constexpr uint8_t kViewerDefaultVersion = 1;
+inline constexpr VnSnmpVersion kViewerDefaultVersion = VnSnmpVersion::V2c;
 
 // Parses the arguments (without the program name). `executable` is the name
 // the viewer was started under (without directory): when it is one of the

@@ -13,13 +13,12 @@
 class QLabel;
 class VnPaintHold;
 
-// A button with the tag the pages use to tell the row dialog's Set button
-// (tag 1) from the page's Set Checked button.
+// A button of the column: never the dialog's default button, so Enter in an
+// editor does not press it.
 class TCtrlButton : public QPushButton {
     Q_OBJECT
 public:
     TCtrlButton(const QString& caption, QWidget* parent);
-    int tag = 0;
 };
 
 class TCtrlBtnPanel : public QFrame {

@@ -34,7 +34,7 @@ void SetColours(QWidget* w, const QColor& text, const QColor& background)
 
 QString EditorText(const EditorRow& row)
 {
-    if (row.kind == 5) return row.editor->property(TEditsPanel::kHolderText).toString();
+    if (row.kind == EditorRowKind::Holder) return row.editor->property(TEditsPanel::kHolderText).toString();
     if (VnEdit* e = row.Edit()) return e->text();
     if (VnComboBox* c = row.Combo()) return c->currentIndex() >= 0 ? c->currentText() : QString();
     return {};
@@ -60,7 +60,7 @@ TEditsPanel::TEditsPanel(QWidget* parent, VnSNMPRequest2Edits* binding)
     m_scroll->setWidgetResizable(false);
     m_scroll->setWidget(m_grid);
     if (m_binding) BuildRows();
-    LayoutEditors(2, true);
+    LayoutEditors(EditorLayout::OneColumn, true);
 }
 
 TEditsPanel::~TEditsPanel() = default;
@@ -79,7 +79,8 @@ void TEditsPanel::BuildRows()
         const bool settable = list.IsSettable(i);
         const bool options = var.options != nullptr;
         EditorRow row;
-        row.kind = settable ? (options ? 3 : 2) : (options ? 4 : 1);
+        row.kind = settable ? (options ? EditorRowKind::SettableChoice : EditorRowKind::SettableText)
+                           : (options ? EditorRowKind::ReadOnlyChoice : EditorRowKind::ReadOnlyText);
         row.tick = new QCheckBox(m_grid);
         row.tick->setFocusPolicy(Qt::NoFocus);
         row.tick->setProperty("tag", i);
@@ -89,7 +90,7 @@ void TEditsPanel::BuildRows()
         row.label = new QLabel(QString::fromStdString(var.label), m_grid);
         row.label->setProperty("tag", i);
         row.label->adjustSize();
-        if (row.kind == 3) {
+        if (row.kind == EditorRowKind::SettableChoice) {
             auto* combo = new VnComboBox(m_grid);
             combo->tag = i;
             row.editor = combo;
@@ -176,7 +177,7 @@ void TEditsPanel::ReplaceEditor(int index, QWidget* holder)
     holder->setGeometry(old->geometry());
     holder->setEnabled(old->isEnabled());
     holder->setVisible(!old->isHidden());
-    row.kind = 5;
+    row.kind = EditorRowKind::Holder;
     row.editor = holder;
     delete old;
     ApplyRowState(row);
@@ -231,12 +232,12 @@ void TEditsPanel::SetEditorText(int index, const QString& text)
 void TEditsPanel::SetEditorWidth(int width)
 {
     m_editorWidth = width;
-    LayoutEditors(2, true);
+    LayoutEditors(EditorLayout::OneColumn, true);
 }
 
-void TEditsPanel::LayoutEditors(int mode, bool resize)
+void TEditsPanel::LayoutEditors(EditorLayout mode, bool resize)
 {
-    m_layoutMode = mode == 1 ? 1 : 2;
+    m_layoutMode = mode;
     int widest = 0;
     for (const EditorRow& row : m_rows) widest = std::max(widest, row.label->sizeHint().width());
     int right = 0;
@@ -249,7 +250,7 @@ void TEditsPanel::LayoutEditors(int mode, bool resize)
         if (h < 20) h = 21;
         const int tickH = row.tick->height();
         const QSize labelSize = row.label->sizeHint();
-        if (m_layoutMode == 2) {
+        if (m_layoutMode == EditorLayout::OneColumn) {
             const int labelLeft = 20 + 20 + 5;
             row.editor->setGeometry(labelLeft + widest + 5, top, m_editorWidth, h);
             row.tick->setGeometry(20, top + (h - tickH) / 2, 20, tickH);
@@ -480,7 +481,7 @@ void TEditsPanel::RestoreRowStates(const GridState& state)
 
 void TEditsPanel::AssignOctetItem(int index, int boxesPerLine, int boxCount)
 {
-    if (index < 0 || index >= RowCount() || !(m_rows[size_t(index)].kind == 1 || m_rows[size_t(index)].kind == 2))
+    if (index < 0 || index >= RowCount() || !m_rows[size_t(index)].IsTextEdit())
         RaisePanelMisuse(QStringLiteral("You can only assign Octet Item to a Edit!"));
     EditorRow& row = m_rows[static_cast<size_t>(index)];
     row.boxesPerLine = boxesPerLine;

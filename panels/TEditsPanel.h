@@ -16,6 +16,8 @@
 #include <QFrame>
 #include <QString>
 
+#include <cstdint>
+
 #include <string>
 #include <vector>
 
@@ -27,14 +29,29 @@ class VnComboBox;
 class VnEdit;
 class VnSNMPRequest2Edits;
 
+// What a row's editor is.
+enum class EditorRowKind : uint8_t {
+    None,             // no editor yet
+    ReadOnlyText,     // read-only without options: edit box
+    SettableText,     // settable without options: edit box
+    SettableChoice,   // settable with options: drop-down list
+    ReadOnlyChoice,   // read-only with options: edit box showing the label
+    Holder,           // a widget put in place of the editor (ReplaceEditor),
+                      // whose "text" property stands for its text
+};
+
+// How the rows are laid out.
+enum class EditorLayout : uint8_t {
+    OneLine,    // every row side by side on one line
+    OneColumn,  // one row under the other
+};
+
 struct EditorRow {
-    // 1 read-only without options (edit box), 2 settable without options
-    // (edit box), 3 settable with options (drop-down list), 4 read-only with
-    // options (edit box showing the label); 5 a holder widget put in place of
-    // the editor (ReplaceEditor), whose "text" property stands for its text.
-    int kind = 0;
+    EditorRowKind kind = EditorRowKind::None;
+    // An edit box of free text (a port picker or an input format can go on it).
+    bool IsTextEdit() const { return kind == EditorRowKind::ReadOnlyText || kind == EditorRowKind::SettableText; }
     std::string format = "%s";
-    QWidget* editor = nullptr;  // VnEdit, VnComboBox or a holder (kind 5)
+    QWidget* editor = nullptr;  // VnEdit, VnComboBox or a holder
     QCheckBox* tick = nullptr;
     QLabel* label = nullptr;
     int boxesPerLine = 0;       // port picker; 0 when the row has none
@@ -83,9 +100,9 @@ public:
 
     // Puts `holder` in the place of a row's editor, which is destroyed: the
     // holder takes the editor's parent, geometry, visibility and enabled
-    // state, and the row becomes kind 5. The caller unbinds the variable
+    // state, and the row becomes a Holder row. The caller unbinds the variable
     // first and binds the holder's own controls (slices of the variable).
-    // Set Checked counts a ticked kind-5 row as empty while the holder's
+    // Set Checked counts a ticked Holder row as empty while the holder's
     // "text" property (kHolderText) is empty; the layout sizes the holder by
     // its size hint's height.
     static constexpr const char* kHolderText = "text";
@@ -97,9 +114,8 @@ public:
     void SetEditorText(int index, const QString& text);
     void SetEditorWidth(int width);
     int EditorWidth() const { return m_editorWidth; }
-    // mode 1: one line; mode 2: one column.
-    void LayoutEditors(int mode, bool resize);
-    int LayoutMode() const { return m_layoutMode; }
+    void LayoutEditors(EditorLayout mode, bool resize);
+    EditorLayout LayoutMode() const { return m_layoutMode; }
 
     // ---- ticks ----
     void SetButtons(TCtrlBtnPanel* buttons) { m_buttons = buttons; }
@@ -158,7 +174,7 @@ private:
     QWidget* m_grid;
     TCtrlBtnPanel* m_buttons = nullptr;
     int m_editorWidth = kDefaultEditorWidth;
-    int m_layoutMode = 2;
+    EditorLayout m_layoutMode = EditorLayout::OneColumn;
     bool m_inCheckAll = false;
     bool m_ticksHidden = false;   // one editable row: its tick box is not shown
     bool m_pickerOpen = false;

@@ -33,12 +33,11 @@ void TRowDialog::Borrow(TEditsPanel* grid)
     m_edits = grid;
     TCtrlBtnPanel* buttons = m_frame->Buttons();
     grid->ArrangeCtrlBtn(buttons);
-    // The dialog's Set: shown even when nothing could be ticked yet, tag 1 so
-    // that a successful press closes the dialog.
+    // The dialog's Set: shown even when nothing could be ticked yet; a
+    // successful press closes the dialog.
     buttons->refreshButton->hide();
     buttons->setCheckedButton->show();
     buttons->setCheckedButton->setText(QStringLiteral("Set"));
-    buttons->setCheckedButton->tag = 1;
     grid->UpdateSetChecked();
     buttons->LayoutColumn();
     m_frame->SetContent(grid);

@@ -14,7 +14,7 @@ class TCounterWatch;
 class TListViewPanel;
 
 // The modal dialog of Add and Edit: a frame whose content is the page's
-// editor grid and whose Set button (tag 1) sends the ticked rows and closes
+// editor grid and whose Set button sends the ticked rows and closes
 // the dialog. Status lines go to the page's message panel.
 class TRowDialog : public QDialog {
     Q_OBJECT

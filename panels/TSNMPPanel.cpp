@@ -193,8 +193,9 @@ void TSNMPEditorPanel::SetVarFormat(int row, const std::string& spec)
     if (!m_binding || row < 0 || row >= m_edits->RowCount())
         RaisePanelMisuse(QStringLiteral("Unknow UI Control type!"));
     EditorRow& r = m_edits->Row(row);
-    if (r.kind == 3) RaisePanelMisuse(QStringLiteral("Can not set Var format to a ComboBox!"));
-    if (r.kind != 1 && r.kind != 2) RaisePanelMisuse(QStringLiteral("Unknow UI Control type!"));
+    if (r.kind == EditorRowKind::SettableChoice)
+        RaisePanelMisuse(QStringLiteral("Can not set Var format to a ComboBox!"));
+    if (!r.IsTextEdit()) RaisePanelMisuse(QStringLiteral("Unknow UI Control type!"));
     m_binding->Unbind(row);
     try {
         m_binding->BindEdits(row, spec, {r.Edit()});

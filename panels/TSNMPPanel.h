@@ -88,7 +88,7 @@ public:
 
     // Binds a row's edit box again with another constraint spec. A drop-down
     // list fails with "Can not set Var format to a ComboBox!", a row of any
-    // other kind but 1 and 2 with "Unknow UI Control type!".
+    // other kind but a text edit box with "Unknow UI Control type!".
     void SetVarFormat(int row, const std::string& spec);
 
     void DetachBinding() override;

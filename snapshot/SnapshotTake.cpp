@@ -75,7 +75,8 @@ Record PageRecord(const Record& base, int rows, const std::string& error = {}, i
 
 void PrepareRequest(VnSNMPRequest& request, const Target& target)
 {
-    if (target.entry->ifxV2c && request.security.version == 0) request.security.version = 1;
+    if (target.entry->ifxV2c && request.security.version == VnSnmpVersion::V1)
+        request.security.version = VnSnmpVersion::V2c;
 }
 
 std::vector<Target> Targets()

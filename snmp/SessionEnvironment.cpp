@@ -23,8 +23,8 @@ SessionEnvironmentValues SessionEnvironment(const SessionSettings& session)
         values.emplace_back(NameOf(viewerSwitch), std::move(value));
     };
     add('t', std::to_string(session.device.port));
-    add('v', std::to_string(s.version));
-    if (s.version == 3) {
+    add('v', std::to_string(VersionNumber(s.version)));
+    if (s.version == VnSnmpVersion::V3) {
         add('d', session.scope.contextEngineID);
         add('m', std::to_string(s.securityModel));
         add('n', s.securityName);

@@ -15,8 +15,20 @@ struct VnSNMPScope {
     std::string contextName;
 };
 
+// The SNMP version of a session. The numbers are those of the command line
+// ("/v"), the configuration file ("Version") and the viewer's environment;
+// text is converted at those edges. Any other number given there is kept as
+// it came (a session of an unknown version goes out as SNMPv1).
+enum class VnSnmpVersion : uint8_t { V1 = 0, V2c = 1, V3 = 3 };
+
+constexpr int VersionNumber(VnSnmpVersion version) { return static_cast<int>(version); }
+constexpr VnSnmpVersion VersionFromNumber(int number)
+{
+    return static_cast<VnSnmpVersion>(static_cast<uint8_t>(number));
+}
+
 struct VnSNMPSecurity {
-    uint8_t version = 0;           // 0 = SNMPv1, 1 = SNMPv2c, 3 = SNMPv3
+    VnSnmpVersion version = VnSnmpVersion::V1;
     std::string readCommunity = "rdcomm";
     std::string writeCommunity = "wrcomm1";
     int32_t securityModel = 1;     // 1 = SNMPv1, 2 = SNMPv2c, 3 = USM

@@ -57,7 +57,7 @@ VnSnmpTarget MakeTarget(const VnSNMPRequest& request)
     t.timeout = request.timeout;
     t.retries = request.retries;
     const VnSNMPSecurity& sec = request.security;
-    if (sec.version == 3) {
+    if (sec.version == VnSnmpVersion::V3) {
         t.version = 3;
         t.securityModel = sec.securityModel;
         t.securityName = sec.securityName;
@@ -66,7 +66,7 @@ VnSnmpTarget MakeTarget(const VnSNMPRequest& request)
         t.authPassword = sec.authPassword;
         t.privPassword = sec.privPassword;
     } else {
-        t.version = sec.version == 1 ? 1 : 0;
+        t.version = sec.version == VnSnmpVersion::V2c ? 1 : 0;
         t.readCommunity = sec.readCommunity;
         t.writeCommunity = sec.writeCommunity;
     }

@@ -68,7 +68,7 @@ void ApplySwitch(Switch which, const std::string& value, SessionSettings& s, Ses
         s.device.port = static_cast<uint16_t>(StrToIntOrRaise(value));
         break;
     case Switch::Version:
-        s.security.version = static_cast<uint8_t>(StrToIntOrRaise(value));
+        s.security.version = VersionFromNumber(StrToIntOrRaise(value));
         break;
     case Switch::ContextName:
         s.scope.contextName = value;
@@ -431,8 +431,8 @@ bool ReadCfgFile(const std::string& path, SessionSettings& settings, SessionText
     settings.device.port = static_cast<uint16_t>(StrToIntOrRaise(read("AgentPort")));
     texts.port = std::to_string(settings.device.port);
 
-    security.version = static_cast<uint8_t>(StrToIntOrRaise(read("Version")));
-    texts.version = std::to_string(security.version);
+    security.version = VersionFromNumber(StrToIntOrRaise(read("Version")));
+    texts.version = std::to_string(VersionNumber(security.version));
 
     if (const std::string contextName = read("ContextName"); !contextName.empty()) {
         settings.scope.contextName = contextName;

@@ -259,7 +259,7 @@ VnSNMPRequest::VnSNMPRequest()
 int VnSNMPRequest::TimeLimitMs() const
 {
     const int64_t perTry = static_cast<int64_t>(std::max(timeout, 1)) * 10;
-    const int64_t discovery = security.version == 3 ? 2 : 1;
+    const int64_t discovery = security.version == VnSnmpVersion::V3 ? 2 : 1;
     const int64_t limit = discovery * perTry * (std::max(retries, 0) + 1) + 1000;
     return static_cast<int>(std::min<int64_t>(limit, std::numeric_limits<int>::max()));
 }
@@ -903,14 +903,15 @@ void VnSNMPRequest::OnReply(const std::shared_ptr<Sent>& sent, const VnSnmpReply
 
 bool VnSNMPRequest::WalksInBulk(const VnPdu& pdu) const
 {
-    return bulkRows > 0 && security.version != 0 && varList.IsTable() && pdu.type == VnPduType::GetNext &&
-           !pdu.varbinds.empty();
+    return bulkRows > 0 && security.version != VnSnmpVersion::V1 && varList.IsTable() &&
+           pdu.type == VnPduType::GetNext && !pdu.varbinds.empty();
 }
 
 std::string VnSNMPRequest::BulkScope() const
 {
     const char sep = '\x1f';
-    return device.address + sep + std::to_string(device.port) + sep + std::to_string(security.version) + sep +
+    return device.address + sep + std::to_string(device.port) + sep +
+           std::to_string(VersionNumber(security.version)) + sep +
            security.readCommunity + sep + security.securityName + sep + scope.contextName + sep +
            scope.contextEngineID;
 }

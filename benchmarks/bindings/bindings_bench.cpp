@@ -139,7 +139,7 @@ void Point(VnSNMPRequest& request, int port)
 {
     request.device.address = "127.0.0.1";
     request.device.port = static_cast<uint16_t>(port);
-    request.security.version = 1;
+    request.security.version = VnSnmpVersion::V2c;
     request.security.readCommunity = "rdcomm";
 }
 

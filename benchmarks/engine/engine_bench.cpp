@@ -115,7 +115,7 @@ void Configure(VnSNMPRequest& req, uint16_t port)
 {
     req.device.address = "127.0.0.1";
     req.device.port = port;
-    req.security.version = 1;
+    req.security.version = VnSnmpVersion::V2c;
 }
 
 // One timed walk: its rows, wall time and the CPU this process spent.
@@ -331,7 +331,7 @@ int main(int argc, char** argv)
             {nullptr, nullptr, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr}};
         VnSNMPRequest get;
         Configure(get, sim.port);
-        get.security.version = c.version;
+        get.security.version = VersionFromNumber(c.version);
         if (c.version == 3) {
             get.security.securityName = "SHA_DES_User";
             get.security.securityLevel = c.level;

@@ -110,7 +110,7 @@ int main(int argc, char** argv)
     VnSNMPRequest req;
     req.device.address = "127.0.0.1";
     req.device.port = static_cast<uint16_t>(sim.Port());
-    req.security.version = 1;
+    req.security.version = VnSnmpVersion::V2c;
     req.varList.Assign(VnSNMPVarList(VnView::Dot1dTpFdbTable, kTableKind, 1));
     VnSNMPRequest bulkReq;
     bulkReq.device = req.device;
@@ -123,7 +123,7 @@ int main(int argc, char** argv)
     SessionSettings settings;
     settings.device.address = "127.0.0.1";
     settings.device.port = static_cast<uint16_t>(sim.Port());
-    settings.security.version = 1;
+    settings.security.version = VnSnmpVersion::V2c;
     settings.security.readCommunity = "rdcomm";
     settings.security.writeCommunity = "wrcomm1";
     settings.timeout = 100;

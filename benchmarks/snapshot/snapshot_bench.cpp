@@ -91,7 +91,7 @@ int main(int argc, char** argv)
     SessionSettings& session = GlobalSessionSettings();
     session.device.address = "127.0.0.1";
     session.device.port = static_cast<uint16_t>(sim.Port());
-    session.security.version = 1;
+    session.security.version = VnSnmpVersion::V2c;
     session.security.readCommunity = "rdcomm";
     session.security.writeCommunity = "wrcomm1";
 

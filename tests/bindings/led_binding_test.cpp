@@ -122,7 +122,7 @@ QFrame* AddRow(VnSNMPRequest2Leds& leds, const std::string& bytes, const VnSNMPL
     auto* holder = new QFrame(leds.Owner());
     holder->setFrameShape(QFrame::Panel);
     holder->setGeometry(0, 0, 200, 8);
-    leds.AddLedRow(0, bytes, &map, holder, 1, 6, 0, 6, 6);
+    leds.AddLedRow(0, bytes, &map, holder, 1, 6, VnShapeKind::Rectangle, 6, 6);
     return holder;
 }
 
@@ -171,7 +171,7 @@ TEST(LedRow, ShapesArePlacedInARowInTheOffColour)
     VnSNMPRequest2Leds leds(&owner);
     auto* holder = new QFrame(&owner);
     holder->setFrameShape(QFrame::Panel);
-    leds.AddLedRow(0, "3,5,7", &VnMib::LedColourMapA, holder, 2, 6, 0, 6, 5);
+    leds.AddLedRow(0, "3,5,7", &VnMib::LedColourMapA, holder, 2, 6, VnShapeKind::Rectangle, 6, 5);
     ASSERT_EQ(leds.LedCount(), 3);
     const int bytes[] = {3, 5, 7};
     for (int i = 0; i < 3; ++i) {
@@ -180,7 +180,7 @@ TEST(LedRow, ShapesArePlacedInARowInTheOffColour)
         ASSERT_TRUE(led.shape);
         EXPECT_EQ(led.shape->parentWidget(), holder);
         EXPECT_EQ(led.shape->geometry(), QRect(2 + i * 12, 1, 6, 5));
-        EXPECT_EQ(led.shape->Kind(), 0);
+        EXPECT_EQ(led.shape->Kind(), VnShapeKind::Rectangle);
         EXPECT_EQ(led.byteIndex, bytes[i]);
         EXPECT_EQ(led.colourMap, &VnMib::LedColourMapA);
         EXPECT_EQ(led.colour, VnMib::kBlack);
@@ -189,7 +189,7 @@ TEST(LedRow, ShapesArePlacedInARowInTheOffColour)
         EXPECT_FALSE(led.shape->isHidden());
     }
     EXPECT_EQ(holder->frameShape(), QFrame::NoFrame);
-    EXPECT_THROW(leds.AddLed(0, 1, nullptr, new VnShape(0, holder)), std::invalid_argument);
+    EXPECT_THROW(leds.AddLed(0, 1, nullptr, new VnShape(VnShapeKind::Rectangle, holder)), std::invalid_argument);
 }
 
 TEST_F(LedBindingTest, StatusBytesGiveTheirMapsColoursAndBlinking)

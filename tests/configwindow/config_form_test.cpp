@@ -39,7 +39,7 @@ std::string ErrorOf(const std::function<void()>& call)
 // unknown kind.
 class SpoiledForm : public TConfigForm {
 public:
-    void SetKind(uint8_t kind) { m_pageKind = kind; }
+    void SetKind(uint8_t kind) { m_pageKind = static_cast<ConfigPageKind>(kind); }
 };
 
 class ConfigFormTest : public paneltest::SimulatorSuite {
@@ -138,7 +138,7 @@ TEST_F(ConfigFormTest, BuiltWindowIsShownRefreshedAndFreedAfterClosing)
 TEST_F(ConfigFormTest, WindowWithoutPageShowsNothingAndRefreshesNothing)
 {
     TConfigForm form;
-    EXPECT_EQ(form.PageKind(), 0);
+    EXPECT_EQ(form.PageKind(), ConfigPageKind::None);
     EXPECT_EQ(form.size(), QSize(159, 105));
     form.show();
     vrqtest::ProcessPendingEvents(50);
@@ -189,7 +189,7 @@ TEST_F(ConfigFormTest, TabsGrowTheWindowAndOnlyTheVisibleTabSends)
     CountingBinding* b2 = second.get();
     TSNMPPanel* p1 = form.AddListViewPage("Trunks", std::move(first), 6, "createAndGo", 6, "destroy");
     TSNMPPanel* p2 = form.AddEditorPage("Mirror", std::move(second));
-    EXPECT_EQ(form.PageKind(), 3);
+    EXPECT_EQ(form.PageKind(), ConfigPageKind::Tabbed);
     ASSERT_EQ(form.TabControl()->count(), 2);
     EXPECT_EQ(form.TabControl()->tabText(0), QStringLiteral("Trunks"));
     EXPECT_EQ(p1->PageCaption(), QStringLiteral("Trunks"));
@@ -303,7 +303,7 @@ TEST_F(SlowConfigFormTest, ClosingDuringAWalkShowsTheOutstandingAnswerAndSendsNo
     EXPECT_FALSE(form.isVisible());
     EXPECT_EQ(FirstColumn(page).size(), 1);
     // Nothing the window still has reacts to the posted refresh or a click.
-    QCoreApplication::postEvent(&form, new QEvent(static_cast<QEvent::Type>(TConfigForm::kRefreshMessage)));
+    QCoreApplication::postEvent(&form, new QEvent(TConfigForm::kRefreshMessage));
     page->Buttons()->refreshButton->click();
     vrqtest::ProcessPendingEvents(50);
     EXPECT_TRUE(boxes.Boxes().empty());

@@ -67,7 +67,7 @@ inline void Apply(VnSNMPRequest& req, uint16_t port, const Credentials& c)
 {
     req.device.address = "127.0.0.1";
     req.device.port = port;
-    req.security.version = c.version;
+    req.security.version = VersionFromNumber(c.version);
     if (c.readCommunity) req.security.readCommunity = c.readCommunity;
     if (c.version == 3) {
         req.security.securityModel = 3;

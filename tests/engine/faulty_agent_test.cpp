@@ -52,7 +52,7 @@ TEST_P(NonIncreasingAnswer, EndsTheColumnInsteadOfLoopingForever)
         SCOPED_TRACE(async ? "async" : "blocking");
         VnSNMPRequest req;
         req.device.port = agent.Port();
-        req.security.version = 1;
+        req.security.version = VnSnmpVersion::V2c;
         req.varList.Assign(OneColumn());
         const int before = agent.Requests();
         std::vector<std::vector<std::string>> rows;
@@ -99,7 +99,7 @@ TEST(SnmpV1NoSuchName, EndsTheWalkOnlyWhenTheVarbindsAreEchoed)
         ASSERT_TRUE(agent.Running());
         VnSNMPRequest req;
         req.device.port = agent.Port();
-        req.security.version = 0;
+        req.security.version = VnSnmpVersion::V1;
         req.varList.Assign(OneColumn());
         ASSERT_TRUE(req.Fetch(true));
         EXPECT_EQ(req.varList.Entry(0).value, "7");

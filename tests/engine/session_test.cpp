@@ -145,7 +145,7 @@ TEST(InitSnmpSession, SessionCanBeShutDownAndStartedAgain)
     auto fetch = [&] {
         VnSNMPRequest req;
         req.device.port = agent->Port();
-        req.security.version = 1;
+        req.security.version = VnSnmpVersion::V2c;
         req.varList.Assign(MakeList(defs, VnKind::SVT_SV, 0));
         req.Fetch(true);
         return req.varList.Entry(0).value;
@@ -196,7 +196,7 @@ TEST(EventPump, ATickIsNeverReentered)
     VnSNMPRequest b;
     for (VnSNMPRequest* r : {&a, &b}) {
         r->device.port = agent.Port();
-        r->security.version = 1;
+        r->security.version = VnSnmpVersion::V2c;
         r->varList.Assign(MakeList(defs, VnKind::SVT_SV, 0));
         r->FetchAsync(&State::Done, &state, true);
     }
@@ -260,8 +260,8 @@ struct TimerCount {
 
 TEST(EventPump, BlockingRequestKeepsQtTimersRunning)
 {
-    for (uint8_t version : {uint8_t{1}, uint8_t{3}}) {
-        SCOPED_TRACE(int(version));
+    for (VnSnmpVersion version : {VnSnmpVersion::V2c, VnSnmpVersion::V3}) {
+        SCOPED_TRACE(VersionNumber(version));
         std::vector<VnSNMPVarDef> defs{Def("1.3.6.1.2.1.1.5", VnType::DisplayStr, VnFlag::Read)};
         VnSNMPRequest req;
         req.device.port = FreeUdpPort();  // silent
@@ -288,7 +288,7 @@ TEST(EventPump, SnmpV3DiscoveryOfASilentAgentDoesNotHoldTheThread)
     std::vector<VnSNMPVarDef> defs{Def("1.3.6.1.2.1.1.5", VnType::DisplayStr, VnFlag::Read)};
     VnSNMPRequest req;
     req.device.port = FreeUdpPort();  // silent: the engine ID never comes
-    req.security.version = 3;
+    req.security.version = VnSnmpVersion::V3;
     req.security.securityName = "SHA_User";
     req.security.securityLevel = 2;
     req.security.authProtocol = 3;
@@ -320,7 +320,7 @@ void PointAtPort(VnSNMPRequest& req, uint16_t port, int timeout = 100, int retri
                  uint32_t type = VnType::DisplayStr)
 {
     req.device.port = port;
-    req.security.version = 1;
+    req.security.version = VnSnmpVersion::V2c;
     req.timeout = timeout;
     req.retries = retries;
     req.varList.Assign(MakeList({Def("1.3.6.1.2.1.1.5", type, VnFlag::Read)}, VnKind::SVT_SV, 0));

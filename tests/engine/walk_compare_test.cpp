@@ -214,7 +214,7 @@ void Configure(VnSNMPRequest& req, uint16_t port)
 {
     req.device.address = "127.0.0.1";
     req.device.port = port;
-    req.security.version = 1;
+    req.security.version = VnSnmpVersion::V2c;
 }
 
 struct WalkCase {
@@ -362,7 +362,7 @@ TEST(WalkComparison, BulkWalksOnlyOverSnmpV2cAndV3Tables)
         std::vector<std::string> keep;
         VnSNMPRequest req;
         Configure(req, agent.Port());
-        req.security.version = c.version;
+        req.security.version = VersionFromNumber(c.version);
         req.bulkRows = c.bulkRows;
         req.useGetNext = true;
         VnSNMPVarList list = MakeTable({{Col(1, 2), R}, {Col(1, 3), R}}, 0, keep);

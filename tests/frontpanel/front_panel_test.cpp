@@ -160,7 +160,7 @@ TEST_F(FrontPanelTest, LedsSitInTheirHoldersInTheDesignedRows)
             EXPECT_EQ(led.colourMap, h.map == 'A' ? &VnMib::LedColourMapA : &VnMib::LedColourMapB) << where;
             ASSERT_TRUE(led.shape) << where;
             EXPECT_EQ(led.shape->parentWidget(), holder) << where;
-            EXPECT_EQ(led.shape->Kind(), 0) << where;
+            EXPECT_EQ(led.shape->Kind(), VnShapeKind::Rectangle) << where;
             const int left = h.firstLeft + static_cast<int>(n) * (h.gap + h.width);
             EXPECT_EQ(led.shape->geometry(), QRect(left, 1, h.width, h.height)) << where;
         }

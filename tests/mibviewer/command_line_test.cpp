@@ -79,7 +79,7 @@ TEST(ViewerCommandLine, SnmpV3FormJoinsTheValuesTheLaunchSplitAtBlanks)
     const SessionSettings& s = a.settings;
     EXPECT_EQ(s.device.address, "192.168.1.20");
     EXPECT_EQ(s.device.port, 1161);
-    EXPECT_EQ(s.security.version, 3);
+    EXPECT_EQ(s.security.version, VnSnmpVersion::V3);
     EXPECT_EQ(s.scope.contextEngineID, "80001F8880");
     EXPECT_EQ(s.scope.contextName, "ctx");
     EXPECT_EQ(s.security.securityModel, 3);
@@ -97,7 +97,7 @@ TEST(ViewerCommandLine, ValuesAreTakenAsGiven)
         std::vector<std::string> args;
         std::string address, read, write;
         uint16_t port;
-        uint8_t version;
+        int version;
         int32_t level;
     };
     const Case cases[] = {
@@ -119,7 +119,7 @@ TEST(ViewerCommandLine, ValuesAreTakenAsGiven)
         EXPECT_EQ(a.settings.security.readCommunity, c.read);
         EXPECT_EQ(a.settings.security.writeCommunity, c.write);
         EXPECT_EQ(a.settings.device.port, c.port);
-        EXPECT_EQ(a.settings.security.version, c.version);
+        EXPECT_EQ(a.settings.security.version, VersionFromNumber(c.version));
         EXPECT_EQ(a.settings.security.securityLevel, c.level);
     }
 }
@@ -131,14 +131,14 @@ TEST(ViewerCommandLine, EnvironmentGivesWhatTheCommandLineLacksAndSwitchesWin)
         std::vector<std::string> args;
         SessionEnvironmentValues environment;
         uint16_t port;
-        uint8_t version;
+        int version;
         int32_t timeout;
         std::string securityName, authPassword, read;
         int32_t level;
     };
     const std::vector<std::string> community = {"/I127.0.0.1", "/Rc1", "/Wc2", "/TMIB_IFTable", ""};
     const Case cases[] = {
-        {"nothing in the environment: port 161, SNMPv2c", community, {}, 161, kViewerDefaultVersion, 100, "", "", "c1", 1},
+        {"nothing in the environment: port 161, SNMPv2c", community, {}, 161, VersionNumber(kViewerDefaultVersion), 100, "", "", "c1", 1},
         {"port and SNMPv1 from the module",
          community,
          {{"VRQ6402_SNMP_PORT", "16161"}, {"VRQ6402_SNMP_VERSION", "0"}, {"VRQ6402_SNMP_TIMEOUT", "250"}},
@@ -152,14 +152,14 @@ TEST(ViewerCommandLine, EnvironmentGivesWhatTheCommandLineLacksAndSwitchesWin)
          {{"VRQ6402_SNMP_VERSION", "3"}, {"VRQ6402_SNMP_SECURITY_NAME", "SHA_User"},
           {"VRQ6402_SNMP_SECURITY_LEVEL", "2"}, {"VRQ6402_SNMP_AUTH_PASSWORD", "sha pass"}},
          161, 3, 100, "SHA_User", "sha pass", "c1", 2},
-        {"unknown variables are ignored", community, {{"VRQ6402_SNMP_COLOUR", "x"}}, 161, kViewerDefaultVersion, 100, "", "", "c1", 1},
+        {"unknown variables are ignored", community, {{"VRQ6402_SNMP_COLOUR", "x"}}, 161, VersionNumber(kViewerDefaultVersion), 100, "", "", "c1", 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const ViewerArguments a = ParseViewerArguments(c.args, "MIB", c.environment);
         ASSERT_TRUE(a.Ok()) << a.error;
         EXPECT_EQ(a.settings.device.port, c.port);
-        EXPECT_EQ(a.settings.security.version, c.version);
+        EXPECT_EQ(a.settings.security.version, VersionFromNumber(c.version));
         EXPECT_EQ(a.settings.timeout, c.timeout);
         EXPECT_EQ(a.settings.security.securityName, c.securityName);
         EXPECT_EQ(a.settings.security.authPassword, c.authPassword);
@@ -191,10 +191,10 @@ TEST(ViewerCommandLine, TheModulesEnvironmentReadByTheViewerGivesItsSession)
     // is what the viewer then uses, for each kind of session.
     SessionSettings v1;
     v1.device.port = 2161;
-    v1.security.version = 0;
+    v1.security.version = VnSnmpVersion::V1;
     SessionSettings v3;
     v3.device.port = 3161;
-    v3.security.version = 3;
+    v3.security.version = VnSnmpVersion::V3;
     v3.security.securityModel = 3;
     v3.security.securityName = "MD5_DES_User";
     v3.security.securityLevel = 3;

@@ -164,7 +164,7 @@ TEST_F(ViewerProgram, ModuleLaunchStartsTheViewerBesideItOverSnmpV3)
     // The session those texts came from.
     SessionSettings session;
     session.device.port = static_cast<uint16_t>(agent.Port());
-    session.security.version = 3;
+    session.security.version = VnSnmpVersion::V3;
     session.security.securityModel = 3;
     session.security.securityName = "SHA_User";
     session.security.securityLevel = 2;

@@ -41,7 +41,7 @@ SessionSettings AgentSettings(int port)
     SessionSettings s;
     s.device.address = "127.0.0.1";
     s.device.port = static_cast<uint16_t>(port);
-    s.security.version = 1;
+    s.security.version = VnSnmpVersion::V2c;
     s.security.readCommunity = "rdcomm";
     s.security.writeCommunity = "wrcomm1";
     s.timeout = 100;
@@ -102,9 +102,9 @@ void OpenAndWalkEveryPage(const std::string& viewerSwitch, int port)
     EXPECT_EQ(form.windowTitle(), QString::fromUtf8(group->title) + " : 127.0.0.1");
     ASSERT_EQ(form.BindingCount(), pages);
     if (pages == 1) {
-        EXPECT_EQ(form.PageKind(), IsTablePage(group->pages[0]) ? 2 : 1);
+        EXPECT_EQ(form.PageKind(), IsTablePage(group->pages[0]) ? ConfigPageKind::ListView : ConfigPageKind::Editor);
     } else {
-        EXPECT_EQ(form.PageKind(), 3);
+        EXPECT_EQ(form.PageKind(), ConfigPageKind::Tabbed);
         ASSERT_NE(form.TabControl(), nullptr);
         ASSERT_EQ(form.TabControl()->count(), pages);
     }
@@ -283,8 +283,8 @@ TEST(ViewerWindowContent, SimulatorSystemGroupIsShownAndSetFromTheEditorPage)
     auto* page = qobject_cast<TSNMPEditorPanel*>(form.Page(0));
     ASSERT_NE(page, nullptr);
     TEditsPanel* grid = page->EditsPanel();
-    EXPECT_EQ(grid->Row(0).kind, 1);
-    EXPECT_EQ(grid->Row(3).kind, 2);
+    EXPECT_EQ(grid->Row(0).kind, EditorRowKind::ReadOnlyText);
+    EXPECT_EQ(grid->Row(3).kind, EditorRowKind::SettableText);
     grid->Row(3).Edit()->setText(QStringLiteral("network operations, room 2"));
     grid->Row(3).tick->setChecked(true);
     sim.ClearSets();

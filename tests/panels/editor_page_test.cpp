@@ -75,7 +75,7 @@ TEST_F(EditorPageTest, ReadOnlyPageShowsOnlyRefreshAndClose)
     for (int i = 0; i < Grid().RowCount(); ++i) {
         SCOPED_TRACE(i);
         const EditorRow& row = Grid().Row(i);
-        EXPECT_EQ(row.kind, 4);  // read-only with options: an edit box showing the label
+        EXPECT_EQ(row.kind, EditorRowKind::ReadOnlyChoice);  // read-only with options: an edit box showing the label
         EXPECT_FALSE(row.enabled);
         EXPECT_TRUE(row.tick->isHidden());
         EXPECT_TRUE(row.Edit()->isReadOnly());
@@ -351,7 +351,7 @@ TEST_F(EditorPageTest, GridRowsFollowTheLayoutRules)
 {
     MakePage(VnMib::PortMirror);
     TEditsPanel& grid = Grid();
-    grid.LayoutEditors(2, true);  // the page made it fill its content panel
+    grid.LayoutEditors(EditorLayout::OneColumn, true);  // the page made it fill its content panel
     int widest = 0;
     for (int i = 0; i < grid.RowCount(); ++i) widest = std::max(widest, grid.Row(i).label->sizeHint().width());
     auto checkCentred = [](const EditorRow& row) {
@@ -390,7 +390,7 @@ TEST_F(EditorPageTest, GridRowsFollowTheLayoutRules)
     EXPECT_EQ(grid.Row(1).editor->y(), secondTop);
 
     // One line.
-    grid.LayoutEditors(1, true);
+    grid.LayoutEditors(EditorLayout::OneLine, true);
     int x = 20;
     right = 0;
     bottom = 0;

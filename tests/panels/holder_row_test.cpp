@@ -69,7 +69,7 @@ TEST_F(HolderRowTest, HolderTakesTheEditorsPlace)
     Build();
     TEditsPanel& grid = *page->EditsPanel();
     const EditorRow& row = grid.Row(kHolderRow);
-    EXPECT_EQ(row.kind, 5);
+    EXPECT_EQ(row.kind, EditorRowKind::Holder);
     EXPECT_EQ(row.editor, holder);
     EXPECT_TRUE(old.isNull());  // the edit box is gone
     EXPECT_EQ(holder->parentWidget(), grid.Row(kOffsetRow).editor->parentWidget());

@@ -56,7 +56,7 @@ struct WindowSeen {
     bool opened = false;
     bool refreshed = false;
     QString caption;
-    int pageKind = 0;
+    ConfigPageKind pageKind = ConfigPageKind::None;
     std::vector<PageSeen> pages;
 };
 
@@ -141,12 +141,12 @@ WindowSeen Open(TMainForm& form, const VnMenuEntry& entry)
     return seen;
 }
 
-int PageKindOf(VnMenuAction action)
+ConfigPageKind PageKindOf(VnMenuAction action)
 {
     switch (action) {
-    case VnMenuAction::Editor: return 1;
-    case VnMenuAction::ListView: return 2;
-    default: return 3;
+    case VnMenuAction::Editor: return ConfigPageKind::Editor;
+    case VnMenuAction::ListView: return ConfigPageKind::ListView;
+    default: return ConfigPageKind::Tabbed;
     }
 }
 

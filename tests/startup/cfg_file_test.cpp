@@ -52,7 +52,7 @@ TEST(CfgReader, AppliesKeysWithTheShiftedNumbering)
     const auto base = [](SessionSettings& s, SessionTexts& t) {
         s.device.port = 161;
         t.port = "161";
-        s.security.version = 3;
+        s.security.version = VnSnmpVersion::V3;
         t.version = "3";
         s.security.securityName = t.securityName = "MD5_User";
         s.security.authPassword = t.authPassword = "authpass1";
@@ -114,7 +114,7 @@ TEST(CfgReader, AppliesKeysWithTheShiftedNumbering)
          [](SessionSettings& s, SessionTexts& t) {
              s.device.port = 1;
              t.port = "1";
-             s.security.version = 0;
+             s.security.version = VnSnmpVersion::V1;
              t.version = "0";
          }},
     };
@@ -515,7 +515,7 @@ TEST(CfgWriter, RoundTripThroughTheReader)
         {"SNMPv3 authPriv with CBC-IDEA", SampleContents(),
          [](SessionSettings& s) {
              s.device.port = 1161;
-             s.security.version = 3;
+             s.security.version = VnSnmpVersion::V3;
              s.security.securityName = "SHA_DES_User";
              s.security.authPassword = "auth pass 1";
              s.security.privPassword = "priv=pass";
@@ -529,7 +529,7 @@ TEST(CfgWriter, RoundTripThroughTheReader)
         {"SNMPv1 with the dialog's defaults", v1,
          [](SessionSettings& s) {
              s.device.port = 161;
-             s.security.version = 0;
+             s.security.version = VnSnmpVersion::V1;
              s.security.authProtocol = s.security.privProtocol = s.security.securityLevel = 0;
              s.scope.contextName = "rdcomm";
              s.security.securityModel = 3;

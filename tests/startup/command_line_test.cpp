@@ -24,7 +24,7 @@ TEST(CommandLine, AppliesArgumentsAsTheSwitchTableSays)
          [](SessionSettings& s, SessionTexts& t) {
              s.device.address = t.address = "192.0.2.10";
              s.device.port = 1161;
-             s.security.version = 3;
+             s.security.version = VnSnmpVersion::V3;
              s.scope.contextName = "ctx";
              s.scope.contextEngineID = "8000ABCD";
              s.security.readCommunity = t.readCommunity = "public";
@@ -62,7 +62,7 @@ TEST(CommandLine, AppliesArgumentsAsTheSwitchTableSays)
         {"the port is kept in 16 bits and the version in 8", {"/t70000", "/v259"},
          [](SessionSettings& s, SessionTexts&) {
              s.device.port = 70000 - 65536;
-             s.security.version = 3;
+             s.security.version = VnSnmpVersion::V3;
          }},
         {"arguments without a switch and other letter cases are ignored", {"hello", "-t5", "/T5", "/i1.2.3.4", ""},
          [](SessionSettings&, SessionTexts&) {}},

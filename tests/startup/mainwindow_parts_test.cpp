@@ -137,7 +137,7 @@ TEST(ViewerCommand, LaunchFindsTheViewerBesideTheModuleOrNothing)
     };
     SessionSettings session;
     session.device.port = 16100;
-    session.security.version = 0;
+    session.security.version = VnSnmpVersion::V1;
     EXPECT_TRUE(LaunchViewer("/TBridge_Forwarding", V1Texts(), session, module, record));
     EXPECT_EQ(started.toStdString(), fs::path(viewer).lexically_normal().string());
     EXPECT_EQ(startedWith.last(), "/TBridge_Forwarding");
@@ -178,14 +178,14 @@ TEST(ViewerCommand, EnvironmentCarriesTheSessionTheCommandLineLacks)
     };
     SessionSettings v1;
     v1.device.port = 1161;
-    v1.security.version = 0;
+    v1.security.version = VnSnmpVersion::V1;
     v1.timeout = 300;
     v1.security.securityName = "left over";  // not a v3 session: not passed
     SessionSettings v2c;
-    v2c.security.version = 1;
+    v2c.security.version = VnSnmpVersion::V2c;
     SessionSettings v3;
     v3.device.port = 50161;
-    v3.security.version = 3;
+    v3.security.version = VnSnmpVersion::V3;
     v3.security.securityModel = 3;
     v3.security.securityName = "SHA_DES_User";
     v3.security.securityLevel = 3;
@@ -379,7 +379,7 @@ TEST_F(ConfigSnmpDialog, DefaultsWriteAnSnmpV1FileThatStartUpReadsBack)
     SessionTexts texts;
     ASSERT_TRUE(ReadCfgFile(File("192.0.2.5.cfg"), settings, texts));
     EXPECT_EQ(texts.contextName, "rdcomm");
-    EXPECT_EQ(settings.security.version, 0);
+    EXPECT_EQ(settings.security.version, VnSnmpVersion::V1);
 }
 
 TEST_F(ConfigSnmpDialog, AFileThatCannotBeWrittenKeepsTheDialogAndTheOldFile)
@@ -668,7 +668,7 @@ TEST_F(MainWindowParts, GatingOfTheRmonItemsAndTheSnmpV3Groups)
 // What a configuration window showed once its first refresh was done.
 struct SeenWindow {
     QString caption;
-    int pageKind = 0;
+    ConfigPageKind pageKind = ConfigPageKind::None;
     int pages = 0;
     int height = 0;
     int rows = -1;           // list pages: rows of the first page
@@ -779,7 +779,8 @@ TEST_F(MainWindowParts, Counter64QuestionSwitchesTheSessionOnlyOnOk)
         ASSERT_GE(boxes.Boxes().size(), 1u);
         EXPECT_EQ(boxes.Boxes()[0].text, "This table has Counter64 ! \n Do you want to chane to SNMP V2 ?");
         EXPECT_EQ(boxes.Boxes()[0].caption, "Changes SNMP Version");
-        EXPECT_EQ(GlobalSessionSettings().security.version, answer == VnMessageAnswer::Ok ? 1 : 0);
+        EXPECT_EQ(GlobalSessionSettings().security.version,
+                  answer == VnMessageAnswer::Ok ? VnSnmpVersion::V2c : VnSnmpVersion::V1);
     }
 }
 
@@ -856,7 +857,7 @@ TEST_F(MainWindowParts, SnmpConfigureOffersTheRestartOnlyWhenTheVersionChanged)
         }
         EXPECT_EQ(form->isVisible(), c.stillOpen);
         // The running session keeps the version it started with.
-        EXPECT_EQ(GlobalSessionSettings().security.version, 0);
+        EXPECT_EQ(GlobalSessionSettings().security.version, VnSnmpVersion::V1);
     }
 }
 
@@ -875,7 +876,7 @@ TEST_F(MainWindowParts, IfxTableReadsOverSnmpV2cWhileTheSessionStaysOnSnmpV1)
     ASSERT_TRUE(sim.StartWithSeed({"1.3.6.1.2.1.31.1.1.1.6.3|70|5000000000"})) << sim.sim.Output();
     // "/v0" is SNMPv1 in the session's numbering ("/v1" would be SNMPv2c).
     auto form = Start({"/I127.0.0.1", "/t" + std::to_string(sim.sim.Port()), "/v0"});
-    ASSERT_EQ(GlobalSessionSettings().security.version, 0);
+    ASSERT_EQ(GlobalSessionSettings().security.version, VnSnmpVersion::V1);
 
     struct Read {
         bool opened = false;
@@ -891,7 +892,7 @@ TEST_F(MainWindowParts, IfxTableReadsOverSnmpV2cWhileTheSessionStaysOnSnmpV1)
         if (!entry) return read;
         read.opened = RunItemAndInspect<TConfigForm>(*form, *entry, 8000, FirstRefreshEnded, [&](TConfigForm& w, bool ended) {
             read.ended = ended;
-            read.version = w.Binding(0)->request.security.version;
+            read.version = VersionNumber(w.Binding(0)->request.security.version);
             read.status = w.Page(0)->MsgPanel()->Memo()->toPlainText();
             if (auto* table = dynamic_cast<TSNMPListViewPanel*>(w.Page(0))) {
                 const VnListView& list = *table->ListViewPanel()->ListView();
@@ -915,7 +916,7 @@ TEST_F(MainWindowParts, IfxTableReadsOverSnmpV2cWhileTheSessionStaysOnSnmpV1)
     EXPECT_EQ(ifx.rows, 26);
     EXPECT_EQ(ifx.port3Octets.toStdString(), "5000000000");
     // The session, and so every other window, stays on SNMPv1.
-    EXPECT_EQ(GlobalSessionSettings().security.version, 0);
+    EXPECT_EQ(GlobalSessionSettings().security.version, VnSnmpVersion::V1);
     const Read other = open("BasicInfo1Click");
     ASSERT_TRUE(other.opened);
     EXPECT_EQ(other.version, 0);

@@ -102,7 +102,7 @@ void PointRequestAt(Request& request, int port, int timeout = 100, int retries =
 {
     request.device.address = "127.0.0.1";
     request.device.port = static_cast<uint16_t>(port);
-    request.security.version = 1;
+    request.security.version = decltype(request.security.version){1};  // SNMPv2c
     request.security.readCommunity = "rdcomm";
     request.security.writeCommunity = "wrcomm1";
     request.timeout = timeout;

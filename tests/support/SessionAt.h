@@ -16,7 +16,7 @@ public:
         SessionSettings& s = GlobalSessionSettings();
         s.device.address = "127.0.0.1";
         s.device.port = static_cast<uint16_t>(port);
-        s.security.version = 1;
+        s.security.version = VnSnmpVersion::V2c;
         s.security.readCommunity = "rdcomm";
         s.security.writeCommunity = "wrcomm1";
         s.timeout = timeout;
