@@ -1,5 +1,6 @@
 #include "CatalogueWindows.h"
 
+#include "LimitedMulticastRule.h"
 #include "Mainunit.h"
 #include "MenuCatalogue.h"
 #include "SessionSettings.h"
@@ -84,6 +85,15 @@ TSNMPEditorPanel* AddPage(TConfigForm& form, const VnMenuEntry& entry, const VnM
     return form.AddEditorPage(caption, std::move(binding));
 }
 
+const TRowRule* RowRuleOf(VnRowRuleId id)
+{
+    switch (id) {
+    case VnRowRuleId::None: return nullptr;
+    case VnRowRuleId::LimitedMulticast: return &kLimitedMulticastRule;
+    }
+    return nullptr;
+}
+
 template <class Dialog>
 TMainForm::EntryOpener DialogOpener()
 {
@@ -114,9 +124,9 @@ void OpenCatalogueWindow(TMainForm& main, const VnMenuEntry& entry, const std::f
             pages.push_back(AddPage(form, entry, entry.lists[0], false));
         }
         for (size_t i = 0; i < pages.size(); ++i) ApplyPageExtras(pages[i], entry.lists[i]);
-        if (entry.limitedMulticast)
+        if (const TRowRule* rule = RowRuleOf(entry.rowRule))
             for (TSNMPEditorPanel* page : pages)
-                if (page) page->EditsPanel()->limitedMulticast = true;
+                if (page) page->EditsPanel()->rowRule = rule;
         if (entry.widthGrow != 0) form.resize(form.width() + entry.widthGrow, form.height());
         if (entry.height != 0) form.resize(form.width(), entry.height);
         if (extra) extra(form);

@@ -47,6 +47,13 @@ enum class VnCaptionRule : uint8_t {
 
 enum class VnDeviceCommandId : uint8_t { None, SaveChanges, Reboot };
 
+// A rule of a window's own about its editor rows, checked by the page before
+// the common checks; the window that builds the pages attaches it.
+enum class VnRowRuleId : uint8_t {
+    None,
+    LimitedMulticast,  // the limited multicast rows go together (mainwindow/LimitedMulticastRule)
+};
+
 // Page kinds of a var list: what the panel shows it as.
 enum class VnPageKind : uint8_t { Editor, ListView };
 
@@ -55,9 +62,9 @@ enum class VnPageKind : uint8_t { Editor, ListView };
 // catalogue writes it with designated initialisers; what it leaves out keeps
 // the defaults below (no row status, no pickers, no input format).
 struct VnMenuVarList {
-    const VnSNMPVarDef* table = nullptr;  // a descriptor table of mibtables
-    const char* root = nullptr;           // the table's OID root, as the menu names it
-    int8_t descriptors = 0;               // records the table is expected to hold
+    // A descriptor table of mibtables; its root and record count are the
+    // descriptor catalogue's (VnMenu::Root, VnMenu::Descriptors).
+    const VnSNMPVarDef* table = nullptr;
     uint8_t kind = VnKind::SVT_SV;
     int8_t keyCount = 0;
     // Set by the window that shows the list, or by Page for a page window.
@@ -117,7 +124,7 @@ struct VnMenuVarList {
 // window's current title, create the configuration window, caption it by
 // `captionRule`, add the var lists (one editor or list-view page, or the pages
 // in order), then apply the extras in this order: pickers and input formats,
-// limited multicast, width growth, height, no edit; show it modally.
+// the row rule, width growth, height, no edit; show it modally.
 struct VnMenuEntry {
     VnMenuPath path;
     bool hidden;          // the item's own mark; see IsShown for the tree's
@@ -130,7 +137,7 @@ struct VnMenuEntry {
     std::array<VnMenuVarList, 4> lists;
     int16_t height;     // window height after building, 0 to keep
     int16_t widthGrow;  // pixels added to the width after building
-    bool limitedMulticast;   // list page's editor checks the limited multicast rows
+    VnRowRuleId rowRule;     // the rule the editor of every page checks
     bool ifxV2c;             // an SNMPv1 request of this window goes out as SNMPv2c
     bool counter64Question;  // on SNMPv1, offers to switch the session to SNMPv2c
     bool emsModeOnly;        // visible only in EMS mode
@@ -157,10 +164,10 @@ struct VnMenuEntry {
         copy.widthGrow = static_cast<int16_t>(pixels);
         return copy;
     }
-    constexpr VnMenuEntry LimitedMulticast() const
+    constexpr VnMenuEntry RowRule(VnRowRuleId rule) const
     {
         VnMenuEntry copy = *this;
-        copy.limitedMulticast = true;
+        copy.rowRule = rule;
         return copy;
     }
     constexpr VnMenuEntry IfxV2c() const
@@ -209,6 +216,12 @@ std::span<const VnMenuEntry> Entries();
 std::span<const VnMenuPath> SnmpV3Groups();
 
 const VnRmonGate& RmonGate();
+
+// The OID root of a list's table as the descriptor catalogue declares it;
+// null for a table the catalogue lacks.
+const char* Root(const VnMenuVarList& list);
+// The number of records of a list's table.
+int Descriptors(const VnMenuVarList& list);
 
 // Number of captions in a path.
 int Depth(const VnMenuPath& path);

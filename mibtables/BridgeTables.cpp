@@ -36,7 +36,7 @@ const VnOptionList BridgeStpPortTable_Edge(kTrueFalse);
 const VnOptionList BridgeStpPortTable_PointToPoint(kForceTrueForceFalseAuto);
 const VnOptionList QBridgeFdbTable_FDBStatus(kInvalidLearnedSelfMgmt);
 
-// 1.3.6.1.2.1.17, 3 records; used by Information1Click.
+// 1.3.6.1.2.1.17, 3 records.
 constinit const VnSNMPVarDef BridgeInformation[] = {
     Var("1.3.6.1.2.1.17.1.2", "Number of Ports", VnType::Integer, VnFlag::Read),
     Var("1.3.6.1.2.1.17.4.1", "Learned Entry Discards", VnType::Counter, VnFlag::Read),
@@ -44,7 +44,7 @@ constinit const VnSNMPVarDef BridgeInformation[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.2.1.17.2, 8 records; used by PortTable2Click.
+// 1.3.6.1.2.1.17.2, 8 records.
 constinit const VnSNMPVarDef BridgeStpPortTable[] = {
     Var("1.3.6.1.2.1.17.2.15.1.1", "Port", VnType::Integer, VnFlag::Read),
     Var("1.3.6.1.2.1.17.2.15.1.2", "Priority", VnType::Integer, VnFlag::ReadWrite),
@@ -62,7 +62,7 @@ constinit const VnSNMPVarDef BridgeStpPortTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.2.1.17.7.1.2.2.1, 4 records; used by N8021QVLAN1Click.
+// 1.3.6.1.2.1.17.7.1.2.2.1, 4 records.
 constinit const VnSNMPVarDef QBridgeFdbTable[] = {
     Var(" ", "FDB ID", VnType::Guage, VnFlag::Key),
     Var("1.3.6.1.2.1.17.7.1.2.2.1.1", "FDB Address", VnType::MacAddress, VnFlag::Key),

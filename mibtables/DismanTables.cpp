@@ -54,13 +54,13 @@ const VnOptionList TraceRouteProbeHistoryTable_HistoryHAddrType(kIpv4Ipv6Dns);
 const VnOptionList TraceRouteProbeHistoryTable_HistoryStatus(kHistoryStatusValues);
 const VnOptionList TraceRouteHopsTable_IPTargetAddressType(kUnknownIpv4Ipv6Dns);
 
-// 1.3.6.1.2.1.80.1.1, 1 record; used by MaxConcurrentRequests1Click.
+// 1.3.6.1.2.1.80.1.1, 1 record.
 constinit const VnSNMPVarDef PingMaxConcurrentRequests[] = {
     Var("1.3.6.1.2.1.80.1.1", "Max Concurrent Requests", VnType::Guage, VnFlag::Read),
     kEndOfTable,
 };
 
-// 1.3.6.1.2.1.80.1.2.1, 7 records; used by ControlTable1Click.
+// 1.3.6.1.2.1.80.1.2.1, 7 records.
 constinit const VnSNMPVarDef PingControlTable[] = {
     Var("1.3.6.1.2.1.80.1.2.1.1", "Owner Index", VnType::DisplayStr, VnFlag::Key),
     Var("1.3.6.1.2.1.80.1.2.1.2", "Test Name", VnType::DisplayStr, VnFlag::Key),
@@ -74,7 +74,7 @@ constinit const VnSNMPVarDef PingControlTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.2.1.80.1.3.1, 12 records; used by ResultTable1Click.
+// 1.3.6.1.2.1.80.1.3.1, 12 records.
 constinit const VnSNMPVarDef PingResultsTable[] = {
     Var(" ", "Owner Index", VnType::DisplayStr, VnFlag::Key),
     Var(" ", "Test Name", VnType::DisplayStr, VnFlag::Key),
@@ -93,7 +93,7 @@ constinit const VnSNMPVarDef PingResultsTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.2.1.80.1.4.1, 7 records; used by ProbeHistoryTable1Click.
+// 1.3.6.1.2.1.80.1.4.1, 7 records.
 constinit const VnSNMPVarDef PingProbeHistoryTable[] = {
     Var(" ", "Owner Index", VnType::DisplayStr, VnFlag::Key),
     Var(" ", "Test Name", VnType::DisplayStr, VnFlag::Key),
@@ -106,13 +106,13 @@ constinit const VnSNMPVarDef PingProbeHistoryTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.2.1.81.1.1, 1 record; used by MaxConcurrentRequests2Click.
+// 1.3.6.1.2.1.81.1.1, 1 record.
 constinit const VnSNMPVarDef TraceRouteMaxConcurrentRequests[] = {
     Var("1.3.6.1.2.1.81.1.1", "Max Concurrent Requests", VnType::Guage, VnFlag::Read),
     kEndOfTable,
 };
 
-// 1.3.6.1.2.1.81.1.2.1, 27 records; used by ControlTable2Click.
+// 1.3.6.1.2.1.81.1.2.1, 27 records.
 constinit const VnSNMPVarDef TraceRouteControlTable[] = {
     Var("1.3.6.1.2.1.81.1.2.1.1", "owner Index", VnType::DisplayStr, VnFlag::Key),
     Var("1.3.6.1.2.1.81.1.2.1.2", "Test Name", VnType::DisplayStr, VnFlag::Key),
@@ -152,7 +152,7 @@ constinit const VnSNMPVarDef TraceRouteControlTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.2.1.81.1.3.1, 10 records; used by ResultTable2Click.
+// 1.3.6.1.2.1.81.1.3.1, 10 records.
 constinit const VnSNMPVarDef TraceRouteResultsTable[] = {
     Var(" ", "Owner Index", VnType::DisplayStr, VnFlag::Key),
     Var(" ", "Test Name", VnType::DisplayStr, VnFlag::Key),
@@ -169,7 +169,7 @@ constinit const VnSNMPVarDef TraceRouteResultsTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.2.1.81.1.4.1, 11 records; used by ProbeHistoryTable2Click.
+// 1.3.6.1.2.1.81.1.4.1, 11 records.
 constinit const VnSNMPVarDef TraceRouteProbeHistoryTable[] = {
     Var(" ", "OwnerIndex", VnType::DisplayStr, VnFlag::Key),
     Var(" ", "TestName", VnType::DisplayStr, VnFlag::Key),
@@ -187,7 +187,7 @@ constinit const VnSNMPVarDef TraceRouteProbeHistoryTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.2.1.81.1.5.1, 12 records; used by RouteHopsTable1Click.
+// 1.3.6.1.2.1.81.1.5.1, 12 records.
 constinit const VnSNMPVarDef TraceRouteHopsTable[] = {
     Var(" ", "Owner Index", VnType::DisplayStr, VnFlag::Key),
     Var(" ", "Test Name", VnType::DisplayStr, VnFlag::Key),

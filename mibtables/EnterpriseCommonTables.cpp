@@ -414,7 +414,7 @@ const VnOptionList SummerTimeMonths(kMonths);
 const VnOptionList SummerTimeWeekdays(kWeekdays);
 const VnOptionList SummerTimeWeeks(kWeeks);
 
-// 1.3.6.1.4.1.32473.12.1.1, 3 records; used by BasicInfo1Click.
+// 1.3.6.1.4.1.32473.12.1.1, 3 records.
 constinit const VnSNMPVarDef BasicInformation[] = {
     Var("1.3.6.1.4.1.32473.12.1.1.1", "Protocol Capability",
         VnType::Integer, VnFlag::Read, &BasicInformation_ProtocolCapability),
@@ -425,7 +425,7 @@ constinit const VnSNMPVarDef BasicInformation[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.12.1.1.2.1, 4 records; used by MibCapabilities1Click.
+// 1.3.6.1.4.1.32473.12.1.1.2.1, 4 records.
 constinit const VnSNMPVarDef MibCapabilitiesTable[] = {
     Var("1.3.6.1.4.1.32473.12.1.1.2.1.1", "Index", VnType::Integer, VnFlag::Key),
     Var("1.3.6.1.4.1.32473.12.1.1.2.1.2", "Description", VnType::DisplayStr, VnFlag::Read),
@@ -435,7 +435,7 @@ constinit const VnSNMPVarDef MibCapabilitiesTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.12.1.1.6, 3 records; used by CPUUtilization1Click.
+// 1.3.6.1.4.1.32473.12.1.1.6, 3 records.
 constinit const VnSNMPVarDef CpuUtilization[] = {
     Var("1.3.6.1.4.1.32473.12.1.1.6.1", "CPU Utilization In 5sec", VnType::Integer, VnFlag::Read),
     Var("1.3.6.1.4.1.32473.12.1.1.6.2", "CPU Utilization In 1min", VnType::Integer, VnFlag::Read),
@@ -443,7 +443,7 @@ constinit const VnSNMPVarDef CpuUtilization[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.12.1.2, 2 records; used by IpProtoConfigClick.
+// 1.3.6.1.4.1.32473.12.1.2, 2 records.
 constinit const VnSNMPVarDef ResetAndConsolePort[] = {
     Var("1.3.6.1.4.1.32473.12.1.2.3", "System Reset",
         VnType::Integer, VnFlag::ReadWrite, &ResetAndConsolePort_SystemReset),
@@ -452,7 +452,7 @@ constinit const VnSNMPVarDef ResetAndConsolePort[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.12.1.2.1.1, 10 records; used by FileTable1Click.
+// 1.3.6.1.4.1.32473.12.1.2.1.1, 10 records.
 constinit const VnSNMPVarDef FileTable[] = {
     Var("1.3.6.1.4.1.32473.12.1.2.1.1.1", "File Index", VnType::Integer, VnFlag::Key),
     Var("1.3.6.1.4.1.32473.12.1.2.1.1.2", "File Dscription", VnType::DisplayStr, VnFlag::ReadWrite),
@@ -472,21 +472,21 @@ constinit const VnSNMPVarDef FileTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.12.1.2.3, 1 record; used by Reset2Click.
+// 1.3.6.1.4.1.32473.12.1.2.3, 1 record.
 constinit const VnSNMPVarDef SystemReset[] = {
     Var("1.3.6.1.4.1.32473.12.1.2.3", "System Reset",
         VnType::Integer, VnFlag::ReadWrite, &ResetAndConsolePort_SystemReset),
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.12.1.2.6, 1 record; used by SaveChanges1Click.
+// 1.3.6.1.4.1.32473.12.1.2.6, 1 record.
 constinit const VnSNMPVarDef SaveChanges[] = {
     Var("1.3.6.1.4.1.32473.12.1.2.6", "Save Config",
         VnType::Integer, VnFlag::ReadWrite, &SaveChanges_SaveConfig),
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.12.1.2.7.1, 6 records; used by MultiImageInfo1Click.
+// 1.3.6.1.4.1.32473.12.1.2.7.1, 6 records.
 constinit const VnSNMPVarDef MultiImageInfoTable[] = {
     Var("1.3.6.1.4.1.32473.12.1.2.7.1.1", "Multi Image Information ID",
         VnType::Integer, VnFlag::Key),
@@ -500,7 +500,7 @@ constinit const VnSNMPVarDef MultiImageInfoTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.12.1.3, 3 records; used by IpProtoConfig1Click.
+// 1.3.6.1.4.1.32473.12.1.3, 3 records.
 constinit const VnSNMPVarDef IpProtocolConfig[] = {
     Var("1.3.6.1.4.1.32473.12.1.3.1", "IP Num Of IF", VnType::Integer, VnFlag::Read),
     Var("1.3.6.1.4.1.32473.12.1.3.3", "IP Get IP From",
@@ -510,7 +510,7 @@ constinit const VnSNMPVarDef IpProtocolConfig[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.12.1.4.1, 2 records; used by NotifyMgmtClick.
+// 1.3.6.1.4.1.32473.12.1.4.1, 2 records.
 constinit const VnSNMPVarDef AgentNotifyManagement[] = {
     Var("1.3.6.1.4.1.32473.12.1.4.1.1", "System Traps Severity",
         VnType::Integer, VnFlag::ReadWrite, &AgentNotifyManagement_SystemTrapsSeverity),
@@ -519,7 +519,7 @@ constinit const VnSNMPVarDef AgentNotifyManagement[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.12.3.1, 2 records; used by AuthcationControl1Click.
+// 1.3.6.1.4.1.32473.12.3.1, 2 records.
 constinit const VnSNMPVarDef AuthenticationControl[] = {
     Var("1.3.6.1.4.1.32473.12.3.1.1", "Auth Protocol",
         VnType::Integer, VnFlag::ReadWrite, &AuthenticationControl_AuthProtocol),
@@ -528,7 +528,7 @@ constinit const VnSNMPVarDef AuthenticationControl[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.12.3.2.4.1, 6 records; used by RadiusServerTable1Click.
+// 1.3.6.1.4.1.32473.12.3.2.4.1, 6 records.
 constinit const VnSNMPVarDef RadiusServerTable[] = {
     Var("1.3.6.1.4.1.32473.12.3.2.4.1.1", "RADIUS Server Index",
         VnType::Integer, VnFlag::Key, &RadiusServerTable_RADIUSServerIndex),
@@ -542,7 +542,7 @@ constinit const VnSNMPVarDef RadiusServerTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.12.3.3.3.1, 15 records; used by RadiusAuthenticationServerTable1Click.
+// 1.3.6.1.4.1.32473.12.3.3.3.1, 15 records.
 constinit const VnSNMPVarDef RadiusAuthenticationServerTable[] = {
     Var("1.3.6.1.4.1.32473.12.3.3.3.1.1", "RADIUS Auth Server Index", VnType::Integer, VnFlag::Key),
     Var("1.3.6.1.4.1.32473.12.3.3.3.1.2", "RADIUS Auth Server Address",
@@ -576,7 +576,7 @@ constinit const VnSNMPVarDef RadiusAuthenticationServerTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.12.3.4, 2 records; used by RadiusAccountingControl1Click.
+// 1.3.6.1.4.1.32473.12.3.4, 2 records.
 constinit const VnSNMPVarDef RadiusAccountingControl[] = {
     Var("1.3.6.1.4.1.32473.12.3.4.1", "RADIUS Acct Update Interval",
         VnType::Guage, VnFlag::ReadWrite),
@@ -585,7 +585,7 @@ constinit const VnSNMPVarDef RadiusAccountingControl[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.12.3.4.3.1, 3 records; used by RadiusAccountingServiceTable1Click.
+// 1.3.6.1.4.1.32473.12.3.4.3.1, 3 records.
 constinit const VnSNMPVarDef RadiusAccountingServiceTable[] = {
     Var("1.3.6.1.4.1.32473.12.3.4.3.1.1", "RADIUS Acct Service Index",
         VnType::Integer, VnFlag::Key, &RadiusAccountingServiceTable_RADIUSAcctServiceIndex),
@@ -596,7 +596,7 @@ constinit const VnSNMPVarDef RadiusAccountingServiceTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.12.3.5.3.1, 13 records; used by RadiusAccountingServerTable1Click.
+// 1.3.6.1.4.1.32473.12.3.5.3.1, 13 records.
 constinit const VnSNMPVarDef RadiusAccountingServerTable[] = {
     Var("1.3.6.1.4.1.32473.12.3.5.3.1.1", "RADIUS Acct Server Index", VnType::Integer, VnFlag::Key),
     Var("1.3.6.1.4.1.32473.12.3.5.3.1.2", "RADIUS Acct Server Address",
@@ -626,7 +626,7 @@ constinit const VnSNMPVarDef RadiusAccountingServerTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.12.3.6.1.1, 5 records; used by MACAuthenticationBaseStateInfo1Click, MACAuthStateTable1Click.
+// 1.3.6.1.4.1.32473.12.3.6.1.1, 5 records.
 constinit const VnSNMPVarDef MacAuthStateTable[] = {
     Var("1.3.6.1.4.1.32473.12.3.6.1.1.1", "PAE MAC Address", VnType::MacAddress, VnFlag::Key),
     Var("1.3.6.1.4.1.32473.12.3.6.1.1.2", "PAE Port Number", VnType::Integer, VnFlag::Key),
@@ -639,7 +639,7 @@ constinit const VnSNMPVarDef MacAuthStateTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.12.3.6.2.1, 12 records; used by MACAuthenticationBaseStateInfo1Click, MACAuthStatsTable1Click.
+// 1.3.6.1.4.1.32473.12.3.6.2.1, 12 records.
 constinit const VnSNMPVarDef MacAuthStatsTable[] = {
     Var("1.3.6.1.4.1.32473.12.3.6.2.1.1", "Auth EAPOL Frames Rx", VnType::Counter, VnFlag::Read),
     Var("1.3.6.1.4.1.32473.12.3.6.2.1.2", "Auth EAPOL Frames Tx", VnType::Counter, VnFlag::Read),
@@ -666,7 +666,7 @@ constinit const VnSNMPVarDef MacAuthStatsTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.12.3.6.3.1, 18 records; used by MACAuthenticationBaseStateInfo1Click, MACAuthDiagTable1Click.
+// 1.3.6.1.4.1.32473.12.3.6.3.1, 18 records.
 constinit const VnSNMPVarDef MacAuthDiagTable[] = {
     Var("1.3.6.1.4.1.32473.12.3.6.3.1.1", "Auth Enters Connecting", VnType::Counter, VnFlag::Read),
     Var("1.3.6.1.4.1.32473.12.3.6.3.1.2", "Auth Eap Logoffs While Connecting",
@@ -705,7 +705,7 @@ constinit const VnSNMPVarDef MacAuthDiagTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.12.3.6.4.1, 9 records; used by MACAuthenticationBaseStateInfo1Click, MACAuthSessionStatsTable1Click.
+// 1.3.6.1.4.1.32473.12.3.6.4.1, 9 records.
 constinit const VnSNMPVarDef MacAuthSessionStatsTable[] = {
     Var("1.3.6.1.4.1.32473.12.3.6.4.1.1", "Octets Rx", VnType::Counter64, VnFlag::Read),
     Var("1.3.6.1.4.1.32473.12.3.6.4.1.2", "Octets Tx", VnType::Counter64, VnFlag::Read),
@@ -721,7 +721,7 @@ constinit const VnSNMPVarDef MacAuthSessionStatsTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.12.4.1.1.1.1, 11 records; used by AggregatorTable1Click.
+// 1.3.6.1.4.1.32473.12.4.1.1.1.1, 11 records.
 constinit const VnSNMPVarDef AggregatorTable[] = {
     Var("1.3.6.1.4.1.32473.12.4.1.1.1.1.1", "Agg Index", VnType::Integer, VnFlag::Key),
     Var("1.3.6.1.4.1.32473.12.4.1.1.1.1.2", "Agg MAC Address", VnType::MacAddress, VnFlag::Read),
@@ -744,14 +744,14 @@ constinit const VnSNMPVarDef AggregatorTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.12.4.1.1.2.1.1, 2 records; used by PortList1Click.
+// 1.3.6.1.4.1.32473.12.4.1.1.2.1.1, 2 records.
 constinit const VnSNMPVarDef AggregatorPortListTable[] = {
     Var("1.3.6.1.4.1.32473.12.4.1.1.1.1.1", "Agg Index", VnType::Integer, VnFlag::Key),
     Var("1.3.6.1.4.1.32473.12.4.1.1.2.1.1", "Agg Port", VnType::OctetStr, VnFlag::Read),
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.12.4.1.2.1.1, 24 records; used by AggregationControl1Click.
+// 1.3.6.1.4.1.32473.12.4.1.2.1.1, 24 records.
 constinit const VnSNMPVarDef AggregationPortTable[] = {
     Var("1.3.6.1.4.1.32473.12.4.1.2.1.1.1", "Agg Port Index", VnType::Integer, VnFlag::Key),
     Var("1.3.6.1.4.1.32473.12.4.1.2.1.1.2", "Agg Port Actor System Priority",
@@ -802,7 +802,7 @@ constinit const VnSNMPVarDef AggregationPortTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.12.4.1.2.2.1, 9 records; used by AggPortStateTable1Click.
+// 1.3.6.1.4.1.32473.12.4.1.2.2.1, 9 records.
 constinit const VnSNMPVarDef AggregationPortStatsTable[] = {
     Var("1.3.6.1.4.1.32473.12.4.1.2.1.1.1", "Agg Port Index", VnType::Integer, VnFlag::Key),
     Var("1.3.6.1.4.1.32473.12.4.1.2.2.1.1", "Agg Port Stats LAC PDUs Rx",
@@ -824,7 +824,7 @@ constinit const VnSNMPVarDef AggregationPortStatsTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.12.4.1.2.3.1, 13 records; used by AggPortDebugTable1Click.
+// 1.3.6.1.4.1.32473.12.4.1.2.3.1, 13 records.
 constinit const VnSNMPVarDef AggregationPortDebugTable[] = {
     Var("1.3.6.1.4.1.32473.12.4.1.2.1.1.1", "Agg Port Index", VnType::Integer, VnFlag::Key),
     Var("1.3.6.1.4.1.32473.12.4.1.2.3.1.1", "Agg Port Debug Rx State",
@@ -854,14 +854,14 @@ constinit const VnSNMPVarDef AggregationPortDebugTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.12.5.1.1, 1 record; used by ZQVControl1Click.
+// 1.3.6.1.4.1.32473.12.5.1.1, 1 record.
 constinit const VnSNMPVarDef ZqvAdminState[] = {
     Var("1.3.6.1.4.1.32473.12.5.1.1", "Admin State",
         VnType::Integer, VnFlag::ReadWrite, &ZqvAdminState_AdminState),
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.12.5.2, 4 records; used by ZQVInfo1Click.
+// 1.3.6.1.4.1.32473.12.5.2, 4 records.
 constinit const VnSNMPVarDef ZqvInformation[] = {
     Var("1.3.6.1.4.1.32473.12.5.2.1", "Max Login Method List", VnType::Integer, VnFlag::Read),
     Var("1.3.6.1.4.1.32473.12.5.2.2", "Max Enable Method List", VnType::Integer, VnFlag::Read),
@@ -870,7 +870,7 @@ constinit const VnSNMPVarDef ZqvInformation[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.12.5.3.1, 10 records; used by TLoginMethodListForm.FormCreate.
+// 1.3.6.1.4.1.32473.12.5.3.1, 10 records.
 constinit const VnSNMPVarDef ZqvLoginMethodListTable[] = {
     Var("1.3.6.1.4.1.32473.12.5.3.1.1", "MethodList Name", VnType::DisplayStr, VnFlag::Key),
     Var("1.3.6.1.4.1.32473.12.5.3.1.2", "Method1 Type",
@@ -894,7 +894,7 @@ constinit const VnSNMPVarDef ZqvLoginMethodListTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.12.5.4.1, 10 records; used by TEnableMethodForm.FormCreate.
+// 1.3.6.1.4.1.32473.12.5.4.1, 10 records.
 constinit const VnSNMPVarDef ZqvEnableMethodListTable[] = {
     Var("1.3.6.1.4.1.32473.12.5.4.1.1", "MethodList Name", VnType::DisplayStr, VnFlag::Key),
     Var("1.3.6.1.4.1.32473.12.5.4.1.2", "Method1 Type",
@@ -918,7 +918,7 @@ constinit const VnSNMPVarDef ZqvEnableMethodListTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.12.5.7.1, 4 records; used by ZQVLoginMethod1Click.
+// 1.3.6.1.4.1.32473.12.5.7.1, 4 records.
 constinit const VnSNMPVarDef ZqvLoginMethod[] = {
     Var("1.3.6.1.4.1.32473.12.5.7.1.1", "Console Login Method",
         VnType::DisplayStr, VnFlag::ReadWrite),
@@ -929,7 +929,7 @@ constinit const VnSNMPVarDef ZqvLoginMethod[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.12.5.7.2, 4 records; used by ZQVEnableMethod1Click.
+// 1.3.6.1.4.1.32473.12.5.7.2, 4 records.
 constinit const VnSNMPVarDef ZqvEnableMethod[] = {
     Var("1.3.6.1.4.1.32473.12.5.7.2.1", "Console Enable Method",
         VnType::DisplayStr, VnFlag::ReadWrite),
@@ -941,14 +941,14 @@ constinit const VnSNMPVarDef ZqvEnableMethod[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.12.5.8, 2 records; used by AuthenticationParaTable1Click.
+// 1.3.6.1.4.1.32473.12.5.8, 2 records.
 constinit const VnSNMPVarDef ZqvAuthenticationParameters[] = {
     Var("1.3.6.1.4.1.32473.12.5.8.1", "Param Response Timeout", VnType::Integer, VnFlag::ReadWrite),
     Var("1.3.6.1.4.1.32473.12.5.8.2", "Param Attempt", VnType::Integer, VnFlag::ReadWrite),
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.12.5.9.1, 18 records; used by ZQVServerGroupTable1Click.
+// 1.3.6.1.4.1.32473.12.5.9.1, 18 records.
 constinit const VnSNMPVarDef ZqvServerGroupTable[] = {
     Var("1.3.6.1.4.1.32473.12.5.9.1.1", "Name", VnType::DisplayStr, VnFlag::Key),
     Var("1.3.6.1.4.1.32473.12.5.9.1.2", "IP Address1", VnType::IpAddress, VnFlag::Read),
@@ -980,7 +980,7 @@ constinit const VnSNMPVarDef ZqvServerGroupTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.12.5.10.1, 7 records; used by TServerInformationForm.FormCreate.
+// 1.3.6.1.4.1.32473.12.5.10.1, 7 records.
 constinit const VnSNMPVarDef ZqvServerTable[] = {
     Var("1.3.6.1.4.1.32473.12.5.10.1.1", "IP Address", VnType::IpAddress, VnFlag::Key),
     Var("1.3.6.1.4.1.32473.12.5.10.1.2", "Auth Protocol",
@@ -994,7 +994,7 @@ constinit const VnSNMPVarDef ZqvServerTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.12.5.12.1.4, 4 records; used by TfrmACCServerCtrl.FormCreate.
+// 1.3.6.1.4.1.32473.12.5.12.1.4, 4 records.
 constinit const VnSNMPVarDef ZqvServerGroupMemberTable[] = {
     Var("1.3.6.1.4.1.32473.12.5.12.1.1", "Group Name", VnType::DisplayStr, VnFlag::Key),
     Var("1.3.6.1.4.1.32473.12.5.12.1.2", "IP Address", VnType::IpAddress, VnFlag::Key),
@@ -1005,7 +1005,7 @@ constinit const VnSNMPVarDef ZqvServerGroupMemberTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.12.6.1, 7 records; used by SSHControl1Click.
+// 1.3.6.1.4.1.32473.12.6.1, 7 records.
 constinit const VnSNMPVarDef SshControl[] = {
     Var("1.3.6.1.4.1.32473.12.6.1.1", "SSH Version", VnType::Integer, VnFlag::Read),
     Var("1.3.6.1.4.1.32473.12.6.1.2", "SSH Admin",
@@ -1020,7 +1020,7 @@ constinit const VnSNMPVarDef SshControl[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.12.6.3.1, 10 records; used by SSHEncryptAlgControl1Click.
+// 1.3.6.1.4.1.32473.12.6.3.1, 10 records.
 constinit const VnSNMPVarDef SshEncryptAlgorithmControl[] = {
     Var("1.3.6.1.4.1.32473.12.6.3.1.1", "DES Admin",
         VnType::Integer, VnFlag::ReadWrite, &SshEncryptAlgorithmControl_DESAdmin),
@@ -1045,7 +1045,7 @@ constinit const VnSNMPVarDef SshEncryptAlgorithmControl[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.12.6.3.2, 3 records; used by SSHAuthMethodControl1Click.
+// 1.3.6.1.4.1.32473.12.6.3.2, 3 records.
 constinit const VnSNMPVarDef SshAuthMethodControl[] = {
     Var("1.3.6.1.4.1.32473.12.6.3.2.1", "Password Admin",
         VnType::Integer, VnFlag::ReadWrite, &SshAuthMethodControl_PasswordAdmin),
@@ -1056,7 +1056,7 @@ constinit const VnSNMPVarDef SshAuthMethodControl[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.12.6.3.3, 2 records; used by SSHInteAlgControl1Click.
+// 1.3.6.1.4.1.32473.12.6.3.3, 2 records.
 constinit const VnSNMPVarDef SshIntegrityAlgorithmControl[] = {
     Var("1.3.6.1.4.1.32473.12.6.3.3.1", "SHA1 Admin",
         VnType::Integer, VnFlag::ReadWrite, &SshIntegrityAlgorithmControl_SHA1Admin),
@@ -1065,7 +1065,7 @@ constinit const VnSNMPVarDef SshIntegrityAlgorithmControl[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.12.6.3.5, 2 records; used by SSHPublicKeyControl1Click.
+// 1.3.6.1.4.1.32473.12.6.3.5, 2 records.
 constinit const VnSNMPVarDef SshPublicKeyControl[] = {
     Var("1.3.6.1.4.1.32473.12.6.3.5.1", "RSA Admin",
         VnType::Integer, VnFlag::ReadWrite, &SshPublicKeyControl_RSAAdmin),
@@ -1074,7 +1074,7 @@ constinit const VnSNMPVarDef SshPublicKeyControl[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.12.7.1, 3 records; used by SSLControl1Click.
+// 1.3.6.1.4.1.32473.12.7.1, 3 records.
 constinit const VnSNMPVarDef SslControl[] = {
     Var("1.3.6.1.4.1.32473.12.7.1.1", "Status Admin",
         VnType::Integer, VnFlag::ReadWrite, &SslControl_StatusAdmin),
@@ -1083,7 +1083,7 @@ constinit const VnSNMPVarDef SslControl[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.12.7.2, 5 records; used by SSLCertificateFile1Click.
+// 1.3.6.1.4.1.32473.12.7.2, 5 records.
 constinit const VnSNMPVarDef SslCertificateFile[] = {
     Var("1.3.6.1.4.1.32473.12.7.2.1", "Certificate File IP Address",
         VnType::IpAddress, VnFlag::ReadWrite),
@@ -1098,7 +1098,7 @@ constinit const VnSNMPVarDef SslCertificateFile[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.12.8.1.1, 3 records; used by SingleIPInforamtion1Click.
+// 1.3.6.1.4.1.32473.12.8.1.1, 3 records.
 constinit const VnSNMPVarDef SingleIpInformation[] = {
     Var("1.3.6.1.4.1.32473.12.8.1.1.1", "Version", VnType::DisplayStr, VnFlag::Read),
     Var("1.3.6.1.4.1.32473.12.8.1.1.2", "Capability", VnType::DisplayStr, VnFlag::Read),
@@ -1106,7 +1106,7 @@ constinit const VnSNMPVarDef SingleIpInformation[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.12.8.1.2, 4 records; used by SingleIPControl1Click.
+// 1.3.6.1.4.1.32473.12.8.1.2, 4 records.
 constinit const VnSNMPVarDef SingleIpControl[] = {
     Var("1.3.6.1.4.1.32473.12.8.1.2.1", "Admin",
         VnType::Integer, VnFlag::ReadWrite, &SingleIpControl_Admin),
@@ -1117,7 +1117,7 @@ constinit const VnSNMPVarDef SingleIpControl[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.12.8.1.3.1, 10 records; used by TMSInformationForm.FormCreate.
+// 1.3.6.1.4.1.32473.12.8.1.3.1, 10 records.
 constinit const VnSNMPVarDef SingleIpMemberTable[] = {
     Var("1.3.6.1.4.1.32473.12.8.1.3.1.1", "ID", VnType::Integer, VnFlag::Key),
     Var("1.3.6.1.4.1.32473.12.8.1.3.1.2", "Device Name", VnType::DisplayStr, VnFlag::Read),
@@ -1133,7 +1133,7 @@ constinit const VnSNMPVarDef SingleIpMemberTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.12.8.1.3.1, 4 records; used by TMSEditForm.Create.
+// 1.3.6.1.4.1.32473.12.8.1.3.1, 4 records.
 constinit const VnSNMPVarDef SingleIpMemberEdit[] = {
     Var("1.3.6.1.4.1.32473.12.8.1.3.1.1", "ID", VnType::Integer, VnFlag::Key),
     Var("1.3.6.1.4.1.32473.12.8.1.3.1.8", "Member Candidate Source",
@@ -1144,7 +1144,7 @@ constinit const VnSNMPVarDef SingleIpMemberEdit[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.12.8.1.4.1, 7 records; used by SingleIPCaSTable1Click.
+// 1.3.6.1.4.1.32473.12.8.1.4.1, 7 records.
 constinit const VnSNMPVarDef SingleIpCandidateTable[] = {
     Var("1.3.6.1.4.1.32473.12.8.1.4.1.1", "ID", VnType::Integer, VnFlag::Key),
     Var("1.3.6.1.4.1.32473.12.8.1.4.1.2", "Device Name", VnType::DisplayStr, VnFlag::Read),
@@ -1156,7 +1156,7 @@ constinit const VnSNMPVarDef SingleIpCandidateTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.12.8.1.5.1, 8 records; used by SingleIPGroup1Click.
+// 1.3.6.1.4.1.32473.12.8.1.5.1, 8 records.
 constinit const VnSNMPVarDef SingleIpGroupTable[] = {
     Var("1.3.6.1.4.1.32473.12.8.1.5.1.1", "MAC Address", VnType::MacAddress, VnFlag::Key),
     Var("1.3.6.1.4.1.32473.12.8.1.5.1.2", "Name", VnType::DisplayStr, VnFlag::Read),
@@ -1169,7 +1169,7 @@ constinit const VnSNMPVarDef SingleIpGroupTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.12.9.1.1.1, 9 records; used by EthernetTable1Click, TEthernetMaskInformationForm.FormCreate.
+// 1.3.6.1.4.1.32473.12.9.1.1.1, 9 records.
 constinit const VnSNMPVarDef AclEthernetMaskTable[] = {
     Var("1.3.6.1.4.1.32473.12.9.1.1.1.1", "Profile ID", VnType::Integer, VnFlag::Key),
     Var("1.3.6.1.4.1.32473.12.9.1.1.1.2", "Use VLAN",
@@ -1191,7 +1191,7 @@ constinit const VnSNMPVarDef AclEthernetMaskTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.12.9.1.2.1, 20 records; used by IPTable1Click, TIPMaskInformationForm.FormCreate.
+// 1.3.6.1.4.1.32473.12.9.1.2.1, 20 records.
 constinit const VnSNMPVarDef AclIpMaskTable[] = {
     Var("1.3.6.1.4.1.32473.12.9.1.2.1.1", "Profile ID", VnType::Integer, VnFlag::Key),
     Var("1.3.6.1.4.1.32473.12.9.1.2.1.2", "Use VLAN",
@@ -1232,7 +1232,7 @@ constinit const VnSNMPVarDef AclIpMaskTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.12.9.1.3.1, 8 records; used by PacketCountTable1Click, ACLPacketMaskTable1Click.
+// 1.3.6.1.4.1.32473.12.9.1.3.1, 8 records.
 constinit const VnSNMPVarDef AclPacketMaskTable[] = {
     Var("1.3.6.1.4.1.32473.12.9.1.3.1.1", "Mask Profile ID", VnType::Integer, VnFlag::Key),
     Var("1.3.6.1.4.1.32473.12.9.1.3.1.2", "Mask Offset 0 to 15",
@@ -1252,7 +1252,7 @@ constinit const VnSNMPVarDef AclPacketMaskTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.12.9.1.4.1, 8 records; used by IPV61Click.
+// 1.3.6.1.4.1.32473.12.9.1.4.1, 8 records.
 constinit const VnSNMPVarDef AclIpv6MaskTable[] = {
     Var("1.3.6.1.4.1.32473.12.9.1.4.1.1", "Mask Profile ID", VnType::Integer, VnFlag::Key),
     Var("1.3.6.1.4.1.32473.12.9.1.4.1.2", "Mask Class",
@@ -1272,7 +1272,7 @@ constinit const VnSNMPVarDef AclIpv6MaskTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.12.9.2.1.1, 16 records; used by EthernetTable1Click, TEthernetInformationRuleForm.FormCreate.
+// 1.3.6.1.4.1.32473.12.9.2.1.1, 16 records.
 constinit const VnSNMPVarDef AclEthernetRuleTable[] = {
     Var("1.3.6.1.4.1.32473.12.9.2.1.1.1", "Profile ID", VnType::Integer, VnFlag::Key),
     Var("1.3.6.1.4.1.32473.12.9.2.1.1.2", "Access ID", VnType::Integer, VnFlag::Key),
@@ -1301,7 +1301,7 @@ constinit const VnSNMPVarDef AclEthernetRuleTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.12.9.2.2.1, 23 records; used by IPTable1Click, TIPRuleForm.FormCreate.
+// 1.3.6.1.4.1.32473.12.9.2.2.1, 23 records.
 constinit const VnSNMPVarDef AclIpRuleTable[] = {
     Var("1.3.6.1.4.1.32473.12.9.2.2.1.1", "Rule Profile ID", VnType::Integer, VnFlag::Key),
     Var("1.3.6.1.4.1.32473.12.9.2.2.1.2", "Rule Access ID", VnType::Integer, VnFlag::Key),
@@ -1339,7 +1339,7 @@ constinit const VnSNMPVarDef AclIpRuleTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.12.9.2.3.1, 16 records; used by PacketCountTable1Click, TUserDefinedInformationRuleForm.FormCreate.
+// 1.3.6.1.4.1.32473.12.9.2.3.1, 16 records.
 constinit const VnSNMPVarDef AclPacketRuleTable[] = {
     Var("1.3.6.1.4.1.32473.12.9.2.3.1.1", "Rule Profile ID", VnType::Integer, VnFlag::Key),
     Var("1.3.6.1.4.1.32473.12.9.2.3.1.2", "Rule Access ID", VnType::Integer, VnFlag::Key),
@@ -1371,7 +1371,7 @@ constinit const VnSNMPVarDef AclPacketRuleTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.12.9.2.4.1, 13 records; used by IPV61Click.
+// 1.3.6.1.4.1.32473.12.9.2.4.1, 13 records.
 constinit const VnSNMPVarDef AclIpv6RuleTable[] = {
     Var("1.3.6.1.4.1.32473.12.9.2.4.1.1", "Rule Profile ID", VnType::Integer, VnFlag::Key),
     Var("1.3.6.1.4.1.32473.12.9.2.4.1.2", "Rule Access ID", VnType::Integer, VnFlag::Key),
@@ -1396,14 +1396,14 @@ constinit const VnSNMPVarDef AclIpv6RuleTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.12.9.3.1, 1 record; used by CPUFilterControl1Click.
+// 1.3.6.1.4.1.32473.12.9.3.1, 1 record.
 constinit const VnSNMPVarDef CpuFilterControl[] = {
     Var("1.3.6.1.4.1.32473.12.9.3.1", "Interfacefilter State",
         VnType::Integer, VnFlag::ReadWrite, &CpuFilterControl_InterfacefilterState),
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.12.9.4.1.1, 8 records; used by E1Click.
+// 1.3.6.1.4.1.32473.12.9.4.1.1, 8 records.
 constinit const VnSNMPVarDef CpuFilterEthernetMaskTable[] = {
     Var("1.3.6.1.4.1.32473.12.9.4.1.1.1", "Profile ID", VnType::Integer, VnFlag::Key),
     Var("1.3.6.1.4.1.32473.12.9.4.1.1.2", "Use VLAN",
@@ -1423,7 +1423,7 @@ constinit const VnSNMPVarDef CpuFilterEthernetMaskTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.12.9.4.2.1, 19 records; used by IPTableCPUFilter1Click.
+// 1.3.6.1.4.1.32473.12.9.4.2.1, 19 records.
 constinit const VnSNMPVarDef CpuFilterIpMaskTable[] = {
     Var("1.3.6.1.4.1.32473.12.9.4.2.1.1", "Profile ID", VnType::Integer, VnFlag::Key),
     Var("1.3.6.1.4.1.32473.12.9.4.2.1.2", "Use VLAN",
@@ -1462,7 +1462,7 @@ constinit const VnSNMPVarDef CpuFilterIpMaskTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.12.9.4.3.1, 7 records; used by IPPacketConentTable1Click.
+// 1.3.6.1.4.1.32473.12.9.4.3.1, 7 records.
 constinit const VnSNMPVarDef CpuFilterPacketMaskTable[] = {
     Var("1.3.6.1.4.1.32473.12.9.4.3.1.1", "Mask Profile ID", VnType::Integer, VnFlag::Key),
     Var("1.3.6.1.4.1.32473.12.9.4.3.1.2", "Mask Offset 0 to1 5",
@@ -1480,7 +1480,7 @@ constinit const VnSNMPVarDef CpuFilterPacketMaskTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.12.9.4.4.1, 7 records; used by IPV6Table1Click.
+// 1.3.6.1.4.1.32473.12.9.4.4.1, 7 records.
 constinit const VnSNMPVarDef CpuFilterIpv6MaskTable[] = {
     Var("1.3.6.1.4.1.32473.12.9.4.4.1.1", "Mask Profile ID", VnType::Integer, VnFlag::Key),
     Var("1.3.6.1.4.1.32473.12.9.4.4.1.2", "Mask Class",
@@ -1498,7 +1498,7 @@ constinit const VnSNMPVarDef CpuFilterIpv6MaskTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.12.9.5.1.1, 9 records; used by E1Click.
+// 1.3.6.1.4.1.32473.12.9.5.1.1, 9 records.
 constinit const VnSNMPVarDef CpuFilterEthernetRuleTable[] = {
     Var("1.3.6.1.4.1.32473.12.9.5.1.1.1", "Rule Profile ID", VnType::Integer, VnFlag::Key),
     Var("1.3.6.1.4.1.32473.12.9.5.1.1.2", "Rule Access ID", VnType::Integer, VnFlag::Key),
@@ -1516,7 +1516,7 @@ constinit const VnSNMPVarDef CpuFilterEthernetRuleTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.12.9.5.2.1, 16 records; used by IPTableCPUFilter1Click.
+// 1.3.6.1.4.1.32473.12.9.5.2.1, 16 records.
 constinit const VnSNMPVarDef CpuFilterIpRuleTable[] = {
     Var("1.3.6.1.4.1.32473.12.9.5.2.1.1", "Rule Profile ID", VnType::Integer, VnFlag::Key),
     Var("1.3.6.1.4.1.32473.12.9.5.2.1.2", "Rule Access ID", VnType::Integer, VnFlag::Key),
@@ -1543,7 +1543,7 @@ constinit const VnSNMPVarDef CpuFilterIpRuleTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.12.9.5.3.1, 9 records; used by IPPacketConentTable1Click.
+// 1.3.6.1.4.1.32473.12.9.5.3.1, 9 records.
 constinit const VnSNMPVarDef CpuFilterPacketRuleTable[] = {
     Var("1.3.6.1.4.1.32473.12.9.5.3.1.1", "Rule Profile ID", VnType::Integer, VnFlag::Key),
     Var("1.3.6.1.4.1.32473.12.9.5.3.1.2", "Rule Access ID", VnType::Integer, VnFlag::Key),
@@ -1564,7 +1564,7 @@ constinit const VnSNMPVarDef CpuFilterPacketRuleTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.12.9.5.4.1, 8 records; used by IPV6Table1Click.
+// 1.3.6.1.4.1.32473.12.9.5.4.1, 8 records.
 constinit const VnSNMPVarDef CpuFilterIpv6RuleTable[] = {
     Var("1.3.6.1.4.1.32473.12.9.5.4.1.1", "Rule Profile ID", VnType::Integer, VnFlag::Key),
     Var("1.3.6.1.4.1.32473.12.9.5.4.1.2", "Rule Access ID", VnType::Integer, VnFlag::Key),
@@ -1581,7 +1581,7 @@ constinit const VnSNMPVarDef CpuFilterIpv6RuleTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.12.10, 2 records; used by SystemTime1Click.
+// 1.3.6.1.4.1.32473.12.10, 2 records.
 constinit const VnSNMPVarDef SystemTimeInformation[] = {
     Var("1.3.6.1.4.1.32473.12.10.1", "Time Capacity", VnType::OctetStr, VnFlag::Read),
     Var("1.3.6.1.4.1.32473.12.10.3", "Clock Lost On Reboot",
@@ -1589,7 +1589,7 @@ constinit const VnSNMPVarDef SystemTimeInformation[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.12.10.10, 4 records; used by SystemTime1Click.
+// 1.3.6.1.4.1.32473.12.10.10, 4 records.
 constinit const VnSNMPVarDef SystemTime[] = {
     Var("1.3.6.1.4.1.32473.12.10.10.1", "System Current Time", VnType::DisplayStr, VnFlag::Read),
     Var("1.3.6.1.4.1.32473.12.10.10.2", "System Up Time", VnType::DisplayStr, VnFlag::Read),
@@ -1598,7 +1598,7 @@ constinit const VnSNMPVarDef SystemTime[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.12.10.11, 5 records; used by SNTP1Click.
+// 1.3.6.1.4.1.32473.12.10.11, 5 records.
 constinit const VnSNMPVarDef Sntp[] = {
     Var("1.3.6.1.4.1.32473.12.10.11.1", "SNTP State",
         VnType::Integer, VnFlag::ReadWrite, &Sntp_SNTPState),
@@ -1612,7 +1612,7 @@ constinit const VnSNMPVarDef Sntp[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.12.10.12, 6 records; used by TSummerTimeForm.Create.
+// 1.3.6.1.4.1.32473.12.10.12, 6 records.
 constinit const VnSNMPVarDef SummerTime[] = {
     Var("1.3.6.1.4.1.32473.12.10.12.1", "Summer Time Status",
         VnType::Integer, VnFlag::ReadWrite, &SummerTime_SummerTimeStatus),
@@ -1629,7 +1629,7 @@ constinit const VnSNMPVarDef SummerTime[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.12.11.1, 4 records; used by TEquipmentBasicInfoForm.FormCreate.
+// 1.3.6.1.4.1.32473.12.11.1, 4 records.
 constinit const VnSNMPVarDef EquipmentBasicInformation[] = {
     Var("1.3.6.1.4.1.32473.12.11.1.1", "Equipment Capacity",
         VnType::BitStr, VnFlag::Read, &EquipmentBasicInformation_EquipmentCapacity),
@@ -1639,7 +1639,7 @@ constinit const VnSNMPVarDef EquipmentBasicInformation[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.12.11.1.6.1, 3 records; used by PowerTable1Click.
+// 1.3.6.1.4.1.32473.12.11.1.6.1, 3 records.
 constinit const VnSNMPVarDef PowerTable[] = {
     Var("1.3.6.1.4.1.32473.12.11.1.6.1.1", "Power Unit Index", VnType::Integer, VnFlag::Read),
     Var("1.3.6.1.4.1.32473.12.11.1.6.1.2", "Power ID", VnType::Integer, VnFlag::Read),
@@ -1648,7 +1648,7 @@ constinit const VnSNMPVarDef PowerTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.12.11.1.9.4.1, 8 records; used by UnitTable1Click.
+// 1.3.6.1.4.1.32473.12.11.1.9.4.1, 8 records.
 constinit const VnSNMPVarDef UnitTable[] = {
     Var("1.3.6.1.4.1.32473.12.11.1.9.4.1.1", "Unit ID", VnType::Integer, VnFlag::Read),
     Var("1.3.6.1.4.1.32473.12.11.1.9.4.1.2", "MAC Address", VnType::MacAddress, VnFlag::Read),
@@ -1663,21 +1663,21 @@ constinit const VnSNMPVarDef UnitTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.12.11.1.9.4.1.5, 1 record; used by TPanelForm.FormCreate.
+// 1.3.6.1.4.1.32473.12.11.1.9.4.1.5, 1 record.
 constinit const VnSNMPVarDef FrontPanelLedStatus[] = {
     Var("1.3.6.1.4.1.32473.12.11.1.9.4.1.5", "swUnitMgmtFrontPanelLedStatus",
         VnType::OctetStr, VnFlag::Read),
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.12.12.1, 1 record; used by LogControlState1Click.
+// 1.3.6.1.4.1.32473.12.12.1, 1 record.
 constinit const VnSNMPVarDef SystemLogControlState[] = {
     Var("1.3.6.1.4.1.32473.12.12.1", "System Log Control State",
         VnType::Integer, VnFlag::ReadWrite, &SystemLogControlState_SystemLogControlState),
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.12.12.2.1, 7 records; used by SystemLogServerTable1Click.
+// 1.3.6.1.4.1.32473.12.12.2.1, 7 records.
 constinit const VnSNMPVarDef SystemLogServerTable[] = {
     Var("1.3.6.1.4.1.32473.12.12.2.1.1", "System Log Server Index", VnType::Integer, VnFlag::Key),
     Var("1.3.6.1.4.1.32473.12.12.2.1.2", "System Log Server IP Address",
@@ -1695,7 +1695,7 @@ constinit const VnSNMPVarDef SystemLogServerTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.12.15.1, 9 records; used by TSTP.Info_FormCreate.
+// 1.3.6.1.4.1.32473.12.15.1, 9 records.
 constinit const VnSNMPVarDef StpBridgeSettings[] = {
     Var("1.3.6.1.4.1.32473.12.15.1.2", "MSTP STP Version",
         VnType::Integer, VnFlag::ReadWrite, &StpBridgeSettings_MSTPSTPVersion),
@@ -1715,7 +1715,7 @@ constinit const VnSNMPVarDef StpBridgeSettings[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.12.15.1, 8 records; used by TSTP.Info_FormCreate.
+// 1.3.6.1.4.1.32473.12.15.1, 8 records.
 constinit const VnSNMPVarDef StpBridgeSettingsWithoutHelloTime[] = {
     Var("1.3.6.1.4.1.32473.12.15.1.2", "MSTP STP Version",
         VnType::Integer, VnFlag::ReadWrite, &StpBridgeSettings_MSTPSTPVersion),
@@ -1734,28 +1734,28 @@ constinit const VnSNMPVarDef StpBridgeSettingsWithoutHelloTime[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.12.15.1.1, 1 record; used by SpanningTreeAlgorithm1Click.
+// 1.3.6.1.4.1.32473.12.15.1.1, 1 record.
 constinit const VnSNMPVarDef StpAlgorithm[] = {
     Var("1.3.6.1.4.1.32473.12.15.1.1", "Spanning Tree Algorithm",
         VnType::Integer, VnFlag::ReadWrite, &StpAlgorithm_SpanningTreeAlgorithm),
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.12.15.1.2, 1 record; used by Information2Click, TSTP.Info_FormCreate.
+// 1.3.6.1.4.1.32473.12.15.1.2, 1 record.
 constinit const VnSNMPVarDef StpVersion[] = {
     Var("1.3.6.1.4.1.32473.12.15.1.2", "MSTP STP Version",
         VnType::Integer, VnFlag::ReadWrite, &StpBridgeSettings_MSTPSTPVersion),
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.12.15.2, 2 records; used by ConfigurationIdentification1Click.
+// 1.3.6.1.4.1.32473.12.15.2, 2 records.
 constinit const VnSNMPVarDef MstpConfigurationIdentification[] = {
     Var("1.3.6.1.4.1.32473.12.15.2.1", "MSTP Name", VnType::DisplayStr, VnFlag::ReadWrite),
     Var("1.3.6.1.4.1.32473.12.15.2.2", "MSTP Revision Level", VnType::Integer, VnFlag::ReadWrite),
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.12.15.2.3.1, 24 records; used by InstanceInformation1Click.
+// 1.3.6.1.4.1.32473.12.15.2.3.1, 24 records.
 constinit const VnSNMPVarDef MstpInstanceTable[] = {
     Var("1.3.6.1.4.1.32473.12.15.2.3.1.1", "MSTP Inst ID", VnType::Integer, VnFlag::Key),
     Var("1.3.6.1.4.1.32473.12.15.2.3.1.2", "VLAN Range [1-64]",
@@ -1798,7 +1798,7 @@ constinit const VnSNMPVarDef MstpInstanceTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.12.15.2.4.1, 12 records; used by PortStateInformation1Click.
+// 1.3.6.1.4.1.32473.12.15.2.4.1, 12 records.
 constinit const VnSNMPVarDef MstpPortTable[] = {
     Var("1.3.6.1.4.1.32473.12.15.2.4.1.1", "MSTP Port", VnType::Integer, VnFlag::Key),
     Var("1.3.6.1.4.1.32473.12.15.2.4.1.2", "Admin HelloTime", VnType::Integer, VnFlag::ReadWrite),
@@ -1824,7 +1824,7 @@ constinit const VnSNMPVarDef MstpPortTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.12.15.2.5.1, 7 records; used by PortMSTPInformation1Click.
+// 1.3.6.1.4.1.32473.12.15.2.5.1, 7 records.
 constinit const VnSNMPVarDef MstpPortInstanceTable[] = {
     Var("1.3.6.1.4.1.32473.12.15.2.5.1.1", "Master Port", VnType::Integer, VnFlag::Key),
     Var("1.3.6.1.4.1.32473.12.15.2.5.1.2", "MSTP Instance ID", VnType::Integer, VnFlag::Key),
@@ -1839,14 +1839,14 @@ constinit const VnSNMPVarDef MstpPortInstanceTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.12.19.1.1, 1 record; used by TarnquilAdminState1Click.
+// 1.3.6.1.4.1.32473.12.19.1.1, 1 record.
 constinit const VnSNMPVarDef TarnquilAdminState[] = {
     Var("1.3.6.1.4.1.32473.12.19.1.1", "Tarnquil Admin State",
         VnType::Integer, VnFlag::ReadWrite, &TarnquilAdminState_TarnquilAdminState),
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.12.19.2, 5 records; used by TarnquilControl1Click.
+// 1.3.6.1.4.1.32473.12.19.2, 5 records.
 constinit const VnSNMPVarDef TarnquilControl[] = {
     Var("1.3.6.1.4.1.32473.12.19.2.1", "Rising Threshold", VnType::Integer, VnFlag::ReadWrite),
     Var("1.3.6.1.4.1.32473.12.19.2.2", "Falling Threshold", VnType::Integer, VnFlag::ReadWrite),
@@ -1858,14 +1858,14 @@ constinit const VnSNMPVarDef TarnquilControl[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.12.25.1.2, 1 record; used by PacketStormControl1Click.
+// 1.3.6.1.4.1.32473.12.25.1.2, 1 record.
 constinit const VnSNMPVarDef PacketStormTrapControl[] = {
     Var("1.3.6.1.4.1.32473.12.25.1.2", "Packet Storm Trap Control",
         VnType::Integer, VnFlag::ReadWrite, &PacketStormTrapControl_PacketStormTrapControl),
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.12.25.3.1.1, 11 records; used by PacketStromControlTable1Click.
+// 1.3.6.1.4.1.32473.12.25.3.1.1, 11 records.
 constinit const VnSNMPVarDef PacketStormControlTable[] = {
     Var("1.3.6.1.4.1.32473.12.25.3.1.1.1", "Port Index", VnType::Integer, VnFlag::Key),
     Var("1.3.6.1.4.1.32473.12.25.3.1.1.3", "Broadcast Status",

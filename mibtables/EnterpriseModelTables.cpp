@@ -152,7 +152,7 @@ const VnOptionList StormTrafficControlTable_DestinationLookupFailControl(kDisabl
 const VnOptionList PortSecurityTable_SecurityMode(kPermanentDeleteOnTimeoutDeleteOnReset);
 const VnOptionList PortSecurityTable_AdminState(kEnableDisable);
 
-// 1.3.6.1.4.1.32473.11.48.1.1.4.1.3.1, 7 records; used by Stack1Click.
+// 1.3.6.1.4.1.32473.11.48.1.1.4.1.3.1, 7 records.
 constinit const VnSNMPVarDef StackUnitTable[] = {
     Var("1.3.6.1.4.1.32473.11.48.1.1.4.1.3.1.1", "Unit ID", VnType::Integer, VnFlag::Read),
     Var("1.3.6.1.4.1.32473.11.48.1.1.4.1.3.1.2", "Mac Address", VnType::MacAddress, VnFlag::Read),
@@ -166,7 +166,7 @@ constinit const VnSNMPVarDef StackUnitTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.11.48.2.1.1.1.3.2.1, 5 records; used by IPConfig1Click.
+// 1.3.6.1.4.1.32473.11.48.2.1.1.1.3.2.1, 5 records.
 constinit const VnSNMPVarDef IpConfigInterfaceTable[] = {
     Var("1.3.6.1.4.1.32473.11.48.2.1.1.1.3.2.1.2", "IP Address", VnType::IpAddress, VnFlag::Read),
     Var("1.3.6.1.4.1.32473.11.48.2.1.1.1.3.2.1.3", "NetMask", VnType::IpAddress, VnFlag::Read),
@@ -178,7 +178,7 @@ constinit const VnSNMPVarDef IpConfigInterfaceTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.11.55.1.3.1.1, 3 records; used by L3DeviceControl1Click.
+// 1.3.6.1.4.1.32473.11.55.1.3.1.1, 3 records.
 constinit const VnSNMPVarDef L3DeviceControl[] = {
     Var("1.3.6.1.4.1.32473.11.55.1.3.1.1.1", "RIP State",
         VnType::Integer, VnFlag::ReadWrite, &L3DeviceControl_RIPState),
@@ -189,7 +189,7 @@ constinit const VnSNMPVarDef L3DeviceControl[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.11.55.1.3.2.1.1.1, 9 records; used by L3IPcontrol1Click.
+// 1.3.6.1.4.1.32473.11.55.1.3.2.1.1.1, 9 records.
 constinit const VnSNMPVarDef L3IpInterfaceTable[] = {
     Var("1.3.6.1.4.1.32473.11.55.1.3.2.1.1.1.1", "Ip Address", VnType::IpAddress, VnFlag::Key),
     Var("1.3.6.1.4.1.32473.11.55.1.3.2.1.1.1.2", "If Index", VnType::Integer, VnFlag::Read),
@@ -210,7 +210,7 @@ constinit const VnSNMPVarDef L3IpInterfaceTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.11.55.1.3.2.2.1.1, 4 records; used by IPFDBInformation1Click.
+// 1.3.6.1.4.1.32473.11.55.1.3.2.2.1.1, 4 records.
 constinit const VnSNMPVarDef L3IpFdbTable[] = {
     Var("1.3.6.1.4.1.32473.11.55.1.3.2.2.1.1.1", "Fdb Ip Addr", VnType::IpAddress, VnFlag::Key),
     Var("1.3.6.1.4.1.32473.11.55.1.3.2.2.1.1.2", "Fdb Ip Subnet Mask",
@@ -221,7 +221,7 @@ constinit const VnSNMPVarDef L3IpFdbTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.11.55.1.3.2.4.1, 6 records; used by IPStaticRoute1Click.
+// 1.3.6.1.4.1.32473.11.55.1.3.2.4.1, 6 records.
 constinit const VnSNMPVarDef L3IpStaticRouteTable[] = {
     Var("1.3.6.1.4.1.32473.11.55.1.3.2.4.1.1", "Static Route Dest", VnType::IpAddress, VnFlag::Key),
     Var("1.3.6.1.4.1.32473.11.55.1.3.2.4.1.2", "Static Route Mask", VnType::IpAddress, VnFlag::Key),
@@ -236,7 +236,7 @@ constinit const VnSNMPVarDef L3IpStaticRouteTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.11.59.4.3.6.1, 5 records; used by HostTable1Click.
+// 1.3.6.1.4.1.32473.11.59.4.3.6.1, 5 records.
 constinit const VnSNMPVarDef OspfHostTable[] = {
     Var("1.3.6.1.4.1.32473.11.59.4.3.6.1.1", "IpAddress", VnType::IpAddress, VnFlag::Read),
     Var("1.3.6.1.4.1.32473.11.59.4.3.6.1.2", "Tye Of Service", VnType::Integer, VnFlag::Read),
@@ -247,7 +247,7 @@ constinit const VnSNMPVarDef OspfHostTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.11.64.1.2, 12 records; used by DeviceControl1Click.
+// 1.3.6.1.4.1.32473.11.64.1.2, 12 records.
 constinit const VnSNMPVarDef DeviceControl[] = {
     Var("1.3.6.1.4.1.32473.11.64.1.2.1.2.1", "STP State",
         VnType::Integer, VnFlag::ReadWrite, &DeviceControl_STPState),
@@ -276,7 +276,7 @@ constinit const VnSNMPVarDef DeviceControl[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.11.64.1.2.1.1, 5 records; used by DeviceInformation1Click.
+// 1.3.6.1.4.1.32473.11.64.1.2.1.1, 5 records.
 constinit const VnSNMPVarDef DeviceInformation[] = {
     Var("1.3.6.1.4.1.32473.11.64.1.2.1.1.1", "System Up Time", VnType::TimeTicks, VnFlag::Read),
     Var("1.3.6.1.4.1.32473.11.64.1.2.1.1.2", "Total Number Of Port", VnType::Integer, VnFlag::Read),
@@ -288,7 +288,7 @@ constinit const VnSNMPVarDef DeviceInformation[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.11.64.1.2.1.1.8.1, 3 records; used by PowerInformation1Click.
+// 1.3.6.1.4.1.32473.11.64.1.2.1.1.8.1, 3 records.
 constinit const VnSNMPVarDef DevicePowerTable[] = {
     Var("1.3.6.1.4.1.32473.11.64.1.2.1.1.8.1.1", "swDevInfoPowerUnitIndex",
         VnType::Integer, VnFlag::Key),
@@ -298,21 +298,21 @@ constinit const VnSNMPVarDef DevicePowerTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.11.64.1.2.1.2.3, 1 record; used by FormCreate, Menu_RMONClick.
+// 1.3.6.1.4.1.32473.11.64.1.2.1.2.3, 1 record.
 constinit const VnSNMPVarDef RmonStateGate[] = {
     Var("1.3.6.1.4.1.32473.11.64.1.2.1.2.3", "Rmon State",
         VnType::Integer, VnFlag::ReadWrite, &RmonStateGate_RmonState),
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.11.64.1.2.1.2.3, 1 record; used by RomState1Click.
+// 1.3.6.1.4.1.32473.11.64.1.2.1.2.3, 1 record.
 constinit const VnSNMPVarDef RmonState[] = {
     Var("1.3.6.1.4.1.32473.11.64.1.2.1.2.3", "Rmon State",
         VnType::Integer, VnFlag::ReadWrite, &RmonState_RmonState),
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.11.64.1.2.1.3, 3 records; used by AlarmControl1Click.
+// 1.3.6.1.4.1.32473.11.64.1.2.1.3, 3 records.
 constinit const VnSNMPVarDef AlarmControl[] = {
     Var("1.3.6.1.4.1.32473.11.64.1.2.1.3.1", "New Root Alarm",
         VnType::Integer, VnFlag::ReadWrite, &AlarmControl_NewRootAlarm),
@@ -323,7 +323,7 @@ constinit const VnSNMPVarDef AlarmControl[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.11.64.1.2.4.1.1, 6 records; used by PortInformation1Click.
+// 1.3.6.1.4.1.32473.11.64.1.2.4.1.1, 6 records.
 constinit const VnSNMPVarDef PortInformationTable[] = {
     Var("1.3.6.1.4.1.32473.11.64.1.2.4.1.1.1", "Index", VnType::Integer, VnFlag::Read),
     Var("1.3.6.1.4.1.32473.11.64.1.2.4.1.1.2", "Unit Index", VnType::Integer, VnFlag::Read),
@@ -337,7 +337,7 @@ constinit const VnSNMPVarDef PortInformationTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.11.64.1.2.4.2.1, 8 records; used by PortControl1Click, TPanelForm.SB_Port1DblClick.
+// 1.3.6.1.4.1.32473.11.64.1.2.4.2.1, 8 records.
 constinit const VnSNMPVarDef PortControlTable[] = {
     Var("1.3.6.1.4.1.32473.11.64.1.2.4.2.1.1", "Index", VnType::Integer, VnFlag::Key),
     Var("1.3.6.1.4.1.32473.11.64.1.2.4.2.1.2", "Unit Index", VnType::Integer, VnFlag::Read),
@@ -356,7 +356,7 @@ constinit const VnSNMPVarDef PortControlTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.11.64.1.2.5.1.1, 5 records; used by LimitedMulticast1Click.
+// 1.3.6.1.4.1.32473.11.64.1.2.5.1.1, 5 records.
 constinit const VnSNMPVarDef LimitedMulticastTable[] = {
     Var("1.3.6.1.4.1.32473.11.64.1.2.5.1.1.1", "Port Index", VnType::Integer, VnFlag::Key),
     Var("1.3.6.1.4.1.32473.11.64.1.2.5.1.1.2", "From IP", VnType::IpAddress, VnFlag::ReadWrite),
@@ -368,7 +368,7 @@ constinit const VnSNMPVarDef LimitedMulticastTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.11.64.1.2.6.1.1, 3 records; used by BandwidthControlTable1Click.
+// 1.3.6.1.4.1.32473.11.64.1.2.6.1.1, 3 records.
 constinit const VnSNMPVarDef BandwidthControlTable[] = {
     Var("1.3.6.1.4.1.32473.11.64.1.2.6.1.1.1", "Port Index", VnType::Integer, VnFlag::Key),
     Var("1.3.6.1.4.1.32473.11.64.1.2.6.1.1.2", "Rx Rate", VnType::Integer, VnFlag::ReadWrite),
@@ -376,7 +376,7 @@ constinit const VnSNMPVarDef BandwidthControlTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.11.64.1.2.6.2.1, 3 records; used by SchedulingTable1Click.
+// 1.3.6.1.4.1.32473.11.64.1.2.6.2.1, 3 records.
 constinit const VnSNMPVarDef QosSchedulingTable[] = {
     Var("1.3.6.1.4.1.32473.11.64.1.2.6.2.1.1", "Class Index", VnType::Integer, VnFlag::Key),
     Var("1.3.6.1.4.1.32473.11.64.1.2.6.2.1.2", "Max Packets", VnType::Integer, VnFlag::ReadWrite),
@@ -384,7 +384,7 @@ constinit const VnSNMPVarDef QosSchedulingTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.11.64.1.2.6.3.1.2, 2 records; used by N8021pUserPriorityTable1Click.
+// 1.3.6.1.4.1.32473.11.64.1.2.6.3.1.2, 2 records.
 constinit const VnSNMPVarDef UserPriorityTable[] = {
     Var("1.3.6.1.4.1.32473.11.64.1.2.6.3.1.1", "User Priority Index", VnType::Integer, VnFlag::Key),
     Var("1.3.6.1.4.1.32473.11.64.1.2.6.3.1.2", "User Priority Class",
@@ -392,7 +392,7 @@ constinit const VnSNMPVarDef UserPriorityTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.11.64.1.2.6.4.1.2, 2 records; used by N8021pDefaultPriorityTable1Click.
+// 1.3.6.1.4.1.32473.11.64.1.2.6.4.1.2, 2 records.
 constinit const VnSNMPVarDef DefaultPriorityTable[] = {
     Var("1.3.6.1.4.1.32473.11.64.1.2.6.4.1.1", "Default Priority Index",
         VnType::Integer, VnFlag::Key),
@@ -400,7 +400,7 @@ constinit const VnSNMPVarDef DefaultPriorityTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.11.64.1.2.7, 3 records; used by MACBindingManagement1Click.
+// 1.3.6.1.4.1.32473.11.64.1.2.7, 3 records.
 constinit const VnSNMPVarDef IpMacBindingManagement[] = {
     Var("1.3.6.1.4.1.32473.11.64.1.2.7.4", "IP MAC Binding All Port State",
         VnType::Integer, VnFlag::ReadWrite, &DeviceControl_IPMACBindingAllPortState),
@@ -411,7 +411,7 @@ constinit const VnSNMPVarDef IpMacBindingManagement[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.11.64.1.2.7.1.1.2, 2 records; used by MACBindingPort1Click.
+// 1.3.6.1.4.1.32473.11.64.1.2.7.1.1.2, 2 records.
 constinit const VnSNMPVarDef IpMacBindingPortTable[] = {
     Var("1.3.6.1.4.1.32473.11.64.1.2.7.1.1.1", "Port Index", VnType::Integer, VnFlag::Key),
     Var("1.3.6.1.4.1.32473.11.64.1.2.7.1.1.2", "Port State",
@@ -419,7 +419,7 @@ constinit const VnSNMPVarDef IpMacBindingPortTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.11.64.1.2.7.2.1, 6 records; used by MACBindingInformation1Click.
+// 1.3.6.1.4.1.32473.11.64.1.2.7.2.1, 6 records.
 constinit const VnSNMPVarDef IpMacBindingTable[] = {
     Var("1.3.6.1.4.1.32473.11.64.1.2.7.2.1.1", "IP Index", VnType::IpAddress, VnFlag::Key),
     Var("1.3.6.1.4.1.32473.11.64.1.2.7.2.1.2", "MAC", VnType::MacAddress, VnFlag::ReadWrite),
@@ -433,7 +433,7 @@ constinit const VnSNMPVarDef IpMacBindingTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.11.64.1.2.7.3.1, 5 records; used by MACBindingBlocked1Click.
+// 1.3.6.1.4.1.32473.11.64.1.2.7.3.1, 5 records.
 constinit const VnSNMPVarDef IpMacBindingBlockedTable[] = {
     Var("1.3.6.1.4.1.32473.11.64.1.2.7.3.1.1", "Blocked VID", VnType::Guage, VnFlag::Key),
     Var("1.3.6.1.4.1.32473.11.64.1.2.7.3.1.2", "Blocked MAC ", VnType::MacAddress, VnFlag::Key),
@@ -445,7 +445,7 @@ constinit const VnSNMPVarDef IpMacBindingBlockedTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.11.64.1.2.8, 3 records; used by PortTrunkMgmt1Click.
+// 1.3.6.1.4.1.32473.11.64.1.2.8, 3 records.
 constinit const VnSNMPVarDef PortTrunkManagement[] = {
     Var("1.3.6.1.4.1.32473.11.64.1.2.8.1", "Max Supported Entries", VnType::Integer, VnFlag::Read),
     Var("1.3.6.1.4.1.32473.11.64.1.2.8.2", "Current Num Entries", VnType::Integer, VnFlag::Read),
@@ -454,7 +454,7 @@ constinit const VnSNMPVarDef PortTrunkManagement[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.11.64.1.2.8.3.1, 7 records; used by PortTrunk2Click.
+// 1.3.6.1.4.1.32473.11.64.1.2.8.3.1, 7 records.
 constinit const VnSNMPVarDef PortTrunkTable[] = {
     Var("1.3.6.1.4.1.32473.11.64.1.2.8.3.1.1", "Index", VnType::Integer, VnFlag::Key),
     Var("1.3.6.1.4.1.32473.11.64.1.2.8.3.1.2", "Name", VnType::DisplayStr, VnFlag::ReadWrite),
@@ -468,7 +468,7 @@ constinit const VnSNMPVarDef PortTrunkTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.11.64.1.2.9, 4 records; used by PortMirrorTable1Click.
+// 1.3.6.1.4.1.32473.11.64.1.2.9, 4 records.
 constinit const VnSNMPVarDef PortMirror[] = {
     Var("1.3.6.1.4.1.32473.11.64.1.2.9.1", "Mirror Logic Target Port",
         VnType::Integer, VnFlag::ReadWrite),
@@ -481,7 +481,7 @@ constinit const VnSNMPVarDef PortMirror[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.11.64.1.2.10, 2 records; used by IGMPControl1Click.
+// 1.3.6.1.4.1.32473.11.64.1.2.10, 2 records.
 constinit const VnSNMPVarDef IgmpControl[] = {
     Var("1.3.6.1.4.1.32473.11.64.1.2.10.1", "Max Supported VLANs", VnType::Integer, VnFlag::Read),
     Var("1.3.6.1.4.1.32473.11.64.1.2.10.2", "Max IP Group Num Per VLAN",
@@ -489,7 +489,7 @@ constinit const VnSNMPVarDef IgmpControl[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.11.64.1.2.10.3.1, 11 records; used by IGMPControlTable1Click.
+// 1.3.6.1.4.1.32473.11.64.1.2.10.3.1, 11 records.
 constinit const VnSNMPVarDef IgmpControlTable[] = {
     Var("1.3.6.1.4.1.32473.11.64.1.2.10.3.1.1", "VID", VnType::Integer, VnFlag::Read),
     Var("1.3.6.1.4.1.32473.11.64.1.2.10.3.1.2", "Query Interval",
@@ -512,7 +512,7 @@ constinit const VnSNMPVarDef IgmpControlTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.11.64.1.2.10.4.1, 3 records; used by IGMPQuery1Click.
+// 1.3.6.1.4.1.32473.11.64.1.2.10.4.1, 3 records.
 constinit const VnSNMPVarDef IgmpQueryTable[] = {
     Var("1.3.6.1.4.1.32473.11.64.1.2.10.4.1.1", "VID", VnType::Integer, VnFlag::Read),
     Var("1.3.6.1.4.1.32473.11.64.1.2.10.4.1.2", "Query Count", VnType::Integer, VnFlag::Read),
@@ -520,7 +520,7 @@ constinit const VnSNMPVarDef IgmpQueryTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.11.64.1.2.10.5.1, 5 records; used by IGMPInformation1Click.
+// 1.3.6.1.4.1.32473.11.64.1.2.10.5.1, 5 records.
 constinit const VnSNMPVarDef IgmpInformationTable[] = {
     Var("1.3.6.1.4.1.32473.11.64.1.2.10.5.1.1", "VID", VnType::Integer, VnFlag::Key),
     Var("1.3.6.1.4.1.32473.11.64.1.2.10.5.1.2", "Group IP Address", VnType::IpAddress, VnFlag::Key),
@@ -531,7 +531,7 @@ constinit const VnSNMPVarDef IgmpInformationTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.11.64.1.2.10.6.1, 5 records; used by IGMPMulticastVlan1Click.
+// 1.3.6.1.4.1.32473.11.64.1.2.10.6.1, 5 records.
 constinit const VnSNMPVarDef IgmpMulticastVlanTable[] = {
     Var("1.3.6.1.4.1.32473.11.64.1.2.10.6.1.1", "Multicast VLAN ID", VnType::Integer, VnFlag::Key),
     Var("1.3.6.1.4.1.32473.11.64.1.2.10.6.1.2", "Multicast VLAN Name",
@@ -545,7 +545,7 @@ constinit const VnSNMPVarDef IgmpMulticastVlanTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.11.64.1.2.10.7.1, 5 records; used by IGMPRouterPortTable1Click.
+// 1.3.6.1.4.1.32473.11.64.1.2.10.7.1, 5 records.
 constinit const VnSNMPVarDef IgmpRouterPortTable[] = {
     Var("1.3.6.1.4.1.32473.11.64.1.2.10.7.1.1", "VLAN ID", VnType::Integer, VnFlag::Key),
     Var("1.3.6.1.4.1.32473.11.64.1.2.10.7.1.2", "VLAN Name", VnType::DisplayStr, VnFlag::Read),
@@ -558,7 +558,7 @@ constinit const VnSNMPVarDef IgmpRouterPortTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.11.64.1.2.11, 6 records; used by DHCPRelayManagement2Click.
+// 1.3.6.1.4.1.32473.11.64.1.2.11, 6 records.
 constinit const VnSNMPVarDef DhcpRelayManagement[] = {
     Var("1.3.6.1.4.1.32473.11.64.1.2.11.1", "Relay State",
         VnType::Integer, VnFlag::ReadWrite, &DhcpRelayManagement_RelayState),
@@ -574,7 +574,7 @@ constinit const VnSNMPVarDef DhcpRelayManagement[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.11.64.1.2.11.7.1.3, 3 records; used by Control1Click.
+// 1.3.6.1.4.1.32473.11.64.1.2.11.7.1.3, 3 records.
 constinit const VnSNMPVarDef DhcpRelayInterfaceTable[] = {
     Var("1.3.6.1.4.1.32473.11.64.1.2.11.7.1.1", "Control Interface Name",
         VnType::DisplayStr, VnFlag::Key),
@@ -584,7 +584,7 @@ constinit const VnSNMPVarDef DhcpRelayInterfaceTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.11.64.1.2.12.1.1, 6 records; used by StormTrafficControlTable1Click.
+// 1.3.6.1.4.1.32473.11.64.1.2.12.1.1, 6 records.
 constinit const VnSNMPVarDef StormTrafficControlTable[] = {
     Var("1.3.6.1.4.1.32473.11.64.1.2.12.1.1.1", "Group Index", VnType::Integer, VnFlag::Read),
     Var("1.3.6.1.4.1.32473.11.64.1.2.12.1.1.2", "Unit Index", VnType::Integer, VnFlag::Read),
@@ -599,7 +599,7 @@ constinit const VnSNMPVarDef StormTrafficControlTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.11.64.1.2.13.1.1, 2 records; used by TTrafficSegmentationForm.FormCreate.
+// 1.3.6.1.4.1.32473.11.64.1.2.13.1.1, 2 records.
 constinit const VnSNMPVarDef TrafficSegmentationTable[] = {
     Var("1.3.6.1.4.1.32473.11.64.1.2.13.1.1.1", "Traffic Seg Port", VnType::Integer, VnFlag::Read),
     Var("1.3.6.1.4.1.32473.11.64.1.2.13.1.1.2", "Traffic Seg Forward Ports",
@@ -607,7 +607,7 @@ constinit const VnSNMPVarDef TrafficSegmentationTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.4.1.32473.11.64.1.2.14.1.1, 4 records; used by PortSecurity1Click.
+// 1.3.6.1.4.1.32473.11.64.1.2.14.1.1, 4 records.
 constinit const VnSNMPVarDef PortSecurityTable[] = {
     Var("1.3.6.1.4.1.32473.11.64.1.2.14.1.1.1", "Port Index", VnType::Integer, VnFlag::Read),
     Var("1.3.6.1.4.1.32473.11.64.1.2.14.1.1.2", "Max Learn Address",

@@ -62,14 +62,14 @@ const VnOptionList Dot1xAuthSessionStatsTable_SessionAuthenticMethod(kRemoteAuth
 const VnOptionList Dot1xAuthSessionStatsTable_SessionTerminateCause(kSessionTerminateCauseValues);
 const VnOptionList Dot1xSuppConfigTable_Dot1xSuppPaeState(kDot1xSuppPaeStateValues);
 
-// 1.0.8802.1.1.1.1.1.1, 1 record; used by Configuration2Click.
+// 1.0.8802.1.1.1.1.1.1, 1 record.
 constinit const VnSNMPVarDef Dot1xSystemAuthControl[] = {
     Var("1.0.8802.1.1.1.1.1.1", "System Authentication Control",
         VnType::Integer, VnFlag::ReadWrite, &Dot1xSystemAuthControl_SystemAuthenticationControl),
     kEndOfTable,
 };
 
-// 1.0.8802.1.1.1.1.1.2.1, 5 records; used by PAEPortTable1Click.
+// 1.0.8802.1.1.1.1.1.2.1, 5 records.
 constinit const VnSNMPVarDef Dot1xPaePortTable[] = {
     Var("1.0.8802.1.1.1.1.1.2.1.1", "Port Number", VnType::Integer, VnFlag::Key),
     Var("1.0.8802.1.1.1.1.1.2.1.2", "Protocol Version", VnType::Guage, VnFlag::Read),
@@ -81,7 +81,7 @@ constinit const VnSNMPVarDef Dot1xPaePortTable[] = {
     kEndOfTable,
 };
 
-// 1.0.8802.1.1.1.1.2.1.1, 15 records; used by PortAuthenticationConfiguration1Click.
+// 1.0.8802.1.1.1.1.2.1.1, 15 records.
 constinit const VnSNMPVarDef Dot1xAuthConfigTable[] = {
     Var("1.0.8802.1.1.1.1.1.2.1.1", "Port Number", VnType::Integer, VnFlag::Key),
     Var("1.0.8802.1.1.1.1.2.1.1.1", "PAE State",
@@ -109,7 +109,7 @@ constinit const VnSNMPVarDef Dot1xAuthConfigTable[] = {
     kEndOfTable,
 };
 
-// 1.0.8802.1.1.1.1.2.2.1, 13 records; used by PortAuthStatistics1Click.
+// 1.0.8802.1.1.1.1.2.2.1, 13 records.
 constinit const VnSNMPVarDef Dot1xAuthStatsTable[] = {
     Var("1.0.8802.1.1.1.1.1.2.1.1", "Port Number", VnType::Integer, VnFlag::Key),
     Var("1.0.8802.1.1.1.1.2.2.1.1", "EAPOL Frames Rx", VnType::Counter, VnFlag::Read),
@@ -127,7 +127,7 @@ constinit const VnSNMPVarDef Dot1xAuthStatsTable[] = {
     kEndOfTable,
 };
 
-// 1.0.8802.1.1.1.1.2.3.1, 19 records; used by Diagnostics1Click.
+// 1.0.8802.1.1.1.1.2.3.1, 19 records.
 constinit const VnSNMPVarDef Dot1xAuthDiagTable[] = {
     Var("1.0.8802.1.1.1.1.1.2.1.1", "Port Number", VnType::Integer, VnFlag::Key),
     Var("1.0.8802.1.1.1.1.2.3.1.1", "Enters Connecting", VnType::Counter, VnFlag::Read),
@@ -162,7 +162,7 @@ constinit const VnSNMPVarDef Dot1xAuthDiagTable[] = {
     kEndOfTable,
 };
 
-// 1.0.8802.1.1.1.1.2.4.1, 10 records; used by PortSessionStatistics1Click.
+// 1.0.8802.1.1.1.1.2.4.1, 10 records.
 constinit const VnSNMPVarDef Dot1xAuthSessionStatsTable[] = {
     Var("1.0.8802.1.1.1.1.1.2.1.1", "Port Number", VnType::Integer, VnFlag::Key),
     Var("1.0.8802.1.1.1.1.2.4.1.3", "Session Frames Rx", VnType::Counter, VnFlag::Read),
@@ -179,7 +179,7 @@ constinit const VnSNMPVarDef Dot1xAuthSessionStatsTable[] = {
     kEndOfTable,
 };
 
-// 1.0.8802.1.1.1.1.3.1.1, 6 records; used by SupplicantConfigTable1Click.
+// 1.0.8802.1.1.1.1.3.1.1, 6 records.
 constinit const VnSNMPVarDef Dot1xSuppConfigTable[] = {
     Var("1.0.8802.1.1.1.1.1.2.1.1", "Port Number", VnType::Integer, VnFlag::Key),
     Var("1.0.8802.1.1.1.1.3.1.1.1", "dot1xSuppPaeState",
@@ -191,7 +191,7 @@ constinit const VnSNMPVarDef Dot1xSuppConfigTable[] = {
     kEndOfTable,
 };
 
-// 1.0.8802.1.1.1.1.3.2.1, 13 records; used by SupplicantStatsTable1Click.
+// 1.0.8802.1.1.1.1.3.2.1, 13 records.
 constinit const VnSNMPVarDef Dot1xSuppStatsTable[] = {
     Var("1.0.8802.1.1.1.1.1.2.1.1", "Port Number", VnType::Integer, VnFlag::Key),
     Var("1.0.8802.1.1.1.1.3.2.1.1", "dot1xSuppEapolFramesRx", VnType::Counter, VnFlag::Read),

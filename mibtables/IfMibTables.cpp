@@ -23,14 +23,14 @@ const VnOptionList IfXTable_IFLinkUpDownTrapEnable(kEnabledDisabled);
 const VnOptionList IfXTable_IFPromiscuousMode(kTrueFalse);
 const VnOptionList IfXTable_IFConnectorPresent(kTrueFalse);
 
-// 1.3.6.1.2.1.31.1, 2 records; used by GeneralTable1Click.
+// 1.3.6.1.2.1.31.1, 2 records.
 constinit const VnSNMPVarDef IfGeneralGroup[] = {
     Var("1.3.6.1.2.1.31.1.5", "IF Table Last Change", VnType::TimeTicks, VnFlag::Read),
     Var("1.3.6.1.2.1.31.1.6", "IF Stack Last Change", VnType::TimeTicks, VnFlag::Read),
     kEndOfTable,
 };
 
-// 1.3.6.1.2.1.31.1.1.1, 20 records; used by IFXTable1Click.
+// 1.3.6.1.2.1.31.1.1.1, 20 records.
 constinit const VnSNMPVarDef IfXTable[] = {
     Var(" ", "IF Index", VnType::Integer, VnFlag::Key),
     Var("1.3.6.1.2.1.31.1.1.1.1", "IF Name", VnType::DisplayStr, VnFlag::Read),

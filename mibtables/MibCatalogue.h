@@ -25,12 +25,13 @@ enum class VnMibGroup : uint8_t {
     Module,            // module-wide lists that belong to no MIB group
 };
 
+// One descriptor table: the one place its OID root is declared. Its record
+// count is that of its array (RecordCount).
 struct VnMibTable {
     const char* name;             // the array's name in namespace VnMib
     const VnSNMPVarDef* records;  // ended by a record whose oid is null
     const char* root;             // OID root by which windows and dialogs name the table
     VnMibGroup group;
-    const char* users;            // handlers and dialogs that build var lists from it
 };
 
 struct VnMibOptionList {
@@ -51,6 +52,9 @@ std::span<const VnMibOptionList> OptionLists();
 
 // The table of that array name, or null.
 const VnMibTable* FindTable(std::string_view name);
+
+// The table of that array, or null.
+const VnMibTable* TableOfRecords(const VnSNMPVarDef* records);
 
 // The tables filed under exactly that root, in catalogue order.
 std::vector<const VnMibTable*> TablesWithRoot(std::string_view root);

@@ -17,21 +17,21 @@ namespace VnMib {
 
 // ---- IEEE 802.1X port access entity MIB (1.0.8802.1.1.1) (Ieee8021xTables.cpp)
 
-// 1.0.8802.1.1.1.1.1.1, 1 record; Configuration2Click
+// 1.0.8802.1.1.1.1.1.1, 1 record
 extern const VnSNMPVarDef Dot1xSystemAuthControl[];
-// 1.0.8802.1.1.1.1.1.2.1, 5 records; PAEPortTable1Click
+// 1.0.8802.1.1.1.1.1.2.1, 5 records
 extern const VnSNMPVarDef Dot1xPaePortTable[];
-// 1.0.8802.1.1.1.1.2.1.1, 15 records; PortAuthenticationConfiguration1Click
+// 1.0.8802.1.1.1.1.2.1.1, 15 records
 extern const VnSNMPVarDef Dot1xAuthConfigTable[];
-// 1.0.8802.1.1.1.1.2.2.1, 13 records; PortAuthStatistics1Click
+// 1.0.8802.1.1.1.1.2.2.1, 13 records
 extern const VnSNMPVarDef Dot1xAuthStatsTable[];
-// 1.0.8802.1.1.1.1.2.3.1, 19 records; Diagnostics1Click
+// 1.0.8802.1.1.1.1.2.3.1, 19 records
 extern const VnSNMPVarDef Dot1xAuthDiagTable[];
-// 1.0.8802.1.1.1.1.2.4.1, 10 records; PortSessionStatistics1Click
+// 1.0.8802.1.1.1.1.2.4.1, 10 records
 extern const VnSNMPVarDef Dot1xAuthSessionStatsTable[];
-// 1.0.8802.1.1.1.1.3.1.1, 6 records; SupplicantConfigTable1Click
+// 1.0.8802.1.1.1.1.3.1.1, 6 records
 extern const VnSNMPVarDef Dot1xSuppConfigTable[];
-// 1.0.8802.1.1.1.1.3.2.1, 13 records; SupplicantStatsTable1Click
+// 1.0.8802.1.1.1.1.3.2.1, 13 records
 extern const VnSNMPVarDef Dot1xSuppStatsTable[];
 
 extern const VnOptionList Dot1xSystemAuthControl_SystemAuthenticationControl;
@@ -51,11 +51,11 @@ extern const VnOptionList Dot1xSuppConfigTable_Dot1xSuppPaeState;
 
 // ---- BRIDGE-MIB and Q-BRIDGE-MIB (1.3.6.1.2.1.17) (BridgeTables.cpp)
 
-// 1.3.6.1.2.1.17, 3 records; Information1Click
+// 1.3.6.1.2.1.17, 3 records
 extern const VnSNMPVarDef BridgeInformation[];
-// 1.3.6.1.2.1.17.2, 8 records; PortTable2Click
+// 1.3.6.1.2.1.17.2, 8 records
 extern const VnSNMPVarDef BridgeStpPortTable[];
-// 1.3.6.1.2.1.17.7.1.2.2.1, 4 records; N8021QVLAN1Click
+// 1.3.6.1.2.1.17.7.1.2.2.1, 4 records
 extern const VnSNMPVarDef QBridgeFdbTable[];
 
 extern const VnOptionList BridgeStpPortTable_Status;
@@ -67,9 +67,9 @@ extern const VnOptionList QBridgeFdbTable_FDBStatus;
 
 // ---- IF-MIB (1.3.6.1.2.1.31) (IfMibTables.cpp)
 
-// 1.3.6.1.2.1.31.1, 2 records; GeneralTable1Click
+// 1.3.6.1.2.1.31.1, 2 records
 extern const VnSNMPVarDef IfGeneralGroup[];
-// 1.3.6.1.2.1.31.1.1.1, 20 records; IFXTable1Click
+// 1.3.6.1.2.1.31.1.1.1, 20 records
 extern const VnSNMPVarDef IfXTable[];
 
 extern const VnOptionList IfXTable_IFLinkUpDownTrapEnable;
@@ -78,31 +78,31 @@ extern const VnOptionList IfXTable_IFConnectorPresent;
 
 // ---- RADIUS authentication and accounting client MIBs (1.3.6.1.2.1.67) (RadiusTables.cpp)
 
-// 1.3.6.1.2.1.67.1.2.1.1, 2 records; AuthenticationInformation1Click
+// 1.3.6.1.2.1.67.1.2.1.1, 2 records
 extern const VnSNMPVarDef RadiusAuthClientInformation[];
-// 1.3.6.1.2.1.67.1.2.1.1, 2 records; RadiusAuthClient1Click
+// 1.3.6.1.2.1.67.1.2.1.1, 2 records
 extern const VnSNMPVarDef RadiusAuthClient[];
-// 1.3.6.1.2.1.67.1.2.1.1.3.1, 15 records; RadiusAuthServerTable1Click
+// 1.3.6.1.2.1.67.1.2.1.1.3.1, 15 records
 extern const VnSNMPVarDef RadiusAuthServerTable[];
-// 1.3.6.1.2.1.67.2.2.1.1, 2 records; RadiusAccountingInformation1Click
+// 1.3.6.1.2.1.67.2.2.1.1, 2 records
 extern const VnSNMPVarDef RadiusAcctClientInformation[];
-// 1.3.6.1.2.1.67.2.2.1.1, 2 records; RadiusAccountingClient1Click
+// 1.3.6.1.2.1.67.2.2.1.1, 2 records
 extern const VnSNMPVarDef RadiusAcctClient[];
-// 1.3.6.1.2.1.67.2.2.1.1.3.1, 13 records; RadiusAccountingServerTable2Click
+// 1.3.6.1.2.1.67.2.2.1.1.3.1, 13 records
 extern const VnSNMPVarDef RadiusAcctServerTable[];
 
 
 // ---- VRRP-MIB (1.3.6.1.2.1.68) (VrrpTables.cpp)
 
-// 1.3.6.1.2.1.68.1, 4 records; VRRPOperations1Click
+// 1.3.6.1.2.1.68.1, 4 records
 extern const VnSNMPVarDef VrrpOperations[];
-// 1.3.6.1.2.1.68.1.3.1, 15 records; VRRPOperTable1Click
+// 1.3.6.1.2.1.68.1.3.1, 15 records
 extern const VnSNMPVarDef VrrpOperTable[];
-// 1.3.6.1.2.1.68.1.4.1.2, 2 records; VRRPAssoIPAddrTable1Click
+// 1.3.6.1.2.1.68.1.4.1.2, 2 records
 extern const VnSNMPVarDef VrrpAssoIpAddrTable[];
-// 1.3.6.1.2.1.68.2, 3 records; VRRPStatistics1Click
+// 1.3.6.1.2.1.68.2, 3 records
 extern const VnSNMPVarDef VrrpStatistics[];
-// 1.3.6.1.2.1.68.2.4.1, 12 records; VRRPRouterStatsTable1Click
+// 1.3.6.1.2.1.68.2.4.1, 12 records
 extern const VnSNMPVarDef VrrpRouterStatsTable[];
 
 extern const VnOptionList VrrpOperations_VrrpNotificationCntl;
@@ -116,23 +116,23 @@ extern const VnOptionList VrrpAssoIpAddrTable_VrrpAssoIpAddrRowStatus;
 
 // ---- DISMAN-PING-MIB (1.3.6.1.2.1.80) and DISMAN-TRACEROUTE-MIB (1.3.6.1.2.1.81) (DismanTables.cpp)
 
-// 1.3.6.1.2.1.80.1.1, 1 record; MaxConcurrentRequests1Click
+// 1.3.6.1.2.1.80.1.1, 1 record
 extern const VnSNMPVarDef PingMaxConcurrentRequests[];
-// 1.3.6.1.2.1.80.1.2.1, 7 records; ControlTable1Click
+// 1.3.6.1.2.1.80.1.2.1, 7 records
 extern const VnSNMPVarDef PingControlTable[];
-// 1.3.6.1.2.1.80.1.3.1, 12 records; ResultTable1Click
+// 1.3.6.1.2.1.80.1.3.1, 12 records
 extern const VnSNMPVarDef PingResultsTable[];
-// 1.3.6.1.2.1.80.1.4.1, 7 records; ProbeHistoryTable1Click
+// 1.3.6.1.2.1.80.1.4.1, 7 records
 extern const VnSNMPVarDef PingProbeHistoryTable[];
-// 1.3.6.1.2.1.81.1.1, 1 record; MaxConcurrentRequests2Click
+// 1.3.6.1.2.1.81.1.1, 1 record
 extern const VnSNMPVarDef TraceRouteMaxConcurrentRequests[];
-// 1.3.6.1.2.1.81.1.2.1, 27 records; ControlTable2Click
+// 1.3.6.1.2.1.81.1.2.1, 27 records
 extern const VnSNMPVarDef TraceRouteControlTable[];
-// 1.3.6.1.2.1.81.1.3.1, 10 records; ResultTable2Click
+// 1.3.6.1.2.1.81.1.3.1, 10 records
 extern const VnSNMPVarDef TraceRouteResultsTable[];
-// 1.3.6.1.2.1.81.1.4.1, 11 records; ProbeHistoryTable2Click
+// 1.3.6.1.2.1.81.1.4.1, 11 records
 extern const VnSNMPVarDef TraceRouteProbeHistoryTable[];
-// 1.3.6.1.2.1.81.1.5.1, 12 records; RouteHopsTable1Click
+// 1.3.6.1.2.1.81.1.5.1, 12 records
 extern const VnSNMPVarDef TraceRouteHopsTable[];
 
 extern const VnOptionList PingControlTable_AdminStatus;
@@ -156,81 +156,81 @@ extern const VnOptionList TraceRouteHopsTable_IPTargetAddressType;
 
 // ---- Enterprise model MIBs (1.3.6.1.4.1.32473.11) (EnterpriseModelTables.cpp)
 
-// 1.3.6.1.4.1.32473.11.48.1.1.4.1.3.1, 7 records; Stack1Click
+// 1.3.6.1.4.1.32473.11.48.1.1.4.1.3.1, 7 records
 extern const VnSNMPVarDef StackUnitTable[];
-// 1.3.6.1.4.1.32473.11.48.2.1.1.1.3.2.1, 5 records; IPConfig1Click
+// 1.3.6.1.4.1.32473.11.48.2.1.1.1.3.2.1, 5 records
 extern const VnSNMPVarDef IpConfigInterfaceTable[];
-// 1.3.6.1.4.1.32473.11.55.1.3.1.1, 3 records; L3DeviceControl1Click
+// 1.3.6.1.4.1.32473.11.55.1.3.1.1, 3 records
 extern const VnSNMPVarDef L3DeviceControl[];
-// 1.3.6.1.4.1.32473.11.55.1.3.2.1.1.1, 9 records; L3IPcontrol1Click
+// 1.3.6.1.4.1.32473.11.55.1.3.2.1.1.1, 9 records
 extern const VnSNMPVarDef L3IpInterfaceTable[];
-// 1.3.6.1.4.1.32473.11.55.1.3.2.2.1.1, 4 records; IPFDBInformation1Click
+// 1.3.6.1.4.1.32473.11.55.1.3.2.2.1.1, 4 records
 extern const VnSNMPVarDef L3IpFdbTable[];
-// 1.3.6.1.4.1.32473.11.55.1.3.2.4.1, 6 records; IPStaticRoute1Click
+// 1.3.6.1.4.1.32473.11.55.1.3.2.4.1, 6 records
 extern const VnSNMPVarDef L3IpStaticRouteTable[];
-// 1.3.6.1.4.1.32473.11.59.4.3.6.1, 5 records; HostTable1Click
+// 1.3.6.1.4.1.32473.11.59.4.3.6.1, 5 records
 extern const VnSNMPVarDef OspfHostTable[];
-// 1.3.6.1.4.1.32473.11.64.1.2, 12 records; DeviceControl1Click
+// 1.3.6.1.4.1.32473.11.64.1.2, 12 records
 extern const VnSNMPVarDef DeviceControl[];
-// 1.3.6.1.4.1.32473.11.64.1.2.1.1, 5 records; DeviceInformation1Click
+// 1.3.6.1.4.1.32473.11.64.1.2.1.1, 5 records
 extern const VnSNMPVarDef DeviceInformation[];
-// 1.3.6.1.4.1.32473.11.64.1.2.1.1.8.1, 3 records; PowerInformation1Click
+// 1.3.6.1.4.1.32473.11.64.1.2.1.1.8.1, 3 records
 extern const VnSNMPVarDef DevicePowerTable[];
-// 1.3.6.1.4.1.32473.11.64.1.2.1.2.3, 1 record; FormCreate, Menu_RMONClick
+// 1.3.6.1.4.1.32473.11.64.1.2.1.2.3, 1 record
 extern const VnSNMPVarDef RmonStateGate[];
-// 1.3.6.1.4.1.32473.11.64.1.2.1.2.3, 1 record; RomState1Click
+// 1.3.6.1.4.1.32473.11.64.1.2.1.2.3, 1 record
 extern const VnSNMPVarDef RmonState[];
-// 1.3.6.1.4.1.32473.11.64.1.2.1.3, 3 records; AlarmControl1Click
+// 1.3.6.1.4.1.32473.11.64.1.2.1.3, 3 records
 extern const VnSNMPVarDef AlarmControl[];
-// 1.3.6.1.4.1.32473.11.64.1.2.4.1.1, 6 records; PortInformation1Click
+// 1.3.6.1.4.1.32473.11.64.1.2.4.1.1, 6 records
 extern const VnSNMPVarDef PortInformationTable[];
-// 1.3.6.1.4.1.32473.11.64.1.2.4.2.1, 8 records; PortControl1Click, TPanelForm.SB_Port1DblClick
+// 1.3.6.1.4.1.32473.11.64.1.2.4.2.1, 8 records
 extern const VnSNMPVarDef PortControlTable[];
-// 1.3.6.1.4.1.32473.11.64.1.2.5.1.1, 5 records; LimitedMulticast1Click
+// 1.3.6.1.4.1.32473.11.64.1.2.5.1.1, 5 records
 extern const VnSNMPVarDef LimitedMulticastTable[];
-// 1.3.6.1.4.1.32473.11.64.1.2.6.1.1, 3 records; BandwidthControlTable1Click
+// 1.3.6.1.4.1.32473.11.64.1.2.6.1.1, 3 records
 extern const VnSNMPVarDef BandwidthControlTable[];
-// 1.3.6.1.4.1.32473.11.64.1.2.6.2.1, 3 records; SchedulingTable1Click
+// 1.3.6.1.4.1.32473.11.64.1.2.6.2.1, 3 records
 extern const VnSNMPVarDef QosSchedulingTable[];
-// 1.3.6.1.4.1.32473.11.64.1.2.6.3.1.2, 2 records; N8021pUserPriorityTable1Click
+// 1.3.6.1.4.1.32473.11.64.1.2.6.3.1.2, 2 records
 extern const VnSNMPVarDef UserPriorityTable[];
-// 1.3.6.1.4.1.32473.11.64.1.2.6.4.1.2, 2 records; N8021pDefaultPriorityTable1Click
+// 1.3.6.1.4.1.32473.11.64.1.2.6.4.1.2, 2 records
 extern const VnSNMPVarDef DefaultPriorityTable[];
-// 1.3.6.1.4.1.32473.11.64.1.2.7, 3 records; MACBindingManagement1Click
+// 1.3.6.1.4.1.32473.11.64.1.2.7, 3 records
 extern const VnSNMPVarDef IpMacBindingManagement[];
-// 1.3.6.1.4.1.32473.11.64.1.2.7.1.1.2, 2 records; MACBindingPort1Click
+// 1.3.6.1.4.1.32473.11.64.1.2.7.1.1.2, 2 records
 extern const VnSNMPVarDef IpMacBindingPortTable[];
-// 1.3.6.1.4.1.32473.11.64.1.2.7.2.1, 6 records; MACBindingInformation1Click
+// 1.3.6.1.4.1.32473.11.64.1.2.7.2.1, 6 records
 extern const VnSNMPVarDef IpMacBindingTable[];
-// 1.3.6.1.4.1.32473.11.64.1.2.7.3.1, 5 records; MACBindingBlocked1Click
+// 1.3.6.1.4.1.32473.11.64.1.2.7.3.1, 5 records
 extern const VnSNMPVarDef IpMacBindingBlockedTable[];
-// 1.3.6.1.4.1.32473.11.64.1.2.8, 3 records; PortTrunkMgmt1Click
+// 1.3.6.1.4.1.32473.11.64.1.2.8, 3 records
 extern const VnSNMPVarDef PortTrunkManagement[];
-// 1.3.6.1.4.1.32473.11.64.1.2.8.3.1, 7 records; PortTrunk2Click
+// 1.3.6.1.4.1.32473.11.64.1.2.8.3.1, 7 records
 extern const VnSNMPVarDef PortTrunkTable[];
-// 1.3.6.1.4.1.32473.11.64.1.2.9, 4 records; PortMirrorTable1Click
+// 1.3.6.1.4.1.32473.11.64.1.2.9, 4 records
 extern const VnSNMPVarDef PortMirror[];
-// 1.3.6.1.4.1.32473.11.64.1.2.10, 2 records; IGMPControl1Click
+// 1.3.6.1.4.1.32473.11.64.1.2.10, 2 records
 extern const VnSNMPVarDef IgmpControl[];
-// 1.3.6.1.4.1.32473.11.64.1.2.10.3.1, 11 records; IGMPControlTable1Click
+// 1.3.6.1.4.1.32473.11.64.1.2.10.3.1, 11 records
 extern const VnSNMPVarDef IgmpControlTable[];
-// 1.3.6.1.4.1.32473.11.64.1.2.10.4.1, 3 records; IGMPQuery1Click
+// 1.3.6.1.4.1.32473.11.64.1.2.10.4.1, 3 records
 extern const VnSNMPVarDef IgmpQueryTable[];
-// 1.3.6.1.4.1.32473.11.64.1.2.10.5.1, 5 records; IGMPInformation1Click
+// 1.3.6.1.4.1.32473.11.64.1.2.10.5.1, 5 records
 extern const VnSNMPVarDef IgmpInformationTable[];
-// 1.3.6.1.4.1.32473.11.64.1.2.10.6.1, 5 records; IGMPMulticastVlan1Click
+// 1.3.6.1.4.1.32473.11.64.1.2.10.6.1, 5 records
 extern const VnSNMPVarDef IgmpMulticastVlanTable[];
-// 1.3.6.1.4.1.32473.11.64.1.2.10.7.1, 5 records; IGMPRouterPortTable1Click
+// 1.3.6.1.4.1.32473.11.64.1.2.10.7.1, 5 records
 extern const VnSNMPVarDef IgmpRouterPortTable[];
-// 1.3.6.1.4.1.32473.11.64.1.2.11, 6 records; DHCPRelayManagement2Click
+// 1.3.6.1.4.1.32473.11.64.1.2.11, 6 records
 extern const VnSNMPVarDef DhcpRelayManagement[];
-// 1.3.6.1.4.1.32473.11.64.1.2.11.7.1.3, 3 records; Control1Click
+// 1.3.6.1.4.1.32473.11.64.1.2.11.7.1.3, 3 records
 extern const VnSNMPVarDef DhcpRelayInterfaceTable[];
-// 1.3.6.1.4.1.32473.11.64.1.2.12.1.1, 6 records; StormTrafficControlTable1Click
+// 1.3.6.1.4.1.32473.11.64.1.2.12.1.1, 6 records
 extern const VnSNMPVarDef StormTrafficControlTable[];
-// 1.3.6.1.4.1.32473.11.64.1.2.13.1.1, 2 records; TTrafficSegmentationForm.FormCreate
+// 1.3.6.1.4.1.32473.11.64.1.2.13.1.1, 2 records
 extern const VnSNMPVarDef TrafficSegmentationTable[];
-// 1.3.6.1.4.1.32473.11.64.1.2.14.1.1, 4 records; PortSecurity1Click
+// 1.3.6.1.4.1.32473.11.64.1.2.14.1.1, 4 records
 extern const VnSNMPVarDef PortSecurityTable[];
 
 extern const VnOptionList StackUnitTable_ControlMode;
@@ -301,179 +301,179 @@ extern const VnOptionList PortSecurityTable_AdminState;
 
 // ---- Enterprise common MIBs (1.3.6.1.4.1.32473.12) (EnterpriseCommonTables.cpp)
 
-// 1.3.6.1.4.1.32473.12.1.1, 3 records; BasicInfo1Click
+// 1.3.6.1.4.1.32473.12.1.1, 3 records
 extern const VnSNMPVarDef BasicInformation[];
-// 1.3.6.1.4.1.32473.12.1.1.2.1, 4 records; MibCapabilities1Click
+// 1.3.6.1.4.1.32473.12.1.1.2.1, 4 records
 extern const VnSNMPVarDef MibCapabilitiesTable[];
-// 1.3.6.1.4.1.32473.12.1.1.6, 3 records; CPUUtilization1Click
+// 1.3.6.1.4.1.32473.12.1.1.6, 3 records
 extern const VnSNMPVarDef CpuUtilization[];
-// 1.3.6.1.4.1.32473.12.1.2, 2 records; IpProtoConfigClick
+// 1.3.6.1.4.1.32473.12.1.2, 2 records
 extern const VnSNMPVarDef ResetAndConsolePort[];
-// 1.3.6.1.4.1.32473.12.1.2.1.1, 10 records; FileTable1Click
+// 1.3.6.1.4.1.32473.12.1.2.1.1, 10 records
 extern const VnSNMPVarDef FileTable[];
-// 1.3.6.1.4.1.32473.12.1.2.3, 1 record; Reset2Click
+// 1.3.6.1.4.1.32473.12.1.2.3, 1 record
 extern const VnSNMPVarDef SystemReset[];
-// 1.3.6.1.4.1.32473.12.1.2.6, 1 record; SaveChanges1Click
+// 1.3.6.1.4.1.32473.12.1.2.6, 1 record
 extern const VnSNMPVarDef SaveChanges[];
-// 1.3.6.1.4.1.32473.12.1.2.7.1, 6 records; MultiImageInfo1Click
+// 1.3.6.1.4.1.32473.12.1.2.7.1, 6 records
 extern const VnSNMPVarDef MultiImageInfoTable[];
-// 1.3.6.1.4.1.32473.12.1.3, 3 records; IpProtoConfig1Click
+// 1.3.6.1.4.1.32473.12.1.3, 3 records
 extern const VnSNMPVarDef IpProtocolConfig[];
-// 1.3.6.1.4.1.32473.12.1.4.1, 2 records; NotifyMgmtClick
+// 1.3.6.1.4.1.32473.12.1.4.1, 2 records
 extern const VnSNMPVarDef AgentNotifyManagement[];
-// 1.3.6.1.4.1.32473.12.3.1, 2 records; AuthcationControl1Click
+// 1.3.6.1.4.1.32473.12.3.1, 2 records
 extern const VnSNMPVarDef AuthenticationControl[];
-// 1.3.6.1.4.1.32473.12.3.2.4.1, 6 records; RadiusServerTable1Click
+// 1.3.6.1.4.1.32473.12.3.2.4.1, 6 records
 extern const VnSNMPVarDef RadiusServerTable[];
-// 1.3.6.1.4.1.32473.12.3.3.3.1, 15 records; RadiusAuthenticationServerTable1Click
+// 1.3.6.1.4.1.32473.12.3.3.3.1, 15 records
 extern const VnSNMPVarDef RadiusAuthenticationServerTable[];
-// 1.3.6.1.4.1.32473.12.3.4, 2 records; RadiusAccountingControl1Click
+// 1.3.6.1.4.1.32473.12.3.4, 2 records
 extern const VnSNMPVarDef RadiusAccountingControl[];
-// 1.3.6.1.4.1.32473.12.3.4.3.1, 3 records; RadiusAccountingServiceTable1Click
+// 1.3.6.1.4.1.32473.12.3.4.3.1, 3 records
 extern const VnSNMPVarDef RadiusAccountingServiceTable[];
-// 1.3.6.1.4.1.32473.12.3.5.3.1, 13 records; RadiusAccountingServerTable1Click
+// 1.3.6.1.4.1.32473.12.3.5.3.1, 13 records
 extern const VnSNMPVarDef RadiusAccountingServerTable[];
-// 1.3.6.1.4.1.32473.12.3.6.1.1, 5 records; MACAuthenticationBaseStateInfo1Click, MACAuthStateTable1Click
+// 1.3.6.1.4.1.32473.12.3.6.1.1, 5 records
 extern const VnSNMPVarDef MacAuthStateTable[];
-// 1.3.6.1.4.1.32473.12.3.6.2.1, 12 records; MACAuthenticationBaseStateInfo1Click, MACAuthStatsTable1Click
+// 1.3.6.1.4.1.32473.12.3.6.2.1, 12 records
 extern const VnSNMPVarDef MacAuthStatsTable[];
-// 1.3.6.1.4.1.32473.12.3.6.3.1, 18 records; MACAuthenticationBaseStateInfo1Click, MACAuthDiagTable1Click
+// 1.3.6.1.4.1.32473.12.3.6.3.1, 18 records
 extern const VnSNMPVarDef MacAuthDiagTable[];
-// 1.3.6.1.4.1.32473.12.3.6.4.1, 9 records; MACAuthenticationBaseStateInfo1Click, MACAuthSessionStatsTable1Click
+// 1.3.6.1.4.1.32473.12.3.6.4.1, 9 records
 extern const VnSNMPVarDef MacAuthSessionStatsTable[];
-// 1.3.6.1.4.1.32473.12.4.1.1.1.1, 11 records; AggregatorTable1Click
+// 1.3.6.1.4.1.32473.12.4.1.1.1.1, 11 records
 extern const VnSNMPVarDef AggregatorTable[];
-// 1.3.6.1.4.1.32473.12.4.1.1.2.1.1, 2 records; PortList1Click
+// 1.3.6.1.4.1.32473.12.4.1.1.2.1.1, 2 records
 extern const VnSNMPVarDef AggregatorPortListTable[];
-// 1.3.6.1.4.1.32473.12.4.1.2.1.1, 24 records; AggregationControl1Click
+// 1.3.6.1.4.1.32473.12.4.1.2.1.1, 24 records
 extern const VnSNMPVarDef AggregationPortTable[];
-// 1.3.6.1.4.1.32473.12.4.1.2.2.1, 9 records; AggPortStateTable1Click
+// 1.3.6.1.4.1.32473.12.4.1.2.2.1, 9 records
 extern const VnSNMPVarDef AggregationPortStatsTable[];
-// 1.3.6.1.4.1.32473.12.4.1.2.3.1, 13 records; AggPortDebugTable1Click
+// 1.3.6.1.4.1.32473.12.4.1.2.3.1, 13 records
 extern const VnSNMPVarDef AggregationPortDebugTable[];
-// 1.3.6.1.4.1.32473.12.5.1.1, 1 record; ZQVControl1Click
+// 1.3.6.1.4.1.32473.12.5.1.1, 1 record
 extern const VnSNMPVarDef ZqvAdminState[];
-// 1.3.6.1.4.1.32473.12.5.2, 4 records; ZQVInfo1Click
+// 1.3.6.1.4.1.32473.12.5.2, 4 records
 extern const VnSNMPVarDef ZqvInformation[];
-// 1.3.6.1.4.1.32473.12.5.3.1, 10 records; TLoginMethodListForm.FormCreate
+// 1.3.6.1.4.1.32473.12.5.3.1, 10 records
 extern const VnSNMPVarDef ZqvLoginMethodListTable[];
-// 1.3.6.1.4.1.32473.12.5.4.1, 10 records; TEnableMethodForm.FormCreate
+// 1.3.6.1.4.1.32473.12.5.4.1, 10 records
 extern const VnSNMPVarDef ZqvEnableMethodListTable[];
-// 1.3.6.1.4.1.32473.12.5.7.1, 4 records; ZQVLoginMethod1Click
+// 1.3.6.1.4.1.32473.12.5.7.1, 4 records
 extern const VnSNMPVarDef ZqvLoginMethod[];
-// 1.3.6.1.4.1.32473.12.5.7.2, 4 records; ZQVEnableMethod1Click
+// 1.3.6.1.4.1.32473.12.5.7.2, 4 records
 extern const VnSNMPVarDef ZqvEnableMethod[];
-// 1.3.6.1.4.1.32473.12.5.8, 2 records; AuthenticationParaTable1Click
+// 1.3.6.1.4.1.32473.12.5.8, 2 records
 extern const VnSNMPVarDef ZqvAuthenticationParameters[];
-// 1.3.6.1.4.1.32473.12.5.9.1, 18 records; ZQVServerGroupTable1Click
+// 1.3.6.1.4.1.32473.12.5.9.1, 18 records
 extern const VnSNMPVarDef ZqvServerGroupTable[];
-// 1.3.6.1.4.1.32473.12.5.10.1, 7 records; TServerInformationForm.FormCreate
+// 1.3.6.1.4.1.32473.12.5.10.1, 7 records
 extern const VnSNMPVarDef ZqvServerTable[];
-// 1.3.6.1.4.1.32473.12.5.12.1.4, 4 records; TfrmACCServerCtrl.FormCreate
+// 1.3.6.1.4.1.32473.12.5.12.1.4, 4 records
 extern const VnSNMPVarDef ZqvServerGroupMemberTable[];
-// 1.3.6.1.4.1.32473.12.6.1, 7 records; SSHControl1Click
+// 1.3.6.1.4.1.32473.12.6.1, 7 records
 extern const VnSNMPVarDef SshControl[];
-// 1.3.6.1.4.1.32473.12.6.3.1, 10 records; SSHEncryptAlgControl1Click
+// 1.3.6.1.4.1.32473.12.6.3.1, 10 records
 extern const VnSNMPVarDef SshEncryptAlgorithmControl[];
-// 1.3.6.1.4.1.32473.12.6.3.2, 3 records; SSHAuthMethodControl1Click
+// 1.3.6.1.4.1.32473.12.6.3.2, 3 records
 extern const VnSNMPVarDef SshAuthMethodControl[];
-// 1.3.6.1.4.1.32473.12.6.3.3, 2 records; SSHInteAlgControl1Click
+// 1.3.6.1.4.1.32473.12.6.3.3, 2 records
 extern const VnSNMPVarDef SshIntegrityAlgorithmControl[];
-// 1.3.6.1.4.1.32473.12.6.3.5, 2 records; SSHPublicKeyControl1Click
+// 1.3.6.1.4.1.32473.12.6.3.5, 2 records
 extern const VnSNMPVarDef SshPublicKeyControl[];
-// 1.3.6.1.4.1.32473.12.7.1, 3 records; SSLControl1Click
+// 1.3.6.1.4.1.32473.12.7.1, 3 records
 extern const VnSNMPVarDef SslControl[];
-// 1.3.6.1.4.1.32473.12.7.2, 5 records; SSLCertificateFile1Click
+// 1.3.6.1.4.1.32473.12.7.2, 5 records
 extern const VnSNMPVarDef SslCertificateFile[];
-// 1.3.6.1.4.1.32473.12.8.1.1, 3 records; SingleIPInforamtion1Click
+// 1.3.6.1.4.1.32473.12.8.1.1, 3 records
 extern const VnSNMPVarDef SingleIpInformation[];
-// 1.3.6.1.4.1.32473.12.8.1.2, 4 records; SingleIPControl1Click
+// 1.3.6.1.4.1.32473.12.8.1.2, 4 records
 extern const VnSNMPVarDef SingleIpControl[];
-// 1.3.6.1.4.1.32473.12.8.1.3.1, 10 records; TMSInformationForm.FormCreate
+// 1.3.6.1.4.1.32473.12.8.1.3.1, 10 records
 extern const VnSNMPVarDef SingleIpMemberTable[];
-// 1.3.6.1.4.1.32473.12.8.1.3.1, 4 records; TMSEditForm.Create
+// 1.3.6.1.4.1.32473.12.8.1.3.1, 4 records
 extern const VnSNMPVarDef SingleIpMemberEdit[];
-// 1.3.6.1.4.1.32473.12.8.1.4.1, 7 records; SingleIPCaSTable1Click
+// 1.3.6.1.4.1.32473.12.8.1.4.1, 7 records
 extern const VnSNMPVarDef SingleIpCandidateTable[];
-// 1.3.6.1.4.1.32473.12.8.1.5.1, 8 records; SingleIPGroup1Click
+// 1.3.6.1.4.1.32473.12.8.1.5.1, 8 records
 extern const VnSNMPVarDef SingleIpGroupTable[];
-// 1.3.6.1.4.1.32473.12.9.1.1.1, 9 records; EthernetTable1Click, TEthernetMaskInformationForm.FormCreate
+// 1.3.6.1.4.1.32473.12.9.1.1.1, 9 records
 extern const VnSNMPVarDef AclEthernetMaskTable[];
-// 1.3.6.1.4.1.32473.12.9.1.2.1, 20 records; IPTable1Click, TIPMaskInformationForm.FormCreate
+// 1.3.6.1.4.1.32473.12.9.1.2.1, 20 records
 extern const VnSNMPVarDef AclIpMaskTable[];
-// 1.3.6.1.4.1.32473.12.9.1.3.1, 8 records; PacketCountTable1Click, ACLPacketMaskTable1Click
+// 1.3.6.1.4.1.32473.12.9.1.3.1, 8 records
 extern const VnSNMPVarDef AclPacketMaskTable[];
-// 1.3.6.1.4.1.32473.12.9.1.4.1, 8 records; IPV61Click
+// 1.3.6.1.4.1.32473.12.9.1.4.1, 8 records
 extern const VnSNMPVarDef AclIpv6MaskTable[];
-// 1.3.6.1.4.1.32473.12.9.2.1.1, 16 records; EthernetTable1Click, TEthernetInformationRuleForm.FormCreate
+// 1.3.6.1.4.1.32473.12.9.2.1.1, 16 records
 extern const VnSNMPVarDef AclEthernetRuleTable[];
-// 1.3.6.1.4.1.32473.12.9.2.2.1, 23 records; IPTable1Click, TIPRuleForm.FormCreate
+// 1.3.6.1.4.1.32473.12.9.2.2.1, 23 records
 extern const VnSNMPVarDef AclIpRuleTable[];
-// 1.3.6.1.4.1.32473.12.9.2.3.1, 16 records; PacketCountTable1Click, TUserDefinedInformationRuleForm.FormCreate
+// 1.3.6.1.4.1.32473.12.9.2.3.1, 16 records
 extern const VnSNMPVarDef AclPacketRuleTable[];
-// 1.3.6.1.4.1.32473.12.9.2.4.1, 13 records; IPV61Click
+// 1.3.6.1.4.1.32473.12.9.2.4.1, 13 records
 extern const VnSNMPVarDef AclIpv6RuleTable[];
-// 1.3.6.1.4.1.32473.12.9.3.1, 1 record; CPUFilterControl1Click
+// 1.3.6.1.4.1.32473.12.9.3.1, 1 record
 extern const VnSNMPVarDef CpuFilterControl[];
-// 1.3.6.1.4.1.32473.12.9.4.1.1, 8 records; E1Click
+// 1.3.6.1.4.1.32473.12.9.4.1.1, 8 records
 extern const VnSNMPVarDef CpuFilterEthernetMaskTable[];
-// 1.3.6.1.4.1.32473.12.9.4.2.1, 19 records; IPTableCPUFilter1Click
+// 1.3.6.1.4.1.32473.12.9.4.2.1, 19 records
 extern const VnSNMPVarDef CpuFilterIpMaskTable[];
-// 1.3.6.1.4.1.32473.12.9.4.3.1, 7 records; IPPacketConentTable1Click
+// 1.3.6.1.4.1.32473.12.9.4.3.1, 7 records
 extern const VnSNMPVarDef CpuFilterPacketMaskTable[];
-// 1.3.6.1.4.1.32473.12.9.4.4.1, 7 records; IPV6Table1Click
+// 1.3.6.1.4.1.32473.12.9.4.4.1, 7 records
 extern const VnSNMPVarDef CpuFilterIpv6MaskTable[];
-// 1.3.6.1.4.1.32473.12.9.5.1.1, 9 records; E1Click
+// 1.3.6.1.4.1.32473.12.9.5.1.1, 9 records
 extern const VnSNMPVarDef CpuFilterEthernetRuleTable[];
-// 1.3.6.1.4.1.32473.12.9.5.2.1, 16 records; IPTableCPUFilter1Click
+// 1.3.6.1.4.1.32473.12.9.5.2.1, 16 records
 extern const VnSNMPVarDef CpuFilterIpRuleTable[];
-// 1.3.6.1.4.1.32473.12.9.5.3.1, 9 records; IPPacketConentTable1Click
+// 1.3.6.1.4.1.32473.12.9.5.3.1, 9 records
 extern const VnSNMPVarDef CpuFilterPacketRuleTable[];
-// 1.3.6.1.4.1.32473.12.9.5.4.1, 8 records; IPV6Table1Click
+// 1.3.6.1.4.1.32473.12.9.5.4.1, 8 records
 extern const VnSNMPVarDef CpuFilterIpv6RuleTable[];
-// 1.3.6.1.4.1.32473.12.10, 2 records; SystemTime1Click
+// 1.3.6.1.4.1.32473.12.10, 2 records
 extern const VnSNMPVarDef SystemTimeInformation[];
-// 1.3.6.1.4.1.32473.12.10.10, 4 records; SystemTime1Click
+// 1.3.6.1.4.1.32473.12.10.10, 4 records
 extern const VnSNMPVarDef SystemTime[];
-// 1.3.6.1.4.1.32473.12.10.11, 5 records; SNTP1Click
+// 1.3.6.1.4.1.32473.12.10.11, 5 records
 extern const VnSNMPVarDef Sntp[];
-// 1.3.6.1.4.1.32473.12.10.12, 6 records; TSummerTimeForm.Create
+// 1.3.6.1.4.1.32473.12.10.12, 6 records
 extern const VnSNMPVarDef SummerTime[];
-// 1.3.6.1.4.1.32473.12.11.1, 4 records; TEquipmentBasicInfoForm.FormCreate
+// 1.3.6.1.4.1.32473.12.11.1, 4 records
 extern const VnSNMPVarDef EquipmentBasicInformation[];
-// 1.3.6.1.4.1.32473.12.11.1.6.1, 3 records; PowerTable1Click
+// 1.3.6.1.4.1.32473.12.11.1.6.1, 3 records
 extern const VnSNMPVarDef PowerTable[];
-// 1.3.6.1.4.1.32473.12.11.1.9.4.1, 8 records; UnitTable1Click
+// 1.3.6.1.4.1.32473.12.11.1.9.4.1, 8 records
 extern const VnSNMPVarDef UnitTable[];
-// 1.3.6.1.4.1.32473.12.11.1.9.4.1.5, 1 record; TPanelForm.FormCreate
+// 1.3.6.1.4.1.32473.12.11.1.9.4.1.5, 1 record
 extern const VnSNMPVarDef FrontPanelLedStatus[];
-// 1.3.6.1.4.1.32473.12.12.1, 1 record; LogControlState1Click
+// 1.3.6.1.4.1.32473.12.12.1, 1 record
 extern const VnSNMPVarDef SystemLogControlState[];
-// 1.3.6.1.4.1.32473.12.12.2.1, 7 records; SystemLogServerTable1Click
+// 1.3.6.1.4.1.32473.12.12.2.1, 7 records
 extern const VnSNMPVarDef SystemLogServerTable[];
-// 1.3.6.1.4.1.32473.12.15.1, 9 records; TSTP.Info_FormCreate
+// 1.3.6.1.4.1.32473.12.15.1, 9 records
 extern const VnSNMPVarDef StpBridgeSettings[];
-// 1.3.6.1.4.1.32473.12.15.1, 8 records; TSTP.Info_FormCreate
+// 1.3.6.1.4.1.32473.12.15.1, 8 records
 extern const VnSNMPVarDef StpBridgeSettingsWithoutHelloTime[];
-// 1.3.6.1.4.1.32473.12.15.1.1, 1 record; SpanningTreeAlgorithm1Click
+// 1.3.6.1.4.1.32473.12.15.1.1, 1 record
 extern const VnSNMPVarDef StpAlgorithm[];
-// 1.3.6.1.4.1.32473.12.15.1.2, 1 record; Information2Click, TSTP.Info_FormCreate
+// 1.3.6.1.4.1.32473.12.15.1.2, 1 record
 extern const VnSNMPVarDef StpVersion[];
-// 1.3.6.1.4.1.32473.12.15.2, 2 records; ConfigurationIdentification1Click
+// 1.3.6.1.4.1.32473.12.15.2, 2 records
 extern const VnSNMPVarDef MstpConfigurationIdentification[];
-// 1.3.6.1.4.1.32473.12.15.2.3.1, 24 records; InstanceInformation1Click
+// 1.3.6.1.4.1.32473.12.15.2.3.1, 24 records
 extern const VnSNMPVarDef MstpInstanceTable[];
-// 1.3.6.1.4.1.32473.12.15.2.4.1, 12 records; PortStateInformation1Click
+// 1.3.6.1.4.1.32473.12.15.2.4.1, 12 records
 extern const VnSNMPVarDef MstpPortTable[];
-// 1.3.6.1.4.1.32473.12.15.2.5.1, 7 records; PortMSTPInformation1Click
+// 1.3.6.1.4.1.32473.12.15.2.5.1, 7 records
 extern const VnSNMPVarDef MstpPortInstanceTable[];
-// 1.3.6.1.4.1.32473.12.19.1.1, 1 record; TarnquilAdminState1Click
+// 1.3.6.1.4.1.32473.12.19.1.1, 1 record
 extern const VnSNMPVarDef TarnquilAdminState[];
-// 1.3.6.1.4.1.32473.12.19.2, 5 records; TarnquilControl1Click
+// 1.3.6.1.4.1.32473.12.19.2, 5 records
 extern const VnSNMPVarDef TarnquilControl[];
-// 1.3.6.1.4.1.32473.12.25.1.2, 1 record; PacketStormControl1Click
+// 1.3.6.1.4.1.32473.12.25.1.2, 1 record
 extern const VnSNMPVarDef PacketStormTrapControl[];
-// 1.3.6.1.4.1.32473.12.25.3.1.1, 11 records; PacketStromControlTable1Click
+// 1.3.6.1.4.1.32473.12.25.3.1.1, 11 records
 extern const VnSNMPVarDef PacketStormControlTable[];
 
 extern const VnOptionList BasicInformation_ProtocolCapability;
@@ -682,35 +682,35 @@ extern const VnOptionList PacketStormControlTable_ShutdownForever;
 
 // ---- SNMP framework, target, notification, USM, VACM and community MIBs (1.3.6.1.6.3) (SnmpFrameworkTables.cpp)
 
-// 1.3.6.1.6.3.10.2.1, 4 records; snmpEngine1Click
+// 1.3.6.1.6.3.10.2.1, 4 records
 extern const VnSNMPVarDef SnmpEngine[];
-// 1.3.6.1.6.3.11.2.1, 3 records; MessageProcessingandDispatching1Click
+// 1.3.6.1.6.3.11.2.1, 3 records
 extern const VnSNMPVarDef SnmpMpdStatistics[];
-// 1.3.6.1.6.3.12.1, 3 records; GeneralInformation1Click
+// 1.3.6.1.6.3.12.1, 3 records
 extern const VnSNMPVarDef SnmpTargetGeneral[];
-// 1.3.6.1.6.3.12.1.2.1, 9 records; CommunityTargetAddressTableClick
+// 1.3.6.1.6.3.12.1.2.1, 9 records
 extern const VnSNMPVarDef SnmpTargetAddressTable[];
-// 1.3.6.1.6.3.12.1.3.1, 7 records; TargetParameters1Click
+// 1.3.6.1.6.3.12.1.3.1, 7 records
 extern const VnSNMPVarDef SnmpTargetParamsTable[];
-// 1.3.6.1.6.3.13.1.1.1, 5 records; NotifyTable1Click
+// 1.3.6.1.6.3.13.1.1.1, 5 records
 extern const VnSNMPVarDef SnmpNotifyTable[];
-// 1.3.6.1.6.3.13.1.2.1, 4 records; NotifyFilterProfileTale1Click
+// 1.3.6.1.6.3.13.1.2.1, 4 records
 extern const VnSNMPVarDef SnmpNotifyFilterProfileTable[];
-// 1.3.6.1.6.3.13.1.3.1, 6 records; NotifyFilterEntryTable1Click
+// 1.3.6.1.6.3.13.1.3.1, 6 records
 extern const VnSNMPVarDef SnmpNotifyFilterTable[];
-// 1.3.6.1.6.3.15.1.1, 6 records; Statistics2Click
+// 1.3.6.1.6.3.15.1.1, 6 records
 extern const VnSNMPVarDef UsmStatistics[];
-// 1.3.6.1.6.3.15.1.2.2.1, 13 records; UserTable1Click
+// 1.3.6.1.6.3.15.1.2.2.1, 13 records
 extern const VnSNMPVarDef UsmUserTable[];
-// 1.3.6.1.6.3.16.1.2.1, 5 records; SecurityTable1Click
+// 1.3.6.1.6.3.16.1.2.1, 5 records
 extern const VnSNMPVarDef VacmSecurityToGroupTable[];
-// 1.3.6.1.6.3.16.1.4.1, 10 records; AccessTable1Click
+// 1.3.6.1.6.3.16.1.4.1, 10 records
 extern const VnSNMPVarDef VacmAccessTable[];
-// 1.3.6.1.6.3.16.1.5.2.1, 6 records; ViewTable1Click
+// 1.3.6.1.6.3.16.1.5.2.1, 6 records
 extern const VnSNMPVarDef VacmViewTreeFamilyTable[];
-// 1.3.6.1.6.3.18.1.1.1, 8 records; CommunityStringTable1Click
+// 1.3.6.1.6.3.18.1.1.1, 8 records
 extern const VnSNMPVarDef SnmpCommunityTable[];
-// 1.3.6.1.6.3.18.1.2.1, 3 records; TargetAddressTable1Click
+// 1.3.6.1.6.3.18.1.2.1, 3 records
 extern const VnSNMPVarDef SnmpTargetAddrExtTable[];
 
 extern const VnOptionList SnmpTargetAddressTable_TargetAddressStorageType;

@@ -18,7 +18,7 @@ namespace VnMib {
 
 // Option lists, in the order of the records that use them.
 
-// 1.3.6.1.2.1.67.1.2.1.1, 2 records; used by AuthenticationInformation1Click.
+// 1.3.6.1.2.1.67.1.2.1.1, 2 records.
 constinit const VnSNMPVarDef RadiusAuthClientInformation[] = {
     Var("1.3.6.1.2.1.67.1.2.1.1.2", "RADIUS Auth Client Identifier",
         VnType::DisplayStr, VnFlag::Read),
@@ -27,7 +27,7 @@ constinit const VnSNMPVarDef RadiusAuthClientInformation[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.2.1.67.1.2.1.1, 2 records; used by RadiusAuthClient1Click.
+// 1.3.6.1.2.1.67.1.2.1.1, 2 records.
 constinit const VnSNMPVarDef RadiusAuthClient[] = {
     Var("1.3.6.1.2.1.67.1.2.1.1.1", "RADIUS Auth Client Invalid Server Addresses",
         VnType::Counter, VnFlag::Read),
@@ -36,7 +36,7 @@ constinit const VnSNMPVarDef RadiusAuthClient[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.2.1.67.1.2.1.1.3.1, 15 records; used by RadiusAuthServerTable1Click.
+// 1.3.6.1.2.1.67.1.2.1.1.3.1, 15 records.
 constinit const VnSNMPVarDef RadiusAuthServerTable[] = {
     Var("1.3.6.1.2.1.67.1.2.1.1.3.1.1", "Index", VnType::Integer, VnFlag::Key),
     Var("1.3.6.1.2.1.67.1.2.1.1.3.1.2", "Address", VnType::IpAddress, VnFlag::Read),
@@ -60,7 +60,7 @@ constinit const VnSNMPVarDef RadiusAuthServerTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.2.1.67.2.2.1.1, 2 records; used by RadiusAccountingInformation1Click.
+// 1.3.6.1.2.1.67.2.2.1.1, 2 records.
 constinit const VnSNMPVarDef RadiusAcctClientInformation[] = {
     Var("1.3.6.1.2.1.67.2.2.1.1.2", "RADIUS Acct Client Identifier",
         VnType::DisplayStr, VnFlag::Read),
@@ -69,7 +69,7 @@ constinit const VnSNMPVarDef RadiusAcctClientInformation[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.2.1.67.2.2.1.1, 2 records; used by RadiusAccountingClient1Click.
+// 1.3.6.1.2.1.67.2.2.1.1, 2 records.
 constinit const VnSNMPVarDef RadiusAcctClient[] = {
     Var("1.3.6.1.2.1.67.2.2.1.1.1", "RADIUS Acc Client Invalid Server Addresses",
         VnType::Counter, VnFlag::Read),
@@ -78,7 +78,7 @@ constinit const VnSNMPVarDef RadiusAcctClient[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.2.1.67.2.2.1.1.3.1, 13 records; used by RadiusAccountingServerTable2Click.
+// 1.3.6.1.2.1.67.2.2.1.1.3.1, 13 records.
 constinit const VnSNMPVarDef RadiusAcctServerTable[] = {
     Var("1.3.6.1.2.1.67.2.2.1.1.3.1.1", "Index", VnType::Integer, VnFlag::Key),
     Var("1.3.6.1.2.1.67.2.2.1.1.3.1.2", "Address", VnType::IpAddress, VnFlag::Read),

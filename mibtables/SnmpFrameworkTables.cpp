@@ -65,7 +65,7 @@ const VnOptionList VacmViewTreeFamilyTable_VACMViewTreeFamilyStatus(kRowStatus);
 const VnOptionList SnmpCommunityTable_StorageType(kStorageType);
 const VnOptionList SnmpCommunityTable_Status(kRowStatus);
 
-// 1.3.6.1.6.3.10.2.1, 4 records; used by snmpEngine1Click.
+// 1.3.6.1.6.3.10.2.1, 4 records.
 constinit const VnSNMPVarDef SnmpEngine[] = {
     Var("1.3.6.1.6.3.10.2.1.1", "Engine ID", VnType::OctetStr, VnFlag::Read),
     Var("1.3.6.1.6.3.10.2.1.2", "Engine Boot Numbers", VnType::Integer, VnFlag::Read),
@@ -74,7 +74,7 @@ constinit const VnSNMPVarDef SnmpEngine[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.6.3.11.2.1, 3 records; used by MessageProcessingandDispatching1Click.
+// 1.3.6.1.6.3.11.2.1, 3 records.
 constinit const VnSNMPVarDef SnmpMpdStatistics[] = {
     Var("1.3.6.1.6.3.11.2.1.1", "Unknown Security Models", VnType::Counter, VnFlag::Read),
     Var("1.3.6.1.6.3.11.2.1.2", "Invalid Message", VnType::Counter, VnFlag::Read),
@@ -82,7 +82,7 @@ constinit const VnSNMPVarDef SnmpMpdStatistics[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.6.3.12.1, 3 records; used by GeneralInformation1Click.
+// 1.3.6.1.6.3.12.1, 3 records.
 constinit const VnSNMPVarDef SnmpTargetGeneral[] = {
     Var("1.3.6.1.6.3.12.1.1", "Target Spin Lock", VnType::Integer, VnFlag::ReadWrite),
     Var("1.3.6.1.6.3.12.1.4", "Unavailable Contexts", VnType::Counter, VnFlag::Read),
@@ -90,7 +90,7 @@ constinit const VnSNMPVarDef SnmpTargetGeneral[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.6.3.12.1.2.1, 9 records; used by CommunityTargetAddressTableClick.
+// 1.3.6.1.6.3.12.1.2.1, 9 records.
 constinit const VnSNMPVarDef SnmpTargetAddressTable[] = {
     Var("1.3.6.1.6.3.12.1.2.1.1", "Target Address Name", VnType::DisplayStr, VnFlag::KeyImplied),
     Var("1.3.6.1.6.3.12.1.2.1.2", "Target Address TDomain", VnType::ObjectId, VnFlag::ReadWrite),
@@ -106,7 +106,7 @@ constinit const VnSNMPVarDef SnmpTargetAddressTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.6.3.12.1.3.1, 7 records; used by TargetParameters1Click.
+// 1.3.6.1.6.3.12.1.3.1, 7 records.
 constinit const VnSNMPVarDef SnmpTargetParamsTable[] = {
     Var("1.3.6.1.6.3.12.1.3.1.1", "Target Params Name", VnType::DisplayStr, VnFlag::KeyImplied),
     Var("1.3.6.1.6.3.12.1.3.1.2", "Target Params MP Model", VnType::Integer, VnFlag::ReadWrite),
@@ -123,7 +123,7 @@ constinit const VnSNMPVarDef SnmpTargetParamsTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.6.3.13.1.1.1, 5 records; used by NotifyTable1Click.
+// 1.3.6.1.6.3.13.1.1.1, 5 records.
 constinit const VnSNMPVarDef SnmpNotifyTable[] = {
     Var("1.3.6.1.6.3.13.1.1.1.1", "Name", VnType::DisplayStr, VnFlag::KeyImplied),
     Var("1.3.6.1.6.3.13.1.1.1.2", "Tag", VnType::DisplayStr, VnFlag::ReadWrite),
@@ -136,7 +136,7 @@ constinit const VnSNMPVarDef SnmpNotifyTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.6.3.13.1.2.1, 4 records; used by NotifyFilterProfileTale1Click.
+// 1.3.6.1.6.3.13.1.2.1, 4 records.
 constinit const VnSNMPVarDef SnmpNotifyFilterProfileTable[] = {
     Var("1.3.6.1.6.3.12.1.3.1.1", "Target Params Name", VnType::DisplayStr, VnFlag::KeyImplied),
     Var("1.3.6.1.6.3.13.1.2.1.1", "Notify Filter Profile Name",
@@ -148,7 +148,7 @@ constinit const VnSNMPVarDef SnmpNotifyFilterProfileTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.6.3.13.1.3.1, 6 records; used by NotifyFilterEntryTable1Click.
+// 1.3.6.1.6.3.13.1.3.1, 6 records.
 constinit const VnSNMPVarDef SnmpNotifyFilterTable[] = {
     Var("1.3.6.1.6.3.13.1.2.1.1", "Notify Filter Profile Name", VnType::DisplayStr, VnFlag::Key),
     Var("1.3.6.1.6.3.13.1.3.1.1", "Notify Filter Subtree", VnType::ObjectId, VnFlag::KeyImplied),
@@ -162,7 +162,7 @@ constinit const VnSNMPVarDef SnmpNotifyFilterTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.6.3.15.1.1, 6 records; used by Statistics2Click.
+// 1.3.6.1.6.3.15.1.1, 6 records.
 constinit const VnSNMPVarDef UsmStatistics[] = {
     Var("1.3.6.1.6.3.15.1.1.1", "Unsupported Security Level Packets",
         VnType::Counter, VnFlag::Read),
@@ -174,7 +174,7 @@ constinit const VnSNMPVarDef UsmStatistics[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.6.3.15.1.2.2.1, 13 records; used by UserTable1Click.
+// 1.3.6.1.6.3.15.1.2.2.1, 13 records.
 constinit const VnSNMPVarDef UsmUserTable[] = {
     Var("1.3.6.1.6.3.15.1.2.2.1.1", "Engine ID", VnType::BitStr, VnFlag::Key),
     Var("1.3.6.1.6.3.15.1.2.2.1.2", "User Name", VnType::DisplayStr, VnFlag::Key),
@@ -199,7 +199,7 @@ constinit const VnSNMPVarDef UsmUserTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.6.3.16.1.2.1, 5 records; used by SecurityTable1Click.
+// 1.3.6.1.6.3.16.1.2.1, 5 records.
 constinit const VnSNMPVarDef VacmSecurityToGroupTable[] = {
     Var("1.3.6.1.6.3.16.1.2.1.1", "Security Model", VnType::Integer, VnFlag::Key),
     Var("1.3.6.1.6.3.16.1.2.1.2", "Security Name", VnType::DisplayStr, VnFlag::Key),
@@ -211,7 +211,7 @@ constinit const VnSNMPVarDef VacmSecurityToGroupTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.6.3.16.1.4.1, 10 records; used by AccessTable1Click.
+// 1.3.6.1.6.3.16.1.4.1, 10 records.
 constinit const VnSNMPVarDef VacmAccessTable[] = {
     Var("1.3.6.1.6.3.16.1.2.1.3", "Group Name", VnType::DisplayStr, VnFlag::Key),
     Var("1.3.6.1.6.3.16.1.4.1.1", "Access Context Prefix", VnType::DisplayStr, VnFlag::Key),
@@ -230,7 +230,7 @@ constinit const VnSNMPVarDef VacmAccessTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.6.3.16.1.5.2.1, 6 records; used by ViewTable1Click.
+// 1.3.6.1.6.3.16.1.5.2.1, 6 records.
 constinit const VnSNMPVarDef VacmViewTreeFamilyTable[] = {
     Var("1.3.6.1.6.3.16.1.5.2.1.1", "VACM View Tree Family View Name",
         VnType::DisplayStr, VnFlag::Key),
@@ -246,7 +246,7 @@ constinit const VnSNMPVarDef VacmViewTreeFamilyTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.6.3.18.1.1.1, 8 records; used by CommunityStringTable1Click.
+// 1.3.6.1.6.3.18.1.1.1, 8 records.
 constinit const VnSNMPVarDef SnmpCommunityTable[] = {
     Var("1.3.6.1.6.3.18.1.1.1.1", "Index", VnType::DisplayStr, VnFlag::KeyImplied),
     Var("1.3.6.1.6.3.18.1.1.1.2", "Name", VnType::DisplayStr, VnFlag::ReadWrite),
@@ -261,7 +261,7 @@ constinit const VnSNMPVarDef SnmpCommunityTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.6.3.18.1.2.1, 3 records; used by TargetAddressTable1Click.
+// 1.3.6.1.6.3.18.1.2.1, 3 records.
 constinit const VnSNMPVarDef SnmpTargetAddrExtTable[] = {
     Var("1.3.6.1.6.3.12.1.2.1.1", "Target Address Name", VnType::DisplayStr, VnFlag::KeyImplied),
     Var("1.3.6.1.6.3.18.1.2.1.1", "Target Address TMask", VnType::DisplayStr, VnFlag::ReadWrite),

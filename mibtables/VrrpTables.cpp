@@ -39,7 +39,7 @@ const VnOptionList VrrpOperTable_Protocol(kIpBridgeDecnet);
 const VnOptionList VrrpOperTable_RowStatus(kRowStatus);
 const VnOptionList VrrpAssoIpAddrTable_VrrpAssoIpAddrRowStatus(kRowStatus);
 
-// 1.3.6.1.2.1.68.1, 4 records; used by VRRPOperations1Click.
+// 1.3.6.1.2.1.68.1, 4 records.
 constinit const VnSNMPVarDef VrrpOperations[] = {
     Var("1.3.6.1.2.1.68.1.1", "vrrp Node Version", VnType::Integer, VnFlag::Read),
     Var("1.3.6.1.2.1.68.1.2", "vrrp Notification Cntl",
@@ -49,7 +49,7 @@ constinit const VnSNMPVarDef VrrpOperations[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.2.1.68.1.3.1, 15 records; used by VRRPOperTable1Click.
+// 1.3.6.1.2.1.68.1.3.1, 15 records.
 constinit const VnSNMPVarDef VrrpOperTable[] = {
     Var("1.3.6.1.2.1.68.1.3.1.1", "VrId", VnType::Integer, VnFlag::Key),
     Var("1.3.6.1.2.1.68.1.3.1.2", "Virtual MacAddr", VnType::MacAddress, VnFlag::Read),
@@ -75,7 +75,7 @@ constinit const VnSNMPVarDef VrrpOperTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.2.1.68.1.4.1.2, 2 records; used by VRRPAssoIPAddrTable1Click.
+// 1.3.6.1.2.1.68.1.4.1.2, 2 records.
 constinit const VnSNMPVarDef VrrpAssoIpAddrTable[] = {
     Var("1.3.6.1.2.1.68.1.4.1.1", "vrrp Asso IpAddr", VnType::IpAddress, VnFlag::Key),
     Var("1.3.6.1.2.1.68.1.4.1.2", "vrrp Asso IpAddr Row Status",
@@ -83,7 +83,7 @@ constinit const VnSNMPVarDef VrrpAssoIpAddrTable[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.2.1.68.2, 3 records; used by VRRPStatistics1Click.
+// 1.3.6.1.2.1.68.2, 3 records.
 constinit const VnSNMPVarDef VrrpStatistics[] = {
     Var("1.3.6.1.2.1.68.2.1", "Check sum Errors", VnType::Counter, VnFlag::Read),
     Var("1.3.6.1.2.1.68.2.2", "Version Errors", VnType::Counter, VnFlag::Read),
@@ -91,7 +91,7 @@ constinit const VnSNMPVarDef VrrpStatistics[] = {
     kEndOfTable,
 };
 
-// 1.3.6.1.2.1.68.2.4.1, 12 records; used by VRRPRouterStatsTable1Click.
+// 1.3.6.1.2.1.68.2.4.1, 12 records.
 constinit const VnSNMPVarDef VrrpRouterStatsTable[] = {
     Var("1.3.6.1.2.1.68.2.4.1.1", "Become Master", VnType::Counter, VnFlag::Read),
     Var("1.3.6.1.2.1.68.2.4.1.2", "Advertise Rcvd", VnType::Counter, VnFlag::Read),

@@ -1,8 +1,7 @@
 #pragma once
 // The decisions of the generic pages that need no window: which rows a Set
-// Checked press leaves out of the SET or which message stops it, the
-// multicast-address test of the limited multicast mode, the hint text of a
-// list row and the width of a list-view panel. The panels call these with the
+// Checked press leaves out of the SET or which message stops it, the hint
+// text of a list row and the width of a list-view panel. The panels call these with the
 // texts and states of their controls.
 
 #include <QString>
@@ -16,9 +15,6 @@ inline const QString SomeItemsEmpty = QStringLiteral("Some items are empty!");
 inline const QString Warning = QStringLiteral("Warning");
 inline const QString Error = QStringLiteral("Error");
 inline const QString SomeFieldsNeedChecked = QStringLiteral("Some fields need to be checked!");
-inline const QString BadFromIp = QStringLiteral("Bad value of FromIP field!");
-inline const QString BadToIp = QStringLiteral("Bad value of ToIP field!");
-inline const QString BadAccess = QStringLiteral("Bad value of Access field!");
 inline const QString SureToDelete = QStringLiteral("Are you sure to delete ?");
 inline const QString DeleteCaption = QStringLiteral("Delete");
 inline const QString InitialCloseForm = QStringLiteral("Please initial close form");
@@ -27,11 +23,6 @@ inline const QString InitialCloseForm = QStringLiteral("Please initial close for
 // Raises the error exception for a page built the wrong way (a programming
 // error of the window that builds it).
 [[noreturn]] void RaisePanelMisuse(const QString& text);
-
-// A multicast address as the limited multicast mode accepts it: at most 24
-// characters, four dot-separated parts of one to three decimal digits each,
-// every part below 256 and the first from 224 to 239.
-bool IsMulticastAddress(const QString& text);
 
 // One editor row as the Set Checked handler sees it.
 struct TSetCheckedRow {
@@ -51,22 +42,23 @@ struct TSetCheckedPlan {
     bool Sends() const { return message.isEmpty(); }
 };
 
-// Rows of the limited multicast table.
-namespace TMulticastRow {
-constexpr int FromIp = 1;
-constexpr int ToIp = 2;
-constexpr int Access = 3;
-constexpr int State = 4;
-}  // namespace TMulticastRow
+// A rule of one window's own about its editor rows, attached to the editor
+// page by whoever builds the window (an item of the menu catalogue). Both
+// functions are optional.
+struct TRowRule {
+    // Runs before the common checks of Set Checked; a plan with a message
+    // stops the SET with it, an empty one lets the common checks go on.
+    TSetCheckedPlan (*check)(const std::vector<TSetCheckedRow>& rows) = nullptr;
+    // Whether a click that ticks this row ticks every row.
+    bool (*ticksAll)(int row) = nullptr;
+};
 
-// Limited multicast checks first (State ticked; From IP, To IP and Access
-// ticked all together or not at all; both addresses multicast; Access not
-// "none"), then every unticked row not yet excluded is to be excluded, and a
-// ticked row with an empty text stops the SET with "Some items are empty!".
-// A press that would send no variable at all (nothing ticked but key
-// columns) stops with "Some fields need to be checked!": a SET of nothing
-// would be reported as done.
-TSetCheckedPlan PlanSetChecked(const std::vector<TSetCheckedRow>& rows, bool limitedMulticast);
+// The rule's check first, when there is one; then every unticked row not yet
+// excluded is to be excluded, and a ticked row with an empty text stops the
+// SET with "Some items are empty!". A press that would send no variable at
+// all (nothing ticked but key columns) stops with "Some fields need to be
+// checked!": a SET of nothing would be reported as done.
+TSetCheckedPlan PlanSetChecked(const std::vector<TSetCheckedRow>& rows, const TRowRule* rule = nullptr);
 
 // The hint over a list row: one line per column, the caption padded with one
 // tab for each character it is shorter than the longest caption, two blanks,

@@ -356,9 +356,10 @@ void TEditsPanel::OnTickToggled(int)
 
 void TEditsPanel::OnTickClicked(int index)
 {
-    // A click (not a tick set by code): in the limited multicast mode,
-    // ticking any row but State ticks every row.
-    if (limitedMulticast && index != TMulticastRow::State && m_rows[static_cast<size_t>(index)].tick->isChecked())
+    // A click (not a tick set by code): the window's rule may make ticking
+    // this row tick every row.
+    const bool ticked = m_rows[static_cast<size_t>(index)].tick->isChecked();
+    if (rowRule && rowRule->ticksAll && rowRule->ticksAll(index) && ticked)
         CheckAll();
     UpdateSetChecked();
 }
@@ -392,7 +393,7 @@ bool TEditsPanel::SetCheckedClick()
         const bool key = list.IsTable() && i < list.keyCount;
         rows.push_back({row.tick->isChecked(), list.Entry(i).Has(VnFlag::Excluded), EditorText(row), !key});
     }
-    const TSetCheckedPlan plan = PlanSetChecked(rows, limitedMulticast);
+    const TSetCheckedPlan plan = PlanSetChecked(rows, rowRule);
     if (!plan.Sends()) {
         ShowMessage(window(), plan.message, plan.caption);
         return false;

@@ -28,6 +28,7 @@ class TCtrlBtnPanel;
 class VnComboBox;
 class VnEdit;
 class VnSNMPRequest2Edits;
+struct TRowRule;
 
 // What a row's editor is.
 enum class EditorRowKind : uint8_t {
@@ -152,7 +153,7 @@ public:
     // Ticks a row and keeps it ticked (Clear Checks and clicks leave it).
     void LockTick(int index, bool locked);
 
-    bool limitedMulticast = false;
+    const TRowRule* rowRule = nullptr;  // the window's own rule of its rows, if any
     bool enabledTick = false;           // the tick given to rows as they are enabled
     QColor disabledFontColor = Qt::black;
     QColor disabledColor;               // the button-face colour

@@ -22,6 +22,7 @@
 #include <sstream>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -48,7 +49,193 @@ const VnMibTable* TableOf(const VnMenuVarList& list)
     return nullptr;
 }
 
-std::vector<std::string> Split(const char* text, char separator)
+// Who builds var lists from each descriptor table: menu handlers and dialogs,
+// by name. Kept here, beside the menu, rather than in the descriptor data.
+const std::pair<const char*, const char*> kTableUsers[] = {
+    {"Dot1xSystemAuthControl", "Configuration2Click"},
+    {"Dot1xPaePortTable", "PAEPortTable1Click"},
+    {"Dot1xAuthConfigTable", "PortAuthenticationConfiguration1Click"},
+    {"Dot1xAuthStatsTable", "PortAuthStatistics1Click"},
+    {"Dot1xAuthDiagTable", "Diagnostics1Click"},
+    {"Dot1xAuthSessionStatsTable", "PortSessionStatistics1Click"},
+    {"Dot1xSuppConfigTable", "SupplicantConfigTable1Click"},
+    {"Dot1xSuppStatsTable", "SupplicantStatsTable1Click"},
+    {"BridgeInformation", "Information1Click"},
+    {"BridgeStpPortTable", "PortTable2Click"},
+    {"QBridgeFdbTable", "N8021QVLAN1Click"},
+    {"IfGeneralGroup", "GeneralTable1Click"},
+    {"IfXTable", "IFXTable1Click"},
+    {"RadiusAuthClientInformation", "AuthenticationInformation1Click"},
+    {"RadiusAuthClient", "RadiusAuthClient1Click"},
+    {"RadiusAuthServerTable", "RadiusAuthServerTable1Click"},
+    {"RadiusAcctClientInformation", "RadiusAccountingInformation1Click"},
+    {"RadiusAcctClient", "RadiusAccountingClient1Click"},
+    {"RadiusAcctServerTable", "RadiusAccountingServerTable2Click"},
+    {"VrrpOperations", "VRRPOperations1Click"},
+    {"VrrpOperTable", "VRRPOperTable1Click"},
+    {"VrrpAssoIpAddrTable", "VRRPAssoIPAddrTable1Click"},
+    {"VrrpStatistics", "VRRPStatistics1Click"},
+    {"VrrpRouterStatsTable", "VRRPRouterStatsTable1Click"},
+    {"PingMaxConcurrentRequests", "MaxConcurrentRequests1Click"},
+    {"PingControlTable", "ControlTable1Click"},
+    {"PingResultsTable", "ResultTable1Click"},
+    {"PingProbeHistoryTable", "ProbeHistoryTable1Click"},
+    {"TraceRouteMaxConcurrentRequests", "MaxConcurrentRequests2Click"},
+    {"TraceRouteControlTable", "ControlTable2Click"},
+    {"TraceRouteResultsTable", "ResultTable2Click"},
+    {"TraceRouteProbeHistoryTable", "ProbeHistoryTable2Click"},
+    {"TraceRouteHopsTable", "RouteHopsTable1Click"},
+    {"StackUnitTable", "Stack1Click"},
+    {"IpConfigInterfaceTable", "IPConfig1Click"},
+    {"L3DeviceControl", "L3DeviceControl1Click"},
+    {"L3IpInterfaceTable", "L3IPcontrol1Click"},
+    {"L3IpFdbTable", "IPFDBInformation1Click"},
+    {"L3IpStaticRouteTable", "IPStaticRoute1Click"},
+    {"OspfHostTable", "HostTable1Click"},
+    {"DeviceControl", "DeviceControl1Click"},
+    {"DeviceInformation", "DeviceInformation1Click"},
+    {"DevicePowerTable", "PowerInformation1Click"},
+    {"RmonStateGate", "FormCreate, Menu_RMONClick"},
+    {"RmonState", "RomState1Click"},
+    {"AlarmControl", "AlarmControl1Click"},
+    {"PortInformationTable", "PortInformation1Click"},
+    {"PortControlTable", "PortControl1Click, TPanelForm.SB_Port1DblClick"},
+    {"LimitedMulticastTable", "LimitedMulticast1Click"},
+    {"BandwidthControlTable", "BandwidthControlTable1Click"},
+    {"QosSchedulingTable", "SchedulingTable1Click"},
+    {"UserPriorityTable", "N8021pUserPriorityTable1Click"},
+    {"DefaultPriorityTable", "N8021pDefaultPriorityTable1Click"},
+    {"IpMacBindingManagement", "MACBindingManagement1Click"},
+    {"IpMacBindingPortTable", "MACBindingPort1Click"},
+    {"IpMacBindingTable", "MACBindingInformation1Click"},
+    {"IpMacBindingBlockedTable", "MACBindingBlocked1Click"},
+    {"PortTrunkManagement", "PortTrunkMgmt1Click"},
+    {"PortTrunkTable", "PortTrunk2Click"},
+    {"PortMirror", "PortMirrorTable1Click"},
+    {"IgmpControl", "IGMPControl1Click"},
+    {"IgmpControlTable", "IGMPControlTable1Click"},
+    {"IgmpQueryTable", "IGMPQuery1Click"},
+    {"IgmpInformationTable", "IGMPInformation1Click"},
+    {"IgmpMulticastVlanTable", "IGMPMulticastVlan1Click"},
+    {"IgmpRouterPortTable", "IGMPRouterPortTable1Click"},
+    {"DhcpRelayManagement", "DHCPRelayManagement2Click"},
+    {"DhcpRelayInterfaceTable", "Control1Click"},
+    {"StormTrafficControlTable", "StormTrafficControlTable1Click"},
+    {"TrafficSegmentationTable", "TTrafficSegmentationForm.FormCreate"},
+    {"PortSecurityTable", "PortSecurity1Click"},
+    {"BasicInformation", "BasicInfo1Click"},
+    {"MibCapabilitiesTable", "MibCapabilities1Click"},
+    {"CpuUtilization", "CPUUtilization1Click"},
+    {"ResetAndConsolePort", "IpProtoConfigClick"},
+    {"FileTable", "FileTable1Click"},
+    {"SystemReset", "Reset2Click"},
+    {"SaveChanges", "SaveChanges1Click"},
+    {"MultiImageInfoTable", "MultiImageInfo1Click"},
+    {"IpProtocolConfig", "IpProtoConfig1Click"},
+    {"AgentNotifyManagement", "NotifyMgmtClick"},
+    {"AuthenticationControl", "AuthcationControl1Click"},
+    {"RadiusServerTable", "RadiusServerTable1Click"},
+    {"RadiusAuthenticationServerTable", "RadiusAuthenticationServerTable1Click"},
+    {"RadiusAccountingControl", "RadiusAccountingControl1Click"},
+    {"RadiusAccountingServiceTable", "RadiusAccountingServiceTable1Click"},
+    {"RadiusAccountingServerTable", "RadiusAccountingServerTable1Click"},
+    {"MacAuthStateTable", "MACAuthenticationBaseStateInfo1Click, MACAuthStateTable1Click"},
+    {"MacAuthStatsTable", "MACAuthenticationBaseStateInfo1Click, MACAuthStatsTable1Click"},
+    {"MacAuthDiagTable", "MACAuthenticationBaseStateInfo1Click, MACAuthDiagTable1Click"},
+    {"MacAuthSessionStatsTable", "MACAuthenticationBaseStateInfo1Click, MACAuthSessionStatsTable1Click"},
+    {"AggregatorTable", "AggregatorTable1Click"},
+    {"AggregatorPortListTable", "PortList1Click"},
+    {"AggregationPortTable", "AggregationControl1Click"},
+    {"AggregationPortStatsTable", "AggPortStateTable1Click"},
+    {"AggregationPortDebugTable", "AggPortDebugTable1Click"},
+    {"ZqvAdminState", "ZQVControl1Click"},
+    {"ZqvInformation", "ZQVInfo1Click"},
+    {"ZqvLoginMethodListTable", "TLoginMethodListForm.FormCreate"},
+    {"ZqvEnableMethodListTable", "TEnableMethodForm.FormCreate"},
+    {"ZqvLoginMethod", "ZQVLoginMethod1Click"},
+    {"ZqvEnableMethod", "ZQVEnableMethod1Click"},
+    {"ZqvAuthenticationParameters", "AuthenticationParaTable1Click"},
+    {"ZqvServerGroupTable", "ZQVServerGroupTable1Click"},
+    {"ZqvServerTable", "TServerInformationForm.FormCreate"},
+    {"ZqvServerGroupMemberTable", "TfrmACCServerCtrl.FormCreate"},
+    {"SshControl", "SSHControl1Click"},
+    {"SshEncryptAlgorithmControl", "SSHEncryptAlgControl1Click"},
+    {"SshAuthMethodControl", "SSHAuthMethodControl1Click"},
+    {"SshIntegrityAlgorithmControl", "SSHInteAlgControl1Click"},
+    {"SshPublicKeyControl", "SSHPublicKeyControl1Click"},
+    {"SslControl", "SSLControl1Click"},
+    {"SslCertificateFile", "SSLCertificateFile1Click"},
+    {"SingleIpInformation", "SingleIPInforamtion1Click"},
+    {"SingleIpControl", "SingleIPControl1Click"},
+    {"SingleIpMemberTable", "TMSInformationForm.FormCreate"},
+    {"SingleIpMemberEdit", "TMSEditForm.Create"},
+    {"SingleIpCandidateTable", "SingleIPCaSTable1Click"},
+    {"SingleIpGroupTable", "SingleIPGroup1Click"},
+    {"AclEthernetMaskTable", "EthernetTable1Click, TEthernetMaskInformationForm.FormCreate"},
+    {"AclIpMaskTable", "IPTable1Click, TIPMaskInformationForm.FormCreate"},
+    {"AclPacketMaskTable", "PacketCountTable1Click, ACLPacketMaskTable1Click"},
+    {"AclIpv6MaskTable", "IPV61Click"},
+    {"AclEthernetRuleTable", "EthernetTable1Click, TEthernetInformationRuleForm.FormCreate"},
+    {"AclIpRuleTable", "IPTable1Click, TIPRuleForm.FormCreate"},
+    {"AclPacketRuleTable", "PacketCountTable1Click, TUserDefinedInformationRuleForm.FormCreate"},
+    {"AclIpv6RuleTable", "IPV61Click"},
+    {"CpuFilterControl", "CPUFilterControl1Click"},
+    {"CpuFilterEthernetMaskTable", "E1Click"},
+    {"CpuFilterIpMaskTable", "IPTableCPUFilter1Click"},
+    {"CpuFilterPacketMaskTable", "IPPacketConentTable1Click"},
+    {"CpuFilterIpv6MaskTable", "IPV6Table1Click"},
+    {"CpuFilterEthernetRuleTable", "E1Click"},
+    {"CpuFilterIpRuleTable", "IPTableCPUFilter1Click"},
+    {"CpuFilterPacketRuleTable", "IPPacketConentTable1Click"},
+    {"CpuFilterIpv6RuleTable", "IPV6Table1Click"},
+    {"SystemTimeInformation", "SystemTime1Click"},
+    {"SystemTime", "SystemTime1Click"},
+    {"Sntp", "SNTP1Click"},
+    {"SummerTime", "TSummerTimeForm.Create"},
+    {"EquipmentBasicInformation", "TEquipmentBasicInfoForm.FormCreate"},
+    {"PowerTable", "PowerTable1Click"},
+    {"UnitTable", "UnitTable1Click"},
+    {"FrontPanelLedStatus", "TPanelForm.FormCreate"},
+    {"SystemLogControlState", "LogControlState1Click"},
+    {"SystemLogServerTable", "SystemLogServerTable1Click"},
+    {"StpBridgeSettings", "TSTP.Info_FormCreate"},
+    {"StpBridgeSettingsWithoutHelloTime", "TSTP.Info_FormCreate"},
+    {"StpAlgorithm", "SpanningTreeAlgorithm1Click"},
+    {"StpVersion", "Information2Click, TSTP.Info_FormCreate"},
+    {"MstpConfigurationIdentification", "ConfigurationIdentification1Click"},
+    {"MstpInstanceTable", "InstanceInformation1Click"},
+    {"MstpPortTable", "PortStateInformation1Click"},
+    {"MstpPortInstanceTable", "PortMSTPInformation1Click"},
+    {"TarnquilAdminState", "TarnquilAdminState1Click"},
+    {"TarnquilControl", "TarnquilControl1Click"},
+    {"PacketStormTrapControl", "PacketStormControl1Click"},
+    {"PacketStormControlTable", "PacketStromControlTable1Click"},
+    {"SnmpEngine", "snmpEngine1Click"},
+    {"SnmpMpdStatistics", "MessageProcessingandDispatching1Click"},
+    {"SnmpTargetGeneral", "GeneralInformation1Click"},
+    {"SnmpTargetAddressTable", "CommunityTargetAddressTableClick"},
+    {"SnmpTargetParamsTable", "TargetParameters1Click"},
+    {"SnmpNotifyTable", "NotifyTable1Click"},
+    {"SnmpNotifyFilterProfileTable", "NotifyFilterProfileTale1Click"},
+    {"SnmpNotifyFilterTable", "NotifyFilterEntryTable1Click"},
+    {"UsmStatistics", "Statistics2Click"},
+    {"UsmUserTable", "UserTable1Click"},
+    {"VacmSecurityToGroupTable", "SecurityTable1Click"},
+    {"VacmAccessTable", "AccessTable1Click"},
+    {"VacmViewTreeFamilyTable", "ViewTable1Click"},
+    {"SnmpCommunityTable", "CommunityStringTable1Click"},
+    {"SnmpTargetAddrExtTable", "TargetAddressTable1Click"},
+};
+
+// The users of a table by its array name; empty for a table not listed.
+std::string UsersOf(const VnMibTable& table)
+{
+    for (const auto& [name, users] : kTableUsers)
+        if (std::string_view(name) == table.name) return users;
+    return {};
+}
+
+std::vector<std::string> Split(const std::string& text, char separator)
 {
     std::vector<std::string> parts;
     std::stringstream stream(text);
@@ -261,7 +448,7 @@ TEST(MenuCatalogueVarLists, EachActionCarriesItsVarLists)
             // One scalar, read or written in blocking mode.
             ASSERT_EQ(entry.listCount, 1);
             EXPECT_EQ(entry.lists[0].kind, VnKind::SVT_SV);
-            EXPECT_EQ(entry.lists[0].descriptors, 1);
+            EXPECT_EQ(VnMenu::Descriptors(entry.lists[0]), 1);
             break;
         default:
             EXPECT_EQ(entry.listCount, 0);
@@ -269,19 +456,22 @@ TEST(MenuCatalogueVarLists, EachActionCarriesItsVarLists)
     }
 }
 
-TEST(MenuCatalogueVarLists, EveryTableExistsWithTheStatedRootSizeAndUser)
+TEST(MenuCatalogueVarLists, EveryTableIsCataloguedWithItsRootSizeAndUser)
 {
+    ASSERT_EQ(std::size(kTableUsers), VnMib::Tables().size());
     for (const VnMenuEntry& entry : Entries()) {
         for (const VnMenuVarList& list : ListsOf(entry)) {
-            SCOPED_TRACE(Where(entry) + " " + (list.root != nullptr ? list.root : "(no root)"));
+            const char* root = VnMenu::Root(list);
+            SCOPED_TRACE(Where(entry) + " " + (root != nullptr ? root : "(no root)"));
             ASSERT_NE(list.table, nullptr);
             const VnMibTable* table = TableOf(list);
             ASSERT_NE(table, nullptr) << "not a catalogued descriptor table";
-            EXPECT_STREQ(table->root, list.root) << table->name;
-            EXPECT_EQ(VnMib::RecordCount(list.table), list.descriptors) << table->name;
-            const std::vector<std::string> users = Split(table->users, ',');
+            // Root and size are the descriptor catalogue's own.
+            EXPECT_EQ(root, table->root) << table->name;
+            EXPECT_EQ(VnMenu::Descriptors(list), VnMib::RecordCount(table->records)) << table->name;
+            const std::vector<std::string> users = Split(UsersOf(*table), ',');
             EXPECT_NE(std::find(users.begin(), users.end(), entry.handler), users.end())
-                << table->name << " is used by " << table->users;
+                << table->name << " is used by " << UsersOf(*table);
         }
     }
 }
@@ -289,7 +479,7 @@ TEST(MenuCatalogueVarLists, EveryTableExistsWithTheStatedRootSizeAndUser)
 TEST(MenuCatalogueVarLists, HandlersNamedAsUsersOfATableBuildFromIt)
 {
     for (const VnMibTable& table : VnMib::Tables()) {
-        for (const std::string& user : Split(table.users, ',')) {
+        for (const std::string& user : Split(UsersOf(table), ',')) {
             const VnMenuEntry* entry = VnMenu::FindByHandler(user);
             if (entry == nullptr || entry->action == VnMenuAction::RmonGate)
                 continue;
@@ -309,12 +499,12 @@ TEST(MenuCatalogueVarLists, KindsAndKeyCountsAreThoseTheDescriptorTablesAllow)
     const std::map<int, std::pair<int, int>> keyRange = {{0, {0, 0}}, {1, {0, 1}}, {2, {0, 3}}, {3, {1, 4}}};
     for (const VnMenuEntry& entry : Entries()) {
         for (const VnMenuVarList& list : ListsOf(entry)) {
-            SCOPED_TRACE(Where(entry) + " " + list.root);
+            SCOPED_TRACE(Where(entry) + " " + VnMenu::Root(list));
             ASSERT_TRUE(keyRange.contains(list.kind));
             const auto [low, high] = keyRange.at(list.kind);
             EXPECT_GE(list.keyCount, low);
             EXPECT_LE(list.keyCount, high);
-            EXPECT_LT(list.keyCount, list.descriptors);
+            EXPECT_LT(list.keyCount, VnMenu::Descriptors(list));
         }
     }
 }
@@ -343,7 +533,7 @@ TEST(MenuCatalogueVarLists, RowStatusNamesAVariableThatCanTakeBothLabels)
     for (const VnMenuEntry& entry : Entries()) {
         for (size_t i = 0; i < entry.listCount; ++i) {
             const VnMenuVarList& list = entry.lists[i];
-            SCOPED_TRACE(Where(entry) + " " + list.root);
+            SCOPED_TRACE(Where(entry) + " " + VnMenu::Root(list));
             if (list.rowStatus < 0) {
                 EXPECT_EQ(list.rowStatus, -1);
                 EXPECT_EQ(list.addLabel, nullptr);
@@ -351,7 +541,7 @@ TEST(MenuCatalogueVarLists, RowStatusNamesAVariableThatCanTakeBothLabels)
                 continue;
             }
             EXPECT_EQ(list.page, VnPageKind::ListView);
-            ASSERT_LT(list.rowStatus, list.descriptors);
+            ASSERT_LT(list.rowStatus, VnMenu::Descriptors(list));
             ASSERT_NE(list.addLabel, nullptr);
             ASSERT_NE(list.deleteLabel, nullptr);
             EXPECT_STRNE(list.addLabel, list.deleteLabel);
@@ -370,7 +560,7 @@ TEST(MenuCatalogueVarLists, PickersEditOctetStringPortLists)
     int pickers = 0;
     for (const VnMenuEntry& entry : Entries()) {
         for (const VnMenuVarList& list : ListsOf(entry)) {
-            SCOPED_TRACE(Where(entry) + " " + list.root);
+            SCOPED_TRACE(Where(entry) + " " + VnMenu::Root(list));
             bool ended = false;
             for (int8_t index : list.pickers) {
                 if (index < 0) {
@@ -380,7 +570,7 @@ TEST(MenuCatalogueVarLists, PickersEditOctetStringPortLists)
                 }
                 EXPECT_FALSE(ended) << "a picker after the end mark";
                 ++pickers;
-                ASSERT_LT(index, list.descriptors);
+                ASSERT_LT(index, VnMenu::Descriptors(list));
                 const VnSNMPVarDef& variable = list.table[index];
                 EXPECT_TRUE(variable.type == VnType::BitStr || variable.type == VnType::OctetStr) << variable.label;
             }
@@ -394,13 +584,13 @@ TEST(MenuCatalogueVarLists, InputFormatsParseAndFitTheirVariables)
     int formats = 0;
     for (const VnMenuEntry& entry : Entries()) {
         for (const VnMenuVarList& list : ListsOf(entry)) {
-            SCOPED_TRACE(Where(entry) + " " + list.root);
+            SCOPED_TRACE(Where(entry) + " " + VnMenu::Root(list));
             if (list.formatVar < 0) {
                 EXPECT_EQ(list.format, nullptr);
                 continue;
             }
             ++formats;
-            ASSERT_LT(list.formatVar, list.descriptors);
+            ASSERT_LT(list.formatVar, VnMenu::Descriptors(list));
             ASSERT_NE(list.format, nullptr);
             VnConstraintSpec spec;
             EXPECT_NO_THROW(spec = VnEditConstraint::Parse(list.format)) << list.format;
@@ -606,7 +796,6 @@ TEST(MenuCatalogueSpecials, FlagsBelongToOneItemEach)
     const Case cases[] = {
         {"Counter64 question", &VnMenuEntry::counter64Question, "PortSessionStatistics1Click"},
         {"IfX request on SNMPv2c", &VnMenuEntry::ifxV2c, "IFXTable1Click"},
-        {"limited multicast", &VnMenuEntry::limitedMulticast, "LimitedMulticast1Click"},
         {"EMS mode only", &VnMenuEntry::emsModeOnly, "SNMPConfigure1Click"},
         {"version-change prompt", &VnMenuEntry::versionPrompt, "SNMPConfigure1Click"},
     };
@@ -618,6 +807,15 @@ TEST(MenuCatalogueSpecials, FlagsBelongToOneItemEach)
         }
         EXPECT_EQ(flagged, std::vector<std::string>{c.handler}) << c.name;
     }
+}
+
+TEST(MenuCatalogueSpecials, OnlyTheLimitedMulticastWindowHasARowRule)
+{
+    std::vector<std::string> ruled;
+    for (const VnMenuEntry& entry : Entries())
+        if (entry.rowRule != VnRowRuleId::None) ruled.push_back(entry.handler);
+    EXPECT_EQ(ruled, std::vector<std::string>{"LimitedMulticast1Click"});
+    EXPECT_EQ(VnMenu::FindByHandler("LimitedMulticast1Click")->rowRule, VnRowRuleId::LimitedMulticast);
 }
 
 TEST(MenuCatalogueSpecials, LimitedMulticastListHasTheRowsItChecks)
@@ -707,7 +905,7 @@ TEST(MenuCatalogueSpecials, WindowSizeChangesArePositive)
     for (const VnMenuEntry& entry : Entries()) {
         EXPECT_GE(entry.height, 0) << Where(entry);
         EXPECT_GE(entry.widthGrow, 0) << Where(entry);
-        if (entry.height != 0 || entry.widthGrow != 0 || entry.limitedMulticast || entry.ifxV2c) {
+        if (entry.height != 0 || entry.widthGrow != 0 || entry.rowRule != VnRowRuleId::None || entry.ifxV2c) {
             EXPECT_TRUE(VnMenu::OpensConfigWindow(entry)) << Where(entry);
         }
     }
@@ -751,7 +949,7 @@ TEST(MenuCatalogueGating, RmonGateReadsAStateThatHasBothLabels)
             table = &candidate;
     }
     ASSERT_NE(table, nullptr);
-    EXPECT_NE(std::string_view(table->users).find("Menu_RMONClick"), std::string_view::npos);
+    EXPECT_NE(UsersOf(*table).find("Menu_RMONClick"), std::string::npos);
     ASSERT_EQ(VnMib::RecordCount(gate.table), 1);
     ASSERT_NE(gate.table[0].options, nullptr);
     EXPECT_GE(gate.table[0].options->IndexOfLabel(gate.disabledLabel), 0);
@@ -826,7 +1024,7 @@ TEST(MenuCatalogueVarLists, KeyCountsNameEveryKeyColumnOfATable)
     for (const VnMenuEntry& entry : Entries()) {
         for (const VnMenuVarList& list : ListsOf(entry)) {
             if (list.kind != VnKind::MVT_FMV && list.kind != VnKind::MVT_UMV) continue;
-            SCOPED_TRACE(Where(entry) + " " + list.root);
+            SCOPED_TRACE(Where(entry) + " " + VnMenu::Root(list));
             int keys = 0;
             while (list.table[keys].oid && (list.table[keys].flags & VnFlag::Key)) ++keys;
             bool writable = false;

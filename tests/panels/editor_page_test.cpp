@@ -434,34 +434,56 @@ TEST_F(EditorPageTest, ClearEditorsAndSetEditorText)
     EXPECT_EQ(binding->request.varList.Entry(TargetPort).value, "12");
 }
 
-// ---- limited multicast ----------------------------------------------------
+// ---- a window's own row rule --------------------------------------------------
 
-TEST_F(EditorPageTest, LimitedMulticastClickTicksEveryRowButStateAlone)
+// A rule of the window's own, as its builder attaches it: a tick on any row
+// but the last ticks every row, and a From IP with an empty part stops the SET.
+constexpr int kLastRow = 4;
+TSetCheckedPlan StopOnEmptyPart(const std::vector<TSetCheckedRow>& rows)
+{
+    TSetCheckedPlan plan;
+    if (rows.size() > 1 && rows[1].text.contains(QLatin1String(".."))) {
+        plan.message = QStringLiteral("Row 1 has an empty part");
+        plan.caption = QStringLiteral("Error");
+    }
+    return plan;
+}
+bool AllButLast(int row) { return row != kLastRow; }
+const TRowRule kTestRule{StopOnEmptyPart, AllButLast};
+
+TEST_F(EditorPageTest, RowRuleDecidesWhatAClickTicksAndStopsTheSetFirst)
 {
     // The limited multicast table's rows, shown as one instance.
     binding = MakeBinding(&host, VnMib::LimitedMulticastTable, VnKind::MVT_SV, 0, Port());
     page = new TSNMPEditorPanel(&host, binding.get());
     TEditsPanel& grid = Grid();
-    grid.limitedMulticast = true;
+    grid.rowRule = &kTestRule;
     ASSERT_EQ(grid.RowCount(), 5);
-    QTest::mouseClick(grid.Row(TMulticastRow::State).tick, Qt::LeftButton);
-    EXPECT_TRUE(grid.Row(TMulticastRow::State).tick->isChecked());
-    EXPECT_FALSE(grid.Row(TMulticastRow::ToIp).tick->isChecked());
+    QTest::mouseClick(grid.Row(kLastRow).tick, Qt::LeftButton);
+    EXPECT_TRUE(grid.Row(kLastRow).tick->isChecked());
+    EXPECT_FALSE(grid.Row(2).tick->isChecked());
     grid.ClearChecks();
-    QTest::mouseClick(grid.Row(TMulticastRow::ToIp).tick, Qt::LeftButton);
+    QTest::mouseClick(grid.Row(2).tick, Qt::LeftButton);
     for (int i = 0; i < grid.RowCount(); ++i)
         if (grid.Row(i).enabled) { EXPECT_TRUE(grid.Row(i).tick->isChecked()) << i; }
 
     // A failing check shows its box and sends nothing.
-    grid.SetEditorText(TMulticastRow::FromIp, QStringLiteral("224..1.1.1"));
-    grid.SetEditorText(TMulticastRow::ToIp, QStringLiteral("239.1.1.1"));
-    grid.SetEditorText(TMulticastRow::Access, QStringLiteral("permit"));
+    grid.SetEditorText(1, QStringLiteral("224..1.1.1"));
+    grid.SetEditorText(2, QStringLiteral("239.1.1.1"));
+    grid.SetEditorText(3, QStringLiteral("permit"));
     EXPECT_FALSE(grid.SetCheckedClick());
     ASSERT_EQ(boxes.Boxes().size(), 1u);
-    EXPECT_EQ(boxes.Boxes()[0].text, QStringLiteral("Bad value of FromIP field!"));
+    EXPECT_EQ(boxes.Boxes()[0].text, QStringLiteral("Row 1 has an empty part"));
     EXPECT_EQ(boxes.Boxes()[0].caption, QStringLiteral("Error"));
     EXPECT_TRUE(s_sim->Sets().empty());
     EXPECT_TRUE(binding->IsAsync());
+
+    // Without the rule a click ticks its row alone.
+    grid.rowRule = nullptr;
+    grid.ClearChecks();
+    QTest::mouseClick(grid.Row(2).tick, Qt::LeftButton);
+    EXPECT_TRUE(grid.Row(2).tick->isChecked());
+    EXPECT_FALSE(grid.Row(1).tick->isChecked());
 }
 
 // ---- port picker ----------------------------------------------------------

@@ -1,6 +1,5 @@
-// The page decisions that need no window: the multicast-address test, what a
-// Set Checked press sends or which message stops it, the row hint and the
-// width of a list panel.
+// The page decisions that need no window: what a Set Checked press sends or
+// which message stops it, the row hint and the width of a list panel.
 
 #include "PanelRules.h"
 
@@ -8,40 +7,45 @@
 
 namespace {
 
-TEST(MulticastAddress, FourDottedPartsOfDigitsInTheMulticastRange)
+const TRowRule kNoCheck{nullptr, nullptr};
+
+// A rule of a window's own: it stops the SET when row 0 says "stop".
+TSetCheckedPlan StopOnRowZero(const std::vector<TSetCheckedRow>& rows)
 {
-    const struct {
-        const char* text;
-        bool multicast;
-    } cases[] = {
-        {"224.1.1.1", true},
-        {"239.255.255.255", true},
-        {"224.0.0.0", true},
-        {"230.010.1.1", true},     // leading zeros are digits like any other
-        {"223.1.1.1", false},      // below the range
-        {"240.0.0.1", false},      // above it
-        {"224.1.1", false},        // three parts
-        {"224.1.1.1.1", false},    // five parts
-        {".224.1.1.1", false},     // begins with a dot
-        {"224.1.1.1.", false},     // ends with a dot
-        {"224..1.1.1", false},     // an empty part between two dots
-        {"224.x.1.1", false},      // a part without digits
-        {"224.1a.1.1", false},     // a part with more than digits
-        {"224.256.1.1", false},    // a part of 256
-        {"224.1000.1.1", false},   // a part of four digits
-        {"", false},
-        {"224.1.1.1 ", false},      // a blank is no digit
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
-        EXPECT_EQ(IsMulticastAddress(QString::fromLatin1(c.text)), c.multicast);
+    TSetCheckedPlan plan;
+    if (!rows.empty() && rows[0].text == QLatin1String("stop")) {
+        plan.message = QStringLiteral("Row zero says stop");
+        plan.caption = TPanelText::Error;
     }
+    return plan;
 }
 
-TEST(MulticastAddress, LongerThanTwentyFourCharactersFails)
+TEST(SetCheckedPlan, ARowRuleIsCheckedBeforeTheCommonChecks)
 {
-    EXPECT_TRUE(IsMulticastAddress(QStringLiteral("224.001.001.001")));
-    EXPECT_FALSE(IsMulticastAddress(QStringLiteral("224.1.1.1").leftJustified(25, QLatin1Char('0'))));
+    const TRowRule rule{StopOnRowZero, nullptr};
+    const struct {
+        const char* name;
+        std::vector<TSetCheckedRow> rows;
+        const TRowRule* rule;
+        QString message;
+        QString caption;
+        std::vector<int> exclude;
+    } cases[] = {
+        // The rule's stop comes first, even where the common checks would stop too.
+        {"the rule stops", {{true, false, "stop"}, {true, false, ""}}, &rule, "Row zero says stop", TPanelText::Error, {}},
+        {"the rule lets it go on", {{true, false, "go"}, {false, false, "x"}}, &rule, "", "", {1}},
+        {"the common checks after the rule", {{true, false, "go"}, {true, false, ""}}, &rule,
+         TPanelText::SomeItemsEmpty, TPanelText::Warning, {}},
+        {"no rule", {{true, false, "stop"}, {false, false, "x"}}, nullptr, "", "", {1}},
+        {"a rule without a check", {{true, false, "stop"}, {false, false, "x"}}, &kNoCheck, "", "", {1}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TSetCheckedPlan plan = PlanSetChecked(c.rows, c.rule);
+        EXPECT_EQ(plan.message, c.message);
+        EXPECT_EQ(plan.caption, c.caption);
+        EXPECT_EQ(plan.exclude, c.exclude);
+    }
 }
 
 // The rows of the limited multicast table: Port Index (key, never ticked),
@@ -58,46 +62,10 @@ std::vector<TSetCheckedRow> MulticastRows(bool from, bool to, bool access, bool 
     };
 }
 
-TEST(SetCheckedPlan, LimitedMulticastChecksComeFirst)
-{
-    const struct {
-        const char* name;
-        std::vector<TSetCheckedRow> rows;
-        QString message;  // empty: the SET goes out
-    } cases[] = {
-        {"all ticked, good values", MulticastRows(true, true, true, true, "224.1.1.1", "239.255.255.255", "permit"), {}},
-        {"only State ticked", MulticastRows(false, false, false, true, "224.1.1.1", "239.1.1.1", "deny"), {}},
-        {"State unticked", MulticastRows(true, true, true, false, "224.1.1.1", "239.1.1.1", "permit"),
-         TPanelText::SomeFieldsNeedChecked},
-        {"only To IP ticked", MulticastRows(false, true, false, true, "224.1.1.1", "239.1.1.1", "permit"),
-         TPanelText::SomeFieldsNeedChecked},
-        {"From IP below the range", MulticastRows(true, true, true, true, "223.1.1.1", "239.1.1.1", "permit"),
-         TPanelText::BadFromIp},
-        {"From IP with three parts", MulticastRows(true, true, true, true, "224.1.1", "239.1.1.1", "permit"),
-         TPanelText::BadFromIp},
-        {"From IP starting with a dot", MulticastRows(true, true, true, true, ".224.1.1.1", "239.1.1.1", "permit"),
-         TPanelText::BadFromIp},
-        {"To IP above the range", MulticastRows(true, true, true, true, "224.1.1.1", "240.0.0.1", "permit"),
-         TPanelText::BadToIp},
-        {"To IP with an empty part", MulticastRows(true, true, true, true, "224.1.1.1", "224..1.1.1", "permit"),
-         TPanelText::BadToIp},
-        {"Access none", MulticastRows(true, true, true, true, "224.1.1.1", "239.1.1.1", "none"), TPanelText::BadAccess},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const TSetCheckedPlan plan = PlanSetChecked(c.rows, true);
-        EXPECT_EQ(plan.message, c.message);
-        if (!c.message.isEmpty()) {
-            EXPECT_EQ(plan.caption, TPanelText::Error);
-            EXPECT_TRUE(plan.exclude.empty());
-        }
-    }
-}
-
-TEST(SetCheckedPlan, WithoutTheModeAddressesAreNotLookedAt)
+TEST(SetCheckedPlan, WithoutARuleAddressesAreNotLookedAt)
 {
     const TSetCheckedPlan plan =
-        PlanSetChecked(MulticastRows(false, true, false, false, "1.2.3.4", "5.6.7.8", "none"), false);
+        PlanSetChecked(MulticastRows(false, true, false, false, "1.2.3.4", "5.6.7.8", "none"));
     EXPECT_TRUE(plan.Sends());
     EXPECT_EQ(plan.exclude, (std::vector<int>{0, 1, 3, 4}));
 }
@@ -119,7 +87,7 @@ TEST(SetCheckedPlan, UntickedRowsAreExcludedAndOnlyTickedEmptyRowsStopTheSet)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        const TSetCheckedPlan plan = PlanSetChecked(c.rows, false);
+        const TSetCheckedPlan plan = PlanSetChecked(c.rows);
         EXPECT_EQ(plan.Sends(), c.sends);
         EXPECT_EQ(plan.exclude, c.exclude);
         if (!c.sends) {

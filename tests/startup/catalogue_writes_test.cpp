@@ -203,7 +203,7 @@ TEST_F(CatalogueWrites, EveryPageSendsExactlyTheChangedVariableAtItsInstance)
     int tablePages = 0;
     for (const VnMenuEntry& entry : VnMenu::Entries()) {
         // The limited multicast rows go together; their own tests send them.
-        if (!VnMenu::OpensConfigWindow(entry) || entry.limitedMulticast) continue;
+        if (!VnMenu::OpensConfigWindow(entry) || entry.rowRule != VnRowRuleId::None) continue;
         SCOPED_TRACE(VnMenu::PathText(entry.path));
         const bool opened = RunItemAndInspect<TConfigForm>(
             *form, entry, 10000, FirstRefreshEnded, [&](TConfigForm& window, bool) {
