@@ -1,5 +1,5 @@
-// The module's start-up: static option lists, the application, the main
-// window (whose construction configures the session), then the event loop.
+// The module's start-up: static option lists, the application, the session
+// (app/Startup), the main window built for it, then the event loop.
 //
 // For automated runs: VRQ6402_AUTOCLOSE_MESSAGES=1 makes message boxes close
 // themselves (their texts go to standard error), and VRQ6402_PRINT_TITLE=1
@@ -11,6 +11,7 @@
 // (snapshot/SnapshotCli.h) and the exit code tells how it went.
 
 #include "Mainunit.h"
+#include "Startup.h"
 #include "SnapshotCli.h"
 #include "VnMessageBox.h"
 #include "SnmpSession.h"
@@ -21,6 +22,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -49,8 +51,8 @@ int main(int argc, char* argv[])
 
     int exitCode = 0;
     try {
-        TMainForm mainForm(start);
-        // The generic configuration window is created here once it exists.
+        const std::unique_ptr<TMainForm> form = StartMainForm(start);
+        TMainForm& mainForm = *form;
 
         if (!qEnvironmentVariableIsEmpty("VRQ6402_PRINT_TITLE")) {
             std::printf("title=%s\nemsMode=%d\n", mainForm.windowTitle().toStdString().c_str(),

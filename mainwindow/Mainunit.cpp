@@ -14,11 +14,9 @@
 #include "WrappingMenuBar.h"
 #include "TfrmConfigSNMP.h"
 #include "SnmpSession.h"
-#include "StartupConfig.h"
 #include "TAboutForm.h"
 #include "THelpForm.h"
 #include "ToolsMenu.h"
-#include "VnCatalogue.h"
 #include "VnException.h"
 #include "VnMessageBox.h"
 #include "VnSNMPRequest2Edits.h"
@@ -67,13 +65,20 @@ constexpr int kCloseRetryMs = 50;
 
 } // namespace
 
-TMainForm::TMainForm(const MainFormStart& start, QWidget* parent)
+TMainForm::TMainForm(MainFormSession session, QWidget* parent)
     : QMainWindow(parent,
                   Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                      | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+                      | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      m_texts(std::move(session.texts)),
+      m_exeDirectory(std::move(session.exeDirectory)),
+      m_emsMode(session.emsMode),
+      m_terminationRequested(session.terminationRequested)
 {
     BuildWindow();
-    Configure(start);
+    if (m_snmpConfigureAction) m_snmpConfigureAction->setVisible(m_emsMode);
+    if (session.addressInCaption)
+        setWindowTitle(QString::fromLatin1(kCaption) + QStringLiteral(" : ")
+                       + QString::fromStdString(m_texts.address));
 }
 
 void TMainForm::BuildWindow()
@@ -120,34 +125,6 @@ void TMainForm::BuildWindow()
     adjustSize();
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - rect().center());
-}
-
-void TMainForm::Configure(const MainFormStart& start)
-{
-    // The session, the boot counter in the working directory, the default
-    // session settings and the event pump. Its errors come with the built-in
-    // message texts: the catalogues are loaded after it.
-    InitSnmpSession(std::string());
-
-    m_emsMode = IsEmsMode(start.exePath);
-    if (m_snmpConfigureAction) m_snmpConfigureAction->setVisible(m_emsMode);
-
-    const std::string exeDirectory = ExecutableDirectory(start.exePath);
-    m_exeDirectory = exeDirectory;
-    LoadCatalogues(exeDirectory);
-
-    if (start.args.empty()) {
-        ShowMessage(this, QStringLiteral("No parameter input"));
-        m_terminationRequested = true;
-        return;
-    }
-
-    const SessionStartup session = ConfigureSession(start.args, m_emsMode, exeDirectory,
-                                                    GlobalSessionSettings(), m_texts,
-                                                    start.storeFile);
-    if (session.cfgPathKnown)
-        setWindowTitle(QString::fromLatin1(kCaption) + QStringLiteral(" : ")
-                       + QString::fromStdString(m_texts.address));
 }
 
 void TMainForm::SetStatusText(const QString& text)

@@ -1,7 +1,7 @@
 #pragma once
-// The module's main window. Its construction configures the session: SNMP
-// initialisation, EmsMode, the message catalogues, the command line, the
-// per-device configuration file and the caption.
+// The module's main window. Start-up (app/Startup) configures the session
+// first and hands the window what it found: the session texts, EmsMode and
+// whether the caption names the device.
 
 #include "DeviceCommands.h"
 #include "SessionSettings.h"
@@ -26,11 +26,13 @@ class THelpForm;
 class WrappingMenuBar;
 class VnSNMPRequest2Edits;
 
-// What the main window's construction starts from.
-struct MainFormStart {
-    std::vector<std::string> args;   // the command line without the program name
-    std::string exePath;             // the executable's full path, "/"-separated
-    QString storeFile;               // INI file replacing the standard configuration store; empty: the standard one
+// What start-up hands the main window.
+struct MainFormSession {
+    SessionTexts texts;
+    std::string exeDirectory;       // of the executable, "/"-separated
+    bool emsMode = false;
+    bool addressInCaption = false;  // the caption gets " : " and the device address
+    bool terminationRequested = false;  // "No parameter input": the application ends at once
 };
 
 class TMainForm : public QMainWindow {
@@ -39,9 +41,7 @@ public:
     // The designed caption; start-up appends " : " and the device address.
     static constexpr const char* kCaption = "VRQ-6402";
 
-    // Throws VnException when start-up fails (a conversion error in the
-    // command line or the configuration file, or the SNMP initialisation).
-    explicit TMainForm(const MainFormStart& start, QWidget* parent = nullptr);
+    explicit TMainForm(MainFormSession session, QWidget* parent = nullptr);
 
     const SessionTexts& Texts() const { return m_texts; }
     bool EmsMode() const { return m_emsMode; }
@@ -126,7 +126,6 @@ private:
     void BuildMenu();
     void OpenSnmpConfigure();
     void OpenStpControl(const VnMenuEntry& entry);
-    void Configure(const MainFormStart& start);
 
     SessionTexts m_texts;
     std::string m_exeDirectory;

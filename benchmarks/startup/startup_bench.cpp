@@ -12,7 +12,7 @@
 // (a) Start-up. The executable prints nothing when its window is up, so the
 //     window is built the way app/main.cpp builds it in a child process of
 //     this benchmark (linked with the same main-window library): QApplication,
-//     TMainForm from MainFormStart, FormCreate(), show(), and then the first
+//     StartMainForm (start-up and TMainForm), FormCreate(), show(), and then the first
 //     expose of the window and the end of the event-loop turn that painted it.
 //     Every step is stamped with CLOCK_MONOTONIC, which the parent shares, so
 //     the times count from just before the parent's fork(): exec, loading
@@ -33,6 +33,7 @@
 //     (then nothing at all is left to do), to tell what the poll costs.
 
 #include "Mainunit.h"
+#include "Startup.h"
 #include "SnmpSession.h"
 #include "TestProcess.h"
 
@@ -176,7 +177,8 @@ int ChildMain(int argc, char* argv[])
         MainFormStart start;
         start.args = ModuleArguments(port);
         start.exePath = QCoreApplication::applicationFilePath().toStdString();
-        TMainForm form(start);
+        const std::unique_ptr<TMainForm> started = StartMainForm(start);
+        TMainForm& form = *started;
         const int64_t constructedNs = NowNs();
         if (form.TerminationRequested()) {
             std::printf("error the module asked to end at start-up\n");

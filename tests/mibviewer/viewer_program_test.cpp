@@ -8,6 +8,7 @@
 #include "DeviceCommands.h"
 #include "LoggingSimulator.h"
 #include "Mainunit.h"
+#include "Startup.h"
 #include "SessionEnvironment.h"
 #include "TestAgent.h"
 #include "TestProcess.h"
@@ -206,7 +207,7 @@ TEST_F(ViewerProgram, MenuItemsReachASwitchOnAnotherPortThatAnswersSnmpV1Only)
         std::filesystem::path to;
         ~Back() { std::filesystem::current_path(to); }
     } back{before};
-    auto main = std::make_unique<TMainForm>(
+    auto main = StartMainForm(
         MainFormStart{{"/I127.0.0.1", "/t" + port, "/v0", "/Rrdcomm", "/Wwrcomm1"}, VRQ_MODULE_PROGRAM,
                       QString::fromStdString(work.Path() + "/none.ini")});
 

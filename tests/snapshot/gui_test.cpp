@@ -6,6 +6,7 @@
 #include "GuiTestSupport.h"
 #include "LoggingSimulator.h"
 #include "Mainunit.h"
+#include "Startup.h"
 #include "SessionAt.h"
 #include "SnapshotTake.h"
 #include "SnapshotTestUtil.h"
@@ -109,7 +110,8 @@ TEST_F(SnapshotWindows, TheMainWindowHasOneToolsMenuAfterTheCatalogueMenus)
     const std::string previous = std::filesystem::current_path();
     std::filesystem::current_path(dir.Path());
     {
-        TMainForm form(MainFormStart{{"/I127.0.0.1"}, "/opt/orvex/bin/vrq6402", QString::fromStdString(dir.Path() + "/none.ini")});
+        const std::unique_ptr<TMainForm> started = StartMainForm(MainFormStart{{"/I127.0.0.1"}, "/opt/orvex/bin/vrq6402", QString::fromStdString(dir.Path() + "/none.ini")});
+        TMainForm& form = *started;
         const QList<QAction*> menus = form.MenuBarRows()->MenuActions();
         int tools = 0;
         for (QAction* m : menus) tools += m->text() == "Tools" ? 1 : 0;

@@ -6,6 +6,7 @@
 
 #include "GuiTestSupport.h"
 #include "Mainunit.h"
+#include "Startup.h"
 #include "MenuCatalogue.h"
 #include "SnmpSession.h"
 #include "StartupTestUtil.h"
@@ -44,7 +45,7 @@ protected:
     std::unique_ptr<TMainForm> Start(const std::vector<std::string>& args,
                                      const std::string& exePath = "/opt/orvex/bin/vrq6402")
     {
-        return std::make_unique<TMainForm>(
+        return StartMainForm(
             MainFormStart{args, exePath, QString::fromStdString(dir.Str("none.ini"))});
     }
 

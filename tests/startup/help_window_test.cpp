@@ -29,7 +29,7 @@ class HelpWindow : public MainFormSuite {
 protected:
     std::unique_ptr<TMainForm> StartIn(const std::string& exeDirectory)
     {
-        return std::make_unique<TMainForm>(MainFormStart{{"/I192.0.2.7"}, exeDirectory + "/vrq6402",
+        return StartMainForm(MainFormStart{{"/I192.0.2.7"}, exeDirectory + "/vrq6402",
                                                          QString::fromStdString(dir.Str("none.ini"))});
     }
 };

@@ -35,7 +35,8 @@ TEST_F(MainFormTest, CaptionAndSnmpConfigureFollowEmsModeAndTheStore)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.exePath);
         boxes.Clear();
-        TMainForm form(MainFormStart{c.args, c.exePath, c.storeFile});
+        const std::unique_ptr<TMainForm> started = StartMainForm(MainFormStart{c.args, c.exePath, c.storeFile});
+        TMainForm& form = *started;
         // Without an address the module says so and ends.
         EXPECT_EQ(boxes.Texts(), c.terminate ? std::vector<QString>{"No parameter input"} : std::vector<QString>{});
         EXPECT_EQ(form.windowTitle().toStdString(), c.caption);
@@ -54,7 +55,8 @@ TEST_F(MainFormTest, CaptionAndSnmpConfigureFollowEmsModeAndTheStore)
 
 TEST_F(MainFormTest, StatusBarPanelZeroCarriesTexts)
 {
-    TMainForm form(MainFormStart{{"/I192.0.2.7"}, "/opt/orvex/bin/vrq6402", QString::fromStdString(dir.Str("none.ini"))});
+    const std::unique_ptr<TMainForm> started = StartMainForm(MainFormStart{{"/I192.0.2.7"}, "/opt/orvex/bin/vrq6402", QString::fromStdString(dir.Str("none.ini"))});
+    TMainForm& form = *started;
     EXPECT_EQ(form.statusBar()->height(), 22);
     form.SetStatusText("(SNMPClass) SNMP request timed out!");
     EXPECT_EQ(form.StatusText(), "(SNMPClass) SNMP request timed out!");

@@ -79,7 +79,7 @@ TEST_F(PortView, StatisticsStartTheInterfaceViewerOnThePort)
     // A viewer named "MIB" beside the module.
     const std::string exe = dir.Write("bin/MIB", "#!/bin/sh\n");
     fs::permissions(exe, fs::perms::owner_all);
-    auto inBin = std::make_unique<TMainForm>(
+    auto inBin = StartMainForm(
         MainFormStart{{"/I127.0.0.1", "/t" + std::to_string(vrqtest::FreeUdpPort()), "/v1", "/Rrdcomm", "/Wwrcomm1"},
                       dir.Str("bin/vrq6402"),
                       QString::fromStdString(dir.Str("none.ini"))});
