@@ -25,7 +25,9 @@
 #include "VnOptionList.h"
 #include "VnSNMPRequest2Edits.h"
 
+#include <array>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -94,14 +96,65 @@ const TRowRule* RowRuleOf(VnRowRuleId id)
     return nullptr;
 }
 
-template <class Dialog>
-TMainForm::EntryOpener DialogOpener()
+// The window class of each dialog tag. A tag without one does not build: the
+// opener table below instantiates every tag.
+template <VnDialog> struct DialogWindow;
+template <> struct DialogWindow<VnDialog::TEquipmentBasicInfoForm> { using type = TEquipmentBasicInfoForm; };
+template <> struct DialogWindow<VnDialog::TTrafficSegmentationForm> { using type = TTrafficSegmentationForm; };
+template <> struct DialogWindow<VnDialog::TEthernetMaskInformationForm> { using type = TEthernetMaskInformationForm; };
+template <> struct DialogWindow<VnDialog::TEthernetInformationRuleForm> { using type = TEthernetInformationRuleForm; };
+template <> struct DialogWindow<VnDialog::TUserDefinedInformationRuleForm> {
+    using type = TUserDefinedInformationRuleForm;
+};
+template <> struct DialogWindow<VnDialog::TSummerTimeForm> { using type = TSummerTimeForm; };
+template <> struct DialogWindow<VnDialog::TLoginMethodListForm> { using type = TLoginMethodListForm; };
+template <> struct DialogWindow<VnDialog::TEnableMethodForm> { using type = TEnableMethodForm; };
+template <> struct DialogWindow<VnDialog::TServerInformationForm> { using type = TServerInformationForm; };
+template <> struct DialogWindow<VnDialog::TfrmACCServerCtrl> { using type = TfrmACCServerCtrl; };
+template <> struct DialogWindow<VnDialog::TIPMaskInformationForm> { using type = TIPMaskInformationForm; };
+template <> struct DialogWindow<VnDialog::TIPRuleForm> { using type = TIPRuleForm; };
+
+using DialogOpener = void (*)(TMainForm& main, const VnMenuEntry& entry);
+
+// A feature dialog for the device address, modal.
+template <VnDialog tag>
+void OpenDialog(TMainForm& main, const VnMenuEntry&)
 {
-    return [](TMainForm& main, const VnMenuEntry&) {
-        Dialog dialog(&main, main.DeviceAddress());
-        dialog.exec();
-    };
+    typename DialogWindow<tag>::type dialog(&main, main.DeviceAddress());
+    dialog.exec();
 }
+
+// The member-switch table takes no address.
+template <>
+void OpenDialog<VnDialog::TMSInformationForm>(TMainForm& main, const VnMenuEntry&)
+{
+    TMSInformationForm dialog(&main);
+    dialog.exec();
+}
+
+// The spanning-tree settings first read the device's version.
+template <>
+void OpenDialog<VnDialog::TSTP_Info>(TMainForm& main, const VnMenuEntry& entry)
+{
+    main.OpenStpControl(entry);
+}
+
+// The connection settings are the main window's own.
+template <>
+void OpenDialog<VnDialog::TfrmConfigSNMP>(TMainForm& main, const VnMenuEntry&)
+{
+    main.OpenSnmpConfigure();
+}
+
+template <size_t... index>
+constexpr std::array<DialogOpener, kDialogCount> MakeDialogOpeners(std::index_sequence<index...>)
+{
+    return {nullptr, &OpenDialog<static_cast<VnDialog>(index + 1)>...};
+}
+
+// Indexed by tag; None opens nothing.
+constexpr std::array<DialogOpener, kDialogCount> kDialogOpeners =
+    MakeDialogOpeners(std::make_index_sequence<kDialogCount - 1>{});
 
 }  // namespace
 
@@ -133,27 +186,17 @@ void OpenCatalogueWindow(TMainForm& main, const VnMenuEntry& entry, const std::f
     });
 }
 
+void OpenCatalogueDialog(TMainForm& main, const VnMenuEntry& entry)
+{
+    const auto index = static_cast<size_t>(entry.dialog);
+    if (index < kDialogOpeners.size() && kDialogOpeners[index]) kDialogOpeners[index](main, entry);
+}
+
 void RegisterCatalogueWindows()
 {
     static const bool registered = [] {
         TMainForm::SetConfigWindowOpener([](TMainForm& main, const VnMenuEntry& entry) {
             OpenCatalogueWindow(main, entry);
-        });
-        TMainForm::RegisterDialog("TEquipmentBasicInfoForm", DialogOpener<TEquipmentBasicInfoForm>());
-        TMainForm::RegisterDialog("TTrafficSegmentationForm", DialogOpener<TTrafficSegmentationForm>());
-        TMainForm::RegisterDialog("TEthernetMaskInformationForm", DialogOpener<TEthernetMaskInformationForm>());
-        TMainForm::RegisterDialog("TEthernetInformationRuleForm", DialogOpener<TEthernetInformationRuleForm>());
-        TMainForm::RegisterDialog("TUserDefinedInformationRuleForm", DialogOpener<TUserDefinedInformationRuleForm>());
-        TMainForm::RegisterDialog("TSummerTimeForm", DialogOpener<TSummerTimeForm>());
-        TMainForm::RegisterDialog("TLoginMethodListForm", DialogOpener<TLoginMethodListForm>());
-        TMainForm::RegisterDialog("TEnableMethodForm", DialogOpener<TEnableMethodForm>());
-        TMainForm::RegisterDialog("TServerInformationForm", DialogOpener<TServerInformationForm>());
-        TMainForm::RegisterDialog("TfrmACCServerCtrl", DialogOpener<TfrmACCServerCtrl>());
-        TMainForm::RegisterDialog("TIPMaskInformationForm", DialogOpener<TIPMaskInformationForm>());
-        TMainForm::RegisterDialog("TIPRuleForm", DialogOpener<TIPRuleForm>());
-        TMainForm::RegisterDialog("TMSInformationForm", [](TMainForm& main, const VnMenuEntry&) {
-            TMSInformationForm dialog(&main);
-            dialog.exec();
         });
         return true;
     }();

@@ -1,6 +1,6 @@
 #pragma once
 // What the menu's items open: configuration windows built from the menu
-// catalogue's var lists and extras, and the feature dialogs by class name.
+// catalogue's var lists and extras, and the feature dialogs by their tag.
 
 #include <functional>
 
@@ -14,6 +14,9 @@ struct VnMenuEntry;
 void OpenCatalogueWindow(TMainForm& main, const VnMenuEntry& entry,
                          const std::function<void(TConfigForm&)>& extra = {});
 
-// Registers the configuration window opener and every feature dialog that
-// this build has with the main window (once per process).
+// Opens the window of an item's VnDialog tag modally (nothing for None).
+void OpenCatalogueDialog(TMainForm& main, const VnMenuEntry& entry);
+
+// Registers the configuration window opener with the main window (once per
+// process).
 void RegisterCatalogueWindows();

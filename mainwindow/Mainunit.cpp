@@ -44,12 +44,6 @@ TMainForm::EntryOpener& ConfigWindowOpener()
     return opener;
 }
 
-std::map<std::string, TMainForm::EntryOpener>& DialogOpeners()
-{
-    static std::map<std::string, TMainForm::EntryOpener> openers;
-    return openers;
-}
-
 ProgramStarter& ViewerStarter()
 {
     static ProgramStarter starter;
@@ -142,11 +136,6 @@ void TMainForm::SetConfigWindowOpener(EntryOpener opener)
     ConfigWindowOpener() = std::move(opener);
 }
 
-void TMainForm::RegisterDialog(const std::string& dialogClass, EntryOpener opener)
-{
-    DialogOpeners()[dialogClass] = std::move(opener);
-}
-
 void TMainForm::SetViewerStarter(ProgramStarter starter)
 {
     ViewerStarter() = std::move(starter);
@@ -205,9 +194,7 @@ bool TMainForm::CanRun(const VnMenuEntry& entry) const
     case VnMenuAction::ListView:
     case VnMenuAction::Pages: return static_cast<bool>(ConfigWindowOpener());
     case VnMenuAction::Dialog:
-    case VnMenuAction::TitleThenDialog:
-        if (entry.versionPrompt) return true;  // the connection settings, ours
-        return entry.dialog && DialogOpeners().count(entry.dialog) > 0;
+    case VnMenuAction::TitleThenDialog: return entry.dialog != VnDialog::None;
     default: return false;
     }
 }
@@ -237,18 +224,12 @@ void TMainForm::RunMenuEntry(const VnMenuEntry& entry)
         return;
     case VnMenuAction::Help: Help2Click(); return;
     case VnMenuAction::About: About1Click(); return;
-    case VnMenuAction::StpControl: OpenStpControl(entry); return;
     case VnMenuAction::Editor:
     case VnMenuAction::ListView:
     case VnMenuAction::Pages: ConfigWindowOpener()(*this, entry); return;
+    case VnMenuAction::StpControl:
     case VnMenuAction::Dialog:
-    case VnMenuAction::TitleThenDialog:
-        if (entry.versionPrompt) {
-            OpenSnmpConfigure();
-            return;
-        }
-        DialogOpeners()[entry.dialog](*this, entry);
-        return;
+    case VnMenuAction::TitleThenDialog: OpenCatalogueDialog(*this, entry); return;
     default: return;
     }
 }

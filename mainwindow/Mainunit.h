@@ -82,12 +82,10 @@ public:
     // The menu item of a catalogue entry, or null.
     QAction* ActionOf(const VnMenuEntry& entry) const;
 
-    // Openers of the configuration windows (E, L and P items) and of the
-    // feature dialogs by class name. An item whose opener is missing is
-    // disabled: its window does not exist in this build.
+    // Opener of the configuration windows (E, L and P items). Without one
+    // those items are disabled. The feature dialogs open by their tag.
     using EntryOpener = std::function<void(TMainForm& main, const VnMenuEntry& entry)>;
     static void SetConfigWindowOpener(EntryOpener opener);
-    static void RegisterDialog(const std::string& dialogClass, EntryOpener opener);
     // How the viewer items start their program; empty (the default) starts it
     // detached. Tests run the viewer in place through it.
     static void SetViewerStarter(ProgramStarter starter);
@@ -101,6 +99,11 @@ public:
     // item: not while another item runs, nor when the item is disabled.
     void OpenPortView(int port);
     void OpenPortStatistics(int port);
+
+    // The connection settings dialog, then the prompt when the version changed.
+    void OpenSnmpConfigure();
+    // "STP Control": reads the device's version into stSTP, then the dialog.
+    void OpenStpControl(const VnMenuEntry& entry);
 
     // Help > Help: the help file beside the executable, through the desktop,
     // when there is one and a viewer takes it; otherwise the module's own help
@@ -124,8 +127,6 @@ protected:
 private:
     void BuildWindow();
     void BuildMenu();
-    void OpenSnmpConfigure();
-    void OpenStpControl(const VnMenuEntry& entry);
 
     SessionTexts m_texts;
     std::string m_exeDirectory;

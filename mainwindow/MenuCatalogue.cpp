@@ -88,7 +88,7 @@ constexpr VnMenuEntry Viewer(const VnMenuPath& path, const char* handler, const 
 }
 
 // A feature dialog; those captioned title + ": " store the title first.
-constexpr VnMenuEntry Dialog(const VnMenuPath& path, const char* handler, const char* dialog, CaptionSpec caption)
+constexpr VnMenuEntry Dialog(const VnMenuPath& path, const char* handler, VnDialog dialog, CaptionSpec caption)
 {
     VnMenuEntry entry = Node(path, handler, VnMenuAction::Dialog);
     entry.dialog = dialog;
@@ -99,7 +99,7 @@ constexpr VnMenuEntry Dialog(const VnMenuPath& path, const char* handler, const 
 }
 
 constexpr VnMenuEntry TitleThenDialog(const VnMenuPath& path, const char* handler, const char* title,
-                                      const char* dialog)
+                                      VnDialog dialog)
 {
     VnMenuEntry entry = Node(path, handler, VnMenuAction::TitleThenDialog);
     entry.dialog = dialog;
@@ -108,7 +108,7 @@ constexpr VnMenuEntry TitleThenDialog(const VnMenuPath& path, const char* handle
     return entry;
 }
 
-constexpr VnMenuEntry StpControl(const VnMenuPath& path, const char* handler, const char* dialog,
+constexpr VnMenuEntry StpControl(const VnMenuPath& path, const char* handler, VnDialog dialog,
                                  VnMenuVarList versionRead)
 {
     VnMenuEntry entry = Node(path, handler, VnMenuAction::StpControl);
@@ -204,7 +204,7 @@ constinit const VnMenuEntry kEntries[] = {
             Vars{.table = VnMib::TraceRouteHopsTable, .kind = VnKind::MVT_UMV, .keyCount = 3}),
     Menu({"Basic Configuration", "Equipment Management"}),
     Dialog({"Basic Configuration", "Equipment Management", "Basic Information"},
-            "BasicInformation1Click", "TEquipmentBasicInfoForm", Own()),
+            "BasicInformation1Click", VnDialog::TEquipmentBasicInfoForm, Own()),
     ListView({"Basic Configuration", "Equipment Management", "Unit Table"},
             "UnitTable1Click", Title("Unit Table"),
             Vars{.table = VnMib::UnitTable, .kind = VnKind::MVT_FMV, .keyCount = 1}).Height(450),
@@ -220,22 +220,22 @@ constinit const VnMenuEntry kEntries[] = {
     Editor({"Basic Configuration", "Time Management", "SNTP"}, "SNTP1Click", Prefix("SNTP : "),
             Vars{.table = VnMib::Sntp, .kind = VnKind::SVT_SV}.Format(4, "%i{n30x99999}")),
     Dialog({"Basic Configuration", "Time Management", "Daylight Saving Time/Summer Time"},
-            "SummerTime1Click", "TSummerTimeForm", Prefix("Daylight Saving Time/Summer Time : ")),
+            "SummerTime1Click", VnDialog::TSummerTimeForm, Prefix("Daylight Saving Time/Summer Time : ")),
     Menu({"Basic Configuration", "ACL Management"}),
     Dialog({"Basic Configuration", "ACL Management", "Ethernet Mask Information"},
-            "EthernetMaskInformation1Click", "TEthernetMaskInformationForm", TitleColon("Ethernet Mask Information")).Hidden(),
+            "EthernetMaskInformation1Click", VnDialog::TEthernetMaskInformationForm, TitleColon("Ethernet Mask Information")).Hidden(),
     Dialog({"Basic Configuration", "ACL Management", "Ethernet Rule Information"},
-            "EthernetRuleInformation1Click", "TEthernetInformationRuleForm", TitleColon("Ethernet Rule Information")).Hidden(),
+            "EthernetRuleInformation1Click", VnDialog::TEthernetInformationRuleForm, TitleColon("Ethernet Rule Information")).Hidden(),
     Dialog({"Basic Configuration", "ACL Management", "IP Mask Information"},
-            "IPMaskInformation1Click", "TIPMaskInformationForm", TitleColon("IP Mask Information")).Hidden(),
+            "IPMaskInformation1Click", VnDialog::TIPMaskInformationForm, TitleColon("IP Mask Information")).Hidden(),
     Dialog({"Basic Configuration", "ACL Management", "IP Rule Information"},
-            "IPRuleInformation1Click", "TIPRuleForm", TitleColon("IP Rule Information")).Hidden(),
+            "IPRuleInformation1Click", VnDialog::TIPRuleForm, TitleColon("IP Rule Information")).Hidden(),
     ListView({"Basic Configuration", "ACL Management", "ACL Packet Mask Table"},
             "ACLPacketMaskTable1Click", Title("ACL Packet Mask"),
             Vars{.table = VnMib::AclPacketMaskTable, .kind = VnKind::MVT_FMV, .keyCount = 1}
                 .Rows(6, "createAndGo", "destroy")).Hidden(),
     Dialog({"Basic Configuration", "ACL Management", "ACL Packet Rule Table"},
-            "ACLPacketMaskTable2Click", "TUserDefinedInformationRuleForm", TitleColon("ACL Packet Rule Information")).Hidden(),
+            "ACLPacketMaskTable2Click", VnDialog::TUserDefinedInformationRuleForm, TitleColon("ACL Packet Rule Information")).Hidden(),
     Pages({"Basic Configuration", "ACL Management", "Ethernet Table"},
             "EthernetTable1Click", "Ethernet Table : ",
             Vars{.table = VnMib::AclEthernetMaskTable, .kind = VnKind::MVT_UMV, .keyCount = 1}
@@ -350,7 +350,7 @@ constinit const VnMenuEntry kEntries[] = {
             "SingleIPControl1Click", Title("Single IP Control"),
             Vars{.table = VnMib::SingleIpControl, .kind = VnKind::SVT_SV}),
     Dialog({"Single IP Configuration", "Single IP MS Table"},
-            "SingleIPMSTable1Click", "TMSInformationForm", NoAddress("Member Switch Information Table")),
+            "SingleIPMSTable1Click", VnDialog::TMSInformationForm, NoAddress("Member Switch Information Table")),
     ListView({"Single IP Configuration", "Single IP CaS Table"},
             "SingleIPCaSTable1Click", Prefix("Single IP Candidate Switch Management : "),
             Vars{.table = VnMib::SingleIpCandidateTable, .kind = VnKind::MVT_FMV, .keyCount = 1}),
@@ -366,7 +366,7 @@ constinit const VnMenuEntry kEntries[] = {
             Vars{.table = VnMib::BridgeInformation, .kind = VnKind::SVT_SV}),
     Viewer({"Bridge", "802.1d ", "Port Table"}, "PortTable1Click", "/TBridge_Port").Hidden(),
     Menu({"Bridge", "Spanning Tree"}),
-    StpControl({"Bridge", "Spanning Tree", "STP Control "}, "Information2Click", "TSTP_Info",
+    StpControl({"Bridge", "Spanning Tree", "STP Control "}, "Information2Click", VnDialog::TSTP_Info,
             Vars{.table = VnMib::StpVersion, .kind = VnKind::SVT_SV}),
     ListView({"Bridge", "Spanning Tree", "Port Table"}, "PortTable2Click", Title("Spanning Tree Port Table"),
             Vars{.table = VnMib::BridgeStpPortTable, .kind = VnKind::MVT_UMV, .keyCount = 1}).Hidden(),
@@ -414,7 +414,7 @@ constinit const VnMenuEntry kEntries[] = {
     Viewer({"RMON", "Alarm/Event"}, "AlarmEvent1Click", "/TRmon_AlarmEvent"),
     Menu({"SNMP V3"}),
     Dialog({"SNMP V3", "SNMP Configure"},
-            "SNMPConfigure1Click", "TfrmConfigSNMP", Own()).VersionPrompt().EmsModeOnly(),
+            "SNMPConfigure1Click", VnDialog::TfrmConfigSNMP, Own()).VersionPrompt().EmsModeOnly(),
     Editor({"SNMP V3", "SNMP Engine"}, "snmpEngine1Click", Title("SNMP Engine"),
             Vars{.table = VnMib::SnmpEngine, .kind = VnKind::SVT_SV}),
     Leaf({"SNMP V3", "Snmp Framework MIB"}).Hidden(),
@@ -683,7 +683,7 @@ constinit const VnMenuEntry kEntries[] = {
             "StormTrafficControlTable1Click", Title("Traffic Control Table"),
             Vars{.table = VnMib::StormTrafficControlTable, .kind = VnKind::MVT_UMV, .keyCount = 1}).Hidden().Height(450),
     TitleThenDialog({"Layer2 Management", "Traffic Segmentation Table "}, "TrafficSegmentationTable1Click",
-            "Traffic Segmentation Table", "TTrafficSegmentationForm"),
+            "Traffic Segmentation Table", VnDialog::TTrafficSegmentationForm),
     Menu({"Layer2 Management", "Access Control Information"}),
     Editor({"Layer2 Management", "Access Control Information", "ZQV Control"},
             "ZQVControl1Click", Title("ZQV Control Table"),
@@ -692,9 +692,9 @@ constinit const VnMenuEntry kEntries[] = {
             "ZQVInfo1Click", Title("ZQV Information Table"),
             Vars{.table = VnMib::ZqvInformation, .kind = VnKind::SVT_SV}),
     Dialog({"Layer2 Management", "Access Control Information", "ZQV Enable Method List"},
-            "ZQVEnableMethodList1Click", "TEnableMethodForm", TitleColon("Enable Method Control")),
+            "ZQVEnableMethodList1Click", VnDialog::TEnableMethodForm, TitleColon("Enable Method Control")),
     Dialog({"Layer2 Management", "Access Control Information", "ZQV Login Method List"},
-            "ZQVLoginMethodList1Click", "TLoginMethodListForm", TitleColon("Login Method Control")),
+            "ZQVLoginMethodList1Click", VnDialog::TLoginMethodListForm, TitleColon("Login Method Control")),
     Editor({"Layer2 Management", "Access Control Information", "ZQV Login Method"},
             "ZQVLoginMethod1Click", Title("ZQV Login Method"),
             Vars{.table = VnMib::ZqvLoginMethod, .kind = VnKind::SVT_SV}),
@@ -709,9 +709,9 @@ constinit const VnMenuEntry kEntries[] = {
             Vars{.table = VnMib::ZqvServerGroupTable, .kind = VnKind::MVT_FMV, .keyCount = 1}
                 .Rows(17, "createAndGo", "destroy").NoEdit()),
     Dialog({"Layer2 Management", "Access Control Information", "ZQV Server Information"},
-            "a1Click", "TServerInformationForm", Own()),
+            "a1Click", VnDialog::TServerInformationForm, Own()),
     Dialog({"Layer2 Management", "Access Control Information", "ZQV  Server Control Table"},
-            "ZQVControlTable1Click", "TfrmACCServerCtrl", Prefix("ZQV Server Control Table: ")),
+            "ZQVControlTable1Click", VnDialog::TfrmACCServerCtrl, Prefix("ZQV Server Control Table: ")),
     Menu({"Layer3 Management"}).Hidden(),
     Editor({"Layer3 Management", "Device Control"}, "L3DeviceControl1Click", Title("L3 Device Control"),
             Vars{.table = VnMib::L3DeviceControl, .kind = VnKind::SVT_SV}).Hidden(),

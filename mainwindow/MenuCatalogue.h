@@ -47,6 +47,30 @@ enum class VnCaptionRule : uint8_t {
 
 enum class VnDeviceCommandId : uint8_t { None, SaveChanges, Reboot };
 
+// The windows a menu item opens besides the configuration window, one tag per
+// window class and named after it. The main window resolves each tag to its
+// class at compile time (mainwindow/CatalogueWindows): a tag without a class
+// does not build.
+enum class VnDialog : uint8_t {
+    None,
+    TEquipmentBasicInfoForm,
+    TTrafficSegmentationForm,
+    TEthernetMaskInformationForm,
+    TEthernetInformationRuleForm,
+    TUserDefinedInformationRuleForm,
+    TSummerTimeForm,
+    TLoginMethodListForm,
+    TEnableMethodForm,
+    TServerInformationForm,
+    TfrmACCServerCtrl,
+    TIPMaskInformationForm,
+    TIPRuleForm,
+    TMSInformationForm,
+    TSTP_Info,
+    TfrmConfigSNMP,
+};
+inline constexpr int kDialogCount = static_cast<int>(VnDialog::TfrmConfigSNMP) + 1;
+
 // A rule of a window's own about its editor rows, checked by the page before
 // the common checks; the window that builds the pages attaches it.
 enum class VnRowRuleId : uint8_t {
@@ -143,7 +167,7 @@ struct VnMenuEntry {
     bool emsModeOnly;        // visible only in EMS mode
     bool versionPrompt;      // after the dialog, the prompt when the version changed
     const char* viewerSwitch;  // V: "/T" + executable + "_" + table
-    const char* dialog;        // class of the dialog opened
+    VnDialog dialog;           // the window class opened (D, StpControl, TitleThenDialog)
     VnDeviceCommandId command;
 
     constexpr VnMenuEntry Hidden() const

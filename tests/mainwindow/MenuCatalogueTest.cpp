@@ -865,7 +865,7 @@ TEST(MenuCatalogueSpecials, StpControlReadsTheVersionLabelsTheDialogKnows)
     const VnMenuEntry* entry = VnMenu::FindByHandler("Information2Click");
     ASSERT_NE(entry, nullptr);
     EXPECT_EQ(entry->action, VnMenuAction::StpControl);
-    EXPECT_STREQ(entry->dialog, "TSTP_Info");
+    EXPECT_EQ(entry->dialog, VnDialog::TSTP_Info);
     const VnSNMPVarDef& variable = entry->lists[0].table[0];
     EXPECT_NE(variable.flags & VnFlag::Read, 0);
     ASSERT_NE(variable.options, nullptr);
@@ -875,17 +875,19 @@ TEST(MenuCatalogueSpecials, StpControlReadsTheVersionLabelsTheDialogKnows)
 
 TEST(MenuCatalogueSpecials, DialogEntriesNameTheirDialog)
 {
-    std::set<std::string> dialogs;
+    std::set<VnDialog> dialogs;
     for (const VnMenuEntry& entry : Entries()) {
         const bool opensDialog = entry.action == VnMenuAction::Dialog ||
                                  entry.action == VnMenuAction::TitleThenDialog ||
                                  entry.action == VnMenuAction::StpControl;
-        EXPECT_EQ(entry.dialog != nullptr, opensDialog) << Where(entry);
-        if (entry.dialog != nullptr) {
-            EXPECT_EQ(entry.dialog[0], 'T') << Where(entry);
-            EXPECT_TRUE(dialogs.insert(entry.dialog).second) << entry.dialog;
+        EXPECT_EQ(entry.dialog != VnDialog::None, opensDialog) << Where(entry);
+        if (entry.dialog != VnDialog::None) {
+            EXPECT_TRUE(dialogs.insert(entry.dialog).second) << static_cast<int>(entry.dialog);
         }
     }
+    // Every tag is some item's window.
+    EXPECT_EQ(static_cast<int>(dialogs.size()), kDialogCount - 1);
+    EXPECT_EQ(VnMenu::FindByHandler("SNMPConfigure1Click")->dialog, VnDialog::TfrmConfigSNMP);
 }
 
 TEST(MenuCatalogueSpecials, HelpAndAboutAreShownUnderHelp)
