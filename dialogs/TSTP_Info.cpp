@@ -3,6 +3,7 @@
 #include "MibTables.h"
 #include "TProgressForm2.h"
 #include "VnControls.h"
+#include "VnDeviceState.h"
 #include "VnException.h"
 #include "VnMessageBox.h"
 #include "VnSNMPRequest2Edits.h"
@@ -43,25 +44,15 @@ void ShowWaitWindowModally(QWidget* dialog)
 
 }  // namespace
 
-std::string ReadStpVersion(QLabel* stSTP)
+std::string ReadStpVersion(VnRememberedText& stpVersion, QWidget* owner)
 {
-    if (!stSTP) return {};
-    VnSNMPRequest2Edits binding(stSTP->window());
-    try {
-        binding.request.varList.Assign(VnSNMPVarList(VnMib::StpVersion, VnKind::SVT_SV, 0));
-        binding.SetAsync(false);
-        binding.Bind(0, stSTP);
-        binding.Refresh();
-    } catch (const VnException& e) {
-        return e.Message();
-    }
-    return {};
+    return ReadRemembered(stpVersion, VnMib::StpVersion, owner);
 }
 
-TSTP_Info::TSTP_Info(QWidget* owner, QLabel* stSTP, const QString& deviceAddress)
+TSTP_Info::TSTP_Info(QWidget* owner, VnRememberedText* stpVersion, const QString& deviceAddress)
     : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       showWaitWindow(ShowWaitWindowModally),
-      m_stSTP(stSTP)
+      m_stpVersion(stpVersion)
 {
     setObjectName(QStringLiteral("STP_Info"));
     setWindowTitle(QStringLiteral("Spanning Tree Control : ") + deviceAddress);
@@ -147,7 +138,7 @@ TSTP_Info::~TSTP_Info()
 
 bool TSTP_Info::RememberedMstp() const
 {
-    return m_stSTP && m_stSTP->text() == QLatin1String("mstp");
+    return m_stpVersion && m_stpVersion->Text() == QLatin1String("mstp");
 }
 
 void TSTP_Info::SetHelloTimeUsed(bool used, const QString& text)
@@ -292,7 +283,7 @@ void TSTP_Info::BT_SetClick()
         ReportError(VnOperation::Set, e.Message());
     }
     if (!accepted) return;  // the remembered version stays what the device runs
-    const bool versionChanged = !m_stSTP || m_stSTP->text() != version;
-    if (m_stSTP) m_stSTP->setText(version);
+    const bool versionChanged = !m_stpVersion || m_stpVersion->Text() != version;
+    if (m_stpVersion) m_stpVersion->Set(version);
     if (versionChanged && lbMSTPState->text() == QLatin1String("enabled") && showWaitWindow) showWaitWindow(this);
 }

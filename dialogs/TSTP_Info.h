@@ -9,9 +9,10 @@
 // - the spanning-tree state (running or not), in a hidden label; a version
 //   change on a running spanning tree takes the switch a while, so after
 //   such a SET the dialog shows a wait window.
-// The main window remembers the device's version in `stSTP` between
-// openings: creation and Refresh follow it, the version box follows itself.
-// `stSTP` takes a new version only after a SET the device accepted.
+// The main window remembers the device's version (VnDeviceState::stpVersion,
+// mirrored by its hidden label stSTP) between openings: creation and Refresh
+// follow it, the version box follows itself. The remembered version takes a
+// new version only after a SET the device accepted.
 
 #include <QDialog>
 #include <QPointer>
@@ -29,14 +30,16 @@ class VnEdit;
 class VnListView;
 class VnSNMPRequest2Edits;
 class VnStatusBar;
+class VnRememberedText;
 
 class TSTP_Info : public QDialog {
     Q_OBJECT
 public:
     static constexpr int kTimeout = 300;  // hundredths of a second
 
-    // `stSTP` is the main window's remembered version (not owned).
-    TSTP_Info(QWidget* owner, QLabel* stSTP, const QString& deviceAddress);
+    // `stpVersion` is the main window's remembered version (not owned; may
+    // be null).
+    TSTP_Info(QWidget* owner, VnRememberedText* stpVersion, const QString& deviceAddress);
     ~TSTP_Info() override;
 
     void FormCreate();
@@ -76,13 +79,13 @@ private:
     void ReportError(VnOperation operation, const std::string& message);
     bool SendMstpGroup();
 
-    QPointer<QLabel> m_stSTP;
+    VnRememberedText* m_stpVersion;
     std::unique_ptr<VnSNMPRequest2Edits> m_mstp;
     std::unique_ptr<VnSNMPRequest2Edits> m_state;
     std::unique_ptr<VnSNMPRequest2Edits> m_full;
 };
 
-// Reads the device's spanning-tree version (blocking) into `stSTP`, as the
+// Reads the device's spanning-tree version (blocking) into `stpVersion`, as the
 // main window does before it opens the dialog. Returns the error message of
 // a failed read, empty on success.
-std::string ReadStpVersion(QLabel* stSTP);
+std::string ReadStpVersion(VnRememberedText& stpVersion, QWidget* owner);

@@ -19,7 +19,6 @@
 #include "ToolsMenu.h"
 #include "VnException.h"
 #include "VnMessageBox.h"
-#include "VnSNMPRequest2Edits.h"
 
 #include <QCloseEvent>
 #include <QTimer>
@@ -96,6 +95,8 @@ void TMainForm::BuildWindow()
     stSTP = new QLabel(m_scrollBox1);
     stSTP->setObjectName(QStringLiteral("stSTP"));
     stSTP->hide();
+    m_device.rmonState.SetMirror(ST_RmonState);
+    m_device.stpVersion.SetMirror(stSTP);
 
     // The menus wrap onto a second row rather than hide behind an overflow
     // button: the window keeps the front panel's width.
@@ -266,9 +267,9 @@ void TMainForm::OpenSnmpConfigure()
 
 void TMainForm::OpenStpControl(const VnMenuEntry&)
 {
-    const std::string error = ReadStpVersion(stSTP);
+    const std::string error = ReadStpVersion(m_device.stpVersion, this);
     if (!error.empty()) SetStatusText(QString::fromStdString(error));
-    TSTP_Info dialog(this, stSTP, DeviceAddress());
+    TSTP_Info dialog(this, &m_device.stpVersion, DeviceAddress());
     dialog.exec();
 }
 
@@ -313,25 +314,20 @@ void TMainForm::RmonGating()
 {
     // A read already waiting further down the stack (the menu opened again
     // while it waits) is not started a second time.
-    if (m_rmonBinding) return;
-    // One scalar, read blocking into the hidden label.
-    VnSNMPRequest2Edits binding(this);
-    m_rmonBinding = &binding;
+    if (m_rmonReading) return;
+    m_rmonReading = true;
     struct Clear {
-        VnSNMPRequest2Edits*& reference;
-        ~Clear() { reference = nullptr; }
-    } clear{m_rmonBinding};
-    try {
-        binding.request.varList.Assign(VnSNMPVarList(VnMib::RmonStateGate, VnKind::SVT_SV, 0));
-        binding.SetAsync(false);
-        binding.Bind(0, ST_RmonState);
-        binding.Refresh();
-    } catch (const VnException& error) {
-        SetStatusText(QString::fromStdString(error.Message()));
+        bool& reading;
+        ~Clear() { reading = false; }
+    } clear{m_rmonReading};
+    // One scalar, read blocking.
+    const std::string error = ReadRemembered(m_device.rmonState, VnMib::RmonStateGate, this);
+    if (!error.empty()) {
+        SetStatusText(QString::fromStdString(error));
         return;
     }
     const VnRmonGate& gate = VnMenu::RmonGate();
-    const QString state = ST_RmonState->text();
+    const QString state = m_device.rmonState.Text();
     const bool disabled = state == QLatin1String(gate.disabledLabel);
     if (!disabled && state != QLatin1String(gate.enabledLabel)) return;
     // An item whose window this build lacks stays disabled either way.

@@ -5,6 +5,7 @@
 
 #include "DeviceCommands.h"
 #include "SessionSettings.h"
+#include "VnDeviceState.h"
 
 #include <QMainWindow>
 #include <QString>
@@ -24,7 +25,6 @@ class QScrollArea;
 class TPanelForm;
 class THelpForm;
 class WrappingMenuBar;
-class VnSNMPRequest2Edits;
 
 // What start-up hands the main window.
 struct MainFormSession {
@@ -62,7 +62,7 @@ public:
     // What runs once start-up is done: the live front panel, the gatings of
     // the RMON items and of the SNMPv3 groups.
     void FormCreate();
-    // Reads the device's RMON state (blocking) into ST_RmonState and enables
+    // Reads the device's RMON state (blocking) into Device() and enables
     // the RMON items for it; a failed read goes to the status bar and changes
     // nothing. Runs at FormCreate and whenever the "RMON" menu opens.
     void RmonGating();
@@ -102,7 +102,7 @@ public:
 
     // The connection settings dialog, then the prompt when the version changed.
     void OpenSnmpConfigure();
-    // "STP Control": reads the device's version into stSTP, then the dialog.
+    // "STP Control": reads the device's version into Device(), then the dialog.
     void OpenStpControl(const VnMenuEntry& entry);
 
     // Help > Help: the help file beside the executable, through the desktop,
@@ -116,7 +116,10 @@ public:
 
     // The title of the configuration window being opened.
     QString currentTitle;
-    // Hidden mailboxes for values read from the device.
+    // What the module remembers of the device between windows.
+    VnDeviceState& Device() { return m_device; }
+    const VnDeviceState& Device() const { return m_device; }
+    // Hidden labels, by their fixed names, that mirror Device().
     QLabel* ST_RmonState = nullptr;
     QLabel* stSTP = nullptr;
 
@@ -132,8 +135,9 @@ private:
     std::string m_exeDirectory;
     bool m_emsMode = false;
     bool m_runningEntry = false;
-    // The binding of the RMON-state read while it runs; null otherwise.
-    VnSNMPRequest2Edits* m_rmonBinding = nullptr;
+    VnDeviceState m_device;
+    // Whether the RMON-state read is running.
+    bool m_rmonReading = false;
     bool m_terminationRequested = false;
 
     QScrollArea* m_scrollBox1 = nullptr;

@@ -6,6 +6,7 @@
 #include "GuiTestSupport.h"
 #include "StpSettingsCheck.h"
 #include "TSTP_Info.h"
+#include "VnDeviceState.h"
 #include "VnControls.h"
 #include "VnSNMPRequest2Edits.h"
 
@@ -89,14 +90,17 @@ protected:
         SharedSimulatorSuite::SetUp();
         if (HasFatalFailure()) return;
         PointSessionAt(s_sim->sim.Port());
+        // The main window's remembered version, mirrored by its hidden label.
         stSTP = new QLabel(&mainWindow);
-        ASSERT_EQ(ReadStpVersion(stSTP), "");
+        stpVersion.SetMirror(stSTP);
+        ASSERT_EQ(ReadStpVersion(stpVersion, &mainWindow), "");
+        ASSERT_EQ(stpVersion.Text(), stSTP->text());
     }
 
     // Opens the dialog, the wait window recorded instead of shown.
     std::unique_ptr<TSTP_Info> Open()
     {
-        auto dialog = std::make_unique<TSTP_Info>(&mainWindow, stSTP, "127.0.0.1");
+        auto dialog = std::make_unique<TSTP_Info>(&mainWindow, &stpVersion, "127.0.0.1");
         dialog->showWaitWindow = [this](QWidget*) { ++waitWindows; };
         s_sim->ClearSets();
         return dialog;
@@ -122,6 +126,7 @@ protected:
     }
 
     QWidget mainWindow;
+    VnRememberedText stpVersion;
     QLabel* stSTP = nullptr;
     int waitWindows = 0;
     vrqtest::MessageRecorder boxes;
@@ -136,7 +141,7 @@ TEST_F(StpDialogTest, OpensWithTheDeviceValuesAndHelloTimeByTheRememberedVersion
     ASSERT_TRUE(device == "stp" || device == "rstp" || device == "mstp") << device.toStdString();
     for (const char* remembered : {"rstp", "mstp"}) {
         SCOPED_TRACE(remembered);
-        stSTP->setText(remembered);
+        stpVersion.Set(remembered);
         auto d = Open();
         EXPECT_EQ(d->windowTitle(), "Spanning Tree Control : 127.0.0.1");
         EXPECT_EQ(d->Combo_STPVersion->currentText(), device);  // what the device runs

@@ -567,6 +567,7 @@ TEST_F(MainWindowParts, RmonStateIsReadIntoTheHiddenTextOrTheErrorToTheStatusBar
     form->RmonGating();
     const QString state = form->ST_RmonState->text();
     EXPECT_TRUE(state == "enabled" || state == "disabled") << state.toStdString();
+    EXPECT_EQ(form->Device().rmonState.Text(), state);  // the label mirrors the state
     EXPECT_FALSE(form->ST_RmonState->isVisible());
     EXPECT_TRUE(form->StatusText().isEmpty());
 
@@ -575,6 +576,7 @@ TEST_F(MainWindowParts, RmonStateIsReadIntoTheHiddenTextOrTheErrorToTheStatusBar
     form->RmonGating();
     EXPECT_EQ(form->StatusText(), "(SNMPClass) SNMP request timed out!");
     EXPECT_EQ(form->ST_RmonState->text(), "unchanged");
+    EXPECT_EQ(form->Device().rmonState.Text(), state);  // a failed read keeps what was read
 }
 
 TEST_F(MainWindowParts, MenuFollowsTheCatalogueAndDisablesWhatThisBuildCannotOpen)
