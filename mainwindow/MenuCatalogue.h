@@ -30,7 +30,7 @@ enum class VnMenuAction : uint8_t {
     Viewer,           // V: starts the external MIB table viewer with `viewerSwitch`
     Dialog,           // D: opens the feature dialog `dialog` modally
     TitleThenDialog,  // stores `storedTitle` as the current title, then opens `dialog` (own caption)
-    StpControl,       // blocking read of the list into the hidden text stSTP, then opens `dialog`
+    StpControl,       // blocking read of the list into the remembered STP version, then opens `dialog`
     DeviceCommand,    // confirmation, then a blocking SET of value 3 to the list's one variable
     Help,             // opens the help file
     About,            // opens a new, non-modal about box
