@@ -19,7 +19,7 @@
 #include <algorithm>
 
 TAclRuleDialog::TAclRuleDialog(QWidget* owner, const QString& caption, int width, int height)
-    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : TBindingDialog(owner)
 {
     setWindowTitle(caption);
     resize(width, height);
@@ -64,29 +64,10 @@ TAclRuleDialog::TAclRuleDialog(QWidget* owner, const QString& caption, int width
     OnRowsChanged(ListView1, this, [this] { ListView1Change(); });
 }
 
-TAclRuleDialog::~TAclRuleDialog()
-{
-    Shutdown();
-}
-
 int TAclRuleDialog::exec()
 {
     if (!m_ready) return QDialog::Rejected;
     return QDialog::exec();
-}
-
-void TAclRuleDialog::done(int result)
-{
-    Shutdown();
-    QDialog::done(result);
-}
-
-void TAclRuleDialog::Shutdown()
-{
-    // The binding goes first: it fills the list and the fields.
-    if (!m_binding) return;
-    m_binding->StopAndWait();
-    m_binding.reset();
 }
 
 VnEdit* TAclRuleDialog::NewEdit(const char* name)
@@ -164,17 +145,15 @@ void TAclRuleDialog::BuildPortSelector(int portCount)
 
 bool TAclRuleDialog::CreateBinding(const VnSNMPVarList& list, int expectedCount)
 {
-    m_binding = std::make_unique<VnSNMPRequest2Edits>(this);
-    m_binding->request.varList.Assign(list);
+    SetStatusSink(StatusBar1, 0);
+    MakeBinding(list, Mode::Blocking);
     if (!AclVarCountFits(m_binding->request.varList, expectedCount)) {
         ShowMessage(this, QString::fromLatin1(kAclArrayOverflow));
         m_ready = false;
         return false;
     }
-    m_binding->SetAsync(false);
     m_binding->SetListView(ListView1, false);
     AfterBindingSelects(ListView1, [this] { ListView1Click(); });
-    m_binding->SetStatusSink(StatusBar1, 0);
     return true;
 }
 
@@ -237,22 +216,9 @@ AclRuleInput TAclRuleDialog::Input() const
     return in;
 }
 
-QString TAclRuleDialog::StatusText() const
-{
-    return StatusBar1->PanelText(0);
-}
-
 void TAclRuleDialog::RunDecision(const AclDecision& decision)
 {
-    if (decision.Refused()) {
-        ShowMessage(this, QString::fromStdString(decision.message));
-        if (!decision.focus.empty()) {
-            QWidget* target = findChild<QWidget*>(QString::fromStdString(decision.focus));
-            if (target && target->isEnabled()) PostFocusTo(target);
-        }
-        return;
-    }
-    Send(decision);
+    TBindingDialog::RunDecision(decision, m_rowStatusCombo);
 }
 
 void TAclRuleDialog::EditButtonClick()
@@ -269,29 +235,6 @@ void TAclRuleDialog::DeleteButtonClick()
 {
     if (ListView1->SelectedRow() < 0) return;
     RunDecision(DeleteDecision());
-}
-
-void TAclRuleDialog::Send(const AclDecision& decision)
-{
-    if (!m_binding) return;
-    AclSendMarks marks(m_binding->request.varList);
-    try {
-        marks.LeaveOut(decision.leaveOut);
-        if (!decision.rowStatus.empty() && m_rowStatusCombo)
-            m_rowStatusCombo->setCurrentIndex(m_rowStatusCombo->findText(QString::fromStdString(decision.rowStatus)));
-        m_binding->Set(false, true);
-    } catch (const VnInputRejected& e) {
-        // Nothing was sent: the fields stay as typed, to be mended.
-        marks.Restore();
-        ShowMessage(this, QString::fromStdString(e.Message()));
-        return;
-    } catch (const VnException& e) {
-        marks.Restore();
-        Fail(VnOperation::Set, e.Message());
-        return;
-    }
-    marks.Restore();
-    Reload();
 }
 
 void TAclRuleDialog::GetButtonClick()
@@ -321,10 +264,9 @@ void TAclRuleDialog::Fail(VnOperation operation, const std::string& message)
     ReportError(operation, message);
 }
 
-void TAclRuleDialog::ReportError(VnOperation operation, const std::string& message)
+void TAclRuleDialog::SendFailed(const std::string& message)
 {
-    if (m_binding) m_binding->ReportError(operation, message);
-    else StatusBar1->SetPanelText(0, QString::fromStdString(message));
+    Fail(VnOperation::Set, message);
 }
 
 void TAclRuleDialog::SetNoRowState()

@@ -23,10 +23,8 @@
 // "Array overflow!" and the dialog does not open (exec returns at once).
 
 #include "AclRuleSupport.h"
+#include "TBindingDialog.h"
 
-#include <QDialog>
-
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -40,24 +38,18 @@ class VnCheckBox;
 class VnComboBox;
 class VnEdit;
 class VnListView;
-class VnSNMPRequest2Edits;
 class VnSNMPVarList;
 class VnStatusBar;
 
-class TAclRuleDialog : public QDialog {
+class TAclRuleDialog : public TBindingDialog {
     Q_OBJECT
 public:
-    ~TAclRuleDialog() override;
-
     // Does not open a dialog whose var list did not fit.
     int exec() override;
-    void done(int result) override;
     bool Ready() const { return m_ready; }
 
     // The field texts, ticks, port ticks, selected row and listed keys now.
     AclRuleInput Input() const;
-    QString StatusText() const;
-    VnSNMPRequest2Edits* Binding() const { return m_binding.get(); }
     VnCheckBox* FieldBox(int varIndex) const;
     QWidget* FieldControl(int varIndex) const;
 
@@ -124,9 +116,6 @@ protected:
     void SetNoRowState();
     void SetRowState();
     void ClearFields();
-    // Writes an error into the status panel as the line of the last operation.
-    void ReportError(VnOperation operation, const std::string& message);
-
     // What the dialog's Edit, Add and Delete send, or the message they show.
     virtual AclDecision EditDecision(const AclRuleInput& in) const = 0;
     virtual AclDecision AddDecision(const AclRuleInput& in) const = 0;
@@ -144,13 +133,12 @@ protected:
     // box; every box by default.
     virtual bool TouchesTick(const VnCheckBox* box) const { return box != nullptr; }
 
-    std::unique_ptr<VnSNMPRequest2Edits> m_binding;
-
 private:
-    void Send(const AclDecision& decision);
     void Reload();
     void Fail(VnOperation operation, const std::string& message);
-    void Shutdown();
+    // Success re-reads the table; failure goes to the status panel.
+    void AfterSend() override { Reload(); }
+    void SendFailed(const std::string& message) override;
 
     bool m_ready = true;
     QGridLayout* m_fields = nullptr;

@@ -17,8 +17,7 @@ bool ShowRefusal(QWidget* window, const AclDecision& decision)
     return true;
 }
 
-DialogSendResult SendDecision(QWidget* window, VnSNMPRequest2Edits& binding, const AclDecision& decision,
-                              VnComboBox* rowStatusCombo)
+DialogSendResult SendDecision(VnSNMPRequest2Edits& binding, const AclDecision& decision, VnComboBox* rowStatusCombo)
 {
     AclSendMarks marks(binding.request.varList);
     try {
@@ -28,8 +27,7 @@ DialogSendResult SendDecision(QWidget* window, VnSNMPRequest2Edits& binding, con
         binding.Set(false, true);
     } catch (const VnInputRejected& e) {
         marks.Restore();
-        ShowMessage(window, QString::fromStdString(e.Message()));
-        return {DialogSendResult::Rejected, {}};
+        return {DialogSendResult::Rejected, e.Message()};
     } catch (const VnException& e) {
         return {DialogSendResult::Failed, e.Message()};
     }

@@ -19,13 +19,13 @@ bool ShowRefusal(QWidget* window, const AclDecision& decision);
 struct DialogSendResult {
     enum Kind { Sent, Rejected, Failed };
     Kind kind = Sent;
-    std::string error;  // Failed: the message of the SET's error
+    std::string error;  // Rejected: why the typed text was refused; Failed: the SET's error
 };
 
 // Leaves the decision's variables out, shows its row status in the combo box
 // (when it names one), sends one blocking SET of what is left, read from
 // the controls, and puts every flag word back. A typed text that is no value
-// of its type is shown in a box parented to the window, and nothing is sent
-// (Rejected); a SET that failed gives its error's message (Failed).
-DialogSendResult SendDecision(QWidget* window, VnSNMPRequest2Edits& binding, const AclDecision& decision,
-                              VnComboBox* rowStatusCombo);
+// of its type sends nothing and gives the reason (Rejected); a SET that
+// failed gives its error's message (Failed). The window says which it shows
+// where (TBindingDialog::RunDecision).
+DialogSendResult SendDecision(VnSNMPRequest2Edits& binding, const AclDecision& decision, VnComboBox* rowStatusCombo);

@@ -5,7 +5,6 @@
 #include "MibTables.h"
 #include "VnControls.h"
 #include "VnException.h"
-#include "VnMessageBox.h"
 #include "VnSNMPRequest2Edits.h"
 
 #include <QGridLayout>
@@ -15,7 +14,7 @@
 #include <QVBoxLayout>
 
 TEthernetMaskInformationForm::TEthernetMaskInformationForm(QWidget* owner, const QString& deviceAddress)
-    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : TBindingDialog(owner)
 {
     setObjectName(QStringLiteral("EthernetMaskInformationForm"));
     setWindowTitle(QStringLiteral("Ethernet Mask Information: ") + deviceAddress);
@@ -78,31 +77,12 @@ TEthernetMaskInformationForm::TEthernetMaskInformationForm(QWidget* owner, const
     FormCreate();
 }
 
-TEthernetMaskInformationForm::~TEthernetMaskInformationForm()
-{
-    Shutdown();
-}
-
-void TEthernetMaskInformationForm::done(int result)
-{
-    Shutdown();
-    QDialog::done(result);
-}
-
-void TEthernetMaskInformationForm::Shutdown()
-{
-    if (!m_binding) return;
-    m_binding->StopAndWait();
-    m_binding.reset();
-}
-
 void TEthernetMaskInformationForm::FormCreate()
 {
     using namespace EthMask;
-    m_binding = std::make_unique<VnSNMPRequest2Edits>(this);
+    SetStatusSink(StatusBar1, -1);
     try {
-        m_binding->request.varList.Assign(VnSNMPVarList(VnMib::AclEthernetMaskTable, VnKind::MVT_UMV, 1));
-        m_binding->SetAsync(false);
+        MakeBinding(VnSNMPVarList(VnMib::AclEthernetMaskTable, VnKind::MVT_UMV, 1), Mode::Blocking);
         m_binding->SetListView(ListView1, false);
         m_binding->BindEdits(kProfileId, "%i{n1x255}", {IDEdit});
         m_binding->BindComboBox(kUseVlan, UseVLanComBo);
@@ -113,7 +93,6 @@ void TEthernetMaskInformationForm::FormCreate()
         m_binding->BindComboBox(kUseEtherType, UseEthTypeCombo);
         m_binding->BindComboBox(kRowStatus, RowStatusComBo);
         m_binding->Bind(kOwner, ST_Ower);
-        m_binding->SetStatusSink(StatusBar1);
         for (VnComboBox* combo : {UseVLanComBo, MacMaskStateComBo, Use8021pComBo, UseEthTypeCombo, RowStatusComBo})
             combo->setCurrentIndex(-1);
         m_binding->Refresh();
@@ -140,17 +119,6 @@ EthernetMaskInput TEthernetMaskInformationForm::Input() const
     return in;
 }
 
-QString TEthernetMaskInformationForm::StatusText() const
-{
-    return StatusBar1->SimpleText();
-}
-
-void TEthernetMaskInformationForm::ReportError(VnOperation operation, const std::string& message)
-{
-    if (m_binding) m_binding->ReportError(operation, message);
-    else StatusBar1->SetSimpleText(QString::fromStdString(message));
-}
-
 void TEthernetMaskInformationForm::BT_GetClick()
 {
     if (!m_binding) return;
@@ -161,52 +129,22 @@ void TEthernetMaskInformationForm::BT_GetClick()
     }
 }
 
-void TEthernetMaskInformationForm::Run(const AclDecision& decision)
+void TEthernetMaskInformationForm::TypedTextRejected(const std::string& message)
 {
-    if (!m_binding) return;
-    if (decision.Refused()) {
-        ShowMessage(this, QString::fromStdString(decision.message));
-        QWidget* target =
-            decision.focus.empty() ? nullptr : findChild<QWidget*>(QString::fromStdString(decision.focus));
-        if (target && target->isEnabled()) PostFocusTo(target);
-        return;
-    }
-    AclSendMarks marks(m_binding->request.varList);
-    try {
-        marks.LeaveOut(decision.leaveOut);
-        if (!decision.rowStatus.empty())
-            RowStatusComBo->setCurrentIndex(RowStatusComBo->findText(QString::fromStdString(decision.rowStatus)));
-        m_binding->Set(false, true);
-    } catch (const VnException& e) {
-        // A refused SET: the marks are back, the error replaces the last
-        // status line, and what the user typed stays.
-        marks.Restore();
-        ReportError(VnOperation::Set, e.Message());
-        return;
-    }
-    marks.Restore();
-    try {
-        m_binding->Refresh();
-    } catch (const VnInputRejected& e) {
-        // Nothing was sent; the fields stay as typed.
-        marks.Restore();
-        ShowMessage(this, QString::fromStdString(e.Message()));
-    } catch (const VnException& e) {
-        ReportError(VnOperation::Refresh, e.Message());
-    }
+    ReportError(VnOperation::Set, message);
 }
 
 void TEthernetMaskInformationForm::SetBtnClick()
 {
-    Run(EthernetMaskSet(Input()));
+    RunDecision(EthernetMaskSet(Input()), RowStatusComBo);
 }
 
 void TEthernetMaskInformationForm::BT_SetClick()
 {
-    Run(EthernetMaskAdd(Input()));
+    RunDecision(EthernetMaskAdd(Input()), RowStatusComBo);
 }
 
 void TEthernetMaskInformationForm::BT_DeleteClick()
 {
-    Run(EthernetMaskDelete(Input()));
+    RunDecision(EthernetMaskDelete(Input()), RowStatusComBo);
 }

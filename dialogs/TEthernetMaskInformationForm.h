@@ -6,28 +6,20 @@
 // outcome, a refused SET included, ends up in the status bar.
 
 #include "EthernetAclCheck.h"
+#include "TBindingDialog.h"
 
-#include <QDialog>
-
-#include <memory>
-
-enum class VnOperation;
 class QLabel;
 class QPushButton;
 class VnComboBox;
 class VnEdit;
 class VnListView;
-class VnSNMPRequest2Edits;
 class VnStatusBar;
 
-class TEthernetMaskInformationForm : public QDialog {
+class TEthernetMaskInformationForm : public TBindingDialog {
     Q_OBJECT
 public:
     // Caption "Ethernet Mask Information: " + the device address.
     TEthernetMaskInformationForm(QWidget* owner, const QString& deviceAddress);
-    ~TEthernetMaskInformationForm() override;
-
-    void done(int result) override;
 
     void BT_GetClick();
     void SetBtnClick();
@@ -35,8 +27,6 @@ public:
     void BT_DeleteClick();
 
     EthernetMaskInput Input() const;
-    QString StatusText() const;
-    VnSNMPRequest2Edits* Binding() const { return m_binding.get(); }
 
     VnListView* ListView1 = nullptr;
     VnEdit* IDEdit = nullptr;
@@ -56,9 +46,8 @@ public:
 
 private:
     void FormCreate();
-    void Run(const AclDecision& decision);
-    void ReportError(VnOperation operation, const std::string& message);
-    void Shutdown();
-
-    std::unique_ptr<VnSNMPRequest2Edits> m_binding;
+    // Every outcome of a send stays in the status bar, a typed text the
+    // binding refused included; what the user typed stays in the fields.
+    void AfterSend() override { BT_GetClick(); }
+    void TypedTextRejected(const std::string& message) override;
 };

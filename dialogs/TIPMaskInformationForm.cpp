@@ -1,6 +1,5 @@
 #include "TIPMaskInformationForm.h"
 
-#include "DialogSend.h"
 #include "ListDialogFrame.h"
 #include "MibTables.h"
 #include "VnControls.h"
@@ -17,7 +16,7 @@
 using namespace IpMask;
 
 TIPMaskInformationForm::TIPMaskInformationForm(QWidget* owner, const QString& deviceAddress)
-    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : TBindingDialog(owner)
 {
     setObjectName(QStringLiteral("IPMaskInformationForm"));
     setWindowTitle(QStringLiteral("IP Mask Information: ") + deviceAddress);
@@ -115,30 +114,11 @@ TIPMaskInformationForm::TIPMaskInformationForm(QWidget* owner, const QString& de
     FormCreate();
 }
 
-TIPMaskInformationForm::~TIPMaskInformationForm()
-{
-    Shutdown();
-}
-
-void TIPMaskInformationForm::done(int result)
-{
-    Shutdown();
-    QDialog::done(result);
-}
-
-void TIPMaskInformationForm::Shutdown()
-{
-    if (!m_binding) return;
-    m_binding->StopAndWait();
-    m_binding.reset();
-}
-
 void TIPMaskInformationForm::FormCreate()
 {
-    m_binding = std::make_unique<VnSNMPRequest2Edits>(this);
+    SetStatusSink(StatusBar1, 0);
     try {
-        m_binding->request.varList.Assign(VnSNMPVarList(VnMib::AclIpMaskTable, VnKind::MVT_UMV, 1));
-        m_binding->SetAsync(false);
+        MakeBinding(VnSNMPVarList(VnMib::AclIpMaskTable, VnKind::MVT_UMV, 1), Mode::Blocking);
         m_binding->SetListView(ListView1, false);
         AfterBindingSelects(ListView1, [this] { ListView1Click(); });
         m_binding->BindEdits(kProfileId, "%i{n1x255l3}", {IPIDEdit});
@@ -148,7 +128,6 @@ void TIPMaskInformationForm::FormCreate()
             m_binding->BindEdits(index, "%i", {static_cast<VnEdit*>(m_controls[index])});
         for (int index : kComboFields) m_binding->BindComboBox(index, static_cast<VnComboBox*>(m_controls[index]));
         m_binding->Bind(kOwner, ST_Ower);
-        m_binding->SetStatusSink(StatusBar1, 0);
 
         const std::pair<int, const char*> initial[] = {
             {kMaskState, "other"},  {kUseDscp, "disabled"}, {kProtocolType, "none"},   {kIcmpOption, "none"},
@@ -178,17 +157,6 @@ IpMaskInput TIPMaskInformationForm::Input() const
     }
     for (int row = 0; row < ListView1->RowCount(); ++row) in.listedIds.push_back(ListView1->Cell(row, 0).toStdString());
     return in;
-}
-
-QString TIPMaskInformationForm::StatusText() const
-{
-    return StatusBar1->PanelText(0);
-}
-
-void TIPMaskInformationForm::ReportError(VnOperation operation, const std::string& message)
-{
-    if (m_binding) m_binding->ReportError(operation, message);
-    else StatusBar1->SetPanelText(0, QString::fromStdString(message));
 }
 
 void TIPMaskInformationForm::SetNoRowState()
@@ -242,27 +210,17 @@ void TIPMaskInformationForm::Reload()
     ClearFields();
 }
 
-void TIPMaskInformationForm::Run(const AclDecision& decision)
-{
-    if (!m_binding || ShowRefusal(this, decision)) return;
-    const DialogSendResult sent = SendDecision(this, *m_binding, decision, RowStatusComBo);
-    // The device did not take it: its error stays in view, and so does what
-    // the user typed (as it does when a typed text was refused).
-    if (sent.kind == DialogSendResult::Failed) ReportError(VnOperation::Set, sent.error);
-    if (sent.kind == DialogSendResult::Sent) Reload();
-}
-
 void TIPMaskInformationForm::SetBtnClick()
 {
-    Run(IpMaskSet(Input()));
+    RunDecision(IpMaskSet(Input()), RowStatusComBo);
 }
 
 void TIPMaskInformationForm::BT_AddClick()
 {
-    Run(IpMaskAdd(Input()));
+    RunDecision(IpMaskAdd(Input()), RowStatusComBo);
 }
 
 void TIPMaskInformationForm::BT_DeleteClick()
 {
-    Run(IpMaskDelete(Input()));
+    RunDecision(IpMaskDelete(Input()), RowStatusComBo);
 }

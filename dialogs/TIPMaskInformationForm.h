@@ -7,32 +7,22 @@
 // in the status bar and leaves the fields as the user typed them.
 
 #include "IpAclCheck.h"
+#include "TBindingDialog.h"
 
-#include <QDialog>
-
-#include <memory>
-
-enum class VnOperation;
 class QLabel;
 class QPushButton;
 class VnComboBox;
 class VnEdit;
 class VnListView;
-class VnSNMPRequest2Edits;
 class VnStatusBar;
 
-class TIPMaskInformationForm : public QDialog {
+class TIPMaskInformationForm : public TBindingDialog {
     Q_OBJECT
 public:
     // Caption "IP Mask Information: " + the device address.
     TIPMaskInformationForm(QWidget* owner, const QString& deviceAddress);
-    ~TIPMaskInformationForm() override;
-
-    void done(int result) override;
 
     IpMaskInput Input() const;
-    QString StatusText() const;
-    VnSNMPRequest2Edits* Binding() const { return m_binding.get(); }
 
     void BT_GetClick();
     void SetBtnClick();
@@ -69,14 +59,12 @@ public:
 
 private:
     void FormCreate();
-    void Run(const AclDecision& decision);
     void Reload();
+    // A SET the device took re-reads; one it refused leaves the fields.
+    void AfterSend() override { Reload(); }
     void SetNoRowState();
     void SetRowState();
     void ClearFields();
-    void ReportError(VnOperation operation, const std::string& message);
-    void Shutdown();
 
-    std::unique_ptr<VnSNMPRequest2Edits> m_binding;
     QWidget* m_controls[IpMask::kCount] = {};
 };

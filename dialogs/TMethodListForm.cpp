@@ -1,6 +1,5 @@
 #include "TMethodListForm.h"
 
-#include "DialogSend.h"
 #include "ListDialogFrame.h"
 #include "MibTables.h"
 #include "VnControls.h"
@@ -20,7 +19,7 @@
 using namespace MethodList;
 
 TMethodListForm::TMethodListForm(QWidget* owner, const QString& deviceAddress, const MethodListProfile& profile)
-    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), m_profile(profile)
+    : TBindingDialog(owner), m_profile(profile)
 {
     setObjectName(QString::fromLatin1(profile.objectName));
     setWindowTitle(QString::fromLatin1(profile.captionPrefix) + deviceAddress);
@@ -83,31 +82,11 @@ TMethodListForm::TMethodListForm(QWidget* owner, const QString& deviceAddress, c
     FormCreate();
 }
 
-TMethodListForm::~TMethodListForm()
-{
-    Shutdown();
-}
-
-void TMethodListForm::done(int result)
-{
-    Shutdown();
-    QDialog::done(result);
-}
-
-void TMethodListForm::Shutdown()
-{
-    // The binding goes first: it fills the list and the fields.
-    if (!m_binding) return;
-    m_binding->StopAndWait();
-    m_binding.reset();
-}
-
 void TMethodListForm::FormCreate()
 {
-    m_binding = std::make_unique<VnSNMPRequest2Edits>(this);
+    SetStatusSink(StatusBar1, 0);
     try {
-        m_binding->request.varList.Assign(VnSNMPVarList(m_profile.table, VnKind::MVT_UMV, 1));
-        m_binding->SetAsync(false);
+        MakeBinding(VnSNMPVarList(m_profile.table, VnKind::MVT_UMV, 1), Mode::Blocking);
         m_binding->SetListView(ListView1, false);
         AfterBindingSelects(ListView1, [this] { ListView1Click(); });
         m_binding->BindEdits(kName, "%s{l15}", {NameEdit});
@@ -118,7 +97,6 @@ void TMethodListForm::FormCreate()
             TypeComboBox[s]->OnChange = [this, slot](QObject*) { TypeComboBoxChange(slot); };
         }
         m_binding->BindComboBox(kRowStatus, RowComboBox);
-        m_binding->SetStatusSink(StatusBar1, 0);
 
         ClearFields();
         RowComboBox->setCurrentIndex(RowComboBox->findText(QStringLiteral("createAndGo")));
@@ -145,11 +123,6 @@ MethodListInput TMethodListForm::Input() const
     in.rowStatus = shown(RowComboBox);
     for (int row = 0; row < ListView1->RowCount(); ++row) in.listedNames.push_back(ListView1->Cell(row, 0).toStdString());
     return in;
-}
-
-QString TMethodListForm::StatusText() const
-{
-    return StatusBar1->PanelText(0);
 }
 
 void TMethodListForm::TypeComboBoxChange(int slot)
@@ -237,10 +210,9 @@ void TMethodListForm::Fail(VnOperation operation, const std::string& message)
     ReportError(operation, message);
 }
 
-void TMethodListForm::ReportError(VnOperation operation, const std::string& message)
+void TMethodListForm::SendFailed(const std::string& message)
 {
-    if (m_binding) m_binding->ReportError(operation, message);
-    else StatusBar1->SetPanelText(0, QString::fromStdString(message));
+    Fail(VnOperation::Set, message);
 }
 
 namespace {
@@ -259,7 +231,7 @@ void TMethodListForm::EditButtonClick()
     const MethodListInput in = Input();
     MethodListDecision d = MethodListEdit(in, m_profile);
     if (d.ask) d = MethodListEdit(in, m_profile, AskAboutIneffectiveMethods(this));
-    Run(d);
+    if (!d.cancelled) RunDecision(d, RowComboBox);
 }
 
 void TMethodListForm::AddButtonClick()
@@ -267,21 +239,14 @@ void TMethodListForm::AddButtonClick()
     const MethodListInput in = Input();
     MethodListDecision d = MethodListAdd(in, m_profile);
     if (d.ask) d = MethodListAdd(in, m_profile, AskAboutIneffectiveMethods(this));
-    Run(d);
+    if (!d.cancelled) RunDecision(d, RowComboBox);
 }
 
 void TMethodListForm::DeleteButtonClick()
 {
     if (ListView1->SelectedRow() < 0) return;
-    Run(MethodListDelete(Input(), m_profile));
-}
-
-void TMethodListForm::Run(const MethodListDecision& decision)
-{
-    if (!m_binding || decision.cancelled || ShowRefusal(this, decision)) return;
-    const DialogSendResult sent = SendDecision(this, *m_binding, decision, RowComboBox);
-    if (sent.kind == DialogSendResult::Failed) Fail(VnOperation::Set, sent.error);
-    if (sent.kind == DialogSendResult::Sent) Reload();
+    const MethodListDecision d = MethodListDelete(Input(), m_profile);
+    if (!d.cancelled) RunDecision(d, RowComboBox);
 }
 
 TLoginMethodListForm::TLoginMethodListForm(QWidget* owner, const QString& deviceAddress)

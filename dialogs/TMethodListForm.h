@@ -13,32 +13,22 @@
 // away from "server-group" disables and empties the slot's group box.
 
 #include "MethodListCheck.h"
-
-#include <QDialog>
+#include "TBindingDialog.h"
 
 #include <array>
-#include <memory>
 
-enum class VnOperation;
 class QLabel;
 class QPushButton;
 class VnComboBox;
 class VnEdit;
 class VnListView;
-class VnSNMPRequest2Edits;
 class VnStatusBar;
 
-class TMethodListForm : public QDialog {
+class TMethodListForm : public TBindingDialog {
     Q_OBJECT
 public:
-    ~TMethodListForm() override;
-
-    void done(int result) override;
-
     const MethodListProfile& Profile() const { return m_profile; }
     MethodListInput Input() const;
-    QString StatusText() const;
-    VnSNMPRequest2Edits* Binding() const { return m_binding.get(); }
 
     void GetButtonClick();
     void EditButtonClick();
@@ -74,11 +64,10 @@ private:
     void ClearFields();
     void Reload();
     void Fail(VnOperation operation, const std::string& message);
-    void ReportError(VnOperation operation, const std::string& message);
-    void Shutdown();
+    void AfterSend() override { Reload(); }
+    void SendFailed(const std::string& message) override;
 
     const MethodListProfile& m_profile;
-    std::unique_ptr<VnSNMPRequest2Edits> m_binding;
 };
 
 // Login method lists, table 1.3.6.1.4.1.32473.12.5.3.1.

@@ -1,6 +1,5 @@
 #include "TServerInformationForm.h"
 
-#include "DialogSend.h"
 #include "ListDialogFrame.h"
 #include "MibTables.h"
 #include "VnControls.h"
@@ -19,7 +18,7 @@
 using namespace AuthServer;
 
 TServerInformationForm::TServerInformationForm(QWidget* owner, const QString& deviceAddress)
-    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : TBindingDialog(owner)
 {
     setObjectName(QStringLiteral("ServerInformationForm"));
     setWindowTitle(QStringLiteral("ZQV Server Information Table: ") + deviceAddress);
@@ -88,30 +87,11 @@ TServerInformationForm::TServerInformationForm(QWidget* owner, const QString& de
     FormCreate();
 }
 
-TServerInformationForm::~TServerInformationForm()
-{
-    Shutdown();
-}
-
-void TServerInformationForm::done(int result)
-{
-    Shutdown();
-    QDialog::done(result);
-}
-
-void TServerInformationForm::Shutdown()
-{
-    if (!m_binding) return;
-    m_binding->StopAndWait();
-    m_binding.reset();
-}
-
 void TServerInformationForm::FormCreate()
 {
-    m_binding = std::make_unique<VnSNMPRequest2Edits>(this);
+    SetStatusSink(StatusBar1, 0);
     try {
-        m_binding->request.varList.Assign(VnSNMPVarList(VnMib::ZqvServerTable, VnKind::MVT_UMV, 2));
-        m_binding->SetAsync(false);
+        MakeBinding(VnSNMPVarList(VnMib::ZqvServerTable, VnKind::MVT_UMV, 2), Mode::Blocking);
         m_binding->SetListView(ListView1, false);
         AfterBindingSelects(ListView1, [this] { ListView1Click(); });
         m_binding->BindEdits(kAddress, "%s{l16}", {IPEdit});
@@ -122,7 +102,6 @@ void TServerInformationForm::FormCreate()
         m_binding->BindEdits(kRetry, "%i{n1x255}", {RetryCEdit});
         m_binding->BindComboBox(kRowStatus, RowComboBox);
         ProtocolComboBox->OnChange = [this](QObject*) { ProtocolComboBoxChange(); };
-        m_binding->SetStatusSink(StatusBar1, 0);
 
         for (VnEdit* e : {IPEdit, PortEdit, KeyEdit, TimeoutEdit, RetryCEdit}) e->clear();
         RowComboBox->setCurrentIndex(RowComboBox->findText(QStringLiteral("createAndGo")));
@@ -150,11 +129,6 @@ ServerInput TServerInformationForm::Input() const
     for (int row = 0; row < ListView1->RowCount(); ++row)
         in.rowKeys.emplace_back(ListView1->Cell(row, 0).toStdString(), ListView1->Cell(row, 1).toStdString());
     return in;
-}
-
-QString TServerInformationForm::StatusText() const
-{
-    return StatusBar1->PanelText(0);
 }
 
 void TServerInformationForm::ApplyProtocolRule()
@@ -244,32 +218,23 @@ void TServerInformationForm::Fail(VnOperation operation, const std::string& mess
     ReportError(operation, message);
 }
 
-void TServerInformationForm::ReportError(VnOperation operation, const std::string& message)
+void TServerInformationForm::SendFailed(const std::string& message)
 {
-    if (m_binding) m_binding->ReportError(operation, message);
-    else StatusBar1->SetPanelText(0, QString::fromStdString(message));
-}
-
-void TServerInformationForm::Run(const AclDecision& decision)
-{
-    if (!m_binding || ShowRefusal(this, decision)) return;
-    const DialogSendResult sent = SendDecision(this, *m_binding, decision, RowComboBox);
-    if (sent.kind == DialogSendResult::Failed) Fail(VnOperation::Set, sent.error);
-    if (sent.kind == DialogSendResult::Sent) Reload();
+    Fail(VnOperation::Set, message);
 }
 
 void TServerInformationForm::EditButtonClick()
 {
-    Run(ServerEdit(Input()));
+    RunDecision(ServerEdit(Input()), RowComboBox);
 }
 
 void TServerInformationForm::AddButtonClick()
 {
-    Run(ServerAdd(Input()));
+    RunDecision(ServerAdd(Input()), RowComboBox);
 }
 
 void TServerInformationForm::DeleteButtonClick()
 {
     if (ListView1->SelectedRow() < 0) return;
-    Run(ServerDelete());
+    RunDecision(ServerDelete(), RowComboBox);
 }

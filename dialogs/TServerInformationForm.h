@@ -9,32 +9,22 @@
 // disabled, emptied and never sent.
 
 #include "AuthServerCheck.h"
+#include "TBindingDialog.h"
 
-#include <QDialog>
-
-#include <memory>
-
-enum class VnOperation;
 class QLabel;
 class QPushButton;
 class VnComboBox;
 class VnEdit;
 class VnListView;
-class VnSNMPRequest2Edits;
 class VnStatusBar;
 
-class TServerInformationForm : public QDialog {
+class TServerInformationForm : public TBindingDialog {
     Q_OBJECT
 public:
     // Caption "ZQV Server Information Table: " + the device address.
     TServerInformationForm(QWidget* owner, const QString& deviceAddress);
-    ~TServerInformationForm() override;
-
-    void done(int result) override;
 
     ServerInput Input() const;
-    QString StatusText() const;
-    VnSNMPRequest2Edits* Binding() const { return m_binding.get(); }
 
     void GetButtonClick();
     void EditButtonClick();
@@ -62,7 +52,6 @@ public:
 
 private:
     void FormCreate();
-    void Run(const AclDecision& decision);
     // Disables and empties the fields the shown protocol does not use and
     // opens the others.
     void ApplyProtocolRule();
@@ -71,8 +60,6 @@ private:
     void ClearFields();
     void Reload();
     void Fail(VnOperation operation, const std::string& message);
-    void ReportError(VnOperation operation, const std::string& message);
-    void Shutdown();
-
-    std::unique_ptr<VnSNMPRequest2Edits> m_binding;
+    void AfterSend() override { Reload(); }
+    void SendFailed(const std::string& message) override;
 };

@@ -24,7 +24,7 @@ constexpr int kRowState = 3;
 }  // namespace
 
 TfrmACCServerCtrl::TfrmACCServerCtrl(QWidget* owner, const QString& deviceAddress)
-    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : TBindingDialog(owner)
 {
     setObjectName(QStringLiteral("frmACCServerCtrl"));
     setWindowTitle(QStringLiteral("ZQV Server Control Table: ") + deviceAddress);
@@ -80,52 +80,27 @@ TfrmACCServerCtrl::TfrmACCServerCtrl(QWidget* owner, const QString& deviceAddres
     FormCreate();
 }
 
-TfrmACCServerCtrl::~TfrmACCServerCtrl()
-{
-    Shutdown();
-}
-
-void TfrmACCServerCtrl::done(int result)
-{
-    Shutdown();
-    QDialog::done(result);
-}
-
-void TfrmACCServerCtrl::Shutdown()
-{
-    if (!m_binding) return;
-    m_binding->StopAndWait();
-    m_binding.reset();
-}
-
 void TfrmACCServerCtrl::FormCreate()
 {
-    m_binding = std::make_unique<VnSNMPRequest2Edits>(this);
+    SetStatusSink(StatusBar1, 0);
     try {
-        m_binding->request.varList.Assign(VnSNMPVarList(VnMib::ZqvServerGroupMemberTable, VnKind::MVT_UMV, 3));
-        m_binding->SetAsync(false);
+        MakeBinding(VnSNMPVarList(VnMib::ZqvServerGroupMemberTable, VnKind::MVT_UMV, 3), Mode::Blocking);
         m_binding->BindEdits(kGroupName, "%s{l16}", {edtGroupName});
         m_binding->BindEdits(kAddress, "%s{l16}", {edtIPAddr});
         m_binding->BindComboBox(kProtocol, cbAuthProtocol);
         m_binding->BindComboBox(kRowState, cbRowState);
-        m_binding->SetStatusSink(StatusBar1, 0);
         // A walk without a list view leaves the last row in the controls;
         // the form starts empty all the same.
         m_binding->Refresh();
     } catch (const VnException& e) {
         // The table could not be read: say so, the form starts empty all
         // the same.
-        m_binding->ReportError(VnOperation::Refresh, e.Message());
+        ReportError(VnOperation::Refresh, e.Message());
     }
     edtGroupName->clear();
     edtIPAddr->clear();
     cbAuthProtocol->setCurrentIndex(-1);
     cbRowState->setCurrentIndex(-1);
-}
-
-QString TfrmACCServerCtrl::StatusText() const
-{
-    return StatusBar1->PanelText(0);
 }
 
 void TfrmACCServerCtrl::Button1Click()
@@ -134,7 +109,7 @@ void TfrmACCServerCtrl::Button1Click()
     auto shown = [](const VnComboBox* c) { return c->currentIndex() < 0 ? QString() : c->currentText(); };
     if (auto message = CheckServerGroupMember(edtGroupName->text().toStdString(), edtIPAddr->text().toStdString(),
                                               shown(cbAuthProtocol).toStdString(), shown(cbRowState).toStdString())) {
-        StatusBar1->SetPanelText(0, QString::fromStdString(*message));
+        ShowStatusText(QString::fromStdString(*message));
         return;
     }
     try {
@@ -145,7 +120,7 @@ void TfrmACCServerCtrl::Button1Click()
     } catch (const VnException& e) {
         // The status line tells what the device answered; no earlier
         // success may stay beside the failure box.
-        m_binding->ReportError(VnOperation::Set, e.Message());
+        ReportError(VnOperation::Set, e.Message());
         ShowMessage(this, QString::fromLatin1(kServerGroupSetFailed));
         return;
     }
@@ -159,14 +134,14 @@ void TfrmACCServerCtrl::Button1Click()
     try {
         m_binding->Refresh();
     } catch (const VnException& e) {
-        m_binding->ReportError(VnOperation::Refresh, e.Message());
+        ReportError(VnOperation::Refresh, e.Message());
         refreshError = StatusText();
     }
     edtGroupName->setText(group);
     edtIPAddr->setText(address);
     cbAuthProtocol->setCurrentIndex(protocol);
     cbRowState->setCurrentIndex(rowState);
-    StatusBar1->SetPanelText(0, refreshError.isEmpty() ? done : done + QStringLiteral(" ") + refreshError);
+    ShowStatusText(refreshError.isEmpty() ? done : done + QStringLiteral(" ") + refreshError);
 }
 
 void TfrmACCServerCtrl::Button2Click()

@@ -6,26 +6,18 @@
 // list view; Set reports the SET's own outcome, and the table is read again
 // afterwards without touching what the user typed.
 
-#include <QDialog>
-
-#include <memory>
+#include "TBindingDialog.h"
 
 class QPushButton;
 class VnComboBox;
 class VnEdit;
-class VnSNMPRequest2Edits;
 class VnStatusBar;
 
-class TfrmACCServerCtrl : public QDialog {
+class TfrmACCServerCtrl : public TBindingDialog {
     Q_OBJECT
 public:
     // Caption "ZQV Server Control Table: " + the device address.
     TfrmACCServerCtrl(QWidget* owner, const QString& deviceAddress);
-    ~TfrmACCServerCtrl() override;
-
-    void done(int result) override;
-
-    QString StatusText() const;
 
     void Button1Click();  // Set
     void Button2Click();  // Close
@@ -40,7 +32,4 @@ public:
 
 private:
     void FormCreate();
-    void Shutdown();
-
-    std::unique_ptr<VnSNMPRequest2Edits> m_binding;
 };

@@ -426,6 +426,26 @@ TEST_F(EthernetAclDialogTest, ProfileReportsARefusedSetInTheStatusBar)
     EXPECT_TRUE(d.StatusText().contains("Ok!"));
 }
 
+TEST_F(EthernetAclDialogTest, ProfileReportsATypedTextOutOfRangeInTheStatusBar)
+{
+    TEthernetMaskInformationForm d(&mainWindow, "127.0.0.1");
+    ASSERT_TRUE(d.StatusText().contains("Ok!"));
+    // 300 is beyond the profile ID's range: nothing goes out, and the reason
+    // is the Set status line of this dialog, not a box.
+    FillMask(d, "300", "dst-src-mac-addr", "active");
+    d.SetBtnClick();
+    EXPECT_TRUE(Sets().empty());
+    EXPECT_TRUE(boxes.Texts().empty());
+    EXPECT_TRUE(d.StatusText().startsWith("Set: ")) << d.StatusText().toStdString();
+    EXPECT_FALSE(d.StatusText().contains("Ok!")) << d.StatusText().toStdString();
+    EXPECT_EQ(d.IDEdit->text(), "300");
+    // The marks came back: the mended ID sends the full set.
+    d.IDEdit->setText("1");
+    d.SetBtnClick();
+    ASSERT_EQ(Sets().size(), 1u) << d.StatusText().toStdString();
+    EXPECT_EQ(Sets()[0].size(), 7u);
+}
+
 TEST_F(EthernetAclDialogTest, RuleDialogOpensWithItsRowsAndPorts)
 {
     TEthernetInformationRuleForm d(&mainWindow, "127.0.0.1");
