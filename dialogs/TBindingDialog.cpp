@@ -17,7 +17,8 @@ TBindingDialog::~TBindingDialog()
 
 void TBindingDialog::done(int result)
 {
-    Shutdown();
+    if (m_keepAfterClose) StopBinding();
+    else Shutdown();
     QDialog::done(result);
 }
 

@@ -8,7 +8,8 @@
 //   where errors go as the status line of the operation that failed;
 // - close: done() stops the binding (no further request, the outstanding
 //   reply waited for, bounded) and lets go of it before the controls it
-//   fills; the destructor does the same for a window destroyed unclosed;
+//   fills, unless the window keeps it readable until it is destroyed
+//   (KeepBindingAfterClose); the destructor lets go of it in any case;
 // - a decision (AclRuleSupport.h): its refusal in a box, or one SET under
 //   send marks, after which the window re-reads (AfterSend) or reports the
 //   failure (SendFailed).
@@ -58,6 +59,8 @@ protected:
     // editor binding); a plain editor binding when null.
     VnSNMPRequest2Edits& MakeBinding(const VnSNMPVarList& list, Mode mode,
                                      std::unique_ptr<VnSNMPRequest2Edits> binding = nullptr);
+    // done() stops the binding but keeps it until the window is destroyed.
+    void KeepBindingAfterClose() { m_keepAfterClose = true; }
     // Stops the binding without letting go of it: nothing more is sent,
     // the outstanding reply is waited for (bounded).
     void StopBinding();
@@ -91,4 +94,5 @@ private:
     VnStatusBar* m_statusBar = nullptr;
     int m_statusPanel = 0;
     QPlainTextEdit* m_statusMemo = nullptr;
+    bool m_keepAfterClose = false;
 };

@@ -11,16 +11,12 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
-TEquipmentBasicInfoForm::TEquipmentBasicInfoForm(QWidget* parent, const QString& address) : QDialog(parent)
+TEquipmentBasicInfoForm::TEquipmentBasicInfoForm(QWidget* parent, const QString& address)
+    : TBindingDialog(parent, Qt::WindowFlags())
 {
+    KeepBindingAfterClose();
     BuildWindow();
     FormCreate(address);
-}
-
-TEquipmentBasicInfoForm::~TEquipmentBasicInfoForm()
-{
-    StopBinding();
-    m_binding.reset();
 }
 
 void TEquipmentBasicInfoForm::BuildWindow()
@@ -88,19 +84,18 @@ void TEquipmentBasicInfoForm::BuildWindow()
 void TEquipmentBasicInfoForm::FormCreate(const QString& address)
 {
     setWindowTitle(QString::fromLatin1(kCaption) + address);
+    SetStatusSink(Memo1);
     try {
-        m_binding = std::make_unique<VnSNMPRequest2Edits>(this);
-        m_binding->request.varList.Assign(VnSNMPVarList(VnMib::EquipmentBasicInformation, VnKind::SVT_SV, 0));
+        MakeBinding(VnSNMPVarList(VnMib::EquipmentBasicInformation, VnKind::SVT_SV, 0), Mode::Async);
         m_binding->BindEdits(0, "%s", {Edit1});
         m_binding->BindEdits(2, "%i", {Edit2});
         m_binding->BindEdits(3, "%i", {Edit3});
         m_binding->BindEdits(1, "%i", {Edit4});
-        m_binding->SetStatusSink(Memo1);
     } catch (const VnException& e) {
         // A binding that cannot be built leaves the window with its design
         // texts; the reason goes to the memo.
         m_binding.reset();
-        Memo1->appendPlainText(QString::fromStdString(e.Message()));
+        ShowStatusText(QString::fromStdString(e.Message()));
         return;
     }
     BitBtn1Click();
@@ -112,17 +107,6 @@ void TEquipmentBasicInfoForm::BitBtn1Click()
     try {
         m_binding->Refresh();
     } catch (const VnException& e) {
-        m_binding->ReportError(VnOperation::Refresh, e.Message());
+        ReportError(VnOperation::Refresh, e.Message());
     }
-}
-
-void TEquipmentBasicInfoForm::StopBinding()
-{
-    if (m_binding) m_binding->StopAndWait();
-}
-
-void TEquipmentBasicInfoForm::done(int result)
-{
-    StopBinding();
-    QDialog::done(result);
 }

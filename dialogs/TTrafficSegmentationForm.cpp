@@ -34,8 +34,10 @@ private:
     TTrafficSegmentationForm* m_form;
 };
 
-TTrafficSegmentationForm::TTrafficSegmentationForm(QWidget* parent, const QString& address) : QDialog(parent)
+TTrafficSegmentationForm::TTrafficSegmentationForm(QWidget* parent, const QString& address)
+    : TBindingDialog(parent, Qt::WindowFlags())
 {
+    KeepBindingAfterClose();
     BuildWindow();
     // Of the unit pages only the first one is shown.
     for (int i = 1; i < PageControl1->count(); ++i) PageControl1->setTabVisible(i, false);
@@ -44,8 +46,9 @@ TTrafficSegmentationForm::TTrafficSegmentationForm(QWidget* parent, const QStrin
 
 TTrafficSegmentationForm::~TTrafficSegmentationForm()
 {
-    if (m_binding) m_binding->StopAndWait();
-    m_binding.reset();
+    // Here rather than in the base: the binding calls back into this window
+    // while a late answer is waited for.
+    Shutdown();
 }
 
 std::string TTrafficSegmentationForm::ForwardBitList()
@@ -153,10 +156,11 @@ void TTrafficSegmentationForm::FormCreate(const QString& address)
 {
     setWindowTitle(QString::fromLatin1(kCaption) + address);
     UpdateSelectionState();
+    SetStatusSink(StatusBar1, 0);
     try {
-        auto binding = std::make_unique<SegmentationBinding>(this);
-        binding->request.varList.Assign(VnSNMPVarList(VnMib::TrafficSegmentationTable, VnKind::MVT_UMV, 1));
-        binding->SetListView(LV_TrafficForward, true);
+        VnSNMPRequest2Edits& binding = MakeBinding(VnSNMPVarList(VnMib::TrafficSegmentationTable, VnKind::MVT_UMV, 1),
+                                                   Mode::Async, std::make_unique<SegmentationBinding>(this));
+        binding.SetListView(LV_TrafficForward, true);
         // After the binding has shown the selected row, the window follows.
         const VnSelectNotify bindingSelect = LV_TrafficForward->OnSelectItem;
         LV_TrafficForward->OnSelectItem = [this, bindingSelect](QObject* sender, int row, bool selected) {
@@ -164,24 +168,17 @@ void TTrafficSegmentationForm::FormCreate(const QString& address)
             UpdateSelectionState();
             LV_TrafficForwardClick();
         };
-        binding->Bind(0, ST_Port);
-        binding->BindCheckBoxes(1, ForwardBitList(), std::vector<QWidget*>(CheckBoxes.begin(), CheckBoxes.end()));
-        binding->SetStatusSink(StatusBar1, 0);
-        m_binding = std::move(binding);
+        binding.Bind(0, ST_Port);
+        binding.BindCheckBoxes(1, ForwardBitList(), std::vector<QWidget*>(CheckBoxes.begin(), CheckBoxes.end()));
         UpdateSelectionState();
-        m_binding->Refresh();
+        binding.Refresh();
     } catch (const VnException& e) {
-        ShowError(e.Message());
+        ShowStatusText(QString::fromStdString(e.Message()));
     }
     Label_Unit->hide();
     Combo_Unit->hide();
     Label_Port->move(8, Label_Port->y());
     Combo_Port->move(37, Combo_Port->y());
-}
-
-void TTrafficSegmentationForm::ShowError(const std::string& text)
-{
-    StatusBar1->SetPanelText(0, QString::fromStdString(text));
 }
 
 void TTrafficSegmentationForm::UpdateSelectionState()
@@ -197,7 +194,7 @@ void TTrafficSegmentationForm::BT_GetClick()
     try {
         m_binding->Refresh();
     } catch (const VnException& e) {
-        ShowError(e.Message());
+        ShowStatusText(QString::fromStdString(e.Message()));
     }
 }
 
@@ -207,7 +204,7 @@ bool TTrafficSegmentationForm::BT_SetClick()
     try {
         m_binding->Set(true, true);
     } catch (const VnException& e) {
-        ShowError(e.Message());
+        ShowStatusText(QString::fromStdString(e.Message()));
     }
     return true;
 }
@@ -234,10 +231,4 @@ bool TTrafficSegmentationForm::eventFilter(QObject* watched, QEvent* event)
     if (watched == LV_TrafficForward->viewport() && event->type() == QEvent::MouseButtonRelease)
         LV_TrafficForwardClick();
     return QDialog::eventFilter(watched, event);
-}
-
-void TTrafficSegmentationForm::done(int result)
-{
-    if (m_binding) m_binding->StopAndWait();
-    QDialog::done(result);
 }

@@ -7,10 +7,9 @@
 // outstanding read is waited for (bounded) and the binding goes before the
 // controls it fills, so a late answer never reaches a destroyed control.
 
-#include <QDialog>
-#include <QString>
+#include "TBindingDialog.h"
 
-#include <memory>
+#include <QString>
 
 class QPlainTextEdit;
 class QPushButton;
@@ -18,9 +17,8 @@ class QSplitter;
 class QWidget;
 class VnEdit;
 class VnLabel;
-class VnSNMPRequest2Edits;
 
-class TEquipmentBasicInfoForm : public QDialog {
+class TEquipmentBasicInfoForm : public TBindingDialog {
     Q_OBJECT
 public:
     static constexpr const char* kCaption = "Equipment Basic Information :";
@@ -29,15 +27,10 @@ public:
     // `address` is the device address that ends the caption. Starts the
     // first read.
     TEquipmentBasicInfoForm(QWidget* parent, const QString& address);
-    ~TEquipmentBasicInfoForm() override;
 
     // "Refresh": reads again; an error that stops the read from starting
     // becomes the status line.
     void BitBtn1Click();
-
-    void done(int result) override;
-
-    VnSNMPRequest2Edits* Binding() const { return m_binding.get(); }
 
     QWidget* Panel1 = nullptr;
     QSplitter* Splitter1 = nullptr;
@@ -56,7 +49,4 @@ public:
 private:
     void BuildWindow();
     void FormCreate(const QString& address);
-    void StopBinding();
-
-    std::unique_ptr<VnSNMPRequest2Edits> m_binding;
 };

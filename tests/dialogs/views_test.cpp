@@ -4,9 +4,10 @@
 // selected port row, the port display, and closing a view while its read is
 // still on the way.
 
-#include "FrontPanelTestUtil.h"
 #include "GuiTestSupport.h"
+#include "LoggingSimulator.h"
 #include "MibTables.h"
+#include "SessionAt.h"
 #include "TEquipmentBasicInfoForm.h"
 #include "TTrafficSegmentationForm.h"
 #include "VnControls.h"
@@ -27,7 +28,8 @@
 #include <string>
 #include <vector>
 
-using namespace frontpaneltest;
+using vrqtest::LoggingSimulator;
+using vrqtest::SessionAt;
 
 namespace {
 
@@ -61,7 +63,7 @@ protected:
     {
         vrqtest::EnsureGuiApplication();
         s_sim = new LoggingSimulator;
-        s_started = s_sim->Start();
+        s_started = s_sim->StartWithSeed({});
     }
     static void TearDownTestSuite()
     {
@@ -261,7 +263,7 @@ TEST(ViewClose, ClosingAViewDuringADelayedReadWaitsForItAndDropsIt)
     vrqtest::EnsureGuiApplication();
     vrqtest::MessageRecorder boxes;
     LoggingSimulator slow;
-    ASSERT_TRUE(slow.Start({}, {"--delay", "300"})) << slow.sim.Output();
+    ASSERT_TRUE(slow.StartWithSeed({}, {"--delay", "300"})) << slow.sim.Output();
     SessionAt session(slow.sim.Port());
     struct Case {
         const char* name;

@@ -9,10 +9,10 @@
 // its binding: no further request is sent, the outstanding one is waited for
 // (bounded) and the binding goes before the controls it fills.
 
-#include <QDialog>
+#include "TBindingDialog.h"
+
 #include <QString>
 
-#include <memory>
 #include <vector>
 
 class QGroupBox;
@@ -23,10 +23,9 @@ class VnCheckBox;
 class VnComboBox;
 class VnLabel;
 class VnListView;
-class VnSNMPRequest2Edits;
 class VnStatusBar;
 
-class TTrafficSegmentationForm : public QDialog {
+class TTrafficSegmentationForm : public TBindingDialog {
     Q_OBJECT
 public:
     static constexpr const char* kCaption = "Traffic Segmentation Table:";
@@ -46,9 +45,6 @@ public:
     // the selected row.
     void LV_TrafficForwardClick();
 
-    void done(int result) override;
-
-    VnSNMPRequest2Edits* Binding() const { return m_binding.get(); }
     // The comma-separated bit numbers of the forward map the boxes show.
     static std::string ForwardBitList();
 
@@ -71,10 +67,7 @@ private:
 
     void BuildWindow();
     void FormCreate(const QString& address);
-    void ShowError(const std::string& text);
     // Set and the check boxes follow the row selection.
     void UpdateSelectionState();
     bool eventFilter(QObject* watched, QEvent* event) override;
-
-    std::unique_ptr<VnSNMPRequest2Edits> m_binding;
 };
