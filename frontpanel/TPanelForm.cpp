@@ -191,6 +191,10 @@ void TPanelForm::Polled(bool answered)
         try {
             m_octets = TextToSlice(var.type, var.value);
         } catch (...) {
+            // Cannot matter: the LED binding has just coloured its LEDs from
+            // this value through the same conversion, and a value it cannot
+            // convert fails the poll (answered false) instead. Were it to
+            // fail here, the ports show no state, as after a failed poll.
             m_octets.clear();
         }
     }
@@ -240,7 +244,14 @@ template <class Sink> void TPanelForm::FormCreate(const std::string& unit, Sink&
         setSink(*m_leds);
         m_leds->request.varList.caption = kStatusCaption;
         m_leds->onPolled = [this](bool answered) { Polled(answered); };
-    } catch (...) {
+    } catch (const std::exception& e) {
+        // The panel stays as far as it got, without polling. The reason goes
+        // to the status line once the binding exists to carry it; before
+        // that only its allocation can have failed.
+        if (m_leds) {
+            setSink(*m_leds);
+            m_leds->ShowStatus(VnOperation::Refresh, e.what(), true);
+        }
         return;
     }
     // 6. Poll every three seconds, the first time now. A first poll that
@@ -248,8 +259,8 @@ template <class Sink> void TPanelForm::FormCreate(const std::string& unit, Sink&
     // like that of every later poll, and polling goes on.
     try {
         m_leds->StartPolling(kPollInterval);
-    } catch (const VnException& e) {
-        m_leds->ShowStatus(VnOperation::Refresh, e.Message(), true);
-    } catch (...) {
+    } catch (const std::exception& e) {
+        // VnException's what() is its message.
+        m_leds->ShowStatus(VnOperation::Refresh, e.what(), true);
     }
 }

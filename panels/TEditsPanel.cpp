@@ -530,6 +530,10 @@ void TEditsPanel::OpenPortPicker(int index)
     try {
         binding->CollectFromControls(index);
     } catch (const VnException&) {
+        // Cannot matter: the picker starts from the variable's value, and a
+        // read-only edit whose text is no port list leaves the value last
+        // read or picked in place; ShowValues below copes with a value it
+        // cannot show.
     }
     TPortPicker picker(this, QString::fromStdString(list.Entry(index).label), row.boxesPerLine, row.boxCount,
                        list.IsSettable(index));
@@ -549,7 +553,10 @@ void TEditsPanel::OpenPortPicker(int index)
         try {
             binding->ShowValues(index);
             binding->CollectFromControls(index);
-        } catch (const VnException&) {
+        } catch (const VnException& e) {
+            // The edit keeps its text and the variable its value; the page
+            // says why rather than show a list that differs from the boxes.
+            binding->ShowStatus(VnOperation::Set, e.Message(), true);
         }
     });
     try {
@@ -562,7 +569,10 @@ void TEditsPanel::OpenPortPicker(int index)
     if (picker.exec() == QDialog::Accepted && self && m_binding == binding) {
         try {
             binding->CollectFromControls(index);
-        } catch (const VnException&) {
+        } catch (const VnException& e) {
+            // The picked ports did not become the variable's value: say so,
+            // or a later Set would send the old list without a word.
+            binding->ShowStatus(VnOperation::Set, e.Message(), true);
         }
     }
 }
