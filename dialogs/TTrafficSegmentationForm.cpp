@@ -81,6 +81,24 @@ void TTrafficSegmentationForm::BuildWindow()
     LV_TrafficForward->viewport()->installEventFilter(this);
     left->addWidget(LV_TrafficForward, 1);
 
+    left->addWidget(BuildPortDisplay());
+
+    ST_Port = new VnLabel(QString(), this);
+    ST_Port->setObjectName(QStringLiteral("ST_Port"));
+    ST_Port->hide();
+
+    left->addWidget(BuildPortPages());
+
+    body->addWidget(BuildButtonPanel());
+
+    StatusBar1 = new VnStatusBar(this);
+    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
+    StatusBar1->AddPanel();
+    outer->addWidget(StatusBar1);
+}
+
+QGroupBox* TTrafficSegmentationForm::BuildPortDisplay()
+{
     GroupBox1 = new QGroupBox(this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setFixedHeight(40);
@@ -104,12 +122,11 @@ void TTrafficSegmentationForm::BuildWindow()
     for (int p = 1; p <= VnPorts::kPortsPerUnit; ++p) ports << QString::number(p);
     Combo_Port->SetItems(ports);
     Combo_Port->setEnabled(false);  // display only
-    left->addWidget(GroupBox1);
+    return GroupBox1;
+}
 
-    ST_Port = new VnLabel(QString(), this);
-    ST_Port->setObjectName(QStringLiteral("ST_Port"));
-    ST_Port->hide();
-
+QTabWidget* TTrafficSegmentationForm::BuildPortPages()
+{
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName(QStringLiteral("PageControl1"));
     PageControl1->setFixedHeight(113);
@@ -131,8 +148,11 @@ void TTrafficSegmentationForm::BuildWindow()
         box->setGeometry(left, top ? 24 : 60, 20, 17);
         CheckBoxes.push_back(box);
     }
-    left->addWidget(PageControl1);
+    return PageControl1;
+}
 
+QWidget* TTrafficSegmentationForm::BuildButtonPanel()
+{
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFixedWidth(109);
@@ -144,12 +164,7 @@ void TTrafficSegmentationForm::BuildWindow()
     BT_Set->setGeometry(16, 44, 78, 25);
     connect(BT_Get, &QPushButton::clicked, this, [this] { BT_GetClick(); });
     connect(BT_Set, &QPushButton::clicked, this, [this] { BT_SetClick(); });
-    body->addWidget(Panel1);
-
-    StatusBar1 = new VnStatusBar(this);
-    StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
-    StatusBar1->AddPanel();
-    outer->addWidget(StatusBar1);
+    return Panel1;
 }
 
 void TTrafficSegmentationForm::FormCreate(const QString& address)

@@ -66,6 +66,12 @@ private:
     class SegmentationBinding;
 
     void BuildWindow();
+    // The port shown for the selected row (unit and port combo boxes).
+    QGroupBox* BuildPortDisplay();
+    // The unit pages, the first one with the 26 port boxes under their numbers.
+    QTabWidget* BuildPortPages();
+    // Refresh and Set.
+    QWidget* BuildButtonPanel();
     void FormCreate(const QString& address);
     // Set and the check boxes follow the row selection.
     void UpdateSelectionState();

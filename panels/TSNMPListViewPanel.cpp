@@ -216,7 +216,6 @@ bool TSNMPListViewPanel::RunRowDialog(TRowDialog::Mode mode)
 {
     TEditsPanel* grid = EditsPanel();
     VnSNMPRequest2Edits* binding = m_binding;
-    VnSNMPVarList& list = binding->request.varList;
     const QString title = mode == TRowDialog::Mode::Add ? PageCaption() + QStringLiteral(" (Add)")
                                                         : (HostForm() ? HostForm() : window())->windowTitle();
     const int statusColumn = StatusColumn();
@@ -254,42 +253,50 @@ bool TSNMPListViewPanel::RunRowDialog(TRowDialog::Mode mode)
     // selection the editors the dialog shows.
     const VnSNMPRequest2Controls::RefreshHold hold = binding->HoldRefresh();
 
-    if (mode == TRowDialog::Mode::Add) {
-        // Keys are typed in and always sent along (they make the row's
-        // index); the add-status row holds the add label and cannot change.
-        for (int i = 0; i < grid->RowCount(); ++i) {
-            if (list.IsTable() && i < list.keyCount) {
-                grid->SetRowEnabled(i, true);
-                grid->LockTick(i, true);
-            } else if (grid->Row(i).enabled) {
-                grid->Row(i).tick->setChecked(false);
-            }
-        }
-        grid->SetRowEnabled(m_list->addStatusColumn, false);
-        grid->LockTick(m_list->addStatusColumn, true);
-        grid->SetEditorText(m_list->addStatusColumn, QString::fromStdString(m_list->addStatusLabel));
-    } else {
-        if (statusCombo) {
-            for (const std::string& label : {m_list->addStatusLabel, m_list->deleteStatusLabel}) {
-                const int at = label.empty() ? -1 : statusCombo->findText(QString::fromStdString(label), Qt::MatchExactly);
-                if (at >= 0) statusCombo->removeItem(at);
-            }
-            if (statusCombo->count() == 0) grid->HideVariable(statusColumn);
-        }
-        for (int i = 0; i < grid->RowCount(); ++i)
-            if (grid->Row(i).enabled) grid->Row(i).tick->setChecked(false);
-        try {
-            binding->ReadSelectedRow();
-            binding->ShowValues(-1);
-        } catch (const VnException& e) {
-            ReportError(e.Message(), VnOperation::Refresh);
-        }
-        grid->SetEditorWidth(kEditDialogEditorWidth);
-    }
+    if (mode == TRowDialog::Mode::Add) PrepareAddGrid(*grid);
+    else PrepareEditGrid(*grid, statusCombo, statusColumn);
     // The grid takes the size its rows need now: an earlier Edit dialog
     // widened the editors, and the page gave the grid back its old size.
     grid->LayoutEditors(grid->LayoutMode(), true);
     dialog->Borrow(grid);
     dialog->exec();
     return self && dialog->Sent();
+}
+
+void TSNMPListViewPanel::PrepareAddGrid(TEditsPanel& grid)
+{
+    // Keys are typed in and always sent along (they make the row's index);
+    // the add-status row holds the add label and cannot change.
+    const VnSNMPVarList& list = m_binding->request.varList;
+    for (int i = 0; i < grid.RowCount(); ++i) {
+        if (list.IsTable() && i < list.keyCount) {
+            grid.SetRowEnabled(i, true);
+            grid.LockTick(i, true);
+        } else if (grid.Row(i).enabled) {
+            grid.Row(i).tick->setChecked(false);
+        }
+    }
+    grid.SetRowEnabled(m_list->addStatusColumn, false);
+    grid.LockTick(m_list->addStatusColumn, true);
+    grid.SetEditorText(m_list->addStatusColumn, QString::fromStdString(m_list->addStatusLabel));
+}
+
+void TSNMPListViewPanel::PrepareEditGrid(TEditsPanel& grid, VnComboBox* statusCombo, int statusColumn)
+{
+    if (statusCombo) {
+        for (const std::string& label : {m_list->addStatusLabel, m_list->deleteStatusLabel}) {
+            const int at = label.empty() ? -1 : statusCombo->findText(QString::fromStdString(label), Qt::MatchExactly);
+            if (at >= 0) statusCombo->removeItem(at);
+        }
+        if (statusCombo->count() == 0) grid.HideVariable(statusColumn);
+    }
+    for (int i = 0; i < grid.RowCount(); ++i)
+        if (grid.Row(i).enabled) grid.Row(i).tick->setChecked(false);
+    try {
+        m_binding->ReadSelectedRow();
+        m_binding->ShowValues(-1);
+    } catch (const VnException& e) {
+        ReportError(e.Message(), VnOperation::Refresh);
+    }
+    grid.SetEditorWidth(kEditDialogEditorWidth);
 }

@@ -12,6 +12,7 @@
 
 class TCounterWatch;
 class TListViewPanel;
+class VnComboBox;
 
 // The modal dialog of Add and Edit: a frame whose content is the page's
 // editor grid and whose Set button sends the ticked rows and closes
@@ -74,6 +75,13 @@ private:
     void OnSelectionChanged();
     void UpdateRowCounter();
     bool RunRowDialog(TRowDialog::Mode mode);
+    // The grid as the Add dialog shows it: keys open and always sent, the
+    // add-status row fixed to the add label, every other tick cleared.
+    void PrepareAddGrid(TEditsPanel& grid);
+    // The grid as the Edit dialog shows it: the selected row read in, the
+    // add and delete labels gone from the status box (the row hidden when
+    // nothing is left), every tick cleared, the editors wider.
+    void PrepareEditGrid(TEditsPanel& grid, VnComboBox* statusCombo, int statusColumn);
     int StatusColumn() const;
     // Stops a running walk before a row dialog opens (bounded by the
     // request's time limit); false, with the error shown, when it did not end.

@@ -387,67 +387,81 @@ void DescribeStandardGroups(Model& model)
     model.DescribeTable(std::move(vlans));
 }
 
-void FillStandardGroups(Model& model, int fdbEntries)
+namespace {
+
+// ifTable: one row per port.
+void KeepInterfaceRow(Model& model, int port)
 {
-    // ---- interfaces: one row per port ----
-    Keep(model, Scalar(Concat(kMib2, {2}), 1), VnValue::Integer(kPortCount));
-    for (int port = 1; port <= kPortCount; ++port) {
-        const auto p = static_cast<uint32_t>(port);
-        auto col = [p](uint32_t column) { return Col(StdOid::IfEntry, column, p); };
-        const uint32_t speed = LinkSpeed(model, port) > 0 ? LinkSpeed(model, port) : NominalSpeed(port);
-        std::string mac = BridgeAddress();
-        mac[5] = static_cast<char>(port);
-        Keep(model, col(If::Index), VnValue::Integer(port));
-        Keep(model, col(If::Descr),
-             VnValue::Octets((port <= 24 ? "Fast Ethernet port " : "Gigabit Ethernet combo port ") + std::to_string(port)));
-        Keep(model, col(If::Type), VnValue::Integer(6));  // ethernetCsmacd
-        Keep(model, col(If::Mtu), VnValue::Integer(1500));
-        Keep(model, col(If::Speed), Gauge(speed * 1000000u));
-        Keep(model, col(If::PhysAddress), VnValue::Octets(mac));
-        Keep(model, col(If::AdminStatus), VnValue::Integer(IfStatus::Up));
-        Keep(model, col(If::OperStatus), VnValue::Integer(OperStatusOf(model, port)));
-        Keep(model, col(If::LastChange), Ticks(0));
-        for (uint32_t c = If::InOctets; c <= If::OutErrors; ++c) Keep(model, col(c), Counter32(0));
-        Keep(model, col(If::OutQLen), Gauge(0));
-        Keep(model, col(If::Specific), NullOid());
+    const auto p = static_cast<uint32_t>(port);
+    auto col = [p](uint32_t column) { return Col(StdOid::IfEntry, column, p); };
+    const uint32_t speed = LinkSpeed(model, port) > 0 ? LinkSpeed(model, port) : NominalSpeed(port);
+    std::string mac = BridgeAddress();
+    mac[5] = static_cast<char>(port);
+    Keep(model, col(If::Index), VnValue::Integer(port));
+    Keep(model, col(If::Descr),
+         VnValue::Octets((port <= 24 ? "Fast Ethernet port " : "Gigabit Ethernet combo port ") + std::to_string(port)));
+    Keep(model, col(If::Type), VnValue::Integer(6));  // ethernetCsmacd
+    Keep(model, col(If::Mtu), VnValue::Integer(1500));
+    Keep(model, col(If::Speed), Gauge(speed * 1000000u));
+    Keep(model, col(If::PhysAddress), VnValue::Octets(mac));
+    Keep(model, col(If::AdminStatus), VnValue::Integer(IfStatus::Up));
+    Keep(model, col(If::OperStatus), VnValue::Integer(OperStatusOf(model, port)));
+    Keep(model, col(If::LastChange), Ticks(0));
+    for (uint32_t c = If::InOctets; c <= If::OutErrors; ++c) Keep(model, col(c), Counter32(0));
+    Keep(model, col(If::OutQLen), Gauge(0));
+    Keep(model, col(If::Specific), NullOid());
+}
 
-        // EtherLike statistics.
-        auto dot3 = [p](uint32_t column) { return Col(StdOid::Dot3StatsEntry, column, p); };
-        Keep(model, dot3(1), VnValue::Integer(port));
-        for (uint32_t c : {2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u, 10u, 11u, 13u, 16u, 18u}) Keep(model, dot3(c), Counter32(0));
-        Keep(model, dot3(17), NullOid());
-        const uint32_t link = LinkSpeed(model, port);
-        Keep(model, dot3(19), VnValue::Integer(link == 0 ? 1 : link == 10 ? 2 : 3));  // unknown, half, full
-        Keep(model, dot3(20), VnValue::Integer(2));  // no rate control
-        Keep(model, dot3(21), VnValue::Integer(1));
+// EtherLike statistics of a port.
+void KeepEtherLikeRow(Model& model, int port)
+{
+    const auto p = static_cast<uint32_t>(port);
+    auto dot3 = [p](uint32_t column) { return Col(StdOid::Dot3StatsEntry, column, p); };
+    Keep(model, dot3(1), VnValue::Integer(port));
+    for (uint32_t c : {2u, 3u, 4u, 5u, 6u, 7u, 8u, 9u, 10u, 11u, 13u, 16u, 18u}) Keep(model, dot3(c), Counter32(0));
+    Keep(model, dot3(17), NullOid());
+    const uint32_t link = LinkSpeed(model, port);
+    Keep(model, dot3(19), VnValue::Integer(link == 0 ? 1 : link == 10 ? 2 : 3));  // unknown, half, full
+    Keep(model, dot3(20), VnValue::Integer(2));  // no rate control
+    Keep(model, dot3(21), VnValue::Integer(1));
+}
 
-        // Bridge ports.
-        auto basePort = [p](uint32_t column) { return Col(StdOid::Dot1dBasePortEntry, column, p); };
-        Keep(model, basePort(1), VnValue::Integer(port));
-        Keep(model, basePort(2), VnValue::Integer(port));
-        Keep(model, basePort(3), NullOid());
-        Keep(model, basePort(4), Counter32(0));
-        Keep(model, basePort(5), Counter32(0));
-        auto tpPort = [p](uint32_t column) { return Col(StdOid::Dot1dTpPortEntry, column, p); };
-        Keep(model, tpPort(1), VnValue::Integer(port));
-        Keep(model, tpPort(2), VnValue::Integer(1500));
-        for (uint32_t c = 3; c <= 5; ++c) Keep(model, tpPort(c), Counter32(0));
-        auto portVlan = [p](uint32_t column) { return Col(kDot1qPortVlanEntry, column, p); };
-        Keep(model, portVlan(1), Gauge(PortVlan(port)));
-        Keep(model, portVlan(2), VnValue::Integer(1));  // admitAll
-        Keep(model, portVlan(3), VnValue::Integer(2));  // no ingress filtering
-        Keep(model, portVlan(4), VnValue::Integer(2));  // GVRP disabled
+// The port in BRIDGE-MIB (base and transparent port) and Q-BRIDGE (its VLAN).
+void KeepBridgePortRows(Model& model, int port)
+{
+    const auto p = static_cast<uint32_t>(port);
+    auto basePort = [p](uint32_t column) { return Col(StdOid::Dot1dBasePortEntry, column, p); };
+    Keep(model, basePort(1), VnValue::Integer(port));
+    Keep(model, basePort(2), VnValue::Integer(port));
+    Keep(model, basePort(3), NullOid());
+    Keep(model, basePort(4), Counter32(0));
+    Keep(model, basePort(5), Counter32(0));
+    auto tpPort = [p](uint32_t column) { return Col(StdOid::Dot1dTpPortEntry, column, p); };
+    Keep(model, tpPort(1), VnValue::Integer(port));
+    Keep(model, tpPort(2), VnValue::Integer(1500));
+    for (uint32_t c = 3; c <= 5; ++c) Keep(model, tpPort(c), Counter32(0));
+    auto portVlan = [p](uint32_t column) { return Col(kDot1qPortVlanEntry, column, p); };
+    Keep(model, portVlan(1), Gauge(PortVlan(port)));
+    Keep(model, portVlan(2), VnValue::Integer(1));  // admitAll
+    Keep(model, portVlan(3), VnValue::Integer(2));  // no ingress filtering
+    Keep(model, portVlan(4), VnValue::Integer(2));  // GVRP disabled
+}
 
-        // RMON statistics, one row per port.
-        auto stats = [p](uint32_t column) { return Col(StdOid::EtherStatsEntry, column, p); };
-        Keep(model, stats(1), VnValue::Integer(port));
-        Keep(model, stats(2), VnValue::ObjectId(Col(StdOid::IfEntry, If::Index, p)));
-        for (uint32_t c = 3; c <= 19; ++c) Keep(model, stats(c), Counter32(0));
-        Keep(model, stats(20), VnValue::Octets("monitor"));
-        Keep(model, stats(21), VnValue::Integer(kEntryValid));
-    }
+// The RMON statistics row of a port.
+void KeepEtherStatsRow(Model& model, int port)
+{
+    const auto p = static_cast<uint32_t>(port);
+    auto stats = [p](uint32_t column) { return Col(StdOid::EtherStatsEntry, column, p); };
+    Keep(model, stats(1), VnValue::Integer(port));
+    Keep(model, stats(2), VnValue::ObjectId(Col(StdOid::IfEntry, If::Index, p)));
+    for (uint32_t c = 3; c <= 19; ++c) Keep(model, stats(c), Counter32(0));
+    Keep(model, stats(20), VnValue::Octets("monitor"));
+    Keep(model, stats(21), VnValue::Integer(kEntryValid));
+}
 
-    // ---- ip, with the management address and its routes ----
+// ip: the management address and its routes.
+void KeepIpGroup(Model& model)
+{
     Keep(model, Scalar(kIp, 1), VnValue::Integer(2));  // not forwarding: a layer-2 switch
     Keep(model, Scalar(kIp, 2), VnValue::Integer(64));
     for (uint32_t c = 3; c <= 19; ++c) {
@@ -485,8 +499,11 @@ void FillStandardGroups(Model& model, int fdbEntries)
         Keep(model, col(11), Ip(r.mask));
         Keep(model, col(13), NullOid());
     }
+}
 
-    // ---- icmp, udp (the agent's own port), snmp ----
+// icmp, udp (the agent's own port) and snmp.
+void KeepIcmpUdpSnmpGroups(Model& model)
+{
     for (uint32_t c = 1; c <= 26; ++c) Keep(model, Scalar(kIcmp, c), Counter32(0));
     for (uint32_t c = 1; c <= 4; ++c) Keep(model, Scalar(kUdp, c), Counter32(0));
     const Oid udpIndex = {0, 0, 0, 0, 161};
@@ -495,15 +512,23 @@ void FillStandardGroups(Model& model, int fdbEntries)
     for (uint32_t c = 1; c <= 29; ++c)
         if (c != 7 && c != 23) Keep(model, Scalar(kSnmp, c), Counter32(0));
     Keep(model, Scalar(kSnmp, 30), VnValue::Integer(2));
+}
 
-    // ---- BRIDGE-MIB ----
+// BRIDGE-MIB scalars.
+void KeepBridgeScalars(Model& model)
+{
     Keep(model, Scalar(StdOid::Dot1dBase, 1), VnValue::Octets(BridgeAddress()));
     Keep(model, Scalar(StdOid::Dot1dBase, 2), VnValue::Integer(kPortCount));
     Keep(model, Scalar(StdOid::Dot1dBase, 3), VnValue::Integer(2));  // transparent-only
     Keep(model, Scalar(kDot1dTp, 1), Counter32(0));
     Keep(model, Scalar(kDot1dTp, 2), VnValue::Integer(300));
+}
 
-    // The forwarding table is learnt, not configured: it is built anew.
+// The forwarding table is learnt, not configured: it is built anew, with
+// `fdbEntries` rows (the first one the switch's own address) spread over the
+// linked ports.
+void LearnForwardingTable(Model& model, int fdbEntries)
+{
     EraseSubtree(model, StdOid::Dot1dTpFdbEntry);
     std::vector<int> linked;
     for (int port = 1; port <= kPortCount; ++port)
@@ -522,8 +547,11 @@ void FillStandardGroups(Model& model, int fdbEntries)
         model.Put(Col(StdOid::Dot1dTpFdbEntry, 2, index), VnValue::Integer(port));
         model.Put(Col(StdOid::Dot1dTpFdbEntry, 3, index), VnValue::Integer(status));
     }
+}
 
-    // ---- Q-BRIDGE: the two VLANs ----
+// Q-BRIDGE: its scalars and the two factory VLANs.
+void KeepQBridgeGroup(Model& model)
+{
     Keep(model, Scalar(kDot1qBase, 1), VnValue::Integer(1));
     Keep(model, Scalar(kDot1qBase, 2), VnValue::Integer(4094));
     Keep(model, Scalar(kDot1qBase, 3), Gauge(256));
@@ -543,8 +571,11 @@ void FillStandardGroups(Model& model, int fdbEntries)
         }
     }
     SyncCurrentVlans(model, 0, nullptr);
+}
 
-    // ---- RMON history, alarm and event ----
+// RMON history control, alarm and event.
+void KeepRmonControlRows(Model& model)
+{
     for (const HistoryRow& h : kHistoryRows) {
         auto col = [&h](uint32_t column) { return Col(StdOid::HistoryControlEntry, column, h.index); };
         Keep(model, col(1), VnValue::Integer(static_cast<int32_t>(h.index)));
@@ -576,6 +607,25 @@ void FillStandardGroups(Model& model, int fdbEntries)
     Keep(model, event(5), Ticks(0));
     Keep(model, event(6), VnValue::Octets("monitor"));
     Keep(model, event(7), VnValue::Integer(kEntryValid));
+}
+
+}  // namespace
+
+void FillStandardGroups(Model& model, int fdbEntries)
+{
+    Keep(model, Scalar(Concat(kMib2, {2}), 1), VnValue::Integer(kPortCount));
+    for (int port = 1; port <= kPortCount; ++port) {
+        KeepInterfaceRow(model, port);
+        KeepEtherLikeRow(model, port);
+        KeepBridgePortRows(model, port);
+        KeepEtherStatsRow(model, port);
+    }
+    KeepIpGroup(model);
+    KeepIcmpUdpSnmpGroups(model);
+    KeepBridgeScalars(model);
+    LearnForwardingTable(model, fdbEntries);
+    KeepQBridgeGroup(model);
+    KeepRmonControlRows(model);
 }
 
 // ---- the moving part ----------------------------------------------------------------

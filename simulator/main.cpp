@@ -378,68 +378,56 @@ struct TempDir {
     }
 };
 
-int Run(const SimOptions& opts, const char* argv0)
+// The agent's directory: the one asked for (made absolute, as net-snmp
+// takes every directory name), or a fresh temporary one that `temp` removes
+// again. Empty, after a message, when it cannot be made.
+std::string AgentDirectory(const SimOptions& opts, TempDir& temp)
 {
-    TempDir temp;
-    std::string dir = opts.dir;
-    if (dir.empty()) {
+    if (opts.dir.empty()) {
         const char* base = std::getenv("TMPDIR");
         std::string pattern = std::string(base && *base ? base : "/tmp") + "/vrq6402-sim.XXXXXX";
         if (!mkdtemp(pattern.data())) {
             std::cerr << kAppName << ": cannot create a temporary directory: " << std::strerror(errno) << "\n";
-            return 1;
+            return {};
         }
-        dir = temp.path = pattern;
-    } else {
-        // net-snmp takes every directory name as absolute.
-        std::error_code ec;
-        dir = std::filesystem::absolute(dir, ec).lexically_normal().string();
-        std::filesystem::create_directories(dir, ec);
-        if (ec) {
-            std::cerr << kAppName << ": cannot create " << dir << ": " << ec.message() << "\n";
-            return 1;
-        }
+        return temp.path = pattern;
     }
-
-    // The users come from the createUser lines below at every start; keys
-    // that net-snmp persisted last time would only shadow them.
-    {
-        std::string persisted = dir + "/" + kAppName + ".conf";
-        std::ifstream in(persisted);
-        if (in) {
-            std::string line, kept;
-            while (std::getline(in, line)) {
-                if (line.rfind("usmUser ", 0) != 0 && line.rfind("oldEngineID ", 0) != 0) kept += line + "\n";
-            }
-            in.close();
-            try {
-                WriteFileAtomically(persisted, kept);
-            } catch (const VnException& e) {
-                std::cerr << kAppName << ": " << e.Message() << "\n";
-                return 1;
-            }
-        }
+    std::error_code ec;
+    const std::string dir = std::filesystem::absolute(opts.dir, ec).lexically_normal().string();
+    std::filesystem::create_directories(dir, ec);
+    if (ec) {
+        std::cerr << kAppName << ": cannot create " << dir << ": " << ec.message() << "\n";
+        return {};
     }
+    return dir;
+}
 
-    Device::Options dopts;
-    dopts.seedPath = opts.seedFile.empty() ? DefaultSeed(argv0) : opts.seedFile;
-    dopts.statePath = opts.stateFile.empty() ? dir + "/state.snmprec" : opts.stateFile;
-    dopts.restartSeconds = opts.restartSeconds;
-    if (opts.fdbEntries >= 0) dopts.fdbEntries = opts.fdbEntries;
-    Device device(dopts);
+// The users come from the createUser lines of ConfigureAccess at every
+// start; keys that net-snmp persisted last time would only shadow them.
+// False, after a message, when the persisted file cannot be rewritten.
+bool DropPersistedUsers(const std::string& dir)
+{
+    std::string persisted = dir + "/" + kAppName + ".conf";
+    std::ifstream in(persisted);
+    if (!in) return true;
+    std::string line, kept;
+    while (std::getline(in, line)) {
+        if (line.rfind("usmUser ", 0) != 0 && line.rfind("oldEngineID ", 0) != 0) kept += line + "\n";
+    }
+    in.close();
     try {
-        device.Boot(Clock::now());
+        WriteFileAtomically(persisted, kept);
     } catch (const VnException& e) {
         std::cerr << kAppName << ": " << e.Message() << "\n";
-        return 1;
+        return false;
     }
-    g_rt.device = &device;
-    g_rt.setLog = opts.setLog;
-    g_rt.loss = opts.loss;
-    g_rt.delayMs = opts.delayMs;
-    g_rt.still = opts.still;
-    g_rt.lastLife = Clock::now();
+    return true;
+}
 
+// net-snmp as this agent's library: nothing of the system's set-up, the
+// directory for configuration and persistence, listening on `listen`.
+void InitAgentLibrary(const std::string& dir, const std::string& listen)
+{
     // Nothing of the system's net-snmp set-up: no MIB files, no system
     // configuration or persistent directories.
     setenv("MIBS", "", 1);
@@ -447,7 +435,6 @@ int Run(const SimOptions& opts, const char* argv0)
     netsnmp_ds_set_string(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_CONFIGURATION_DIR, dir.c_str());
     netsnmp_ds_set_string(NETSNMP_DS_LIBRARY_ID, NETSNMP_DS_LIB_PERSISTENT_DIR, dir.c_str());
     netsnmp_ds_set_boolean(NETSNMP_DS_APPLICATION_ID, NETSNMP_DS_AGENT_ROLE, 0);
-    std::string listen = "udp:" + opts.address + ":" + std::to_string(opts.port);
     netsnmp_ds_set_string(NETSNMP_DS_APPLICATION_ID, NETSNMP_DS_AGENT_PORTS, listen.c_str());
     // No "Connection from" line for every request.
     netsnmp_ds_set_boolean(NETSNMP_DS_APPLICATION_ID, NETSNMP_DS_AGENT_DONT_LOG_TCPWRAPPERS_CONNECTS, 1);
@@ -456,7 +443,12 @@ int Run(const SimOptions& opts, const char* argv0)
     static char noSmux[] = "-smux";
     add_to_init_list(noSmux);
     init_agent(kAppName);
+}
 
+// The one handler for the enterprise subtree and the IEEE 802.1X subtree.
+// False, after a message, when net-snmp refuses them.
+bool RegisterHandlers()
+{
     netsnmp_handler_registration* reg =
         netsnmp_create_handler_registration("vrq6402", Handle, kRoot, OID_LENGTH(kRoot), HANDLER_CAN_RWRITE);
     netsnmp_handler_registration* reg8021 = netsnmp_create_handler_registration(
@@ -464,10 +456,14 @@ int Run(const SimOptions& opts, const char* argv0)
     if (!reg || netsnmp_register_handler(reg) != MIB_REGISTERED_OK || !reg8021
         || netsnmp_register_handler(reg8021) != MIB_REGISTERED_OK) {
         std::cerr << kAppName << ": cannot register the MIB handler\n";
-        snmp_shutdown(kAppName);
-        return 1;
+        return false;
     }
+    return true;
+}
 
+// The engine ID, the communities of the versions asked for and the USM users.
+void ConfigureAccess(const SimOptions& opts)
+{
     Config("engineID " + opts.engineId);
     if (opts.v1 && opts.v2c) {
         Config("rocommunity " + opts.roCommunity + " default");
@@ -494,40 +490,34 @@ int Run(const SimOptions& opts, const char* argv0)
     Config("rwuser MD5_DES_User priv");
     Config("rwuser SHA_User auth");
     Config("rwuser SHA_DES_User priv");
+}
 
-    init_snmp(kAppName);
-    if (init_master_agent() != 0) {
-        std::cerr << kAppName << ": cannot listen on " << listen << "\n";
-        snmp_shutdown(kAppName);
-        return 1;
-    }
-
-    // The agent's transport, for loss, delay and the silence of a restart.
+// The agent's transport, for loss, delay and the silence of a restart: its
+// receive and send go through the hooks. Null when there is none.
+netsnmp_transport* HookTransport()
+{
     netsnmp_transport* transport = main_session ? snmp_sess_transport(snmp_sess_pointer(main_session)) : nullptr;
-    if (!transport) {
-        std::cerr << kAppName << ": no transport after start-up\n";
-        snmp_shutdown(kAppName);
-        return 1;
-    }
+    if (!transport) return nullptr;
     g_rt.recv = transport->f_recv;
     g_rt.send = transport->f_send;
     transport->f_recv = RecvHook;
     transport->f_send = SendHook;
+    return transport;
+}
 
-    // A quarter-second tick drives the traffic simulation and bounds how long
-    // a stop signal can wait for the blocking select.
-    struct timeval quarter = {0, 250000};
-    unsigned int tick = snmp_alarm_register_hr(quarter, SA_REPEAT, LifeTick, nullptr);
-
+void InstallStopSignals()
+{
     struct sigaction sa = {};
     sa.sa_handler = OnSignal;
     sigemptyset(&sa.sa_mask);
     sigaction(SIGTERM, &sa, nullptr);
     sigaction(SIGINT, &sa, nullptr);
     signal(SIGPIPE, SIG_IGN);
+}
 
-    std::cout << kAppName << ": listening on " << listen << " (state " << dopts.statePath << ")" << std::endl;
-
+// Answers requests until a stop signal, restarting the device when it asks.
+void ServeUntilStopped(Device& device, const SimOptions& opts)
+{
     while (!g_stop) {
         agent_check_and_process(1);
         if (device.RestartPending()) {
@@ -536,6 +526,61 @@ int Run(const SimOptions& opts, const char* argv0)
             std::cout << kAppName << ": restarting, silent for " << opts.restartSeconds << " s" << std::endl;
         }
     }
+}
+
+int Run(const SimOptions& opts, const char* argv0)
+{
+    TempDir temp;
+    const std::string dir = AgentDirectory(opts, temp);
+    if (dir.empty() || !DropPersistedUsers(dir)) return 1;
+
+    Device::Options dopts;
+    dopts.seedPath = opts.seedFile.empty() ? DefaultSeed(argv0) : opts.seedFile;
+    dopts.statePath = opts.stateFile.empty() ? dir + "/state.snmprec" : opts.stateFile;
+    dopts.restartSeconds = opts.restartSeconds;
+    if (opts.fdbEntries >= 0) dopts.fdbEntries = opts.fdbEntries;
+    Device device(dopts);
+    try {
+        device.Boot(Clock::now());
+    } catch (const VnException& e) {
+        std::cerr << kAppName << ": " << e.Message() << "\n";
+        return 1;
+    }
+    g_rt.device = &device;
+    g_rt.setLog = opts.setLog;
+    g_rt.loss = opts.loss;
+    g_rt.delayMs = opts.delayMs;
+    g_rt.still = opts.still;
+    g_rt.lastLife = Clock::now();
+
+    const std::string listen = "udp:" + opts.address + ":" + std::to_string(opts.port);
+    InitAgentLibrary(dir, listen);
+    if (!RegisterHandlers()) {
+        snmp_shutdown(kAppName);
+        return 1;
+    }
+    ConfigureAccess(opts);
+    init_snmp(kAppName);
+    if (init_master_agent() != 0) {
+        std::cerr << kAppName << ": cannot listen on " << listen << "\n";
+        snmp_shutdown(kAppName);
+        return 1;
+    }
+    netsnmp_transport* transport = HookTransport();
+    if (!transport) {
+        std::cerr << kAppName << ": no transport after start-up\n";
+        snmp_shutdown(kAppName);
+        return 1;
+    }
+
+    // A quarter-second tick drives the traffic simulation and bounds how long
+    // a stop signal can wait for the blocking select.
+    struct timeval quarter = {0, 250000};
+    unsigned int tick = snmp_alarm_register_hr(quarter, SA_REPEAT, LifeTick, nullptr);
+    InstallStopSignals();
+    std::cout << kAppName << ": listening on " << listen << " (state " << dopts.statePath << ")" << std::endl;
+
+    ServeUntilStopped(device, opts);
 
     snmp_alarm_unregister(tick);
     for (auto& d : g_delayed) snmp_alarm_unregister(d->alarm);
