@@ -2,6 +2,7 @@
 
 #include "DialogSend.h"
 #include "VnControls.h"
+#include "VnException.h"
 #include "VnMessageBox.h"
 #include "VnSNMPRequest2Edits.h"
 #include "VnSNMPVarList.h"
@@ -78,6 +79,18 @@ void TBindingDialog::ReportError(VnOperation operation, const std::string& messa
 {
     if (m_binding) m_binding->ReportError(operation, message);
     else ShowStatusText(QString::fromStdString(message));
+}
+
+bool TBindingDialog::Reread()
+{
+    if (!m_binding) return false;
+    try {
+        m_binding->Refresh();
+    } catch (const VnException& e) {
+        ReportError(VnOperation::Refresh, e.Message());
+        return false;
+    }
+    return true;
 }
 
 void TBindingDialog::RunDecision(const AclDecision& decision, VnComboBox* rowStatusCombo)

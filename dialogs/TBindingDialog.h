@@ -37,7 +37,8 @@ public:
 
     void done(int result) override;
 
-    // Null before creation and after close.
+    // Null before creation and after close (unless the window keeps it
+    // until it is destroyed).
     VnSNMPRequest2Edits* Binding() const { return m_binding.get(); }
     // The status line now (the panel, simple text or memo).
     QString StatusText() const;
@@ -67,6 +68,9 @@ protected:
     // Stops the binding and destroys it; later calls do nothing.
     void Shutdown();
 
+    // Reads again; an error that stops the read becomes the Refresh status
+    // line. False then, and when there is no binding.
+    bool Reread();
     // Writes an error as the status line of `operation` (through the
     // binding when there is one, else the bare message into the sink).
     void ReportError(VnOperation operation, const std::string& message);

@@ -103,10 +103,5 @@ void TEquipmentBasicInfoForm::FormCreate(const QString& address)
 
 void TEquipmentBasicInfoForm::BitBtn1Click()
 {
-    if (!m_binding) return;
-    try {
-        m_binding->Refresh();
-    } catch (const VnException& e) {
-        ReportError(VnOperation::Refresh, e.Message());
-    }
+    Reread();
 }

@@ -121,12 +121,7 @@ EthernetMaskInput TEthernetMaskInformationForm::Input() const
 
 void TEthernetMaskInformationForm::BT_GetClick()
 {
-    if (!m_binding) return;
-    try {
-        m_binding->Refresh();
-    } catch (const VnException& e) {
-        ReportError(VnOperation::Refresh, e.Message());
-    }
+    Reread();
 }
 
 void TEthernetMaskInformationForm::TypedTextRejected(const std::string& message)

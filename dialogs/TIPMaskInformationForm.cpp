@@ -201,11 +201,7 @@ void TIPMaskInformationForm::BT_GetClick()
 void TIPMaskInformationForm::Reload()
 {
     if (!m_binding) return;
-    try {
-        m_binding->Refresh();
-    } catch (const VnException& e) {
-        ReportError(VnOperation::Refresh, e.Message());
-    }
+    Reread();
     SetNoRowState();
     ClearFields();
 }
