@@ -9,16 +9,25 @@
 // With --snapshot FILE (and optionally --history DIR) beside the connection
 // switches, no window is shown: the switch's configuration is written to FILE
 // (snapshot/SnapshotCli.h) and the exit code tells how it went.
+//
+// For long runs (scripts/soak): VRQ6402_SOAK_SECONDS=<n> opens the counter
+// page "Port Statistics" (802.1X > Authentication Stats Table) once the main
+// window is up, refreshes it every second beside the front panel's LED poll,
+// opens the rate graph of its first row, prints the failure count every ten
+// seconds and ends the program after n seconds (panels/SoakRun.h).
 
 #include "Mainunit.h"
+#include "MenuCatalogue.h"
 #include "Startup.h"
 #include "SnapshotCli.h"
+#include "SoakRun.h"
 #include "VnMessageBox.h"
 #include "SnmpSession.h"
 #include "VnException.h"
 
 #include <QApplication>
 #include <QStringList>
+#include <QTimer>
 
 #include <cstdio>
 #include <exception>
@@ -29,6 +38,21 @@
 // Static initialisation: the option lists and LED colour maps are constant
 // tables built before main by their own translation units (mibtables/,
 // frontpanel/); linking them into this executable is all they need.
+
+namespace {
+
+// The soak run's counter page, opened as its menu item (modal: the run's
+// own timer ends it).
+void StartSoak(TMainForm& mainForm, int seconds)
+{
+    soak::Start(seconds, true);
+    QTimer::singleShot(0, &mainForm, [&mainForm] {
+        if (const VnMenuEntry* entry = VnMenu::FindByPath({"802.1X", "Authentication Stats Table"}))
+            mainForm.RunMenuEntry(*entry);
+    });
+}
+
+}  // namespace
 
 int main(int argc, char* argv[])
 {
@@ -61,6 +85,7 @@ int main(int argc, char* argv[])
         } else if (!mainForm.TerminationRequested()) {   // "No parameter input" ends at once
             mainForm.FormCreate();
             mainForm.show();
+            if (const int soakSeconds = soak::RequestedSeconds()) StartSoak(mainForm, soakSeconds);
             exitCode = app.exec();
         }
     } catch (const VnException& error) {

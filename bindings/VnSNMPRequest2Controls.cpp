@@ -1,4 +1,5 @@
 #include "VnSNMPRequest2Controls.h"
+#include "VnFailureCount.h"
 
 #include "SnmpSession.h"
 #include "VnConstants.h"
@@ -150,8 +151,15 @@ std::string VnSNMPRequest2Controls::ComposeStatus(VnOperation operation, const s
     return out;
 }
 
+namespace {
+int g_failures = 0;  // GUI thread only
+}  // namespace
+
+int VnFailureCount() { return g_failures; }
+
 void VnSNMPRequest2Controls::ShowStatus(VnOperation operation, const std::string& text, bool error)
 {
+    if (error) ++g_failures;
     if (!HasStatusSink()) return;
     WriteStatus(QString::fromStdString(ComposeStatus(operation, text, TimeOfDayText())), error);
 }
@@ -182,6 +190,7 @@ void VnSNMPRequest2Controls::ReportError(VnOperation operation, const std::strin
         ShowStatus(operation, text, true);
         return;
     }
+    ++g_failures;
     if (m_inCompletion)
         PostMessage(owner, QString::fromStdString(text));
     else

@@ -19,11 +19,16 @@
 // sets them when it starts a viewer. VRQ6402_VIEWER_ROW=<key> selects the
 // first page's row whose first cell is the key once it has been read (the
 // automated mode prints "selected <key> yes|no").
+//
+// For long runs (scripts/soak): VRQ6402_SOAK_SECONDS=<n> refreshes the
+// window's counter pages every second, opens the rate graph of the first
+// page's first row and ends the program after n seconds (panels/SoakRun.h).
 
 #include "RowSelection.h"
 #include "SessionEnvironment.h"
 #include "SessionSettings.h"
 #include "SnmpSession.h"
+#include "SoakRun.h"
 #include "TConfigForm.h"
 #include "ViewerCommandLine.h"
 #include "ViewerWindow.h"
@@ -121,6 +126,7 @@ int main(int argc, char* argv[])
             form.close();
         } else {
             if (!row.isEmpty()) SelectRowWhenRead(form, 0, row);
+            if (const int soakSeconds = soak::RequestedSeconds()) soak::Start(soakSeconds, true);
             form.exec();
         }
     } catch (const VnException& error) {
