@@ -13,6 +13,11 @@
 #include <climits>
 #include <stdexcept>
 
+namespace {
+// The PDU error status of an agent that does not have a variable.
+constexpr int kNoSuchNameStatus = 2;
+}  // namespace
+
 VnSNMPRequest2Leds::VnSNMPRequest2Leds(QWidget* ownerWindow)
     : VnSNMPRequest2Controls(ownerWindow), m_alive(std::make_shared<bool>(true))
 {
@@ -157,6 +162,14 @@ void VnSNMPRequest2Leds::ComputeLed(LedBinding& led)
     // outside the var list has no octets at all.
     std::string octets;
     if (led.varIndex >= 0 && led.varIndex < request.varList.Count()) {
+        // An agent without the variable answers noSuchObject or the like,
+        // which reads as no octets at all: every LED would show the missing
+        // colour. It is an error of the read instead.
+        if (request.LacksValue(led.varIndex)) {
+            m_answerLacked = true;
+            const VnMappedError noSuchName = MapError(kNoSuchNameStatus);
+            throw VnException(noSuchName.message, noSuchName.code);
+        }
         const VnSNMPVar& var = request.varList.Entry(led.varIndex);
         // A variable with an option list holds the label; the octets are
         // those of the raw value behind it.
@@ -175,6 +188,11 @@ void VnSNMPRequest2Leds::ComputeLed(LedBinding& led)
     led.blinking = false;
 }
 
+void VnSNMPRequest2Leds::BeforeRefresh()
+{
+    m_answerLacked = false;
+}
+
 void VnSNMPRequest2Leds::AfterRefresh()
 {
     if (onPolled) onPolled(true);
@@ -184,7 +202,13 @@ void VnSNMPRequest2Leds::OnRefreshError(const VnSNMPError& error)
 {
     ResetLeds();
     ShowStatus(VnOperation::Refresh, error.message, true);
-    if (onPolled) onPolled(false);
+    TellPolled(false);
+}
+
+void VnSNMPRequest2Leds::TellPolled(bool answered)
+{
+    // A read that failed on a value the agent lacks was still answered.
+    if (onPolled) onPolled(answered || m_answerLacked);
 }
 
 // ---- polling ------------------------------------------------------------------
@@ -206,7 +230,7 @@ void VnSNMPRequest2Leds::StartPolling(int32_t interval)
         Refresh();
     } catch (...) {
         ResetLeds();
-        if (onPolled) onPolled(false);
+        TellPolled(false);
         throw;  // the same exception: message and code unchanged
     }
 }
@@ -252,7 +276,7 @@ void VnSNMPRequest2Leds::PollTick()
         // (and with it this very timer): the tick is still running then.
         ShowStatus(VnOperation::Refresh, failure, true);
         if (!*alive) return;
-        if (onPolled) onPolled(false);
+        TellPolled(false);
         if (!*alive) return;
     }
     m_inPollTick = false;

@@ -21,6 +21,11 @@
 // - After each received value a blinking LED alternates between its colour
 //   and the off colour on every blink tick until the blink count exceeds the
 //   blink limit, then stays lit until the next value.
+// - A variable the agent answers without a value (noSuchObject,
+//   noSuchInstance, a NULL, a missing varbind) is the agent's noSuchName
+//   error, not a value of no octets: ComputeLed raises it, so every LED goes
+//   dark and the error reaches the status line like a failed poll's. The
+//   device did answer, so onPolled hears true.
 
 #include "VnSNMPRequest2Controls.h"
 
@@ -82,6 +87,7 @@ public:
     // What the poll timer runs: a refresh whose errors go to the status line.
     void PollTick();
 
+    void BeforeRefresh() override;
     void ShowRow() override;
     void AfterRefresh() override;
     void OnRefreshError(const VnSNMPError& error) override;
@@ -98,12 +104,14 @@ public:
     int32_t blinkCount = 0;    // blink ticks since the last received value
     int32_t decodingMode = 1;  // one status byte per LED (the only mode)
     // Told after each read of the LEDs whether the device answered (also
-    // after the first read of StartPolling); may be empty.
+    // after the first read of StartPolling, and also when the answer held
+    // no value for an LED); may be empty.
     std::function<void(bool answered)> onPolled;
 
 private:
     static void Paint(const LedBinding& led, int32_t colour);
     void DropTimer(QPointer<QTimer>& timer, bool firing);
+    void TellPolled(bool answered);
 
     std::vector<std::unique_ptr<LedBinding>> m_leds;
     QPointer<QTimer> m_pollTimer;
@@ -111,5 +119,6 @@ private:
     bool m_blinking = true;  // values arm the blink timer (until StopPolling)
     bool m_inPollTick = false;
     bool m_inBlinkTick = false;
+    bool m_answerLacked = false;  // the last read was answered, without a value for an LED
     std::shared_ptr<bool> m_alive;
 };

@@ -256,6 +256,11 @@ VnSNMPRequest::VnSNMPRequest()
     LoadSessionSettings();
 }
 
+bool VnSNMPRequest::LacksValue(int entryIndex) const
+{
+    return std::find(m_lacking.begin(), m_lacking.end(), entryIndex) != m_lacking.end();
+}
+
 int VnSNMPRequest::TimeLimitMs() const
 {
     const int64_t perTry = static_cast<int64_t>(std::max(timeout, 1)) * 10;
@@ -611,13 +616,16 @@ VnSNMPRequest::Outcome VnSNMPRequest::ProcessFetchReply(const VnSnmpReply& reply
     }
 
     if (!table) {
+        m_lacking.clear();
         for (size_t k = 0; k < n; ++k) {
             if (k < reply.varbinds.size()) {
                 StoreResponseValue(entries[k], reply.varbinds[k].value);
                 varList.Entry(entries[k]).instanceOid = OidToText(reply.varbinds[k].oid);
+                if (reply.varbinds[k].value.IsNullOrException()) m_lacking.push_back(entries[k]);
             } else {
                 StoreResponseValue(entries[k], VnValue::Null());
                 varList.Entry(entries[k]).instanceOid.clear();
+                m_lacking.push_back(entries[k]);
             }
         }
         for (int i = 0; i < varList.Count(); ++i) PostProcess(i, true);

@@ -99,6 +99,10 @@ public:
     // and a margin for the tick that delivers the end. Every bounded wait
     // for this request uses it.
     int TimeLimitMs() const;
+    // Whether the last answer to a read of a scalar var list brought entry
+    // `entryIndex` no value: noSuchObject, noSuchInstance, a NULL, or no
+    // varbind at all. Its value text cannot tell that from an empty value.
+    bool LacksValue(int entryIndex) const;
 
     // ---- fields ----
     bool useGetNext = false;
@@ -125,6 +129,8 @@ private:
     // without key columns addresses its SET with it.
     std::string m_lastRowInstance;
     std::vector<VnSentVar> m_lastSent;
+    // The entries the last scalar read brought no value (LacksValue).
+    std::vector<int> m_lacking;
 
     struct Sent;
     struct Asked;

@@ -9,6 +9,7 @@
 #include "FrontPanelTestUtil.h"
 #include "GuiTestSupport.h"
 #include "JpegPicture.h"
+#include "TestAgent.h"
 #include "TPanelForm.h"
 #include "VnControls.h"
 #include "VnSNMPLedColorMapList.h"
@@ -283,6 +284,54 @@ TEST_F(FrontPanelTest, UnreachableDeviceTurnsEveryLedBlackWithTheErrorLine)
     bar.SetPanelText(panel, QString());
     leds.PollTick();
     expectDark("after a later poll");
+}
+
+// An agent that answers without the LED string (another device's agent:
+// noSuchObject; the switch asked for a unit it does not have:
+// noSuchInstance) has no LEDs to show: every LED stays dark, not in the
+// missing colour, and the status line carries the agent's "does not exist"
+// error. The device did answer: the panel is not greyed as unreachable. The
+// same panel on a unit the switch has lights up.
+TEST_F(FrontPanelTest, AgentWithoutTheLedStringLeavesEveryLedDarkWithTheError)
+{
+    TestSnmpd snmpd({"rocommunity rdcomm 127.0.0.1"});
+    ASSERT_TRUE(snmpd.Running()) << snmpd.Log();
+    struct Case {
+        const char* name;
+        int port;
+        const char* unit;
+        bool lit;
+    };
+    const Case cases[] = {
+        {"snmpd: noSuchObject", snmpd.Port(), "1", false},
+        {"simulator, unit 9: noSuchInstance", Port(), "9", false},
+        {"simulator, unit 2", Port(), "2", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SessionAt session(c.port);
+        bar.SetPanelText(panel, QString());
+        TPanelForm form(nullptr, &bar, panel, c.unit);
+        ASSERT_NE(form.Leds(), nullptr);
+        VnSNMPRequest2Leds& leds = *form.Leds();
+        for (int round = 0; round < 2; ++round) {  // the first poll, then a later one
+            if (round == 1) leds.PollTick();
+            int dark = 0;
+            for (int i = 0; i < leds.LedCount(); ++i)
+                if (leds.Led(i).shape->Colour() == kBlack) ++dark;
+            const QString line = bar.PanelText(panel);
+            EXPECT_TRUE(form.Answered()) << round;
+            if (c.lit) {
+                // Unit 2's octets: i mod 8, so only 6 and 7 are black.
+                EXPECT_EQ(LedAt(leds, 2)->shape->Colour(), kGreen) << round;
+                EXPECT_TRUE(line.contains(QStringLiteral("Ok!"))) << line.toStdString();
+                continue;
+            }
+            EXPECT_EQ(dark, leds.LedCount()) << round;
+            EXPECT_TRUE(line.startsWith(QStringLiteral("Get: (SNMP) Variable does not exist! Request: Led Status."))) << line.toStdString();
+            EXPECT_FALSE(line.contains(QStringLiteral("Ok!"))) << line.toStdString();
+        }
+    }
 }
 
 TEST_F(FrontPanelTest, DeviceThatComesBackLightsTheLedsAgain)
