@@ -3,6 +3,7 @@
 #include "CatalogueWindows.h"
 #include "ConfigSnapshotForms.h"
 #include "DeviceCommands.h"
+#include "DeviceIdentityCheck.h"
 #include "MenuCatalogue.h"
 #include "MenuSearchWindow.h"
 #include "RowSelection.h"
@@ -308,6 +309,7 @@ void TMainForm::FormCreate()
     }
     RmonGating();
     Snmpv3Gating();
+    StartDeviceIdentityCheck(this);
 }
 
 void TMainForm::RmonGating()

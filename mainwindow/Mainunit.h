@@ -60,7 +60,8 @@ public:
     QString StatusText() const;
 
     // What runs once start-up is done: the live front panel, the gatings of
-    // the RMON items and of the SNMPv3 groups.
+    // the RMON items and of the SNMPv3 groups, and the asynchronous check
+    // that the device is the switch (DeviceIdentityCheck.h).
     void FormCreate();
     // Reads the device's RMON state (blocking) into Device() and enables
     // the RMON items for it; a failed read goes to the status bar and changes
