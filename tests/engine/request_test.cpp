@@ -259,6 +259,30 @@ TEST_F(EngineTest, NoSuchNameOnAGetIsAnError)
     }
 }
 
+// An SNMPv2c agent answers a GET of an object it lacks with noSuchObject in
+// the varbind, no error: the value text of an octet string is then empty,
+// the same as an empty value, and LacksValue tells the two apart. The next
+// read starts afresh.
+TEST_F(EngineTest, ReadRemembersWhichScalarsCameWithoutAValue)
+{
+    Defs d;
+    d.Add(Profile().readOnly, VnType::Integer, VnFlag::Read);
+    d.Add(Oid(".7.7"), VnType::OctetStr, VnFlag::Read);         // no such object
+    d.Add("1.3.6.1.2.1.1.5", VnType::DisplayStr, VnFlag::Read);  // sysName
+    VnSNMPRequest req;
+    Apply(req, Port(), kV2c);
+    req.varList.Assign(d.List(VnKind::SVT_SV, 0));
+    EXPECT_FALSE(req.Fetch(true));
+    EXPECT_EQ(req.varList.Entry(1).value, "");
+    const bool lacking[] = {false, true, false};
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(req.LacksValue(i), lacking[i]) << i;
+    EXPECT_FALSE(req.LacksValue(3));
+
+    req.varList.Entry(1).oid = Profile().readOnly;
+    EXPECT_FALSE(req.Fetch(true));
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(req.LacksValue(i)) << i;
+}
+
 // ---- SET ---------------------------------------------------------------------------
 
 VnSNMPVarList WritableScalars(const AgentProfile& profile)
