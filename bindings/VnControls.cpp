@@ -435,11 +435,16 @@ QAction* SecretToggle(QLineEdit* edit)
 
 namespace {
 constexpr int kErrorLineState = 1;  // the user state of a failure's block
+// A page on automatic refresh writes a line every second: the memo keeps the
+// newest lines only, so that it does not grow for as long as the window is
+// open. The oldest line goes when a new one comes.
+constexpr int kStatusMemoLines = 500;
 }  // namespace
 
 VnStatusMemo::VnStatusMemo(QWidget* parent) : QPlainTextEdit(parent)
 {
     setReadOnly(true);
+    setMaximumBlockCount(kStatusMemoLines);
 }
 
 VnStatusMemo::~VnStatusMemo()
@@ -449,7 +454,17 @@ VnStatusMemo::~VnStatusMemo()
 
 void VnStatusMemo::AppendStatus(const QString& line, bool error)
 {
+    // The first line fills the empty block; every later one adds a block,
+    // and a full memo drops its oldest: the pinned failure moves up a line,
+    // or goes when it was the oldest.
+    const int before = document()->isEmpty() ? 0 : blockCount();
     appendPlainText(line);
+    const int dropped = before + 1 - blockCount();
+    if (dropped > 0 && m_pinnedBlock >= 0) {
+        m_pinnedBlock -= dropped;
+        if (m_pinnedBlock < 0 && QCoreApplication::instance()) QCoreApplication::instance()->removeEventFilter(this);
+        m_pinnedBlock = std::max(m_pinnedBlock, -1);
+    }
     QTextBlock block = document()->lastBlock();
     if (error) {
         QTextCursor cursor(block);
