@@ -39,7 +39,9 @@ public:
 private:
     void End(bool answered)
     {
-        if (auto end = std::move(onEnd)) end(answered);
+        std::function<void(bool)> end = std::move(onEnd);
+        onEnd = nullptr;
+        if (end) end(answered);
     }
 };
 
