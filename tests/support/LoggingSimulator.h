@@ -20,11 +20,13 @@ struct LoggingSimulator {
     std::string log = dir.Path() + "/sets.log";
 
     // Extra options (such as "--delay", "700") go to the simulator as well.
-    bool Start(std::vector<std::string> extra = {})
+    // A given port brings the agent back where it was (after Stop), with the
+    // state it kept in its directory.
+    bool Start(std::vector<std::string> extra = {}, int port = 0)
     {
         std::vector<std::string> args{"--dir", dir.Path() + "/agent", "--set-log", log};
         args.insert(args.end(), extra.begin(), extra.end());
-        return sim.Start(args);
+        return sim.Start(args, port);
     }
 
     // The same with the shipped seed plus `extraSeed` lines ("OID|type|value"),

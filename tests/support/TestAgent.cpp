@@ -167,7 +167,6 @@ TestSnmpd::TestSnmpd(const std::vector<std::string>& configLines)
            env, "NET-SNMP version");
 }
 
-#ifdef VRQSIM_BINARY
 namespace {
 
 // The test tables of StandardAgentConfig() in the simulator's seed format.
@@ -185,20 +184,16 @@ std::vector<std::string> SimulatorTestLines()
 }
 
 }  // namespace
-#endif
 
 bool TestSimulator::Available()
 {
-#ifdef VRQSIM_BINARY
-    return QFile::exists(VRQSIM_BINARY);
-#else
-    return false;
-#endif
+    const std::string program = vrqtest::SimulatorPath();
+    return !program.empty() && QFile::exists(QString::fromStdString(program));
 }
 
 TestSimulator::TestSimulator(const QStringList& extraArguments)
 {
-#ifdef VRQSIM_BINARY
+    if (!Available()) return;
     const std::string control = "1.3.6.1.4.1.32473.11.64.1.2.1.2";
     m_profile.writable = {control + ".9", control + ".11", control + ".12", control + ".14"};
     m_profile.initial = {"1", "1", "1", "1"};
@@ -208,7 +203,7 @@ TestSimulator::TestSimulator(const QStringList& extraArguments)
     // The switch's factory seed with the test tables appended.
     const QString seed = m_dir.filePath("seed.snmprec");
     {
-        QFile shipped(VRQSIM_SEED);
+        QFile shipped(QString::fromStdString(vrqtest::SeedPath()));
         QFile f(seed);
         if (!shipped.open(QIODevice::ReadOnly) || !f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
         f.write(shipped.readAll());
@@ -217,16 +212,13 @@ TestSimulator::TestSimulator(const QStringList& extraArguments)
     }
     const QString dir = m_dir.filePath("sim");
     QDir().mkpath(dir);
-    Launch(VRQSIM_BINARY,
+    Launch(QString::fromStdString(vrqtest::SimulatorPath()),
            [&](uint16_t port) {
                return QStringList{"--port", QString::number(port), "--address", "127.0.0.1", "--dir", dir,
                                   "--seed", seed} +
                       extraArguments;
            },
            QProcessEnvironment::systemEnvironment(), "listening on");
-#else
-    (void)extraArguments;
-#endif
 }
 
 std::unique_ptr<TestAgent> StartSwitchAgent(const QStringList& simulatorArguments)

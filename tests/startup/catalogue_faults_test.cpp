@@ -1,0 +1,789 @@
+// The menu's configuration windows and feature dialogs under agent faults,
+// each opened from its menu item with a 400 ms time-out and one retry:
+//  1. no agent: the first read ends within time-out x (retries + 1) plus a
+//     margin with an error status line, never "Ok!", at most one message
+//     box, and the window closes cleanly;
+//  2. agent killed after the first read: Refresh on every page reports an
+//     error, never "Ok!", as the newest status line;
+//  3. agent frozen (SIGSTOP): one representative Set per window (and every
+//     dialog's Set) shows a failure and claims nothing as done until the
+//     device confirmed it; after SIGCONT a read succeeds again, and the SET
+//     log shows the write was really sent;
+//  4. a lossy agent (30 % of requests dropped): a read that says "Ok!" shows
+//     exactly what a loss-free agent with the same data shows, any other
+//     read reports its failure;
+//  5. Debian's snmpd, which lacks the switch's private MIB: every read ends
+//     (an error or the standard values) and a write shows the agent's
+//     refusal.
+//
+// The whole table (150 windows, 14 dialogs, five checks) runs for a quarter
+// of an hour, so by default (and in CI) each check covers a representative
+// subset: the first window of every layout (page kind, row creation, port
+// pickers, limited multicast rows) and every dialog. VRQ_FULL_FAULTS=1 runs
+// every window.
+
+#include "LoggingSimulator.h"
+#include "MainFormSuite.h"
+#include "MenuCatalogue.h"
+#include "ModalDriver.h"
+#include "PageChanges.h"
+#include "SessionSettings.h"
+#include "StartupTestUtil.h"
+#include "TConfigForm.h"
+#include "TCtrlBtnPanel.h"
+#include "TEditsPanel.h"
+#include "TListViewPanel.h"
+#include "TMsgPanel.h"
+#include "TSNMPListViewPanel.h"
+#include "TSNMPPanel.h"
+#include "TestAgent.h"
+#include "TestProcess.h"
+#include "VnControls.h"
+#include "VnSNMPRequest2Edits.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabWidget>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <map>
+#include <set>
+
+using namespace startup_test;
+
+namespace {
+
+constexpr int kTimeoutCs = 40;  // the session's time-out, in hundredths of a second
+constexpr int kRetries = 1;     // the request's own retry count
+constexpr int kReadBoundMs = kTimeoutCs * 10 * (kRetries + 1);
+// What a read may take beyond its time-outs: building the window, the
+// event pump's tick, a loaded machine.
+constexpr int kMarginMs = 700;
+// A read that should succeed, or a walk on the lossy agent.
+constexpr int kLongWaitMs = 30000;
+
+bool FullTable()
+{
+    return qEnvironmentVariableIntValue("VRQ_FULL_FAULTS") == 1;
+}
+
+// ---- which windows ------------------------------------------------------
+
+// What distinguishes one window's layout from another's in this table.
+std::string Layout(const VnMenuEntry& e)
+{
+    bool rows = false, pickers = false, mixed = false;
+    for (int i = 0; i < e.listCount; ++i) {
+        rows = rows || e.lists[i].rowStatus >= 0;
+        pickers = pickers || e.lists[i].pickers[0] >= 0;
+        mixed = mixed || e.lists[i].page != e.lists[0].page;
+    }
+    return std::to_string(int(e.action)) + (rows ? "r" : "") + (pickers ? "p" : "") + (mixed ? "m" : "") +
+           (e.limitedMulticast ? "l" : "") + (e.lists[0].page == VnPageKind::ListView ? "L" : "E");
+}
+
+std::vector<const VnMenuEntry*> WindowItems()
+{
+    std::vector<const VnMenuEntry*> items;
+    std::set<std::string> layouts;
+    for (const VnMenuEntry& entry : VnMenu::Entries()) {
+        if (!VnMenu::OpensConfigWindow(entry)) continue;
+        if (FullTable() || layouts.insert(Layout(entry)).second) items.push_back(&entry);
+    }
+    return items;
+}
+
+// Every dialog item (the SNMP connection dialog reads nothing).
+std::vector<const VnMenuEntry*> DialogItems()
+{
+    std::vector<const VnMenuEntry*> items;
+    for (const VnMenuEntry& entry : VnMenu::Entries()) {
+        const bool dialog = entry.action == VnMenuAction::Dialog || entry.action == VnMenuAction::TitleThenDialog ||
+                            entry.action == VnMenuAction::StpControl;
+        if (dialog && std::string_view(entry.handler) != "SNMPConfigure1Click") items.push_back(&entry);
+    }
+    return items;
+}
+
+// ---- status lines ---------------------------------------------------------
+
+QStringList Lines(const QString& text)
+{
+    return text.split('\n', Qt::SkipEmptyParts);
+}
+
+// The lines of `after` that `before` did not have (status lines carry the
+// time of day, so a new report is a new line).
+QStringList FreshLines(const QString& before, const QString& after)
+{
+    const QStringList old = Lines(before);
+    QStringList fresh;
+    for (const QString& line : Lines(after))
+        if (!old.contains(line)) fresh << line;
+    return fresh;
+}
+
+bool SaysOk(const QStringList& lines)
+{
+    return std::any_of(lines.begin(), lines.end(), [](const QString& l) { return l.contains("Ok!"); });
+}
+
+// An error the module reports: a request that failed, or the agent's refusal.
+bool SaysError(const QStringList& lines)
+{
+    return std::any_of(lines.begin(), lines.end(), [](const QString& l) {
+        return l.contains("(SNMP") || l.contains("(VnSNMP++)") || l.contains("failed", Qt::CaseInsensitive);
+    });
+}
+
+QString MemoText(TConfigForm& window, int page)
+{
+    TSNMPPanel* panel = window.Page(page);
+    return panel && panel->MsgPanel() ? panel->MsgPanel()->Memo()->toPlainText() : QString();
+}
+
+// Whether the newest line of the page's memo was written as a failure.
+bool NewestLineIsError(TConfigForm& window, int page)
+{
+    TSNMPPanel* panel = window.Page(page);
+    auto* memo = panel && panel->MsgPanel() ? qobject_cast<VnStatusMemo*>(panel->MsgPanel()->Memo()) : nullptr;
+    return memo && memo->blockCount() > 0 && memo->IsErrorLine(memo->blockCount() - 1);
+}
+
+// ---- what a page shows ----------------------------------------------------
+
+// The page's values as the user sees them; variables whose value moves by
+// itself (time ticks) are left out.
+QStringList PageValues(TConfigForm& window, int page)
+{
+    QStringList values;
+    TSNMPPanel* panel = window.Page(page);
+    const VnSNMPVarList& vars = window.Binding(page)->request.varList;
+    auto moving = [&](int var) {
+        if (var < 0 || var >= vars.Count()) return false;
+        const uint32_t type = vars.Entry(var).type;
+        return type == VnType::TimeTicks || type == VnType::DateTime || type == VnType::BcDateTime;
+    };
+    if (auto* table = dynamic_cast<TSNMPListViewPanel*>(panel)) {
+        VnListView& list = *table->ListViewPanel()->ListView();
+        for (int r = 0; r < list.RowCount(); ++r)
+            for (int c = 0; c < list.ColumnCount(); ++c)
+                if (!moving(window.Binding(page)->ColumnVariable(c))) values << list.Cell(r, c);
+        return values;
+    }
+    auto* editor = dynamic_cast<TSNMPEditorPanel*>(panel);
+    if (!editor) return values;
+    TEditsPanel& grid = *editor->EditsPanel();
+    for (int i = 0; i < grid.RowCount(); ++i) {
+        if (moving(i)) continue;
+        const EditorRow& row = grid.Row(i);
+        if (VnComboBox* combo = row.Combo()) values << combo->currentText();
+        else if (VnEdit* edit = row.Edit()) values << edit->text();
+        else if (row.editor) values << row.editor->property("text").toString();
+    }
+    return values;
+}
+
+// ---- driving a window -----------------------------------------------------
+
+// Shows page `index` (its tab) and waits until its read has ended.
+bool ShowPage(TConfigForm& window, int index, int timeoutMs)
+{
+    if (QTabWidget* tabs = window.TabControl(); tabs && tabs->currentIndex() != index) tabs->setCurrentIndex(index);
+    return vrqtest::RunEventsUntil([&] { return PageReadEnded(window, index); }, timeoutMs);
+}
+
+// Clicks the page's Refresh and waits for the new status line; returns
+// the lines it wrote.
+QStringList RefreshPage(TConfigForm& window, int index, int timeoutMs)
+{
+    const QString before = MemoText(window, index);
+    vrqtest::RunEventsUntil([&] { return !window.Binding(index)->IsBusy(); }, timeoutMs);
+    window.Page(index)->Buttons()->refreshButton->click();
+    vrqtest::RunEventsUntil(
+        [&] { return !window.Binding(index)->IsBusy() && !FreshLines(before, MemoText(window, index)).isEmpty(); },
+        timeoutMs);
+    return FreshLines(before, MemoText(window, index));
+}
+
+// One write of a page, sent the way the user sends it: an editor page's Set
+// Checked, or a table page's Edit dialog on the first row and its Set.
+struct WriteSeen {
+    bool tried = false;
+    QStringList fresh;           // the page's new status lines
+    bool dialogClosed = false;   // the row dialog closed itself (as done)
+    VnOutcome outcome = VnOutcome::None;
+};
+
+WriteSeen WritePage(TConfigForm& window, int index)
+{
+    WriteSeen seen;
+    TSNMPPanel* panel = window.Page(index);
+    VnSNMPRequest2Edits& binding = *window.Binding(index);
+    const VnSNMPVarList& list = binding.request.varList;
+    const QString before = MemoText(window, index);
+    if (auto* table = dynamic_cast<TSNMPListViewPanel*>(panel)) {
+        VnListView& view = *table->ListViewPanel()->ListView();
+        TCtrlBtnPanel& buttons = *table->Buttons();
+        if (view.RowCount() == 0 || buttons.editButton->isHidden()) return seen;
+        view.SelectRow(0);
+        if (!buttons.editButton->isEnabled()) return seen;
+        vrqtest::ModalDriver driver([&](QWidget* modal) {
+            auto* dialog = qobject_cast<TRowDialog*>(modal);
+            const std::optional<Change> change =
+                dialog && dialog->EditsPanel() ? PickChange(*dialog->EditsPanel(), list) : std::nullopt;
+            if (!change) {
+                modal->close();
+                return;
+            }
+            seen.tried = true;
+            Apply(*dialog->EditsPanel(), *change);
+            dialog->Frame()->Buttons()->setCheckedButton->click();
+            vrqtest::RunEventsUntil([&] { return !binding.IsBusy(); }, kLongWaitMs);
+            seen.dialogClosed = !dialog->isVisible();
+            if (dialog->isVisible()) dialog->close();
+        });
+        buttons.editButton->click();
+    } else if (auto* editor = dynamic_cast<TSNMPEditorPanel*>(panel)) {
+        const std::optional<Change> change = PickChange(*editor->EditsPanel(), list);
+        if (!change) return seen;
+        seen.tried = true;
+        Apply(*editor->EditsPanel(), *change);
+        editor->Buttons()->setCheckedButton->click();
+    }
+    vrqtest::RunEventsUntil([&] { return !binding.IsBusy(); }, kLongWaitMs);
+    seen.fresh = FreshLines(before, MemoText(window, index));
+    seen.outcome = binding.LastOutcome();
+    return seen;
+}
+
+// Runs the item, hands its window to `act` once `ended` holds (or the time
+// is up) and closes it; records how long the window took to go.
+struct Opened {
+    bool window = false;
+    qint64 firstSeenMs = -1;  // since the item was run
+    qint64 endedMs = -1;
+    qint64 closeMs = -1;
+    bool modalLeft = false;   // no modal window remained afterwards
+};
+
+template <class Window>
+Opened RunItem(TMainForm& form, const VnMenuEntry& entry, int timeoutMs, const std::function<bool(Window&)>& ended,
+               const std::function<void(Window&)>& act)
+{
+    Opened opened;
+    QElapsedTimer clock;
+    clock.start();
+    qint64 closing = -1;
+    opened.window = RunItemAndInspect<Window>(
+        form, entry, timeoutMs,
+        [&](Window& w) {
+            if (opened.firstSeenMs < 0) opened.firstSeenMs = clock.elapsed();
+            return ended(w);
+        },
+        [&](Window& w, bool done) {
+            if (done) opened.endedMs = clock.elapsed();
+            act(w);
+            closing = clock.elapsed();
+            w.close();
+        });
+    if (closing >= 0) opened.closeMs = clock.elapsed() - closing;
+    opened.modalLeft = QApplication::activeModalWidget() == nullptr;
+    return opened;
+}
+
+// ---- driving a dialog -----------------------------------------------------
+
+// What a dialog's status bars, status labels and memos show, one text.
+QString DialogStatus(const QWidget& dialog)
+{
+    QStringList texts;
+    for (const QStatusBar* bar : dialog.findChildren<QStatusBar*>())
+        for (const QLabel* label : bar->findChildren<QLabel*>())
+            if (!label->text().isEmpty()) texts << label->text();
+    for (const QPlainTextEdit* memo : dialog.findChildren<QPlainTextEdit*>())
+        if (!memo->toPlainText().trimmed().isEmpty()) texts << memo->toPlainText().trimmed();
+    return texts.join('\n');
+}
+
+bool DialogReadEnded(const QWidget& dialog, const vrqtest::MessageRecorder& boxes)
+{
+    const QStringList lines = Lines(DialogStatus(dialog));
+    return SaysOk(lines) || SaysError(lines) || !boxes.Boxes().empty();
+}
+
+QPushButton* ButtonOf(const QWidget& dialog, const QStringList& texts)
+{
+    for (const QString& text : texts)
+        for (QPushButton* b : dialog.findChildren<QPushButton*>())
+            if (b->text() == text && b->isVisible() && b->isEnabled()) return b;
+    return nullptr;
+}
+
+// The values a dialog shows: its edit boxes, drop-down lists and lists.
+QStringList DialogValues(const QWidget& dialog)
+{
+    QStringList values;
+    for (const QLineEdit* e : dialog.findChildren<QLineEdit*>())
+        if (!qobject_cast<QComboBox*>(e->parentWidget())) values << e->objectName() + "=" + e->text();
+    for (const QComboBox* c : dialog.findChildren<QComboBox*>()) values << c->objectName() + "=" + c->currentText();
+    for (const VnListView* list : dialog.findChildren<VnListView*>())
+        for (int r = 0; r < list->RowCount(); ++r) values << list->Row(r).join('|');
+    return values;
+}
+
+// Clicks the dialog's Refresh and waits for new status lines or a box.
+QStringList RefreshDialog(QWidget& dialog, const vrqtest::MessageRecorder& boxes)
+{
+    QPushButton* refresh = ButtonOf(dialog, {"Refresh"});
+    if (!refresh) return {};
+    const QString before = DialogStatus(dialog);
+    const size_t shown = boxes.Boxes().size();
+    refresh->click();
+    vrqtest::RunEventsUntil(
+        [&] { return !FreshLines(before, DialogStatus(dialog)).isEmpty() || boxes.Boxes().size() > shown; },
+        kLongWaitMs);
+    // An asynchronous walk may write its line a little after its first rows.
+    vrqtest::ProcessPendingEvents(50);
+    return FreshLines(before, DialogStatus(dialog));
+}
+
+// The dialog's representative write: its first list row selected (the
+// fields then show it), one row of an editor grid ticked, then Set, else
+// Set Checked, else Edit, else Delete.
+struct DialogWrite {
+    bool tried = false;
+    QStringList fresh;
+};
+
+DialogWrite WriteDialog(QWidget& dialog)
+{
+    DialogWrite seen;
+    for (VnListView* list : dialog.findChildren<VnListView*>())
+        if (list->isVisible() && list->RowCount() > 0) {
+            list->SelectRow(0);
+            break;
+        }
+    vrqtest::ProcessPendingEvents(30);
+    if (TEditsPanel* grid = dialog.findChild<TEditsPanel*>()) {
+        for (int i = 0; i < grid->RowCount(); ++i) {
+            EditorRow& row = grid->Row(i);
+            if (row.enabled && !row.hidden && !row.tick->isHidden() && row.tick->isEnabled()) {
+                row.tick->setChecked(true);
+                break;
+            }
+        }
+    }
+    QPushButton* set = ButtonOf(dialog, {"Set", "Set Checked", "Edit", "Delete"});
+    if (!set) return seen;
+    seen.tried = true;
+    const QString before = DialogStatus(dialog);
+    set->click();
+    vrqtest::ProcessPendingEvents(50);
+    seen.fresh = FreshLines(before, DialogStatus(dialog));
+    return seen;
+}
+
+// ---- the suite ------------------------------------------------------------
+
+class CatalogueFaults : public MainFormSuite {
+protected:
+    // The main window pointed at `port` with this table's time-out.
+    std::unique_ptr<TMainForm> Main(int port)
+    {
+        auto form = Start({"/I127.0.0.1", "/t" + std::to_string(port), "/v1"});
+        GlobalSessionSettings().timeout = kTimeoutCs;
+        return form;
+    }
+    static void PointAt(int port) { GlobalSessionSettings().device.port = static_cast<uint16_t>(port); }
+
+    // Counts the cases that failed, for the summary line.
+    struct Tally {
+        const char* check;
+        int cases = 0;
+        int failed = 0;
+        int before = 0;
+        void Begin() { before = Failures(); ++cases; }
+        void End() { failed += Failures() > before ? 1 : 0; }
+        static int Failures()
+        {
+            const testing::TestResult* r = testing::UnitTest::GetInstance()->current_test_info()->result();
+            int n = 0;
+            for (int i = 0; i < r->total_part_count(); ++i) n += r->GetTestPartResult(i).failed() ? 1 : 0;
+            return n;
+        }
+        ~Tally() { std::printf("%s: %d cases, %d failed\n", check, cases, failed); }
+    };
+};
+
+// 1. No agent: every page's read ends in time with an error.
+TEST_F(CatalogueFaults, NoAgentWindowsReportTheFailureInTimeAndClose)
+{
+    const int port = vrqtest::FreeUdpPort();
+    const auto form = Main(port);
+    Tally tally{"no agent, windows"};
+    qint64 slowest = 0;
+    for (const VnMenuEntry* entry : WindowItems()) {
+        SCOPED_TRACE(VnMenu::PathText(entry->path));
+        tally.Begin();
+        boxes.Clear();
+        std::vector<QStringList> pages;
+        qint64 pageSlowest = 0;
+        const Opened opened = RunItem<TConfigForm>(*form, *entry, kReadBoundMs + 5000, FirstRefreshEnded, [&](TConfigForm& w) {
+            for (int i = 0; i < w.BindingCount(); ++i) {
+                QElapsedTimer clock;
+                clock.start();
+                if (i > 0) ShowPage(w, i, kReadBoundMs + 5000);
+                pageSlowest = std::max(pageSlowest, clock.elapsed());
+                pages.push_back(Lines(MemoText(w, i)));
+                EXPECT_TRUE(NewestLineIsError(w, i)) << i;
+            }
+        });
+        ASSERT_TRUE(opened.window);
+        ASSERT_GE(opened.endedMs, 0) << "the first read did not end";
+        const qint64 read = opened.endedMs - opened.firstSeenMs;
+        slowest = std::max({slowest, read, pageSlowest});
+        EXPECT_LE(read, kReadBoundMs + kMarginMs);
+        EXPECT_LE(pageSlowest, kReadBoundMs + kMarginMs);
+        for (size_t i = 0; i < pages.size(); ++i) {
+            EXPECT_FALSE(SaysOk(pages[i])) << i << ": " << pages[i].join(" / ").toStdString();
+            EXPECT_TRUE(SaysError(pages[i])) << i << ": " << pages[i].join(" / ").toStdString();
+        }
+        EXPECT_LE(boxes.Boxes().size(), 1u);
+        EXPECT_TRUE(opened.modalLeft);
+        EXPECT_LE(opened.closeMs, kReadBoundMs + kMarginMs);
+        tally.End();
+    }
+    std::printf("slowest failed read: %lld ms (bound %d + %d)\n", static_cast<long long>(slowest), kReadBoundMs,
+                kMarginMs);
+}
+
+TEST_F(CatalogueFaults, NoAgentDialogsReportTheFailureAndClose)
+{
+    const int port = vrqtest::FreeUdpPort();
+    const auto form = Main(port);
+    Tally tally{"no agent, dialogs"};
+    for (const VnMenuEntry* entry : DialogItems()) {
+        SCOPED_TRACE(entry->handler);
+        tally.Begin();
+        boxes.Clear();
+        QStringList status;
+        const Opened opened = RunItem<QDialog>(
+            *form, *entry, 20000, [&](QDialog& d) { return DialogReadEnded(d, boxes); },
+            [&](QDialog& d) { status = Lines(DialogStatus(d)); });
+        // A dialog whose pre-read fails may say so in a box and not open.
+        if (opened.window) {
+            EXPECT_GE(opened.endedMs, 0) << "the read did not end";
+            EXPECT_FALSE(SaysOk(status)) << status.join(" / ").toStdString();
+            EXPECT_TRUE(SaysError(status) || !boxes.Boxes().empty()) << status.join(" / ").toStdString();
+            std::printf("%s: failure shown after %lld ms\n", entry->handler, static_cast<long long>(opened.endedMs));
+        } else {
+            EXPECT_EQ(boxes.Boxes().size(), 1u);
+        }
+        EXPECT_LE(boxes.Boxes().size(), 1u);
+        EXPECT_TRUE(opened.modalLeft);
+        EXPECT_LE(opened.closeMs, kReadBoundMs + kMarginMs);
+        tally.End();
+    }
+}
+
+// 2. The agent dies after the first read: Refresh on every page fails, and
+// says so as the newest status line.
+TEST_F(CatalogueFaults, KilledAgentWindowsReportEveryRefreshAsFailed)
+{
+    vrqtest::LoggingSimulator agent;
+    ASSERT_TRUE(agent.Start({"--still"})) << agent.sim.Output();
+    const int port = agent.sim.Port();
+    const auto form = Main(port);
+    Tally tally{"killed agent, windows"};
+    for (const VnMenuEntry* entry : WindowItems()) {
+        SCOPED_TRACE(VnMenu::PathText(entry->path));
+        tally.Begin();
+        if (!agent.sim.Running()) ASSERT_TRUE(agent.Start({"--still"}, port)) << agent.sim.Output();
+        boxes.Clear();
+        const Opened opened = RunItem<TConfigForm>(*form, *entry, kLongWaitMs, FirstRefreshEnded, [&](TConfigForm& w) {
+            for (int i = 0; i < w.BindingCount(); ++i) ASSERT_TRUE(ShowPage(w, i, kLongWaitMs)) << i;
+            agent.sim.Stop(SIGKILL);
+            for (int i = w.BindingCount() - 1; i >= 0; --i) {
+                SCOPED_TRACE(i);
+                ShowPage(w, i, kLongWaitMs);
+                const QStringList fresh = RefreshPage(w, i, kLongWaitMs);
+                ASSERT_FALSE(fresh.isEmpty()) << "Refresh wrote no status line";
+                EXPECT_FALSE(SaysOk(fresh)) << fresh.join(" / ").toStdString();
+                EXPECT_TRUE(SaysError(fresh)) << fresh.join(" / ").toStdString();
+                EXPECT_TRUE(NewestLineIsError(w, i));
+            }
+        });
+        ASSERT_TRUE(opened.window);
+        EXPECT_LE(boxes.Boxes().size(), 1u);
+        EXPECT_TRUE(opened.modalLeft);
+        tally.End();
+    }
+}
+
+TEST_F(CatalogueFaults, KilledAgentDialogsReportTheRefreshAsFailed)
+{
+    vrqtest::LoggingSimulator agent;
+    ASSERT_TRUE(agent.Start({"--still"})) << agent.sim.Output();
+    const int port = agent.sim.Port();
+    const auto form = Main(port);
+    Tally tally{"killed agent, dialogs"};
+    for (const VnMenuEntry* entry : DialogItems()) {
+        SCOPED_TRACE(entry->handler);
+        tally.Begin();
+        if (!agent.sim.Running()) ASSERT_TRUE(agent.Start({"--still"}, port)) << agent.sim.Output();
+        boxes.Clear();
+        bool refreshed = false;
+        const Opened opened = RunItem<QDialog>(
+            *form, *entry, kLongWaitMs, [&](QDialog& d) { return DialogReadEnded(d, boxes); },
+            [&](QDialog& d) {
+                EXPECT_TRUE(SaysOk(Lines(DialogStatus(d)))) << DialogStatus(d).toStdString();
+                agent.sim.Stop(SIGKILL);
+                const size_t shown = boxes.Boxes().size();
+                if (!ButtonOf(d, {"Refresh"})) return;
+                refreshed = true;
+                const QStringList fresh = RefreshDialog(d, boxes);
+                EXPECT_FALSE(SaysOk(fresh)) << fresh.join(" / ").toStdString();
+                EXPECT_TRUE(SaysError(fresh) || boxes.Boxes().size() > shown) << fresh.join(" / ").toStdString();
+            });
+        ASSERT_TRUE(opened.window);
+        std::printf("%s: %s\n", entry->handler, refreshed ? "refreshed" : "no Refresh button");
+        EXPECT_TRUE(opened.modalLeft);
+        tally.End();
+    }
+}
+
+// 3. A Set while the agent is frozen fails and claims nothing; the window
+// reads again once the agent goes on.
+TEST_F(CatalogueFaults, StoppedAgentWindowsClaimNoSetAndRecover)
+{
+    vrqtest::LoggingSimulator agent;
+    ASSERT_TRUE(agent.Start({"--still"})) << agent.sim.Output();
+    const auto form = Main(agent.sim.Port());
+    Tally tally{"stopped agent, window writes"};
+    int written = 0;
+    for (const VnMenuEntry* entry : WindowItems()) {
+        SCOPED_TRACE(VnMenu::PathText(entry->path));
+        tally.Begin();
+        boxes.Clear();
+        const Opened opened = RunItem<TConfigForm>(*form, *entry, kLongWaitMs, FirstRefreshEnded, [&](TConfigForm& w) {
+            for (int i = 0; i < w.BindingCount(); ++i) {
+                SCOPED_TRACE(i);
+                ASSERT_TRUE(ShowPage(w, i, kLongWaitMs));
+                agent.ClearSets();
+                agent.sim.Pause();
+                const WriteSeen write = WritePage(w, i);
+                agent.sim.Resume();
+                if (!write.tried) continue;
+                ++written;
+                EXPECT_FALSE(SaysOk(write.fresh)) << write.fresh.join(" / ").toStdString();
+                EXPECT_TRUE(SaysError(write.fresh) || !boxes.Boxes().empty()) << write.fresh.join(" / ").toStdString();
+                EXPECT_NE(write.outcome, VnOutcome::Done);
+                EXPECT_FALSE(write.dialogClosed) << "the row dialog closed as if the device had taken the row";
+                // The agent answers again, and the write had really gone out.
+                const QStringList again = RefreshPage(w, i, kLongWaitMs);
+                EXPECT_TRUE(SaysOk(again)) << again.join(" / ").toStdString();
+                EXPECT_FALSE(agent.Sets().empty()) << "nothing was sent";
+                break;  // one write per window
+            }
+        });
+        ASSERT_TRUE(opened.window);
+        tally.End();
+    }
+    std::printf("windows written while the agent stood still: %d\n", written);
+    EXPECT_GT(written, 0);
+}
+
+TEST_F(CatalogueFaults, StoppedAgentDialogsClaimNoSetAndRecover)
+{
+    vrqtest::LoggingSimulator agent;
+    ASSERT_TRUE(agent.Start({"--still"})) << agent.sim.Output();
+    const auto form = Main(agent.sim.Port());
+    Tally tally{"stopped agent, dialog writes"};
+    for (const VnMenuEntry* entry : DialogItems()) {
+        SCOPED_TRACE(entry->handler);
+        tally.Begin();
+        boxes.Clear();
+        const Opened opened = RunItem<QDialog>(
+            *form, *entry, kLongWaitMs, [&](QDialog& d) { return DialogReadEnded(d, boxes); },
+            [&](QDialog& d) {
+                agent.ClearSets();
+                agent.sim.Pause();
+                const size_t shown = boxes.Boxes().size();
+                const DialogWrite write = WriteDialog(d);
+                agent.sim.Resume();
+                std::printf("%s: %s\n", entry->handler, write.tried ? "written" : "nothing to write");
+                if (!write.tried) return;
+                EXPECT_FALSE(SaysOk(write.fresh)) << write.fresh.join(" / ").toStdString();
+                EXPECT_TRUE(SaysError(write.fresh) || boxes.Boxes().size() > shown)
+                    << write.fresh.join(" / ").toStdString();
+                for (size_t b = shown; b < boxes.Boxes().size(); ++b)
+                    EXPECT_FALSE(boxes.Boxes()[b].text.contains("Ok!")) << boxes.Boxes()[b].text.toStdString();
+                if (ButtonOf(d, {"Refresh"})) {
+                    const QStringList again = RefreshDialog(d, boxes);
+                    EXPECT_TRUE(SaysOk(again)) << again.join(" / ").toStdString();
+                }
+                EXPECT_FALSE(agent.Sets().empty()) << "nothing was sent";
+            });
+        ASSERT_TRUE(opened.window);
+        tally.End();
+    }
+}
+
+// 4. A lossy agent: "Ok!" only with the device's values.
+TEST_F(CatalogueFaults, LossyAgentWindowsShowTheDeviceValuesOrAFailure)
+{
+    vrqtest::LoggingSimulator clean, lossy;
+    ASSERT_TRUE(clean.Start({"--still"})) << clean.sim.Output();
+    ASSERT_TRUE(lossy.Start({"--still", "--loss", "0.3"})) << lossy.sim.Output();
+    const auto form = Main(clean.sim.Port());
+    Tally tally{"lossy agent, windows"};
+    int ok = 0, failed = 0;
+    for (const VnMenuEntry* entry : WindowItems()) {
+        SCOPED_TRACE(VnMenu::PathText(entry->path));
+        tally.Begin();
+        std::vector<QStringList> expected;
+        PointAt(clean.sim.Port());
+        RunItem<TConfigForm>(*form, *entry, kLongWaitMs, FirstRefreshEnded, [&](TConfigForm& w) {
+            for (int i = 0; i < w.BindingCount(); ++i) {
+                ShowPage(w, i, kLongWaitMs);
+                expected.push_back(PageValues(w, i));
+            }
+        });
+        PointAt(lossy.sim.Port());
+        const Opened opened = RunItem<TConfigForm>(*form, *entry, kLongWaitMs, FirstRefreshEnded, [&](TConfigForm& w) {
+            for (int i = 0; i < w.BindingCount() && i < int(expected.size()); ++i) {
+                SCOPED_TRACE(i);
+                EXPECT_TRUE(ShowPage(w, i, kLongWaitMs));
+                const QStringList lines = Lines(MemoText(w, i));
+                const QStringList newest = lines.isEmpty() ? QStringList() : QStringList{lines.last()};
+                if (SaysOk(newest)) {
+                    ++ok;
+                    EXPECT_EQ(PageValues(w, i), expected[i]);
+                } else {
+                    ++failed;
+                    EXPECT_TRUE(SaysError(newest)) << newest.join("").toStdString();
+                }
+            }
+        });
+        EXPECT_TRUE(opened.window);
+        tally.End();
+    }
+    PointAt(clean.sim.Port());
+    std::printf("lossy reads: %d Ok!, %d reported failed\n", ok, failed);
+}
+
+TEST_F(CatalogueFaults, LossyAgentDialogsShowTheDeviceValuesOrAFailure)
+{
+    vrqtest::LoggingSimulator clean, lossy;
+    ASSERT_TRUE(clean.Start({"--still"})) << clean.sim.Output();
+    ASSERT_TRUE(lossy.Start({"--still", "--loss", "0.3"})) << lossy.sim.Output();
+    const auto form = Main(clean.sim.Port());
+    Tally tally{"lossy agent, dialogs"};
+    int ok = 0, failed = 0;
+    for (const VnMenuEntry* entry : DialogItems()) {
+        SCOPED_TRACE(entry->handler);
+        tally.Begin();
+        QStringList expected;
+        PointAt(clean.sim.Port());
+        boxes.Clear();
+        RunItem<QDialog>(
+            *form, *entry, kLongWaitMs, [&](QDialog& d) { return DialogReadEnded(d, boxes); },
+            [&](QDialog& d) { expected = DialogValues(d); });
+        PointAt(lossy.sim.Port());
+        boxes.Clear();
+        RunItem<QDialog>(
+            *form, *entry, kLongWaitMs, [&](QDialog& d) { return DialogReadEnded(d, boxes); },
+            [&](QDialog& d) {
+                vrqtest::ProcessPendingEvents(50);
+                const QStringList status = Lines(DialogStatus(d));
+                if (SaysError(status) || !boxes.Boxes().empty()) {
+                    ++failed;
+                } else {
+                    ++ok;
+                    EXPECT_TRUE(SaysOk(status)) << status.join(" / ").toStdString();
+                    EXPECT_EQ(DialogValues(d), expected);
+                }
+            });
+        tally.End();
+    }
+    PointAt(clean.sim.Port());
+    std::printf("lossy dialog reads: %d Ok!, %d reported failed\n", ok, failed);
+}
+
+// 5. Debian's snmpd: no private MIB. Reads end, writes show the refusal.
+TEST_F(CatalogueFaults, SnmpdWindowsEndTheirReadsAndShowTheRefusal)
+{
+    TestSnmpd agent(StandardAgentConfig());
+    ASSERT_TRUE(agent.Running()) << agent.Log();
+    const auto form = Main(agent.Port());
+    Tally tally{"snmpd, windows"};
+    int refused = 0;
+    for (const VnMenuEntry* entry : WindowItems()) {
+        SCOPED_TRACE(VnMenu::PathText(entry->path));
+        tally.Begin();
+        boxes.Clear();
+        const Opened opened = RunItem<TConfigForm>(*form, *entry, kLongWaitMs, FirstRefreshEnded, [&](TConfigForm& w) {
+            bool wrote = false;
+            for (int i = 0; i < w.BindingCount(); ++i) {
+                SCOPED_TRACE(i);
+                ASSERT_TRUE(ShowPage(w, i, kLongWaitMs)) << "the read did not end";
+                if (wrote) continue;
+                const WriteSeen write = WritePage(w, i);
+                if (!write.tried) continue;
+                wrote = true;
+                ++refused;
+                EXPECT_FALSE(SaysOk(write.fresh)) << write.fresh.join(" / ").toStdString();
+                // The agent's own answer, not a time-out.
+                EXPECT_TRUE(std::any_of(write.fresh.begin(), write.fresh.end(),
+                                        [](const QString& l) { return l.contains("(SNMP)"); }) ||
+                            !boxes.Boxes().empty())
+                    << write.fresh.join(" / ").toStdString();
+            }
+        });
+        ASSERT_TRUE(opened.window);
+        EXPECT_TRUE(opened.modalLeft);
+        tally.End();
+    }
+    std::printf("writes refused by snmpd: %d\n", refused);
+}
+
+TEST_F(CatalogueFaults, SnmpdDialogsEndTheirReadsAndShowTheRefusal)
+{
+    TestSnmpd agent(StandardAgentConfig());
+    ASSERT_TRUE(agent.Running()) << agent.Log();
+    const auto form = Main(agent.Port());
+    Tally tally{"snmpd, dialogs"};
+    for (const VnMenuEntry* entry : DialogItems()) {
+        SCOPED_TRACE(entry->handler);
+        tally.Begin();
+        boxes.Clear();
+        const Opened opened = RunItem<QDialog>(
+            *form, *entry, kLongWaitMs, [&](QDialog& d) { return DialogReadEnded(d, boxes); },
+            [&](QDialog& d) {
+                const size_t shown = boxes.Boxes().size();
+                const DialogWrite write = WriteDialog(d);
+                std::printf("%s: %s\n", entry->handler, write.tried ? "written" : "nothing to write");
+                if (!write.tried) return;
+                EXPECT_FALSE(SaysOk(write.fresh)) << write.fresh.join(" / ").toStdString();
+                EXPECT_TRUE(SaysError(write.fresh) || boxes.Boxes().size() > shown)
+                    << write.fresh.join(" / ").toStdString();
+            });
+        // A dialog whose pre-read finds nothing may say so in a box and not open.
+        if (!opened.window) { EXPECT_FALSE(boxes.Boxes().empty()); }
+        EXPECT_TRUE(opened.modalLeft);
+        tally.End();
+    }
+}
+
+}  // namespace
