@@ -122,15 +122,11 @@ QStringList Lines(const QString& text)
     return text.split('\n', Qt::SkipEmptyParts);
 }
 
-// The lines of `after` that `before` did not have (status lines carry the
-// time of day, so a new report is a new line).
-QStringList FreshLines(const QString& before, const QString& after)
+// The lines of a memo written after its first `count` lines (status lines
+// carry the time of day to the second only, so two reports can read alike).
+QStringList LinesAfter(const QString& text, qsizetype count)
 {
-    const QStringList old = Lines(before);
-    QStringList fresh;
-    for (const QString& line : Lines(after))
-        if (!old.contains(line)) fresh << line;
-    return fresh;
+    return Lines(text).mid(count);
 }
 
 bool SaysOk(const QStringList& lines)
@@ -142,7 +138,8 @@ bool SaysOk(const QStringList& lines)
 bool SaysError(const QStringList& lines)
 {
     return std::any_of(lines.begin(), lines.end(), [](const QString& l) {
-        return l.contains("(SNMP") || l.contains("(VnSNMP++)") || l.contains("failed", Qt::CaseInsensitive);
+        return l.contains("(SNMP") || (l.contains("(VnSNMP++)") && !l.contains("Ok!")) ||
+               l.contains("failed", Qt::CaseInsensitive);
     });
 }
 
@@ -199,7 +196,11 @@ QStringList PageValues(TConfigForm& window, int page)
 // Shows page `index` (its tab) and waits until its read has ended.
 bool ShowPage(TConfigForm& window, int index, int timeoutMs)
 {
-    if (QTabWidget* tabs = window.TabControl(); tabs && tabs->currentIndex() != index) tabs->setCurrentIndex(index);
+    if (QTabWidget* tabs = window.TabControl(); tabs && tabs->currentIndex() != index) {
+        tabs->setCurrentIndex(index);
+        // The shown page's read is posted; let it begin.
+        vrqtest::ProcessPendingEvents(30);
+    }
     return vrqtest::RunEventsUntil([&] { return PageReadEnded(window, index); }, timeoutMs);
 }
 
@@ -207,13 +208,13 @@ bool ShowPage(TConfigForm& window, int index, int timeoutMs)
 // the lines it wrote.
 QStringList RefreshPage(TConfigForm& window, int index, int timeoutMs)
 {
-    const QString before = MemoText(window, index);
     vrqtest::RunEventsUntil([&] { return !window.Binding(index)->IsBusy(); }, timeoutMs);
+    const qsizetype before = Lines(MemoText(window, index)).size();
     window.Page(index)->Buttons()->refreshButton->click();
     vrqtest::RunEventsUntil(
-        [&] { return !window.Binding(index)->IsBusy() && !FreshLines(before, MemoText(window, index)).isEmpty(); },
+        [&] { return !window.Binding(index)->IsBusy() && !LinesAfter(MemoText(window, index), before).isEmpty(); },
         timeoutMs);
-    return FreshLines(before, MemoText(window, index));
+    return LinesAfter(MemoText(window, index), before);
 }
 
 // One write of a page, sent the way the user sends it: an editor page's Set
@@ -231,7 +232,7 @@ WriteSeen WritePage(TConfigForm& window, int index)
     TSNMPPanel* panel = window.Page(index);
     VnSNMPRequest2Edits& binding = *window.Binding(index);
     const VnSNMPVarList& list = binding.request.varList;
-    const QString before = MemoText(window, index);
+    const qsizetype before = Lines(MemoText(window, index)).size();
     if (auto* table = dynamic_cast<TSNMPListViewPanel*>(panel)) {
         VnListView& view = *table->ListViewPanel()->ListView();
         TCtrlBtnPanel& buttons = *table->Buttons();
@@ -262,7 +263,7 @@ WriteSeen WritePage(TConfigForm& window, int index)
         editor->Buttons()->setCheckedButton->click();
     }
     vrqtest::RunEventsUntil([&] { return !binding.IsBusy(); }, kLongWaitMs);
-    seen.fresh = FreshLines(before, MemoText(window, index));
+    seen.fresh = LinesAfter(MemoText(window, index), before);
     seen.outcome = binding.LastOutcome();
     return seen;
 }
@@ -316,10 +317,47 @@ QString DialogStatus(const QWidget& dialog)
     return texts.join('\n');
 }
 
+// Where a dialog's status stood before an action: its status bars are
+// emptied (the action writes them again) and its memos' lines counted.
+class StatusMark {
+public:
+    explicit StatusMark(QWidget& dialog) : m_dialog(dialog)
+    {
+        for (QStatusBar* bar : dialog.findChildren<QStatusBar*>())
+            for (QLabel* label : bar->findChildren<QLabel*>()) label->clear();
+        for (QPlainTextEdit* memo : dialog.findChildren<QPlainTextEdit*>())
+            m_counts.push_back(Lines(memo->toPlainText()).size());
+    }
+    // What the status bars and memos have shown since.
+    QStringList Fresh() const
+    {
+        QStringList fresh;
+        for (const QStatusBar* bar : m_dialog.findChildren<QStatusBar*>())
+            for (const QLabel* label : bar->findChildren<QLabel*>())
+                if (!label->text().isEmpty()) fresh << label->text();
+        size_t i = 0;
+        for (const QPlainTextEdit* memo : m_dialog.findChildren<QPlainTextEdit*>())
+            fresh << LinesAfter(memo->toPlainText(), i < m_counts.size() ? m_counts[i++] : 0);
+        return fresh;
+    }
+
+private:
+    QWidget& m_dialog;
+    std::vector<qsizetype> m_counts;
+};
+
 bool DialogReadEnded(const QWidget& dialog, const vrqtest::MessageRecorder& boxes)
 {
     const QStringList lines = Lines(DialogStatus(dialog));
     return SaysOk(lines) || SaysError(lines) || !boxes.Boxes().empty();
+}
+
+// Boxes that report something (not questions), shown since box `from`.
+bool ReportBoxSince(const vrqtest::MessageRecorder& boxes, size_t from)
+{
+    for (size_t b = from; b < boxes.Boxes().size(); ++b)
+        if (boxes.Boxes()[b].buttons == VnMessageButtons::Ok) return true;
+    return false;
 }
 
 QPushButton* ButtonOf(const QWidget& dialog, const QStringList& texts)
@@ -347,26 +385,24 @@ QStringList RefreshDialog(QWidget& dialog, const vrqtest::MessageRecorder& boxes
 {
     QPushButton* refresh = ButtonOf(dialog, {"Refresh"});
     if (!refresh) return {};
-    const QString before = DialogStatus(dialog);
+    const StatusMark mark(dialog);
     const size_t shown = boxes.Boxes().size();
     refresh->click();
-    vrqtest::RunEventsUntil(
-        [&] { return !FreshLines(before, DialogStatus(dialog)).isEmpty() || boxes.Boxes().size() > shown; },
-        kLongWaitMs);
+    vrqtest::RunEventsUntil([&] { return !mark.Fresh().isEmpty() || boxes.Boxes().size() > shown; }, kLongWaitMs);
     // An asynchronous walk may write its line a little after its first rows.
     vrqtest::ProcessPendingEvents(50);
-    return FreshLines(before, DialogStatus(dialog));
+    return mark.Fresh();
 }
 
 // The dialog's representative write: its first list row selected (the
 // fields then show it), one row of an editor grid ticked, then Set, else
-// Set Checked, else Edit, else Delete.
+// Set Checked, else Edit, else Delete (Delete for the rule dialogs).
 struct DialogWrite {
     bool tried = false;
     QStringList fresh;
 };
 
-DialogWrite WriteDialog(QWidget& dialog)
+DialogWrite WriteDialog(QWidget& dialog, const vrqtest::MessageRecorder& boxes)
 {
     DialogWrite seen;
     for (VnListView* list : dialog.findChildren<VnListView*>())
@@ -384,13 +420,22 @@ DialogWrite WriteDialog(QWidget& dialog)
             }
         }
     }
-    QPushButton* set = ButtonOf(dialog, {"Set", "Set Checked", "Edit", "Delete"});
+    // A rule dialog's Edit sends the ticked fields, whose checks depend on
+    // the rule; its Delete (a SET of the row status) is its representative
+    // write here.
+    const bool rules = ButtonOf(dialog, {"Check All"}) && ButtonOf(dialog, {"Delete"});
+    QPushButton* set = rules ? ButtonOf(dialog, {"Delete"}) : ButtonOf(dialog, {"Set", "Set Checked", "Edit", "Delete"});
     if (!set) return seen;
     seen.tried = true;
-    const QString before = DialogStatus(dialog);
+    const StatusMark mark(dialog);
+    const size_t shown = boxes.Boxes().size();
     set->click();
+    // The member-switch dialogs send asynchronously; a failure told in a
+    // box alone shows within the request's time-outs.
+    vrqtest::RunEventsUntil([&] { return !mark.Fresh().isEmpty(); },
+                            ReportBoxSince(boxes, shown) ? 0 : kReadBoundMs + kMarginMs);
     vrqtest::ProcessPendingEvents(50);
-    seen.fresh = FreshLines(before, DialogStatus(dialog));
+    seen.fresh = mark.Fresh();
     return seen;
 }
 
@@ -509,7 +554,9 @@ TEST_F(CatalogueFaults, KilledAgentWindowsReportEveryRefreshAsFailed)
     for (const VnMenuEntry* entry : WindowItems()) {
         SCOPED_TRACE(VnMenu::PathText(entry->path));
         tally.Begin();
-        if (!agent.sim.Running()) ASSERT_TRUE(agent.Start({"--still"}, port)) << agent.sim.Output();
+        if (!agent.sim.Running()) {
+            ASSERT_TRUE(agent.Start({"--still"}, port)) << agent.sim.Output();
+        }
         boxes.Clear();
         const Opened opened = RunItem<TConfigForm>(*form, *entry, kLongWaitMs, FirstRefreshEnded, [&](TConfigForm& w) {
             for (int i = 0; i < w.BindingCount(); ++i) ASSERT_TRUE(ShowPage(w, i, kLongWaitMs)) << i;
@@ -518,7 +565,9 @@ TEST_F(CatalogueFaults, KilledAgentWindowsReportEveryRefreshAsFailed)
                 SCOPED_TRACE(i);
                 ShowPage(w, i, kLongWaitMs);
                 const QStringList fresh = RefreshPage(w, i, kLongWaitMs);
-                ASSERT_FALSE(fresh.isEmpty()) << "Refresh wrote no status line";
+                ASSERT_FALSE(fresh.isEmpty()) << "Refresh wrote no status line; busy " << w.Binding(i)->IsBusy()
+                                              << ", held " << w.Binding(i)->RefreshHeld() << "; "
+                                              << MemoText(w, i).toStdString();
                 EXPECT_FALSE(SaysOk(fresh)) << fresh.join(" / ").toStdString();
                 EXPECT_TRUE(SaysError(fresh)) << fresh.join(" / ").toStdString();
                 EXPECT_TRUE(NewestLineIsError(w, i));
@@ -541,7 +590,9 @@ TEST_F(CatalogueFaults, KilledAgentDialogsReportTheRefreshAsFailed)
     for (const VnMenuEntry* entry : DialogItems()) {
         SCOPED_TRACE(entry->handler);
         tally.Begin();
-        if (!agent.sim.Running()) ASSERT_TRUE(agent.Start({"--still"}, port)) << agent.sim.Output();
+        if (!agent.sim.Running()) {
+            ASSERT_TRUE(agent.Start({"--still"}, port)) << agent.sim.Output();
+        }
         boxes.Clear();
         bool refreshed = false;
         const Opened opened = RunItem<QDialog>(
@@ -554,7 +605,7 @@ TEST_F(CatalogueFaults, KilledAgentDialogsReportTheRefreshAsFailed)
                 refreshed = true;
                 const QStringList fresh = RefreshDialog(d, boxes);
                 EXPECT_FALSE(SaysOk(fresh)) << fresh.join(" / ").toStdString();
-                EXPECT_TRUE(SaysError(fresh) || boxes.Boxes().size() > shown) << fresh.join(" / ").toStdString();
+                EXPECT_TRUE(SaysError(fresh) || ReportBoxSince(boxes, shown)) << fresh.join(" / ").toStdString();
             });
         ASSERT_TRUE(opened.window);
         std::printf("%s: %s\n", entry->handler, refreshed ? "refreshed" : "no Refresh button");
@@ -573,6 +624,8 @@ TEST_F(CatalogueFaults, StoppedAgentWindowsClaimNoSetAndRecover)
     Tally tally{"stopped agent, window writes"};
     int written = 0;
     for (const VnMenuEntry* entry : WindowItems()) {
+        // The limited multicast rows go together; their own tests send them.
+        if (entry->limitedMulticast) continue;
         SCOPED_TRACE(VnMenu::PathText(entry->path));
         tally.Begin();
         boxes.Clear();
@@ -580,20 +633,32 @@ TEST_F(CatalogueFaults, StoppedAgentWindowsClaimNoSetAndRecover)
             for (int i = 0; i < w.BindingCount(); ++i) {
                 SCOPED_TRACE(i);
                 ASSERT_TRUE(ShowPage(w, i, kLongWaitMs));
+                // The same write with the agent answering: it goes out and
+                // is reported done.
+                agent.ClearSets();
+                const WriteSeen live = WritePage(w, i);
+                if (!live.tried) continue;
+                ++written;
+                EXPECT_TRUE(SaysOk(live.fresh)) << live.fresh.join(" / ").toStdString();
+                EXPECT_FALSE(agent.Sets().empty()) << "nothing was sent";
+                // Frozen: a failure, and nothing claimed as done.
                 agent.ClearSets();
                 agent.sim.Pause();
                 const WriteSeen write = WritePage(w, i);
                 agent.sim.Resume();
-                if (!write.tried) continue;
-                ++written;
+                EXPECT_TRUE(write.tried);
                 EXPECT_FALSE(SaysOk(write.fresh)) << write.fresh.join(" / ").toStdString();
                 EXPECT_TRUE(SaysError(write.fresh) || !boxes.Boxes().empty()) << write.fresh.join(" / ").toStdString();
                 EXPECT_NE(write.outcome, VnOutcome::Done);
                 EXPECT_FALSE(write.dialogClosed) << "the row dialog closed as if the device had taken the row";
-                // The agent answers again, and the write had really gone out.
+                // The agent answers again; the write it held back had gone out.
                 const QStringList again = RefreshPage(w, i, kLongWaitMs);
-                EXPECT_TRUE(SaysOk(again)) << again.join(" / ").toStdString();
-                EXPECT_FALSE(agent.Sets().empty()) << "nothing was sent";
+                EXPECT_TRUE(SaysOk(again)) << again.join(" / ").toStdString() << "; busy " << w.Binding(i)->IsBusy()
+                                           << ", enabled " << w.Binding(i)->IsEnabled() << ", active "
+                                           << (w.ActiveBinding() == w.Binding(i))
+                                           << ", held " << w.Binding(i)->RefreshHeld() << "; after the write: "
+                                           << write.fresh.join(" / ").toStdString();
+                EXPECT_FALSE(agent.Sets().empty()) << "nothing was sent; " << write.fresh.join(" / ").toStdString();
                 break;  // one write per window
             }
         });
@@ -602,6 +667,22 @@ TEST_F(CatalogueFaults, StoppedAgentWindowsClaimNoSetAndRecover)
     }
     std::printf("windows written while the agent stood still: %d\n", written);
     EXPECT_GT(written, 0);
+}
+
+// Fills what a dialog needs before its Set that its read leaves empty: the
+// server-group control's member fields, added the first time and removed the
+// second (the same row twice would be refused).
+void FillForSet(QWidget& dialog, bool second)
+{
+    auto* group = dialog.findChild<QLineEdit*>("edtGroupName");
+    auto* address = dialog.findChild<QLineEdit*>("edtIPAddr");
+    auto* protocol = dialog.findChild<QComboBox*>("cbAuthProtocol");
+    auto* rowState = dialog.findChild<QComboBox*>("cbRowState");
+    if (!group || !address || !protocol || !rowState) return;
+    group->setText("grpX");
+    address->setText("10.3.3.3");
+    protocol->setCurrentIndex(protocol->findText("radius"));
+    rowState->setCurrentIndex(rowState->findText(second ? "delete" : "add"));
 }
 
 TEST_F(CatalogueFaults, StoppedAgentDialogsClaimNoSetAndRecover)
@@ -617,23 +698,44 @@ TEST_F(CatalogueFaults, StoppedAgentDialogsClaimNoSetAndRecover)
         const Opened opened = RunItem<QDialog>(
             *form, *entry, kLongWaitMs, [&](QDialog& d) { return DialogReadEnded(d, boxes); },
             [&](QDialog& d) {
+                // A method list asks whether to change methods that would
+                // never be reached: no, send them as they are.
+                const bool asks = std::string_view(entry->handler).find("MethodList") != std::string_view::npos;
+                // The same write with the agent answering goes out.
                 agent.ClearSets();
+                FillForSet(d, false);
+                if (asks) boxes.Answer(VnMessageAnswer::No);
+                size_t shown = boxes.Boxes().size();
+                const DialogWrite live = WriteDialog(d, boxes);
+                std::printf("%s: %s\n", entry->handler, live.tried ? "written" : "nothing to write");
+                if (!live.tried) return;
+                std::string liveTold = live.fresh.join(" / ").toStdString();
+                for (size_t b = shown; b < boxes.Boxes().size(); ++b) liveTold += " [box] " + boxes.Boxes()[b].text.toStdString();
+                EXPECT_FALSE(SaysError(live.fresh) || ReportBoxSince(boxes, shown)) << liveTold;
+                EXPECT_FALSE(agent.Sets().empty()) << "nothing was sent; " << liveTold;
+                // Frozen: a failure, and nothing claimed as done.
+                agent.ClearSets();
+                FillForSet(d, true);
+                if (asks) boxes.Answer(VnMessageAnswer::No);
+                shown = boxes.Boxes().size();
                 agent.sim.Pause();
-                const size_t shown = boxes.Boxes().size();
-                const DialogWrite write = WriteDialog(d);
+                const DialogWrite write = WriteDialog(d, boxes);
                 agent.sim.Resume();
-                std::printf("%s: %s\n", entry->handler, write.tried ? "written" : "nothing to write");
-                if (!write.tried) return;
-                EXPECT_FALSE(SaysOk(write.fresh)) << write.fresh.join(" / ").toStdString();
-                EXPECT_TRUE(SaysError(write.fresh) || boxes.Boxes().size() > shown)
-                    << write.fresh.join(" / ").toStdString();
+                std::string told = write.fresh.join(" / ").toStdString();
+                for (size_t b = shown; b < boxes.Boxes().size(); ++b) told += " [box] " + boxes.Boxes()[b].text.toStdString();
+                EXPECT_TRUE(write.tried);
+                EXPECT_FALSE(SaysOk(write.fresh)) << told;
+                EXPECT_TRUE(SaysError(write.fresh) || ReportBoxSince(boxes, shown)) << told;
                 for (size_t b = shown; b < boxes.Boxes().size(); ++b)
                     EXPECT_FALSE(boxes.Boxes()[b].text.contains("Ok!")) << boxes.Boxes()[b].text.toStdString();
+                // The agent answers again; the write it held back had gone out.
                 if (ButtonOf(d, {"Refresh"})) {
                     const QStringList again = RefreshDialog(d, boxes);
                     EXPECT_TRUE(SaysOk(again)) << again.join(" / ").toStdString();
                 }
-                EXPECT_FALSE(agent.Sets().empty()) << "nothing was sent";
+                // (Without a Refresh, the agent is given a moment to catch up.)
+                vrqtest::RunEventsUntil([&] { return !agent.Sets().empty(); }, kReadBoundMs + kMarginMs);
+                EXPECT_FALSE(agent.Sets().empty()) << "nothing was sent; " << told;
             });
         ASSERT_TRUE(opened.window);
         tally.End();
@@ -772,11 +874,11 @@ TEST_F(CatalogueFaults, SnmpdDialogsEndTheirReadsAndShowTheRefusal)
             *form, *entry, kLongWaitMs, [&](QDialog& d) { return DialogReadEnded(d, boxes); },
             [&](QDialog& d) {
                 const size_t shown = boxes.Boxes().size();
-                const DialogWrite write = WriteDialog(d);
+                const DialogWrite write = WriteDialog(d, boxes);
                 std::printf("%s: %s\n", entry->handler, write.tried ? "written" : "nothing to write");
                 if (!write.tried) return;
                 EXPECT_FALSE(SaysOk(write.fresh)) << write.fresh.join(" / ").toStdString();
-                EXPECT_TRUE(SaysError(write.fresh) || boxes.Boxes().size() > shown)
+                EXPECT_TRUE(SaysError(write.fresh) || ReportBoxSince(boxes, shown))
                     << write.fresh.join(" / ").toStdString();
             });
         // A dialog whose pre-read finds nothing may say so in a box and not open.
