@@ -115,6 +115,20 @@ std::vector<const VnMenuEntry*> DialogItems()
     return items;
 }
 
+// How long a dialog may take, from its item, to show the failure of its
+// first read with no agent: the reads before its first status line, each
+// with the session's time-out or the dialog's own.
+int DialogReadBoundMs(std::string_view handler)
+{
+    // Its own time-out of 5 s.
+    if (handler == "SingleIPMSTable1Click") return 500 * 10 * (kRetries + 1);
+    // The running version's pre-read, then the MSTP group with its own 3 s.
+    if (handler == "Information2Click") return kReadBoundMs + 300 * 10 * (kRetries + 1);
+    // The status, then the offset and its mode's rows.
+    if (handler == "SummerTime1Click") return 2 * kReadBoundMs;
+    return kReadBoundMs;
+}
+
 // ---- status lines ---------------------------------------------------------
 
 QStringList Lines(const QString& text)
@@ -529,6 +543,7 @@ TEST_F(CatalogueFaults, NoAgentDialogsReportTheFailureAndClose)
         // A dialog whose pre-read fails may say so in a box and not open.
         if (opened.window) {
             EXPECT_GE(opened.endedMs, 0) << "the read did not end";
+            EXPECT_LE(opened.endedMs, DialogReadBoundMs(entry->handler) + kMarginMs);
             EXPECT_FALSE(SaysOk(status)) << status.join(" / ").toStdString();
             EXPECT_TRUE(SaysError(status) || !boxes.Boxes().empty()) << status.join(" / ").toStdString();
             std::printf("%s: failure shown after %lld ms\n", entry->handler, static_cast<long long>(opened.endedMs));
@@ -830,7 +845,7 @@ TEST_F(CatalogueFaults, SnmpdWindowsEndTheirReadsAndShowTheRefusal)
     ASSERT_TRUE(agent.Running()) << agent.Log();
     const auto form = Main(agent.Port());
     Tally tally{"snmpd, windows"};
-    int refused = 0;
+    int refused = 0, readOk = 0, readFailed = 0;
     for (const VnMenuEntry* entry : WindowItems()) {
         SCOPED_TRACE(VnMenu::PathText(entry->path));
         tally.Begin();
@@ -840,6 +855,8 @@ TEST_F(CatalogueFaults, SnmpdWindowsEndTheirReadsAndShowTheRefusal)
             for (int i = 0; i < w.BindingCount(); ++i) {
                 SCOPED_TRACE(i);
                 ASSERT_TRUE(ShowPage(w, i, kLongWaitMs)) << "the read did not end";
+                const QStringList lines = Lines(MemoText(w, i));
+                ++(SaysOk(lines.mid(lines.size() - 1)) ? readOk : readFailed);
                 if (wrote) continue;
                 const WriteSeen write = WritePage(w, i);
                 if (!write.tried) continue;
@@ -857,7 +874,7 @@ TEST_F(CatalogueFaults, SnmpdWindowsEndTheirReadsAndShowTheRefusal)
         EXPECT_TRUE(opened.modalLeft);
         tally.End();
     }
-    std::printf("writes refused by snmpd: %d\n", refused);
+    std::printf("writes refused by snmpd: %d; page reads: %d Ok!, %d failed\n", refused, readOk, readFailed);
 }
 
 TEST_F(CatalogueFaults, SnmpdDialogsEndTheirReadsAndShowTheRefusal)
@@ -874,15 +891,23 @@ TEST_F(CatalogueFaults, SnmpdDialogsEndTheirReadsAndShowTheRefusal)
             *form, *entry, kLongWaitMs, [&](QDialog& d) { return DialogReadEnded(d, boxes); },
             [&](QDialog& d) {
                 const size_t shown = boxes.Boxes().size();
+                FillForSet(d, false);
                 const DialogWrite write = WriteDialog(d, boxes);
-                std::printf("%s: %s\n", entry->handler, write.tried ? "written" : "nothing to write");
+                std::string told = write.fresh.join(" / ").toStdString();
+                for (size_t b = shown; b < boxes.Boxes().size(); ++b) told += " [box] " + boxes.Boxes()[b].text.toStdString();
+                std::printf("%s: %s\n", entry->handler, write.tried ? ("written: " + told).c_str() : "nothing to write");
                 if (!write.tried) return;
-                EXPECT_FALSE(SaysOk(write.fresh)) << write.fresh.join(" / ").toStdString();
-                EXPECT_TRUE(SaysError(write.fresh) || ReportBoxSince(boxes, shown))
-                    << write.fresh.join(" / ").toStdString();
+                // Refused by the agent, or by the dialog's own check of the
+                // empty fields it read: either way said, and nothing claimed.
+                EXPECT_FALSE(SaysOk(write.fresh)) << told;
+                EXPECT_TRUE(!write.fresh.isEmpty() || ReportBoxSince(boxes, shown)) << told;
             });
         // A dialog whose pre-read finds nothing may say so in a box and not open.
-        if (!opened.window) { EXPECT_FALSE(boxes.Boxes().empty()); }
+        if (opened.window) {
+            EXPECT_GE(opened.endedMs, 0) << "the read did not end";
+        } else {
+            EXPECT_FALSE(boxes.Boxes().empty());
+        }
         EXPECT_TRUE(opened.modalLeft);
         tally.End();
     }
