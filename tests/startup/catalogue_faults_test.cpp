@@ -148,6 +148,13 @@ bool SaysOk(const QStringList& lines)
     return std::any_of(lines.begin(), lines.end(), [](const QString& l) { return l.contains("Ok!"); });
 }
 
+// A write reported as done: "Ok!" on any line but a read's.
+bool SaysWritten(const QStringList& lines)
+{
+    return std::any_of(lines.begin(), lines.end(),
+                       [](const QString& l) { return l.contains("Ok!") && !l.startsWith("Get:"); });
+}
+
 // An error the module reports: a request that failed, or the agent's refusal.
 bool SaysError(const QStringList& lines)
 {
@@ -331,31 +338,44 @@ QString DialogStatus(const QWidget& dialog)
     return texts.join('\n');
 }
 
-// Where a dialog's status stood before an action: its status bars are
-// emptied (the action writes them again) and its memos' lines counted.
+// Where a dialog's status stood before an action. Its status bars' texts
+// get an invisible mark, which a new status replaces; its memos' lines are
+// counted.
 class StatusMark {
 public:
+    static constexpr QChar kMark = QChar(0x2063);
+
     explicit StatusMark(QWidget& dialog) : m_dialog(dialog)
     {
         for (QStatusBar* bar : dialog.findChildren<QStatusBar*>())
-            for (QLabel* label : bar->findChildren<QLabel*>()) label->clear();
+            for (QLabel* label : bar->findChildren<QLabel*>())
+                if (!label->text().isEmpty()) label->setText(label->text() + kMark);
         for (QPlainTextEdit* memo : dialog.findChildren<QPlainTextEdit*>())
             m_counts.push_back(Lines(memo->toPlainText()).size());
     }
-    // What the status bars and memos have shown since.
-    QStringList Fresh() const
-    {
-        QStringList fresh;
-        for (const QStatusBar* bar : m_dialog.findChildren<QStatusBar*>())
-            for (const QLabel* label : bar->findChildren<QLabel*>())
-                if (!label->text().isEmpty()) fresh << label->text();
-        size_t i = 0;
-        for (const QPlainTextEdit* memo : m_dialog.findChildren<QPlainTextEdit*>())
-            fresh << LinesAfter(memo->toPlainText(), i < m_counts.size() ? m_counts[i++] : 0);
-        return fresh;
-    }
+    // What the status bars and memos have written since.
+    QStringList Fresh() const { return Collect(false); }
+    // What they show now that was not in the memos before: a status bar
+    // that was not written again still shows its old text.
+    QStringList Shown() const { return Collect(true); }
 
 private:
+    QStringList Collect(bool withOld) const
+    {
+        QStringList texts;
+        for (const QStatusBar* bar : m_dialog.findChildren<QStatusBar*>())
+            for (const QLabel* label : bar->findChildren<QLabel*>()) {
+                QString text = label->text();
+                const bool old = text.endsWith(kMark);
+                if (old) text.chop(1);
+                if (!text.isEmpty() && (withOld || !old)) texts << text;
+            }
+        size_t i = 0;
+        for (const QPlainTextEdit* memo : m_dialog.findChildren<QPlainTextEdit*>())
+            texts << LinesAfter(memo->toPlainText(), i < m_counts.size() ? m_counts[i++] : 0);
+        return texts;
+    }
+
     QWidget& m_dialog;
     std::vector<qsizetype> m_counts;
 };
@@ -394,7 +414,8 @@ QStringList DialogValues(const QWidget& dialog)
     return values;
 }
 
-// Clicks the dialog's Refresh and waits for new status lines or a box.
+// Clicks the dialog's Refresh and waits for new status lines or a box;
+// returns what the status shows then (StatusMark::Shown).
 QStringList RefreshDialog(QWidget& dialog, const vrqtest::MessageRecorder& boxes)
 {
     QPushButton* refresh = ButtonOf(dialog, {"Refresh"});
@@ -405,7 +426,7 @@ QStringList RefreshDialog(QWidget& dialog, const vrqtest::MessageRecorder& boxes
     vrqtest::RunEventsUntil([&] { return !mark.Fresh().isEmpty() || boxes.Boxes().size() > shown; }, kLongWaitMs);
     // An asynchronous walk may write its line a little after its first rows.
     vrqtest::ProcessPendingEvents(50);
-    return mark.Fresh();
+    return mark.Shown();
 }
 
 // The dialog's representative write: its first list row selected (the
@@ -413,7 +434,8 @@ QStringList RefreshDialog(QWidget& dialog, const vrqtest::MessageRecorder& boxes
 // Set Checked, else Edit, else Delete (Delete for the rule dialogs).
 struct DialogWrite {
     bool tried = false;
-    QStringList fresh;
+    QStringList fresh;  // written by the Set
+    QStringList shown;  // shown after it, old status bar texts included
 };
 
 DialogWrite WriteDialog(QWidget& dialog, const vrqtest::MessageRecorder& boxes)
@@ -450,6 +472,7 @@ DialogWrite WriteDialog(QWidget& dialog, const vrqtest::MessageRecorder& boxes)
                             ReportBoxSince(boxes, shown) ? 0 : kReadBoundMs + kMarginMs);
     vrqtest::ProcessPendingEvents(50);
     seen.fresh = mark.Fresh();
+    seen.shown = mark.Shown();
     return seen;
 }
 
@@ -739,7 +762,7 @@ TEST_F(CatalogueFaults, StoppedAgentDialogsClaimNoSetAndRecover)
                 std::string told = write.fresh.join(" / ").toStdString();
                 for (size_t b = shown; b < boxes.Boxes().size(); ++b) told += " [box] " + boxes.Boxes()[b].text.toStdString();
                 EXPECT_TRUE(write.tried);
-                EXPECT_FALSE(SaysOk(write.fresh)) << told;
+                EXPECT_FALSE(SaysWritten(write.shown)) << write.shown.join(" / ").toStdString() << "; " << told;
                 EXPECT_TRUE(SaysError(write.fresh) || ReportBoxSince(boxes, shown)) << told;
                 for (size_t b = shown; b < boxes.Boxes().size(); ++b)
                     EXPECT_FALSE(boxes.Boxes()[b].text.contains("Ok!")) << boxes.Boxes()[b].text.toStdString();
@@ -899,7 +922,7 @@ TEST_F(CatalogueFaults, SnmpdDialogsEndTheirReadsAndShowTheRefusal)
                 if (!write.tried) return;
                 // Refused by the agent, or by the dialog's own check of the
                 // empty fields it read: either way said, and nothing claimed.
-                EXPECT_FALSE(SaysOk(write.fresh)) << told;
+                EXPECT_FALSE(SaysWritten(write.shown)) << write.shown.join(" / ").toStdString() << "; " << told;
                 EXPECT_TRUE(!write.fresh.isEmpty() || ReportBoxSince(boxes, shown)) << told;
             });
         // A dialog whose pre-read finds nothing may say so in a box and not open.
