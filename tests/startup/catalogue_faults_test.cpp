@@ -656,8 +656,10 @@ TEST_F(CatalogueFaults, KilledAgentDialogsReportTheRefreshAsFailed)
 // reads again once the agent goes on.
 TEST_F(CatalogueFaults, StoppedAgentWindowsClaimNoSetAndRecover)
 {
+    // A write may restart the device (Basic Config): with no silence after
+    // it, the next window finds the agent answering.
     vrqtest::LoggingSimulator agent;
-    ASSERT_TRUE(agent.Start({"--still"})) << agent.sim.Output();
+    ASSERT_TRUE(agent.Start({"--still", "--restart-seconds", "0"})) << agent.sim.Output();
     const auto form = Main(agent.sim.Port());
     Tally tally{"stopped agent, window writes"};
     int written = 0;
