@@ -245,6 +245,7 @@ struct WriteSeen {
     QStringList fresh;           // the page's new status lines
     bool dialogClosed = false;   // the row dialog closed itself (as done)
     VnOutcome outcome = VnOutcome::None;
+    std::string oid;             // the column of the variable changed
 };
 
 WriteSeen WritePage(TConfigForm& window, int index)
@@ -269,6 +270,7 @@ WriteSeen WritePage(TConfigForm& window, int index)
                 return;
             }
             seen.tried = true;
+            seen.oid = list.Entry(change->row).oid;
             Apply(*dialog->EditsPanel(), *change);
             dialog->Frame()->Buttons()->setCheckedButton->click();
             vrqtest::RunEventsUntil([&] { return !binding.IsBusy(); }, kLongWaitMs);
@@ -280,6 +282,7 @@ WriteSeen WritePage(TConfigForm& window, int index)
         const std::optional<Change> change = PickChange(*editor->EditsPanel(), list);
         if (!change) return seen;
         seen.tried = true;
+        seen.oid = list.Entry(change->row).oid;
         Apply(*editor->EditsPanel(), *change);
         editor->Buttons()->setCheckedButton->click();
     }
@@ -870,7 +873,7 @@ TEST_F(CatalogueFaults, SnmpdWindowsEndTheirReadsAndShowTheRefusal)
     ASSERT_TRUE(agent.Running()) << agent.Log();
     const auto form = Main(agent.Port());
     Tally tally{"snmpd, windows"};
-    int refused = 0, readOk = 0, readFailed = 0;
+    int refused = 0, byAgent = 0, standard = 0, readOk = 0, readFailed = 0;
     for (const VnMenuEntry* entry : WindowItems()) {
         SCOPED_TRACE(VnMenu::PathText(entry->path));
         tally.Begin();
@@ -886,20 +889,31 @@ TEST_F(CatalogueFaults, SnmpdWindowsEndTheirReadsAndShowTheRefusal)
                 const WriteSeen write = WritePage(w, i);
                 if (!write.tried) continue;
                 wrote = true;
+                const std::string told = write.fresh.join(" / ").toStdString();
+                // A standard group (IF-MIB, the VACM tables) snmpd may well
+                // take; either way the answer is said.
+                if (write.oid.rfind("1.3.6.1.4.1.", 0) != 0) {
+                    ++standard;
+                    EXPECT_TRUE(SaysOk(write.fresh) || SaysError(write.fresh)) << told;
+                    continue;
+                }
+                // The private MIB: refused, by the agent (its own error, not
+                // a time-out) or by the module (a row it never read).
                 ++refused;
-                EXPECT_FALSE(SaysOk(write.fresh)) << write.fresh.join(" / ").toStdString();
-                // The agent's own answer, not a time-out.
-                EXPECT_TRUE(std::any_of(write.fresh.begin(), write.fresh.end(),
-                                        [](const QString& l) { return l.contains("(SNMP)"); }) ||
-                            !boxes.Boxes().empty())
-                    << write.fresh.join(" / ").toStdString();
+                EXPECT_FALSE(SaysOk(write.fresh)) << told;
+                EXPECT_NE(write.outcome, VnOutcome::Done);
+                EXPECT_TRUE(SaysError(write.fresh) || !boxes.Boxes().empty()) << told;
+                EXPECT_FALSE(write.fresh.join("").contains("timed out")) << told;
+                if (write.fresh.join("").contains("(SNMP)")) ++byAgent;
             }
         });
         ASSERT_TRUE(opened.window);
         EXPECT_TRUE(opened.modalLeft);
         tally.End();
     }
-    std::printf("writes refused by snmpd: %d; page reads: %d Ok!, %d failed\n", refused, readOk, readFailed);
+    std::printf("private-MIB writes refused: %d (%d by snmpd itself); standard-group writes: %d; page reads: %d Ok!, "
+                "%d failed\n",
+                refused, byAgent, standard, readOk, readFailed);
 }
 
 TEST_F(CatalogueFaults, SnmpdDialogsEndTheirReadsAndShowTheRefusal)
