@@ -17,7 +17,9 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QPlainTextEdit>
+#include <QStatusBar>
 #include <QTimer>
 #include <gtest/gtest.h>
 
@@ -93,6 +95,18 @@ inline bool PageReadEnded(TConfigForm& window, int index)
     VnSNMPRequest2Edits* binding = window.Binding(index);
     return page && binding && !binding->IsBusy() && page->MsgPanel() &&
            !page->MsgPanel()->Memo()->toPlainText().trimmed().isEmpty();
+}
+
+// What a feature dialog's status bars and memos show, one text.
+inline QString DialogStatusText(const QWidget& dialog)
+{
+    QStringList texts;
+    for (const QStatusBar* bar : dialog.findChildren<QStatusBar*>())
+        for (const QLabel* label : bar->findChildren<QLabel*>())
+            if (!label->text().isEmpty()) texts << label->text();
+    for (const QPlainTextEdit* memo : dialog.findChildren<QPlainTextEdit*>())
+        if (!memo->toPlainText().trimmed().isEmpty()) texts << memo->toPlainText().trimmed();
+    return texts.join('\n');
 }
 
 // A configuration window's first refresh reads its first page.

@@ -1,26 +1,28 @@
 // The menu's configuration windows and feature dialogs under agent faults,
 // each opened from its menu item with a 400 ms time-out and one retry:
-//  1. no agent: the first read ends within time-out x (retries + 1) plus a
-//     margin with an error status line, never "Ok!", at most one message
-//     box, and the window closes cleanly;
+//  1. no agent: every page's read ends within time-out x (retries + 1) plus
+//     a margin (a dialog: within the time-outs of its reads before the first
+//     status line) with an error status line, never "Ok!", at most one
+//     message box, and the window closes as fast;
 //  2. agent killed after the first read: Refresh on every page reports an
 //     error, never "Ok!", as the newest status line;
 //  3. agent frozen (SIGSTOP): one representative Set per window (and every
-//     dialog's Set) shows a failure and claims nothing as done until the
-//     device confirmed it; after SIGCONT a read succeeds again, and the SET
-//     log shows the write was really sent;
+//     dialog's Set) is first sent with the agent answering (reported done,
+//     in the SET log), then again frozen: it shows a failure and claims
+//     nothing as done, however the window later learns what the device
+//     holds; after SIGCONT a read succeeds and the held-back SET was sent;
 //  4. a lossy agent (30 % of requests dropped): a read that says "Ok!" shows
 //     exactly what a loss-free agent with the same data shows, any other
 //     read reports its failure;
-//  5. Debian's snmpd, which lacks the switch's private MIB: every read ends
-//     (an error or the standard values) and a write shows the agent's
-//     refusal.
+//  5. Debian's snmpd, which lacks the switch's private MIB: every read ends,
+//     a write to the private MIB is refused (never "Ok!") and says why, a
+//     write to a standard group that snmpd serves says its answer.
 //
-// The whole table (150 windows, 14 dialogs, five checks) runs for a quarter
-// of an hour, so by default (and in CI) each check covers a representative
+// The whole table (150 windows, 14 dialogs, five checks) runs for about ten
+// minutes, so by default (and in CI) each check covers a representative
 // subset: the first window of every layout (page kind, row creation, port
-// pickers, limited multicast rows) and every dialog. VRQ_FULL_FAULTS=1 runs
-// every window.
+// pickers, mixed pages, limited multicast rows; 10 windows) and every
+// dialog, about two minutes in all. VRQ_FULL_FAULTS=1 runs every window.
 
 #include "LoggingSimulator.h"
 #include "MainFormSuite.h"
@@ -181,7 +183,7 @@ bool NewestLineIsError(TConfigForm& window, int page)
 // ---- what a page shows ----------------------------------------------------
 
 // The page's values as the user sees them; variables whose value moves by
-// itself (time ticks) are left out.
+// itself (time ticks, up times shown as text) are left out.
 QStringList PageValues(TConfigForm& window, int page)
 {
     QStringList values;
@@ -190,7 +192,9 @@ QStringList PageValues(TConfigForm& window, int page)
     auto moving = [&](int var) {
         if (var < 0 || var >= vars.Count()) return false;
         const uint32_t type = vars.Entry(var).type;
-        return type == VnType::TimeTicks || type == VnType::DateTime || type == VnType::BcDateTime;
+        const QString label = QString::fromStdString(vars.Entry(var).label);
+        return type == VnType::TimeTicks || type == VnType::DateTime || type == VnType::BcDateTime ||
+               label.contains("Up Time", Qt::CaseInsensitive) || label.contains("UpTime", Qt::CaseInsensitive);
     };
     if (auto* table = dynamic_cast<TSNMPListViewPanel*>(panel)) {
         VnListView& list = *table->ListViewPanel()->ListView();
@@ -329,17 +333,6 @@ Opened RunItem(TMainForm& form, const VnMenuEntry& entry, int timeoutMs, const s
 
 // ---- driving a dialog -----------------------------------------------------
 
-// What a dialog's status bars, status labels and memos show, one text.
-QString DialogStatus(const QWidget& dialog)
-{
-    QStringList texts;
-    for (const QStatusBar* bar : dialog.findChildren<QStatusBar*>())
-        for (const QLabel* label : bar->findChildren<QLabel*>())
-            if (!label->text().isEmpty()) texts << label->text();
-    for (const QPlainTextEdit* memo : dialog.findChildren<QPlainTextEdit*>())
-        if (!memo->toPlainText().trimmed().isEmpty()) texts << memo->toPlainText().trimmed();
-    return texts.join('\n');
-}
 
 // Where a dialog's status stood before an action. Its status bars' texts
 // get an invisible mark, which a new status replaces; its memos' lines are
@@ -385,7 +378,7 @@ private:
 
 bool DialogReadEnded(const QWidget& dialog, const vrqtest::MessageRecorder& boxes)
 {
-    const QStringList lines = Lines(DialogStatus(dialog));
+    const QStringList lines = Lines(DialogStatusText(dialog));
     return SaysOk(lines) || SaysError(lines) || !boxes.Boxes().empty();
 }
 
@@ -492,23 +485,31 @@ protected:
     }
     static void PointAt(int port) { GlobalSessionSettings().device.port = static_cast<uint16_t>(port); }
 
-    // Counts the cases that failed, for the summary line.
-    struct Tally {
-        const char* check;
-        int cases = 0;
+    // Runs `check` on every item, its menu path as the trace and its message
+    // boxes recorded afresh, and prints how many items failed. A fatal
+    // failure ends the item, not the table.
+    void ForEach(const char* name, const std::vector<const VnMenuEntry*>& items,
+                 const std::function<void(const VnMenuEntry&)>& check)
+    {
         int failed = 0;
-        int before = 0;
-        void Begin() { before = Failures(); ++cases; }
-        void End() { failed += Failures() > before ? 1 : 0; }
-        static int Failures()
-        {
-            const testing::TestResult* r = testing::UnitTest::GetInstance()->current_test_info()->result();
-            int n = 0;
-            for (int i = 0; i < r->total_part_count(); ++i) n += r->GetTestPartResult(i).failed() ? 1 : 0;
-            return n;
+        for (const VnMenuEntry* entry : items) {
+            SCOPED_TRACE(VnMenu::PathText(entry->path));
+            boxes.Clear();
+            const int before = Failures();
+            check(*entry);
+            failed += Failures() > before ? 1 : 0;
         }
-        ~Tally() { std::printf("%s: %d cases, %d failed\n", check, cases, failed); }
-    };
+        std::printf("%s: %zu cases, %d failed\n", name, items.size(), failed);
+    }
+
+private:
+    static int Failures()
+    {
+        const testing::TestResult* r = testing::UnitTest::GetInstance()->current_test_info()->result();
+        int n = 0;
+        for (int i = 0; i < r->total_part_count(); ++i) n += r->GetTestPartResult(i).failed() ? 1 : 0;
+        return n;
+    }
 };
 
 // 1. No agent: every page's read ends in time with an error.
@@ -516,12 +517,9 @@ TEST_F(CatalogueFaults, NoAgentWindowsReportTheFailureInTimeAndClose)
 {
     const int port = vrqtest::FreeUdpPort();
     const auto form = Main(port);
-    Tally tally{"no agent, windows"};
     qint64 slowest = 0;
-    for (const VnMenuEntry* entry : WindowItems()) {
-        SCOPED_TRACE(VnMenu::PathText(entry->path));
-        tally.Begin();
-        boxes.Clear();
+    ForEach("no agent, windows", WindowItems(), [&](const VnMenuEntry& item) {
+        const VnMenuEntry* entry = &item;
         std::vector<QStringList> pages;
         qint64 pageSlowest = 0;
         const Opened opened = RunItem<TConfigForm>(*form, *entry, kReadBoundMs + 5000, FirstRefreshEnded, [&](TConfigForm& w) {
@@ -547,8 +545,7 @@ TEST_F(CatalogueFaults, NoAgentWindowsReportTheFailureInTimeAndClose)
         EXPECT_LE(boxes.Boxes().size(), 1u);
         EXPECT_TRUE(opened.modalLeft);
         EXPECT_LE(opened.closeMs, kReadBoundMs + kMarginMs);
-        tally.End();
-    }
+    });
     std::printf("slowest failed read: %lld ms (bound %d + %d)\n", static_cast<long long>(slowest), kReadBoundMs,
                 kMarginMs);
 }
@@ -557,15 +554,12 @@ TEST_F(CatalogueFaults, NoAgentDialogsReportTheFailureAndClose)
 {
     const int port = vrqtest::FreeUdpPort();
     const auto form = Main(port);
-    Tally tally{"no agent, dialogs"};
-    for (const VnMenuEntry* entry : DialogItems()) {
-        SCOPED_TRACE(entry->handler);
-        tally.Begin();
-        boxes.Clear();
+    ForEach("no agent, dialogs", DialogItems(), [&](const VnMenuEntry& item) {
+        const VnMenuEntry* entry = &item;
         QStringList status;
         const Opened opened = RunItem<QDialog>(
             *form, *entry, 20000, [&](QDialog& d) { return DialogReadEnded(d, boxes); },
-            [&](QDialog& d) { status = Lines(DialogStatus(d)); });
+            [&](QDialog& d) { status = Lines(DialogStatusText(d)); });
         // A dialog whose pre-read fails may say so in a box and not open.
         if (opened.window) {
             EXPECT_GE(opened.endedMs, 0) << "the read did not end";
@@ -579,8 +573,7 @@ TEST_F(CatalogueFaults, NoAgentDialogsReportTheFailureAndClose)
         EXPECT_LE(boxes.Boxes().size(), 1u);
         EXPECT_TRUE(opened.modalLeft);
         EXPECT_LE(opened.closeMs, kReadBoundMs + kMarginMs);
-        tally.End();
-    }
+    });
 }
 
 // 2. The agent dies after the first read: Refresh on every page fails, and
@@ -591,10 +584,8 @@ TEST_F(CatalogueFaults, KilledAgentWindowsReportEveryRefreshAsFailed)
     ASSERT_TRUE(agent.Start({"--still"})) << agent.sim.Output();
     const int port = agent.sim.Port();
     const auto form = Main(port);
-    Tally tally{"killed agent, windows"};
-    for (const VnMenuEntry* entry : WindowItems()) {
-        SCOPED_TRACE(VnMenu::PathText(entry->path));
-        tally.Begin();
+    ForEach("killed agent, windows", WindowItems(), [&](const VnMenuEntry& item) {
+        const VnMenuEntry* entry = &item;
         if (!agent.sim.Running()) {
             ASSERT_TRUE(agent.Start({"--still"}, port)) << agent.sim.Output();
         }
@@ -617,8 +608,7 @@ TEST_F(CatalogueFaults, KilledAgentWindowsReportEveryRefreshAsFailed)
         ASSERT_TRUE(opened.window);
         EXPECT_LE(boxes.Boxes().size(), 1u);
         EXPECT_TRUE(opened.modalLeft);
-        tally.End();
-    }
+    });
 }
 
 TEST_F(CatalogueFaults, KilledAgentDialogsReportTheRefreshAsFailed)
@@ -627,10 +617,8 @@ TEST_F(CatalogueFaults, KilledAgentDialogsReportTheRefreshAsFailed)
     ASSERT_TRUE(agent.Start({"--still"})) << agent.sim.Output();
     const int port = agent.sim.Port();
     const auto form = Main(port);
-    Tally tally{"killed agent, dialogs"};
-    for (const VnMenuEntry* entry : DialogItems()) {
-        SCOPED_TRACE(entry->handler);
-        tally.Begin();
+    ForEach("killed agent, dialogs", DialogItems(), [&](const VnMenuEntry& item) {
+        const VnMenuEntry* entry = &item;
         if (!agent.sim.Running()) {
             ASSERT_TRUE(agent.Start({"--still"}, port)) << agent.sim.Output();
         }
@@ -639,7 +627,7 @@ TEST_F(CatalogueFaults, KilledAgentDialogsReportTheRefreshAsFailed)
         const Opened opened = RunItem<QDialog>(
             *form, *entry, kLongWaitMs, [&](QDialog& d) { return DialogReadEnded(d, boxes); },
             [&](QDialog& d) {
-                EXPECT_TRUE(SaysOk(Lines(DialogStatus(d)))) << DialogStatus(d).toStdString();
+                EXPECT_TRUE(SaysOk(Lines(DialogStatusText(d)))) << DialogStatusText(d).toStdString();
                 agent.sim.Stop(SIGKILL);
                 const size_t shown = boxes.Boxes().size();
                 if (!ButtonOf(d, {"Refresh"})) return;
@@ -651,8 +639,7 @@ TEST_F(CatalogueFaults, KilledAgentDialogsReportTheRefreshAsFailed)
         ASSERT_TRUE(opened.window);
         std::printf("%s: %s\n", entry->handler, refreshed ? "refreshed" : "no Refresh button");
         EXPECT_TRUE(opened.modalLeft);
-        tally.End();
-    }
+    });
 }
 
 // 3. A Set while the agent is frozen fails and claims nothing; the window
@@ -664,13 +651,11 @@ TEST_F(CatalogueFaults, StoppedAgentWindowsClaimNoSetAndRecover)
     vrqtest::LoggingSimulator agent;
     ASSERT_TRUE(agent.Start({"--still", "--restart-seconds", "0"})) << agent.sim.Output();
     const auto form = Main(agent.sim.Port());
-    Tally tally{"stopped agent, window writes"};
     int written = 0;
-    for (const VnMenuEntry* entry : WindowItems()) {
+    ForEach("stopped agent, window writes", WindowItems(), [&](const VnMenuEntry& item) {
+        const VnMenuEntry* entry = &item;
         // The limited multicast rows go together; their own tests send them.
-        if (entry->limitedMulticast) continue;
-        SCOPED_TRACE(VnMenu::PathText(entry->path));
-        tally.Begin();
+        if (entry->limitedMulticast) return;
         boxes.Clear();
         const Opened opened = RunItem<TConfigForm>(*form, *entry, kLongWaitMs, FirstRefreshEnded, [&](TConfigForm& w) {
             for (int i = 0; i < w.BindingCount(); ++i) {
@@ -706,8 +691,7 @@ TEST_F(CatalogueFaults, StoppedAgentWindowsClaimNoSetAndRecover)
             }
         });
         ASSERT_TRUE(opened.window);
-        tally.End();
-    }
+    });
     std::printf("windows written while the agent stood still: %d\n", written);
     EXPECT_GT(written, 0);
 }
@@ -733,11 +717,8 @@ TEST_F(CatalogueFaults, StoppedAgentDialogsClaimNoSetAndRecover)
     vrqtest::LoggingSimulator agent;
     ASSERT_TRUE(agent.Start({"--still"})) << agent.sim.Output();
     const auto form = Main(agent.sim.Port());
-    Tally tally{"stopped agent, dialog writes"};
-    for (const VnMenuEntry* entry : DialogItems()) {
-        SCOPED_TRACE(entry->handler);
-        tally.Begin();
-        boxes.Clear();
+    ForEach("stopped agent, dialog writes", DialogItems(), [&](const VnMenuEntry& item) {
+        const VnMenuEntry* entry = &item;
         const Opened opened = RunItem<QDialog>(
             *form, *entry, kLongWaitMs, [&](QDialog& d) { return DialogReadEnded(d, boxes); },
             [&](QDialog& d) {
@@ -781,8 +762,7 @@ TEST_F(CatalogueFaults, StoppedAgentDialogsClaimNoSetAndRecover)
                 EXPECT_FALSE(agent.Sets().empty()) << "nothing was sent; " << told;
             });
         ASSERT_TRUE(opened.window);
-        tally.End();
-    }
+    });
 }
 
 // 4. A lossy agent: "Ok!" only with the device's values.
@@ -792,11 +772,9 @@ TEST_F(CatalogueFaults, LossyAgentWindowsShowTheDeviceValuesOrAFailure)
     ASSERT_TRUE(clean.Start({"--still"})) << clean.sim.Output();
     ASSERT_TRUE(lossy.Start({"--still", "--loss", "0.3"})) << lossy.sim.Output();
     const auto form = Main(clean.sim.Port());
-    Tally tally{"lossy agent, windows"};
     int ok = 0, failed = 0;
-    for (const VnMenuEntry* entry : WindowItems()) {
-        SCOPED_TRACE(VnMenu::PathText(entry->path));
-        tally.Begin();
+    ForEach("lossy agent, windows", WindowItems(), [&](const VnMenuEntry& item) {
+        const VnMenuEntry* entry = &item;
         std::vector<QStringList> expected;
         PointAt(clean.sim.Port());
         RunItem<TConfigForm>(*form, *entry, kLongWaitMs, FirstRefreshEnded, [&](TConfigForm& w) {
@@ -822,8 +800,7 @@ TEST_F(CatalogueFaults, LossyAgentWindowsShowTheDeviceValuesOrAFailure)
             }
         });
         EXPECT_TRUE(opened.window);
-        tally.End();
-    }
+    });
     PointAt(clean.sim.Port());
     std::printf("lossy reads: %d Ok!, %d reported failed\n", ok, failed);
 }
@@ -834,11 +811,9 @@ TEST_F(CatalogueFaults, LossyAgentDialogsShowTheDeviceValuesOrAFailure)
     ASSERT_TRUE(clean.Start({"--still"})) << clean.sim.Output();
     ASSERT_TRUE(lossy.Start({"--still", "--loss", "0.3"})) << lossy.sim.Output();
     const auto form = Main(clean.sim.Port());
-    Tally tally{"lossy agent, dialogs"};
     int ok = 0, failed = 0;
-    for (const VnMenuEntry* entry : DialogItems()) {
-        SCOPED_TRACE(entry->handler);
-        tally.Begin();
+    ForEach("lossy agent, dialogs", DialogItems(), [&](const VnMenuEntry& item) {
+        const VnMenuEntry* entry = &item;
         QStringList expected;
         PointAt(clean.sim.Port());
         boxes.Clear();
@@ -851,7 +826,7 @@ TEST_F(CatalogueFaults, LossyAgentDialogsShowTheDeviceValuesOrAFailure)
             *form, *entry, kLongWaitMs, [&](QDialog& d) { return DialogReadEnded(d, boxes); },
             [&](QDialog& d) {
                 vrqtest::ProcessPendingEvents(50);
-                const QStringList status = Lines(DialogStatus(d));
+                const QStringList status = Lines(DialogStatusText(d));
                 if (SaysError(status) || !boxes.Boxes().empty()) {
                     ++failed;
                 } else {
@@ -860,8 +835,7 @@ TEST_F(CatalogueFaults, LossyAgentDialogsShowTheDeviceValuesOrAFailure)
                     EXPECT_EQ(DialogValues(d), expected);
                 }
             });
-        tally.End();
-    }
+    });
     PointAt(clean.sim.Port());
     std::printf("lossy dialog reads: %d Ok!, %d reported failed\n", ok, failed);
 }
@@ -872,12 +846,9 @@ TEST_F(CatalogueFaults, SnmpdWindowsEndTheirReadsAndShowTheRefusal)
     TestSnmpd agent(StandardAgentConfig());
     ASSERT_TRUE(agent.Running()) << agent.Log();
     const auto form = Main(agent.Port());
-    Tally tally{"snmpd, windows"};
     int refused = 0, byAgent = 0, standard = 0, readOk = 0, readFailed = 0;
-    for (const VnMenuEntry* entry : WindowItems()) {
-        SCOPED_TRACE(VnMenu::PathText(entry->path));
-        tally.Begin();
-        boxes.Clear();
+    ForEach("snmpd, windows", WindowItems(), [&](const VnMenuEntry& item) {
+        const VnMenuEntry* entry = &item;
         const Opened opened = RunItem<TConfigForm>(*form, *entry, kLongWaitMs, FirstRefreshEnded, [&](TConfigForm& w) {
             bool wrote = false;
             for (int i = 0; i < w.BindingCount(); ++i) {
@@ -909,8 +880,7 @@ TEST_F(CatalogueFaults, SnmpdWindowsEndTheirReadsAndShowTheRefusal)
         });
         ASSERT_TRUE(opened.window);
         EXPECT_TRUE(opened.modalLeft);
-        tally.End();
-    }
+    });
     std::printf("private-MIB writes refused: %d (%d by snmpd itself); standard-group writes: %d; page reads: %d Ok!, "
                 "%d failed\n",
                 refused, byAgent, standard, readOk, readFailed);
@@ -921,11 +891,8 @@ TEST_F(CatalogueFaults, SnmpdDialogsEndTheirReadsAndShowTheRefusal)
     TestSnmpd agent(StandardAgentConfig());
     ASSERT_TRUE(agent.Running()) << agent.Log();
     const auto form = Main(agent.Port());
-    Tally tally{"snmpd, dialogs"};
-    for (const VnMenuEntry* entry : DialogItems()) {
-        SCOPED_TRACE(entry->handler);
-        tally.Begin();
-        boxes.Clear();
+    ForEach("snmpd, dialogs", DialogItems(), [&](const VnMenuEntry& item) {
+        const VnMenuEntry* entry = &item;
         const Opened opened = RunItem<QDialog>(
             *form, *entry, kLongWaitMs, [&](QDialog& d) { return DialogReadEnded(d, boxes); },
             [&](QDialog& d) {
@@ -948,8 +915,7 @@ TEST_F(CatalogueFaults, SnmpdDialogsEndTheirReadsAndShowTheRefusal)
             EXPECT_FALSE(boxes.Boxes().empty());
         }
         EXPECT_TRUE(opened.modalLeft);
-        tally.End();
-    }
+    });
 }
 
 }  // namespace

@@ -43,18 +43,6 @@ constexpr DialogCase kDialogs[] = {
     {"ZQVControlTable1Click", "ZQV Server Control Table: ", true},
 };
 
-// What a dialog's status bars and memos show, one text.
-QString StatusTexts(const QWidget& dialog)
-{
-    QStringList texts;
-    for (const QStatusBar* bar : dialog.findChildren<QStatusBar*>())
-        for (const QLabel* label : bar->findChildren<QLabel*>())
-            if (!label->text().isEmpty()) texts << label->text();
-    for (const QPlainTextEdit* memo : dialog.findChildren<QPlainTextEdit*>())
-        if (!memo->toPlainText().trimmed().isEmpty()) texts << memo->toPlainText().trimmed();
-    return texts.join('\n');
-}
-
 struct DialogSeen {
     bool opened = false;
     QString caption;
@@ -63,7 +51,7 @@ struct DialogSeen {
 
 bool ReadEnded(QDialog& dialog)
 {
-    const QString status = StatusTexts(dialog);
+    const QString status = DialogStatusText(dialog);
     return status.contains("Ok!") || status.contains("(SNMPClass)");
 }
 
@@ -75,7 +63,7 @@ DialogSeen OpenDialog(TMainForm& form, const VnMenuEntry& entry)
     DialogSeen seen;
     seen.opened = RunItemAndInspect<QDialog>(form, entry, 10000, ReadEnded, [&](QDialog& dialog, bool) {
         seen.caption = dialog.windowTitle();
-        seen.status = StatusTexts(dialog);
+        seen.status = DialogStatusText(dialog);
         if (const QString dir = qEnvironmentVariable("VRQ_RENDER_DIR"); !dir.isEmpty())
             dialog.grab().save(dir + "/dialog-" + entry.handler + ".png");
         dialog.close();
