@@ -21,7 +21,7 @@
 // The whole table (150 windows, 14 dialogs, five checks) runs for about ten
 // minutes, so by default (and in CI) each check covers a representative
 // subset: the first window of every layout (page kind, row creation, port
-// pickers, mixed pages, limited multicast rows; 10 windows) and every
+// pickers, limited multicast rows; 10 windows) and every
 // dialog, about two minutes in all. VRQ_FULL_FAULTS=1 runs every window.
 
 #include "LoggingSimulator.h"
@@ -58,7 +58,6 @@
 #include <algorithm>
 #include <csignal>
 #include <cstdio>
-#include <map>
 #include <set>
 
 using namespace startup_test;
@@ -129,6 +128,37 @@ int DialogReadBoundMs(std::string_view handler)
     // The status, then the offset and its mode's rows.
     if (handler == "SummerTime1Click") return 2 * kReadBoundMs;
     return kReadBoundMs;
+}
+
+// The table's items: every dialog, and in the subset each page kind (with
+// its first page an editor or a table), with and without row creation and
+// port pickers, and the limited multicast rows.
+TEST(CatalogueFaultItems, TheSubsetHasEveryLayoutAndTheTableEveryItem)
+{
+    EXPECT_EQ(DialogItems().size(), 14u);
+    std::set<std::string> all;
+    int windows = 0;
+    for (const VnMenuEntry& entry : VnMenu::Entries())
+        if (VnMenu::OpensConfigWindow(entry)) {
+            ++windows;
+            all.insert(Layout(entry));
+        }
+    EXPECT_EQ(windows, 150);
+    std::set<std::string> chosen;
+    for (const VnMenuEntry* entry : WindowItems()) chosen.insert(Layout(*entry));
+    EXPECT_EQ(chosen, all);
+    EXPECT_EQ(WindowItems().size(), FullTable() ? 150u : all.size());
+    std::set<VnMenuAction> actions;
+    bool rows = false, pickers = false, multicast = false;
+    for (const VnMenuEntry* entry : WindowItems()) {
+        actions.insert(entry->action);
+        const std::string layout = Layout(*entry);
+        rows = rows || layout.find('r') != std::string::npos;
+        pickers = pickers || layout.find('p') != std::string::npos;
+        multicast = multicast || entry->limitedMulticast;
+    }
+    EXPECT_EQ(actions, (std::set<VnMenuAction>{VnMenuAction::Editor, VnMenuAction::ListView, VnMenuAction::Pages}));
+    EXPECT_TRUE(rows && pickers && multicast) << rows << pickers << multicast;
 }
 
 // ---- status lines ---------------------------------------------------------
