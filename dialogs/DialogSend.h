@@ -9,6 +9,7 @@
 class QWidget;
 class VnComboBox;
 class VnSNMPRequest2Edits;
+class VnSNMPVarList;
 
 // A refused decision: its message in a box parented to the window, then the
 // focus to the control it names when that can take it. False when the
@@ -17,14 +18,20 @@ bool ShowRefusal(QWidget* window, const AclDecision& decision);
 
 // What became of a send.
 struct DialogSendResult {
-    enum Kind { Sent, Rejected, Failed };
+    enum Kind { Sent, Rejected, Failed, NothingToSend };
     Kind kind = Sent;
     std::string error;  // Rejected: why the typed text was refused; Failed: the SET's error
 };
 
+// True when a SET of the list would carry at least one variable: a table's
+// key columns only address the row, so they do not count.
+bool SendsAnyVariable(const VnSNMPVarList& list);
+
 // Leaves the decision's variables out, shows its row status in the combo box
 // (when it names one), sends one blocking SET of what is left, read from
-// the controls, and puts every flag word back. A typed text that is no value
+// the controls, and puts every flag word back. A decision that leaves every
+// variable out sends nothing (NothingToSend): an empty SET would be answered
+// without error and read as done. A typed text that is no value
 // of its type sends nothing and gives the reason (Rejected); a SET that
 // failed gives its error's message (Failed). The window says which it shows
 // where (TBindingDialog::RunDecision).

@@ -1,6 +1,7 @@
 #include "TBindingDialog.h"
 
 #include "DialogSend.h"
+#include "PanelRules.h"
 #include "VnControls.h"
 #include "VnException.h"
 #include "VnMessageBox.h"
@@ -106,6 +107,9 @@ void TBindingDialog::RunDecision(const AclDecision& decision, VnComboBox* rowSta
         break;
     case DialogSendResult::Failed:
         SendFailed(sent.error);
+        break;
+    case DialogSendResult::NothingToSend:
+        ShowMessage(this, TPanelText::SomeFieldsNeedChecked, TPanelText::Warning);
         break;
     }
 }

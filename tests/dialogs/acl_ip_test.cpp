@@ -482,6 +482,33 @@ TEST_F(IpAclDialogTest, RuleDialogPortsPriorityAndTicks)
     EXPECT_TRUE(d.PortSelector->isEnabled());
 }
 
+// An Edit with no field ticked would send a SET without a variable, which an
+// agent answers without error: it is refused before anything goes out, and
+// the same row with one field ticked sends that field alone.
+TEST_F(IpAclDialogTest, RuleEditWithNothingTickedSendsNothingAndSaysSo)
+{
+    TIPRuleForm d(&mainWindow, "127.0.0.1");
+    ASSERT_GE(d.ListView1->RowCount(), 1);
+    d.ListView1->SelectRow(0);
+    const std::string instance =
+        d.ListView1->Cell(0, 0).toStdString() + "." + d.ListView1->Cell(0, 1).toStdString();
+    d.CleanCheButton->click();
+    d.cbxRow->setChecked(false);
+    d.EditButtonClick();
+    EXPECT_EQ(boxes.Texts(), (std::vector<QString>{"Some fields need to be checked!"}));
+    EXPECT_TRUE(Sets().empty());
+    EXPECT_FALSE(d.StatusText().startsWith("Set")) << d.StatusText().toStdString();
+
+    boxes.Clear();
+    d.ListView1->SelectRow(0);
+    Pick(d.PermitComboBox, "deny");
+    d.cbxPermit->setChecked(true);
+    d.EditButtonClick();
+    EXPECT_TRUE(boxes.Texts().empty());
+    ASSERT_EQ(Sets().size(), 1u) << d.StatusText().toStdString();
+    EXPECT_EQ(Sets()[0], (std::vector<std::string>{kRule + "20." + instance + "|2|1"}));
+}
+
 TEST_F(IpAclDialogTest, RuleAddSendsTheTickedFieldsTheProtocolUsesAndThePort)
 {
     TIPRuleForm d(&mainWindow, "127.0.0.1");
