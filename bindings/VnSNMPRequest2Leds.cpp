@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <climits>
 #include <stdexcept>
 
@@ -149,6 +150,14 @@ bool VnSNMPRequest2Leds::AnyBlinking() const
 void VnSNMPRequest2Leds::ShowRow()
 {
     blinkCount = 0;
+    // Every LED of a variable reads the same octets: they are decoded once
+    // per value, for the first LED that asks.
+    m_octets.assign(static_cast<size_t>(std::max(0, request.varList.Count())), std::nullopt);
+    m_octetsValid = true;
+    struct Done {
+        bool& valid;
+        ~Done() { valid = false; }
+    } done{m_octetsValid};
     for (const auto& led : m_leds) ComputeLed(*led);
     PaintLeds();
     // A new value: blinking LEDs toggle again from now on.
@@ -160,7 +169,8 @@ void VnSNMPRequest2Leds::ComputeLed(LedBinding& led)
     // Decoding mode 1: one status byte per LED, the byte at byteIndex of the
     // variable's value encoded as octets by its type. A variable index
     // outside the var list has no octets at all.
-    std::string octets;
+    std::string decoded;
+    const std::string* octets = &decoded;
     if (led.varIndex >= 0 && led.varIndex < request.varList.Count()) {
         // An agent without the variable answers noSuchObject or the like,
         // which reads as no octets at all: every LED would show the missing
@@ -170,15 +180,22 @@ void VnSNMPRequest2Leds::ComputeLed(LedBinding& led)
             const VnMappedError noSuchName = MapError(kNoSuchNameStatus);
             throw VnException(noSuchName.message, noSuchName.code);
         }
-        const VnSNMPVar& var = request.varList.Entry(led.varIndex);
-        // A variable with an option list holds the label; the octets are
-        // those of the raw value behind it.
-        const std::string text = var.options ? var.options->LabelToValue(var.value) : var.value;
-        octets = TextToSlice(var.type, text);
+        const auto slot = static_cast<size_t>(led.varIndex);
+        const bool cached = m_octetsValid && slot < m_octets.size();
+        if (cached && m_octets[slot]) {
+            octets = &*m_octets[slot];
+        } else {
+            const VnSNMPVar& var = request.varList.Entry(led.varIndex);
+            // A variable with an option list holds the label; the octets are
+            // those of the raw value behind it.
+            const std::string text = var.options ? var.options->LabelToValue(var.value) : var.value;
+            decoded = TextToSlice(var.type, text);
+            if (cached) octets = &m_octets[slot].emplace(std::move(decoded));
+        }
     }
     const VnSNMPLedColorMapList& map = *led.colourMap;
-    if (led.byteIndex >= 0 && static_cast<size_t>(led.byteIndex) < octets.size()) {
-        const auto status = static_cast<uint8_t>(octets[static_cast<size_t>(led.byteIndex)]);
+    if (led.byteIndex >= 0 && static_cast<size_t>(led.byteIndex) < octets->size()) {
+        const auto status = static_cast<uint8_t>((*octets)[static_cast<size_t>(led.byteIndex)]);
         led.colour = map.ColourOf(status);
         led.blinking = map.Blinks(status);
         return;

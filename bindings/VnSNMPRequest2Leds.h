@@ -34,6 +34,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,9 @@ private:
     void TellPolled(bool answered);
 
     std::vector<std::unique_ptr<LedBinding>> m_leds;
+    // While ShowRow computes the LEDs: each variable's octets, decoded once.
+    std::vector<std::optional<std::string>> m_octets;
+    bool m_octetsValid = false;
     QPointer<QTimer> m_pollTimer;
     QPointer<QTimer> m_blinkTimer;
     bool m_blinking = true;  // values arm the blink timer (until StopPolling)

@@ -30,8 +30,10 @@ using namespace VnFrontPanel;
 
 namespace {
 
-// Over the whole panel: takes the mouse for the ports, and greys the panel
-// with a plain message while the switch does not answer.
+// Over the whole picture: takes the mouse for the ports (the LED holders
+// let it through), and greys the panel with a plain message while the switch
+// does not answer. It lies under the LEDs while the switch answers (see
+// TPanelForm::PlaceLayer).
 class PortMouseLayer : public QWidget {
 public:
     explicit PortMouseLayer(TPanelForm* panel, QWidget* parent) : QWidget(parent), m_panel(panel)
@@ -161,7 +163,28 @@ void TPanelForm::BuildWindow()
         holder->setObjectName(QString::fromLatin1(h.name.data(), static_cast<qsizetype>(h.name.size())));
         holder->setFrameShape(QFrame::Panel);
         holder->setFrameShadow(QFrame::Raised);
+        // The mouse over an LED goes to the port layer beneath.
+        holder->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
+}
+
+void TPanelForm::PlaceLayer()
+{
+    if (!m_portLayer) return;
+    // Qt repaints a widget on its own only when no sibling above it overlaps
+    // it; otherwise it repaints everything under the changed area from the
+    // window down. Over the LEDs, the transparent layer made every LED change
+    // (each blink tick, each poll) repaint the picture and the layer too. So
+    // the layer lies just above the picture while the switch answers, and
+    // over everything, the LEDs included, while it greys the panel.
+    if (m_answered) {
+        const LedHolder& first = kLedHolders.front();
+        if (QFrame* holder = Holder(QString::fromLatin1(first.name.data(), static_cast<qsizetype>(first.name.size()))))
+            m_portLayer->stackUnder(holder);
+    } else {
+        m_portLayer->raise();
+    }
+    m_portLayer->update();
 }
 
 QString TPanelForm::PortToolTip(int port) const
@@ -201,7 +224,7 @@ void TPanelForm::Polled(bool answered)
     if (!answered) m_octets.clear();
     if (m_answered == answered) return;
     m_answered = answered;
-    if (m_portLayer) m_portLayer->update();
+    PlaceLayer();
 }
 
 QFrame* TPanelForm::Holder(const QString& name) const
@@ -218,10 +241,10 @@ template <class Sink> void TPanelForm::FormCreate(const std::string& unit, Sink&
             holder->setGeometry(h.left, h.top, h.width, h.height);
     m_mainPanel->setGeometry(0, 0, kPictureAreaWidth, kPictureAreaHeight);
     setFixedSize(kPictureAreaWidth, kPictureAreaHeight);
-    // Over the picture and the LEDs.
+    // Over the picture; over the LEDs too while it greys the panel.
     m_portLayer = new PortMouseLayer(this, m_mainPanel);
     m_portLayer->setGeometry(0, 0, kPictureAreaWidth, kPictureAreaHeight);
-    m_portLayer->raise();
+    PlaceLayer();
 
     // Whatever fails from here on leaves the panel as far as it got.
     try {

@@ -79,6 +79,9 @@ private:
     template <class Sink> void FormCreate(const std::string& unit, Sink&& setSink);
 
     void Polled(bool answered);
+    // Stacks the port layer for the answered state: under the LEDs, or over
+    // everything while the panel is greyed.
+    void PlaceLayer();
 
     QFrame* m_mainPanel = nullptr;
     QLabel* m_image = nullptr;

@@ -112,6 +112,40 @@ TEST(PortLeds, EveryJackCarriesItsNumber)
     }
 }
 
+// Every LED of the panel as `picture` (a grab of the form) shows it: in its
+// own colour, or greyed by the port layer; either way the mouse over its
+// middle goes to the port layer.
+void ExpectLedsUnderLayer(TPanelForm& form, const QImage& picture, bool greyed)
+{
+    ASSERT_NE(form.Leds(), nullptr);
+    ASSERT_GT(form.Leds()->LedCount(), 0);
+    for (int i = 0; i < form.Leds()->LedCount(); ++i) {
+        const VnShape* shape = form.Leds()->Led(i).shape;
+        ASSERT_NE(shape, nullptr);
+        SCOPED_TRACE(i);
+        const QPoint middle = shape->mapTo(&form, shape->rect().center());
+        const QColor shown(picture.pixel(middle));
+        if (greyed)
+            EXPECT_NE(shown, shape->Colour()) << "greyed";
+        else
+            EXPECT_EQ(shown, shape->Colour()) << "in its own colour";
+        EXPECT_EQ(form.MainPanel()->childAt(shape->mapTo(form.MainPanel(), shape->rect().center())),
+                  form.PortLayer());
+    }
+}
+
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) ++paints;
+        return false;
+    }
+};
+
 class PortPanelTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { vrqtest::EnsureGuiApplication(); }
@@ -188,6 +222,8 @@ TEST_F(PortPanelTest, NoAnswerGreysThePanelWithAMessageUntilTheSwitchAnswers)
     // Greyed: the picture's light jack shields are dimmed.
     const QRect jack = PortJack(1);
     EXPECT_LT(QColor(dark.pixel(jack.left(), jack.top())).lightness(), 100);
+    // The LEDs are greyed as well, and the mouse over them reaches the layer.
+    ExpectLedsUnderLayer(form, dark, true);
 
     vrqtest::TempDir dir;
     vrqtest::Simulator sim;
@@ -198,8 +234,40 @@ TEST_F(PortPanelTest, NoAnswerGreysThePanelWithAMessageUntilTheSwitchAnswers)
     const QImage lit = form.grab().toImage();
     if (const QString out = qEnvironmentVariable("VRQ_RENDER_DIR"); !out.isEmpty()) lit.save(out + "/front-panel.png");
     EXPECT_GT(QColor(lit.pixel(jack.left(), jack.top())).lightness(), 120);
+    ExpectLedsUnderLayer(form, lit, false);
 
     sim.Stop();
     form.Leds()->PollTick();
     EXPECT_FALSE(form.Answered()) << "a later poll without an answer greys it again";
+}
+
+TEST_F(PortPanelTest, AnLedThatChangesIsRepaintedAloneWhileTheSwitchAnswers)
+{
+    // A blink tick or a poll changes a few LEDs; repainting the picture and
+    // the port layer under and over each of them was most of an idle
+    // module's work.
+    LoggingSimulator sim;
+    ASSERT_TRUE(sim.Start()) << sim.sim.Output();
+    SessionAt session(sim.sim.Port());
+    TPanelForm form(nullptr, &bar, panel);
+    form.Leds()->StopPolling();  // nothing changes the LEDs but this test
+    form.show();
+    vrqtest::ProcessPendingEvents();
+    ASSERT_TRUE(form.Answered());
+    VnShape* led = form.Leds()->Led(5).shape;
+    ASSERT_NE(led, nullptr);
+    PaintCounter picture, layer, shape;
+    form.Image1()->installEventFilter(&picture);
+    form.PortLayer()->installEventFilter(&layer);
+    led->installEventFilter(&shape);
+    for (const QColor& colour : {QColor(Qt::green), QColor(Qt::red), QColor(Qt::yellow)}) {
+        led->SetColour(colour);
+        vrqtest::ProcessPendingEvents();
+    }
+    EXPECT_EQ(shape.paints, 3);
+    EXPECT_EQ(picture.paints, 0) << "the picture under the LED";
+    EXPECT_EQ(layer.paints, 0) << "the port layer";
+    // And the LED shows its last colour.
+    const QImage shown = form.grab().toImage();
+    EXPECT_EQ(QColor(shown.pixel(led->mapTo(&form, led->rect().center()))), QColor(Qt::yellow));
 }
