@@ -246,6 +246,7 @@ VnListView::VnListView(QWidget* parent)
     m_tools = new VnListViewTools(this);
     // The whole view is held: its scroll bar changes with every row as well.
     m_paintHold = new VnPaintHold(this);
+    m_paintHold->beforeRelease = [this] { FlushRows(); };
 
     // A width that changes while the view is not setting it is the user's.
     connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int) {
@@ -256,7 +257,7 @@ VnListView::VnListView(QWidget* parent)
     m_fitTimer = new QTimer(this);
     m_fitTimer->setSingleShot(true);
     m_fitTimer->setInterval(kFitDelayMs);
-    connect(m_fitTimer, &QTimer::timeout, this, &VnListView::FitColumns);
+    connect(m_fitTimer, &QTimer::timeout, this, &VnListView::FitTimerFired);
     connect(m_filter, &QAbstractItemModel::rowsInserted, this, [this] { ScheduleFit(); });
     connect(m_filter, &QAbstractItemModel::dataChanged, this, [this] { ScheduleFit(); });
     connect(m_filter, &QAbstractItemModel::modelReset, this, [this] { ScheduleFit(); });
@@ -265,7 +266,44 @@ VnListView::VnListView(QWidget* parent)
 
 void VnListView::ScheduleFit()
 {
-    if (!m_fitTimer->isActive()) m_fitTimer->start();
+    // The fit's own flush of held rows: the fit measures them anyway.
+    if (m_inFitTick) return;
+    // Per row of a walk: a flag, not a restart of the timer.
+    if (m_fitTimer->isActive()) {
+        m_fitAgain = true;
+        return;
+    }
+    m_fitAgain = false;
+    m_fitInBurst = false;
+    m_fitTimer->start();
+}
+
+void VnListView::FitTimerFired()
+{
+    // Measuring the cells lays their texts out: done on every tick of a
+    // walk, it cost a third of the walk itself. The first tick of a burst
+    // fits the rows in sight; later ticks only wait for the burst to end.
+    const bool moreCame = m_fitAgain;
+    m_fitAgain = false;
+    if (!m_fitInBurst || !moreCame) {
+        // A hidden view would measure every row instead of those in sight.
+        m_inFitTick = true;
+        if (isVisible())
+            FitColumns();
+        else
+            m_fitWhenShown = true;
+        m_inFitTick = false;
+    }
+    m_fitInBurst = moreCame;
+    if (moreCame) m_fitTimer->start();
+}
+
+void VnListView::showEvent(QShowEvent* event)
+{
+    QTableView::showEvent(event);
+    if (!m_fitWhenShown) return;
+    m_fitWhenShown = false;
+    ScheduleFit();
 }
 
 bool VnListView::ColumnSizedByUser(int column) const
@@ -275,6 +313,7 @@ bool VnListView::ColumnSizedByUser(int column) const
 
 void VnListView::FitColumns()
 {
+    FlushRows();
     if (m_filter->rowCount() == 0) return;
     m_sizing = true;
     for (int column = 0; column < ColumnCount(); ++column) {
@@ -317,7 +356,15 @@ QString VnListView::ColumnCaption(int column) const
 void VnListView::AppendRow(const QStringList& cells)
 {
     m_paintHold->Hold();
-    m_model->AppendRow(cells);
+    // A held view paints nothing before the hold ends: its rows, too, go in
+    // then, in one insertion (the release flushes them).
+    m_model->AppendRow(cells, m_paintHold->Held());
+    ScheduleFit();  // a held row is a change as well
+}
+
+void VnListView::FlushRows() const
+{
+    m_model->FlushRows();
 }
 
 void VnListView::ClearRows()
@@ -351,18 +398,21 @@ int VnListView::SelectedRow() const
 
 int VnListView::SourceRow(int viewRow) const
 {
+    FlushRows();
     if (viewRow < 0 || viewRow >= m_filter->rowCount()) return -1;
     return m_filter->mapToSource(m_filter->index(viewRow, 0)).row();
 }
 
 int VnListView::ViewRow(int row) const
 {
+    FlushRows();
     if (row < 0 || row >= RowCount()) return -1;
     return m_filter->mapFromSource(m_model->index(row, 0)).row();
 }
 
 int VnListView::ShownRowCount() const
 {
+    FlushRows();
     return m_filter->rowCount();
 }
 
@@ -372,6 +422,7 @@ void VnListView::SetFilterText(const QString& text)
     // hidden selection without telling: deselect it first, so that
     // OnSelectItem hears of it. Without a current row the view has nothing
     // to move the selection to.
+    FlushRows();
     int selected = SelectedRow();
     if (selected >= 0 && !rowfilter::RowMatches(Row(selected), text)) {
         clearSelection();

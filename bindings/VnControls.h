@@ -162,7 +162,13 @@ public:
     int ColumnWidth(int column) const { return columnWidth(column); }
 
     // Rows: the first cell is the row's caption, the others its sub-items.
+    // While the view is held from painting (a burst of rows, see PaintHold),
+    // the rows come into the view together when the hold ends: RowCount,
+    // Cell and Row count them at once, and so do the calls below that take
+    // or give the view's rows (they bring the held rows in first).
     void AppendRow(const QStringList& cells);
+    // Brings the rows held back into the view now.
+    void FlushRows() const;
     void ClearRows();
     int RowCount() const;
     // The text of a cell; empty outside the row or column range.
@@ -200,15 +206,21 @@ public:
     // not resized grows to the width its header and shown cells need, up to
     // kMaxFitWidth; it never shrinks below the width it was given. A column
     // the user resized keeps the user's width until SetColumns. The fit runs
-    // kFitDelayMs after the change that asks for it (rows of a walk come
-    // together).
+    // kFitDelayMs after the change that asks for it; while changes keep
+    // coming (the rows of a walk), once early for the rows in sight and once
+    // more when they have stopped, never in between. A view that is not
+    // visible then fits when it is shown.
     static constexpr int kMaxFitWidth = 320;
     static constexpr int kFitDelayMs = 30;
     void FitColumns();
     bool ColumnSizedByUser(int column) const;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void ScheduleFit();
+    void FitTimerFired();
 
     VnRowModel* m_model;
     VnRowFilterModel* m_filter;
@@ -218,6 +230,10 @@ private:
     std::vector<bool> m_userSized;
     bool m_sizing = false;  // the view itself is setting widths
     QTimer* m_fitTimer = nullptr;
+    bool m_fitAgain = false;      // a change came while the fit timer ran
+    bool m_fitInBurst = false;    // the early fit of this burst has run
+    bool m_fitWhenShown = false;  // a fit came due while the view was hidden
+    bool m_inFitTick = false;     // the fit timer's handler is fitting
 };
 
 // Makes an edit box of a secret (a password, a key, a pass phrase) echo

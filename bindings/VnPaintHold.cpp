@@ -26,6 +26,7 @@ bool VnPaintHold::Held() const
 void VnPaintHold::Release()
 {
     m_timer->stop();
+    if (beforeRelease) beforeRelease();
     if (m_widget->updatesEnabled()) return;
     m_widget->setUpdatesEnabled(true);
     // At once: a change that comes before a posted repaint would hold the

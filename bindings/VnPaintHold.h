@@ -14,6 +14,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 class QTimer;
 class QWidget;
 
@@ -27,6 +29,10 @@ public:
     void Hold();
     bool Held() const;
     void Release();
+
+    // Runs first in every Release, while the widget is still held: what
+    // was kept back for the burst goes in before the widget paints.
+    std::function<void()> beforeRelease;
 
 private:
     QWidget* m_widget;

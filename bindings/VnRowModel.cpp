@@ -9,14 +9,33 @@ void VnRowModel::SetCaptions(const QStringList& captions)
     beginResetModel();
     m_captions = captions;
     m_rows.clear();
+    m_announced = 0;
     endResetModel();
 }
 
-void VnRowModel::AppendRow(const QStringList& cells)
+void VnRowModel::AppendRow(const QStringList& cells, bool quietly)
 {
     const int row = Rows();
-    beginInsertRows(QModelIndex(), row, row);
-    m_rows.push_back(cells);
+    if (quietly) {
+        m_rows.push_back(cells);
+    } else {
+        FlushRows();
+        beginInsertRows(QModelIndex(), row, row);
+        m_rows.push_back(cells);
+        m_announced = Rows();
+        endInsertRows();
+    }
+    emit rowsAppended(row, row);
+}
+
+void VnRowModel::FlushRows()
+{
+    const int rows = Rows();
+    if (m_announced >= rows) return;
+    // Until m_announced moves, rowCount() is what it was: between the begin
+    // and the end, the model is as the views knew it, as Qt asks.
+    beginInsertRows(QModelIndex(), m_announced, rows - 1);
+    m_announced = rows;
     endInsertRows();
 }
 
@@ -24,7 +43,7 @@ void VnRowModel::SetRow(int row, const QStringList& cells)
 {
     if (row < 0 || row >= Rows()) return;
     m_rows[static_cast<size_t>(row)] = cells;
-    emit dataChanged(index(row, 0), index(row, std::max(0, columnCount() - 1)));
+    if (row < m_announced) emit dataChanged(index(row, 0), index(row, std::max(0, columnCount() - 1)));
 }
 
 void VnRowModel::Clear()
@@ -33,6 +52,7 @@ void VnRowModel::Clear()
     if (m_rows.empty()) return;
     beginResetModel();
     m_rows.clear();
+    m_announced = 0;
     endResetModel();
 }
 
@@ -52,7 +72,7 @@ QString VnRowModel::Cell(int row, int column) const
 
 int VnRowModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : Rows();
+    return parent.isValid() ? 0 : m_announced;
 }
 
 int VnRowModel::columnCount(const QModelIndex& parent) const

@@ -70,8 +70,8 @@ TCounterWatch::TCounterWatch(VnListView* view, VnSNMPRequest2Edits* binding, std
     connect(m_timer, &QTimer::timeout, this, [this] { Tick(); });
     VnRowModel* rows = view->Model();
     connect(rows, &VnRowModel::cleared, this, [this] { OnWalkStarts(); });
-    connect(rows, &QAbstractItemModel::rowsInserted, this,
-            [this](const QModelIndex&, int first, int last) { OnRowsInserted(first, last); });
+    // Each row is timed when it comes, also while the view holds it back.
+    connect(rows, &VnRowModel::rowsAppended, this, [this](int first, int last) { OnRowsInserted(first, last); });
 }
 
 void TCounterWatch::SetInterval(int seconds)

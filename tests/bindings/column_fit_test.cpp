@@ -1,12 +1,16 @@
 // List columns fit their content once rows have come: they grow to the text
 // (a rate note included), bounded, never below the width given; a column
 // the user resized keeps the user's width; hidden columns stay hidden.
+// While rows keep coming (a walk), the fit runs once early and once when they
+// stop; a view that is not visible fits when it is shown.
 
 #include "GuiTestSupport.h"
 #include "TestProcess.h"
 #include "VnControls.h"
 #include "VnRowFilterModel.h"
+#include "VnRowModel.h"
 
+#include <QElapsedTimer>
 #include <QHeaderView>
 
 #include <gtest/gtest.h>
@@ -80,5 +84,43 @@ TEST_F(ColumnFitTest, AColumnTheUserResizedKeepsItsWidthUntilNewColumns)
     view->SetColumns({{"Port", 40}, {"Speed", 30}});
     EXPECT_FALSE(view->ColumnSizedByUser(1));
     EXPECT_EQ(view->ColumnWidth(1), 30);
+}
+TEST_F(ColumnFitTest, WhileChangesKeepComingTheFitWaitsForThemToStop)
+{
+    const QString shortText = QStringLiteral("nway-auto");
+    const QString longText = QStringLiteral("nway-disabled-100M-full");
+    view->AppendRow({"1", "h", shortText, "1", "a"});
+    // The first fit of a burst comes while it goes on.
+    QElapsedTimer clock;
+    clock.start();
+    while (view->ColumnWidth(2) == 30 && clock.elapsed() < 5000) {
+        view->AppendRow({"2", "h", "x", "1", "a"});
+        QCoreApplication::processEvents();
+    }
+    const int early = view->ColumnWidth(2);
+    ASSERT_GE(early, TextWidth(shortText));
+    ASSERT_LT(early, TextWidth(longText));
+    // Changes keep coming, each before the fit's next tick: none runs.
+    clock.restart();
+    while (clock.elapsed() < VnListView::kFitDelayMs * 5) {
+        view->Model()->SetRow(0, {"1", "h", longText, "1", "a"});
+        QCoreApplication::processEvents();
+    }
+    EXPECT_EQ(view->ColumnWidth(2), early) << "no fit while the changes go on";
+    Settle();
+    EXPECT_GE(view->ColumnWidth(2), TextWidth(longText)) << "the fit once they have stopped";
+}
+
+TEST_F(ColumnFitTest, AHiddenViewFitsWhenItIsShown)
+{
+    // A hidden view would measure every row, not the few in sight.
+    const QString speed = QStringLiteral("nway-disabled-100M-full");
+    view->hide();
+    view->AppendRow({"1", "h", speed, "1", "a"});
+    Settle();
+    EXPECT_EQ(view->ColumnWidth(2), 30);
+    view->show();
+    Settle();
+    EXPECT_GE(view->ColumnWidth(2), TextWidth(speed));
 }
 }  // namespace

@@ -1,11 +1,15 @@
 // Rows that stream into a shown list view (a walk appends one per reply) are
 // painted once per burst, not once per row; the rows themselves are there at
-// once, and a picture shows them once the window's holds are released.
+// once, and a picture shows them once the window's holds are released. The
+// view hears of a burst's rows in one insertion, when the hold ends or when a
+// call that takes or gives the view's rows needs them.
 
 #include "GuiTestSupport.h"
 #include "MibTables.h"
 #include "VnControls.h"
 #include "VnPaintHold.h"
+#include "VnRowFilterModel.h"
+#include "VnRowModel.h"
 #include "VnSNMPRequest2Edits.h"
 #include "VnSNMPVarList.h"
 
@@ -102,6 +106,63 @@ TEST_F(PaintHoldTest, AHiddenListHoldsNothingAndReleaseShowsTheRowsAtOnce)
     binding.AfterRefresh();
     EXPECT_FALSE(view->PaintHold()->Held());
     EXPECT_TRUE(view->updatesEnabled());
+}
+
+TEST_F(PaintHoldTest, TheRowsOfABurstReachTheViewInOneInsertion)
+{
+    int insertions = 0, appended = 0;
+    QObject::connect(view->FilterModel(), &QAbstractItemModel::rowsInserted, [&] { ++insertions; });
+    QObject::connect(view->Model(), &VnRowModel::rowsAppended, [&](int first, int last) { appended += last - first + 1; });
+    // Hidden: nothing is held, every row goes in on its own.
+    view->AppendRow(RowText(0));
+    view->AppendRow(RowText(1));
+    EXPECT_EQ(insertions, 2);
+    EXPECT_EQ(view->model()->rowCount(), 2);
+
+    host.show();
+    ASSERT_TRUE(Deliver([&] { return view->isVisible(); }, 2000));
+    for (int i = 2; i < 50; ++i) {
+        view->AppendRow(RowText(i));
+        EXPECT_EQ(view->RowCount(), i + 1) << "counted at once";
+        EXPECT_EQ(view->Cell(i, 0), RowText(i)[0]);
+    }
+    EXPECT_EQ(appended, 50) << "each row told of at once";
+    EXPECT_EQ(insertions, 2) << "the view not yet told";
+    EXPECT_EQ(view->model()->rowCount(), 2);
+    // A held row changed in place: the view hears of it with its insertion.
+    view->Model()->SetRow(40, {"changed", "1"});
+    EXPECT_EQ(view->Cell(40, 0), "changed");
+    // Calls on the view's rows bring the held rows in, in one insertion.
+    EXPECT_EQ(view->ShownRowCount(), 50);
+    EXPECT_EQ(insertions, 3);
+    EXPECT_EQ(view->model()->index(40, 0).data().toString(), "changed");
+    for (int i = 50; i < 60; ++i) view->AppendRow(RowText(i));
+    EXPECT_EQ(view->ViewRow(58), 58);
+    EXPECT_EQ(insertions, 4);
+    for (int i = 60; i < 70; ++i) view->AppendRow(RowText(i));
+    view->SelectRow(65);
+    EXPECT_EQ(view->SelectedRow(), 65);
+    EXPECT_EQ(insertions, 5);
+    for (int i = 70; i < 80; ++i) view->AppendRow(RowText(i));
+    view->SetFilterText(QStringLiteral("00:1A:2B:00:0077"));
+    EXPECT_EQ(view->ShownRowCount(), 1);
+    EXPECT_EQ(view->SourceRow(0), 77);
+    view->SetFilterText(QString());
+    // The end of the hold brings in the rest.
+    for (int i = 80; i < 100; ++i) view->AppendRow(RowText(i));
+    const int before = insertions;
+    ASSERT_TRUE(Deliver([&] { return !view->PaintHold()->Held(); }, 2000));
+    EXPECT_EQ(insertions, before + 1);
+    EXPECT_EQ(view->model()->rowCount(), 100);
+    EXPECT_EQ(appended, 100);
+    // A clear drops held rows with the others.
+    view->AppendRow(RowText(100));
+    ASSERT_TRUE(view->PaintHold()->Held());
+    view->ClearRows();
+    EXPECT_EQ(view->RowCount(), 0);
+    EXPECT_EQ(view->ShownRowCount(), 0);
+    view->PaintHold()->Release();
+    EXPECT_EQ(view->model()->rowCount(), 0);
 }
 
 TEST_F(PaintHoldTest, PictureTakenAfterTheWindowsHoldsAreReleasedShowsTheRows)
