@@ -12,6 +12,7 @@
 #include "TSNMPListViewPanel.h"
 #include "VnControls.h"
 #include "VnListViewTools.h"
+#include "VnPaintHold.h"
 #include "VnRowFilterModel.h"
 
 #include <QMenu>
@@ -216,6 +217,33 @@ TEST_F(CounterPageTest, RatesOfTheSecondWalkShowBesideTheCounters)
     Find(*List().Tools()->BuildMenu(), TCounterWatch::kShowRatesText)->trigger();
     EXPECT_FALSE(watch.ShowRates());
     EXPECT_EQ(shown(), List().Cell(row, column));
+}
+
+TEST_F(CounterPageTest, ARowIsTimedWhenItComesAlsoWhileTheListHoldsItBack)
+{
+    // A shown list takes a burst's rows into its view together; the rates
+    // still count from each row's own arrival.
+    MakePage(VnMib::IfXTable, VnKind::MVT_UMV);
+    TCounterWatch& watch = *page->CounterWatch();
+    int64_t now = 1000;
+    watch.SetClock([&] { return now; });
+    host.show();
+    ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return List().isVisible(); }, 2000));
+    RefreshAndWait();
+    const int rows = List().RowCount();
+    ASSERT_GT(rows, 0);
+    EXPECT_EQ(watch.RowTime(0), std::optional<int64_t>(1000));
+    const QStringList row = List().Row(0);
+    now = 5000;
+    List().AppendRow(row);
+    ASSERT_TRUE(List().PaintHold()->Held());
+    now = 6000;
+    List().AppendRow(row);
+    now = 7000;
+    List().PaintHold()->Release();
+    EXPECT_EQ(List().ShownRowCount(), rows + 2);
+    EXPECT_EQ(watch.RowTime(rows), std::optional<int64_t>(5000));
+    EXPECT_EQ(watch.RowTime(rows + 1), std::optional<int64_t>(6000));
 }
 
 TEST_F(CounterPageTest, GraphItemOnlyWithChartsAndOnlyForASelectedRow)
