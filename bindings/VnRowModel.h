@@ -27,8 +27,6 @@ public:
     void AppendRow(const QStringList& cells, bool quietly = false);
     // Tells views of the quietly appended rows, in one insertion.
     void FlushRows();
-    // Rows appended quietly and not yet flushed.
-    int QuietRows() const { return Rows() - m_announced; }
     // Replaces the cells of one row in place; a row outside the range is
     // left alone.
     void SetRow(int row, const QStringList& cells);
