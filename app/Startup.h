@@ -16,9 +16,9 @@ class QWidget;
 
 // What start-up starts from.
 struct MainFormStart {
-    std::vector<std::string> args;   // the command line without the program name
-    std::string exePath;             // the executable's full path, "/"-separated
-    QString storeFile;               // INI file replacing the standard configuration store; empty: the standard one
+    std::vector<std::string> args;  // the command line without the program name
+    std::string exePath;            // the executable's full path, "/"-separated
+    QString storeFile;              // INI file replacing the standard configuration store; empty: the standard one
 };
 
 // Configures the process-wide session and returns the session texts and

@@ -69,8 +69,7 @@ int main(int argc, char* argv[])
 
     MainFormStart start;
     const QStringList arguments = QCoreApplication::arguments();
-    for (qsizetype i = 1; i < arguments.size(); ++i)
-        start.args.push_back(arguments[i].toStdString());
+    for (qsizetype i = 1; i < arguments.size(); ++i) start.args.push_back(arguments[i].toStdString());
     start.exePath = QCoreApplication::applicationFilePath().toStdString();
 
     int exitCode = 0;
@@ -82,7 +81,7 @@ int main(int argc, char* argv[])
             std::printf("title=%s\nemsMode=%d\n", mainForm.windowTitle().toStdString().c_str(),
                         mainForm.EmsMode() ? 1 : 0);
             std::fflush(stdout);
-        } else if (!mainForm.TerminationRequested()) {   // "No parameter input" ends at once
+        } else if (!mainForm.TerminationRequested()) {  // "No parameter input" ends at once
             mainForm.FormCreate();
             mainForm.show();
             if (const int soakSeconds = soak::RequestedSeconds()) StartSoak(mainForm, soakSeconds);
@@ -90,10 +89,12 @@ int main(int argc, char* argv[])
         }
     } catch (const VnException& error) {
         // A failed start-up shows its message and ends without the main window.
-        ShowMessage(nullptr, QString::fromStdString(error.Message()), QString(), VnMessageButtons::Ok, QMessageBox::Critical);
+        ShowMessage(nullptr, QString::fromStdString(error.Message()), QString(), VnMessageButtons::Ok,
+                    QMessageBox::Critical);
         exitCode = 1;
     } catch (const std::exception& error) {
-        ShowMessage(nullptr, QString::fromLocal8Bit(error.what()), QString(), VnMessageButtons::Ok, QMessageBox::Critical);
+        ShowMessage(nullptr, QString::fromLocal8Bit(error.what()), QString(), VnMessageButtons::Ok,
+                    QMessageBox::Critical);
         exitCode = 1;
     }
     ShutdownSnmpSession();

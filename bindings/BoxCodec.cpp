@@ -60,7 +60,8 @@ std::optional<std::string> BoxOctet(const std::string& box)
     return t.size() == 1 ? "0" + t : t;
 }
 
-const sys_days kDayOrigin = sys_days(year_month_day(std::chrono::year(1899), std::chrono::month(12), std::chrono::day(30)));
+const sys_days kDayOrigin =
+    sys_days(year_month_day(std::chrono::year(1899), std::chrono::month(12), std::chrono::day(30)));
 
 // Day number (days since 1899-12-30, the fraction the time of day) of a
 // calendar date and time; an invalid date counts as the origin.
@@ -114,7 +115,8 @@ TypedTextDecision JoinOctets(const TypedField& field, const std::vector<std::str
     for (size_t i = 0; i < count; ++i) {
         const std::optional<std::string> pair = BoxOctet(boxes[i]);
         if (!pair)
-            return TypedTextDecision::Refuse(field.label, "Please enter one octet as one or two hex digits in each box!");
+            return TypedTextDecision::Refuse(field.label,
+                                             "Please enter one octet as one or two hex digits in each box!");
         hex += *pair;
     }
     return CheckTypedText(field, hex);
@@ -193,8 +195,8 @@ std::optional<std::vector<std::string>> SplitIntoBoxes(uint32_t partType, const 
     }
     case VnType::DateTime: {
         const VnDateTime d = VnDateTime::FromOctets(TextToSlice(VnType::DateTime, text));
-        for (int field : {int(d.year), int(d.month), int(d.day), int(d.hour), int(d.minutes), int(d.seconds),
-                          int(d.deciSeconds)})
+        for (int field :
+             {int(d.year), int(d.month), int(d.day), int(d.hour), int(d.minutes), int(d.seconds), int(d.deciSeconds)})
             out.push_back(std::to_string(field));
         out.push_back(std::string(1, d.direction));
         out.push_back(std::to_string(d.utcHours));
@@ -226,8 +228,9 @@ TypedTextDecision JoinBoxes(const TypedField& field, const std::vector<std::stri
         for (size_t i = 0; i < used; ++i) {
             const std::optional<uint64_t> subid = BoxNumber(boxes[i], std::numeric_limits<uint32_t>::max());
             if (!subid)
-                return TypedTextDecision::Refuse(field.label, "Please enter an object identifier: one number from 0 to "
-                                                              "4294967295 in each box, from the first box on!");
+                return TypedTextDecision::Refuse(field.label,
+                                                 "Please enter an object identifier: one number from 0 to "
+                                                 "4294967295 in each box, from the first box on!");
             if (i) oid += '.';
             oid += std::to_string(*subid);
         }
@@ -242,8 +245,8 @@ TypedTextDecision JoinBoxes(const TypedField& field, const std::vector<std::stri
     case VnType::IpAddress:
     case VnType::NsapAddr:
         if (!BoxNumbers(boxes, {255, 255, 255, 255}, n))
-            return TypedTextDecision::Refuse(field.label,
-                                             "Please enter an IP address: a number from 0 to 255 in each of the four boxes!");
+            return TypedTextDecision::Refuse(
+                field.label, "Please enter an IP address: a number from 0 to 255 in each of the four boxes!");
         return CheckTypedText(field, std::to_string(n[0]) + "." + std::to_string(n[1]) + "." + std::to_string(n[2]) +
                                          "." + std::to_string(n[3]));
     case VnType::TimeTicks: {
@@ -265,8 +268,9 @@ TypedTextDecision JoinBoxes(const TypedField& field, const std::vector<std::stri
         if (!BoxNumbers(numbers, {65535, 12, 31, 23, 59, 60, 9, 13, 59}, n) || n[1] < 1 || n[2] < 1 ||
             !(direction.empty() || direction == "+" || direction == "-"))
             return TypedTextDecision::Refuse(
-                field.label, "Please enter year, month (1-12), day (1-31), hours (0-23), minutes (0-59), seconds "
-                             "(0-60), deciseconds (0-9), + or -, and the offset's hours (0-13) and minutes (0-59)!");
+                field.label,
+                "Please enter year, month (1-12), day (1-31), hours (0-23), minutes (0-59), seconds "
+                "(0-60), deciseconds (0-9), + or -, and the offset's hours (0-13) and minutes (0-59)!");
         VnDateTime d = VnDateTime::FromOctets(std::string(11, '\0'));
         d.year = static_cast<uint16_t>(n[0]);
         d.month = static_cast<uint8_t>(n[1]);
@@ -282,10 +286,10 @@ TypedTextDecision JoinBoxes(const TypedField& field, const std::vector<std::stri
     }
     case VnType::BcDateTime: {
         const bool read = BoxNumbers(boxes, {9999, 12, 31, 23, 59, 59, 999}, n);
-        if (!read || !year_month_day(std::chrono::year(static_cast<int>(n[0])),
-                                     std::chrono::month(static_cast<unsigned>(n[1])),
-                                     std::chrono::day(static_cast<unsigned>(n[2])))
-                          .ok() ||
+        if (!read ||
+            !year_month_day(std::chrono::year(static_cast<int>(n[0])), std::chrono::month(static_cast<unsigned>(n[1])),
+                            std::chrono::day(static_cast<unsigned>(n[2])))
+                 .ok() ||
             n[0] < 1)
             return TypedTextDecision::Refuse(field.label,
                                              "Please enter a date (year, month, day) and a time (hour 0-23, minute, "

@@ -59,7 +59,7 @@ RateTracker::Rates RateTracker::AddRow(const QString& key, const QStringList& ce
     sample.values.reserve(m_columns.size());
     for (const Column& c : m_columns)
         sample.values.push_back(c.column >= 0 && c.column < cells.size() ? ParseCounter(cells[c.column], c.kind)
-                                                                          : std::nullopt);
+                                                                         : std::nullopt);
     Rates rates(m_columns.size());
     const auto before = m_previous.constFind(key);
     if (!m_agentRestarted && before != m_previous.constEnd()) {

@@ -48,10 +48,15 @@ Verdict Judge(const std::string& sysObjectId, const std::string& sysDescr)
     if (oid == kSwitchObjectId) return {};
     Verdict verdict;
     verdict.warn = true;
-    verdict.text = "The device that answers is not a VRQ-6402 switch.\n\n"
-                   "sysDescr: " + Shown(sysDescr) + "\n"
-                   "sysObjectID: " + (oid.empty() ? std::string(kNoValueText) : std::string(oid)) + "\n\n"
-                   "Its windows may show no values or wrong ones.";
+    verdict.text =
+        "The device that answers is not a VRQ-6402 switch.\n\n"
+        "sysDescr: " +
+        Shown(sysDescr) +
+        "\n"
+        "sysObjectID: " +
+        (oid.empty() ? std::string(kNoValueText) : std::string(oid)) +
+        "\n\n"
+        "Its windows may show no values or wrong ones.";
     return verdict;
 }
 

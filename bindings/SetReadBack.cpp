@@ -34,7 +34,8 @@ VnRowRole RowRoleOf(const VnOptionList* options, const std::string& sentText)
         return VnRowRole::None;
     }
     // The older styles keep their creating value: it is compared as it is.
-    if (HasLabel(*options, "valid") && HasLabel(*options, "invalid") && sentText == "invalid") return VnRowRole::Removes;
+    if (HasLabel(*options, "valid") && HasLabel(*options, "invalid") && sentText == "invalid")
+        return VnRowRole::Removes;
     if (HasLabel(*options, "add") && HasLabel(*options, "delete") && sentText == "delete") return VnRowRole::Removes;
     return VnRowRole::None;
 }
@@ -43,15 +44,13 @@ std::string ReadBackText(VnReadBackOutcome outcome, const std::vector<std::strin
                          const std::vector<std::string>& notApplied)
 {
     switch (outcome) {
-    case VnReadBackOutcome::Applied:
-        return "timed out, but the switch holds the new values (read back)";
+    case VnReadBackOutcome::Applied: return "timed out, but the switch holds the new values (read back)";
     case VnReadBackOutcome::NotApplied:
         return "timed out; the switch holds the old values (read back): " + Joined(notApplied);
     case VnReadBackOutcome::PartlyApplied:
         return "timed out; the switch holds some of each (read back): new values of " + Joined(applied) +
                ", old values of " + Joined(notApplied);
-    case VnReadBackOutcome::Unconfirmed:
-        break;
+    case VnReadBackOutcome::Unconfirmed: break;
     }
     return "timed out; whether the switch holds the new values could not be confirmed";
 }
@@ -69,15 +68,9 @@ VnReadBackVerdict JudgeReadBack(const std::vector<VnReadBackVar>& vars, bool ans
     for (const VnReadBackVar& v : vars) {
         bool holdsNew = false;
         switch (v.role) {
-        case VnRowRole::Creates:
-            holdsNew = v.read.has_value();
-            break;
-        case VnRowRole::Removes:
-            holdsNew = !v.read;
-            break;
-        case VnRowRole::None:
-            holdsNew = v.read ? *v.read == v.sent : removed;
-            break;
+        case VnRowRole::Creates: holdsNew = v.read.has_value(); break;
+        case VnRowRole::Removes: holdsNew = !v.read; break;
+        case VnRowRole::None: holdsNew = v.read ? *v.read == v.sent : removed; break;
         }
         (holdsNew ? verdict.applied : verdict.notApplied).push_back(v.label);
     }

@@ -113,7 +113,8 @@ struct IntegerKind {
 std::optional<IntegerKind> IntegerKindOf(uint32_t type)
 {
     switch (type) {
-    case VnType::Integer: return IntegerKind{std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), true};
+    case VnType::Integer:
+        return IntegerKind{std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max(), true};
     case VnType::Counter:
     case VnType::Guage:
     case VnType::UInteger: return IntegerKind{0, kU32Max, false};
@@ -509,7 +510,8 @@ TypedTextDecision CheckTypedText(const TypedField& field, std::string_view typed
 }
 
 VnInputRejected::VnInputRejected(std::string label, std::string expects)
-    : VnException(RefusalText(label, expects), kInputRejectedCode), m_label(std::move(label)),
+    : VnException(RefusalText(label, expects), kInputRejectedCode),
+      m_label(std::move(label)),
       m_expects(std::move(expects))
 {
 }

@@ -44,18 +44,18 @@ inline constexpr int32_t kInputRejectedCode = -19;
 
 // The field a text was typed into.
 struct TypedField {
-    uint32_t type = 0;                       // type code of what the text stands for (a part type for slices)
-    std::string label;                       // the variable's label, named in the message
-    const VnOptionList* options = nullptr;   // one of its labels passes as it is
-    bool wholeValue = true;                  // a label's range or octet count applies to the whole value only
+    uint32_t type = 0;                      // type code of what the text stands for (a part type for slices)
+    std::string label;                      // the variable's label, named in the message
+    const VnOptionList* options = nullptr;  // one of its labels passes as it is
+    bool wholeValue = true;                 // a label's range or octet count applies to the whole value only
 };
 
 // What becomes of a typed text: the value text to send, or a message to show
 // (and nothing sent).
 struct TypedTextDecision {
-    std::string value;     // accepted: the value text to send
-    std::string expects;   // refused: what the field takes ("Please enter ...!")
-    std::string message;   // refused: the label and what it takes
+    std::string value;    // accepted: the value text to send
+    std::string expects;  // refused: what the field takes ("Please enter ...!")
+    std::string message;  // refused: the label and what it takes
 
     bool Sends() const { return message.empty(); }
     static TypedTextDecision Send(std::string value);

@@ -196,7 +196,8 @@ void VnRadioGroup::Arrange()
     auto* grid = static_cast<QGridLayout*>(layout());
     const int n = static_cast<int>(m_buttons.size());
     const int rows = (n + m_columns - 1) / m_columns;
-    for (int i = 0; i < n; ++i) grid->addWidget(m_buttons[static_cast<size_t>(i)], i % std::max(1, rows), i / std::max(1, rows));
+    for (int i = 0; i < n; ++i)
+        grid->addWidget(m_buttons[static_cast<size_t>(i)], i % std::max(1, rows), i / std::max(1, rows));
 }
 
 // ---- VnLabel --------------------------------------------------------------
@@ -466,8 +467,8 @@ void MakeSecretEdit(QLineEdit* edit)
 {
     if (!edit || SecretToggle(edit)) return;
     edit->setEchoMode(QLineEdit::Password);
-    QAction* toggle = edit->addAction(edit->style()->standardIcon(QStyle::SP_FileDialogContentsView),
-                                      QLineEdit::TrailingPosition);
+    QAction* toggle =
+        edit->addAction(edit->style()->standardIcon(QStyle::SP_FileDialogContentsView), QLineEdit::TrailingPosition);
     toggle->setObjectName(QLatin1String(kSecretToggleName));
     toggle->setCheckable(true);
     toggle->setToolTip(QStringLiteral("Show the text"));
@@ -582,11 +583,8 @@ bool VnStatusMemo::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::MouseButtonPress:
-    case QEvent::KeyPress:
-        ReleaseError();
-        break;
-    default:
-        break;
+    case QEvent::KeyPress: ReleaseError(); break;
+    default: break;
     }
     return QPlainTextEdit::eventFilter(watched, event);
 }

@@ -63,7 +63,8 @@ bool IsDigit(QChar c)
 
 bool IsHexDigit(QChar c)
 {
-    return IsDigit(c) || (c >= QLatin1Char('a') && c <= QLatin1Char('f')) || (c >= QLatin1Char('A') && c <= QLatin1Char('F'));
+    return IsDigit(c) || (c >= QLatin1Char('a') && c <= QLatin1Char('f')) ||
+           (c >= QLatin1Char('A') && c <= QLatin1Char('F'));
 }
 
 bool IsNoValue(const QString& text)
@@ -109,7 +110,8 @@ QString FloatText(double value)
 {
     char buffer[64];
     const auto [ptr, ec] = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return ec == std::errc() ? QString::fromLatin1(buffer, static_cast<qsizetype>(ptr - buffer)) : QString::number(value);
+    return ec == std::errc() ? QString::fromLatin1(buffer, static_cast<qsizetype>(ptr - buffer))
+                             : QString::number(value);
 }
 
 // Reads the leading decimal number of an exit text (blanks, sign, digits,
@@ -144,7 +146,8 @@ bool LeadingNumber(const QString& text, double& value)
     if (i < n && (text[i] == QLatin1Char('e') || text[i] == QLatin1Char('E'))) {
         qsizetype j = i + 1;
         std::string exponent = "e";
-        if (j < n && (text[j] == QLatin1Char('-') || text[j] == QLatin1Char('+'))) exponent += static_cast<char>(text[j++].unicode());
+        if (j < n && (text[j] == QLatin1Char('-') || text[j] == QLatin1Char('+')))
+            exponent += static_cast<char>(text[j++].unicode());
         const qsizetype firstDigit = j;
         while (j < n && IsDigit(text[j])) exponent += static_cast<char>(text[j++].unicode());
         if (j > firstDigit) number += exponent;
@@ -172,7 +175,7 @@ bool ListNumber(const QString& piece, uint64_t& value)
         digits = true;
         const uint64_t digit = static_cast<uint64_t>(piece[i].unicode() - '0');
         value = value > (std::numeric_limits<uint64_t>::max() - digit) / 10 ? std::numeric_limits<uint64_t>::max()
-                                                                           : value * 10 + digit;
+                                                                            : value * 10 + digit;
     }
     return digits;
 }
@@ -190,7 +193,8 @@ bool Allowed(char type, char delimiter, const QString& accepted, QChar c)
     case 'i': return IsDigit(c) || (c == QLatin1Char('-') && accepted.isEmpty());
     case 'u': return IsDigit(c);
     case 'n':
-        return IsDigit(c) || (c == QLatin1Char(delimiter) && !accepted.isEmpty() && accepted.back() != QLatin1Char(delimiter));
+        return IsDigit(c) ||
+               (c == QLatin1Char(delimiter) && !accepted.isEmpty() && accepted.back() != QLatin1Char(delimiter));
     default: return true;
     }
 }
@@ -318,7 +322,8 @@ QString VnEditConstraint::OutOfRangeText(const VnEdit* edit, const QString& text
 
 int VnEditConstraint::Count() const
 {
-    return static_cast<int>(std::count_if(m_entries.begin(), m_entries.end(), [](const auto& e) { return !e->edit.isNull(); }));
+    return static_cast<int>(
+        std::count_if(m_entries.begin(), m_entries.end(), [](const auto& e) { return !e->edit.isNull(); }));
 }
 
 void VnEditConstraint::Install(Entry& entry)
@@ -401,7 +406,8 @@ void VnEditConstraint::SetTextUncut(Entry& entry, const QString& text)
 {
     VnEdit* edit = entry.edit;
     if (!edit) return;
-    if (entry.maxLength > 0 && entry.type != 'n' && text.size() > edit->maxLength()) edit->setMaxLength(static_cast<int>(text.size()));
+    if (entry.maxLength > 0 && entry.type != 'n' && text.size() > edit->maxLength())
+        edit->setMaxLength(static_cast<int>(text.size()));
     edit->setText(text);
 }
 
@@ -588,7 +594,8 @@ void VnEditConstraint::CheckOnExit(QObject* sender)
             case 'i':
             case 'u': {
                 double value = 0;
-                if (!LeadingNumber(text, value) || value < entry->minimum || value > entry->maximum) problem = kNumberRange;
+                if (!LeadingNumber(text, value) || value < entry->minimum || value > entry->maximum)
+                    problem = kNumberRange;
                 break;
             }
             case 's':

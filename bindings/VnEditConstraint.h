@@ -50,14 +50,14 @@ struct VnConstraintSpec {
     static constexpr uint8_t kFixed = 0x02;     // f: length (count) must equal the maximum
     static constexpr uint8_t kNotEmpty = 0x04;  // n: an empty text is not allowed
 
-    char type = 's';        // f, h, i, n, s or u
-    char delimiter = 0;     // type n: the list delimiter; else 0
+    char type = 's';     // f, h, i, n, s or u
+    char delimiter = 0;  // type n: the list delimiter; else 0
     double minimum = 0;
     double maximum = 0;
     int32_t maxLength = 0;  // l; 0 = none (type n: maximum number count)
     uint8_t flags = 0;
-    char advanceChar = 0;   // e; 0 = none
-    int32_t width = 0;      // w; 0 = keep the box's width
+    char advanceChar = 0;  // e; 0 = none
+    int32_t width = 0;     // w; 0 = keep the box's width
 };
 
 class VnEditConstraint {
@@ -72,9 +72,9 @@ public:
         int32_t maxLength = 0;
         uint8_t flags = 0;
         char advanceChar = 0;
-        QString lastAccepted;   // restored after a rejected exit
-        VnNotify savedChange;   // the box's own change handler
-        VnNotify savedExit;     // the box's own exit handler
+        QString lastAccepted;  // restored after a rejected exit
+        VnNotify savedChange;  // the box's own change handler
+        VnNotify savedExit;    // the box's own exit handler
     };
 
     // `owner` parents the message boxes (null: the edit box's window). With

@@ -30,9 +30,7 @@ VnListViewTools::VnListViewTools(VnListView* view) : QObject(view), m_view(view)
     m_box->setClearButtonEnabled(true);
     m_box->hide();
     m_box->installEventFilter(this);
-    connect(m_box, &QLineEdit::textChanged, this, [this](const QString& text) {
-        m_view->SetFilterText(text);
-    });
+    connect(m_box, &QLineEdit::textChanged, this, [this](const QString& text) { m_view->SetFilterText(text); });
     m_viewport = m_view->viewport();
     m_viewport->installEventFilter(this);
 

@@ -3,8 +3,7 @@
 #include <QTimer>
 #include <QWidget>
 
-VnPaintHold::VnPaintHold(QWidget* widget, int intervalMs)
-    : QObject(widget), m_widget(widget), m_timer(new QTimer(this))
+VnPaintHold::VnPaintHold(QWidget* widget, int intervalMs) : QObject(widget), m_widget(widget), m_timer(new QTimer(this))
 {
     m_timer->setSingleShot(true);
     m_timer->setInterval(intervalMs);

@@ -6,13 +6,21 @@ namespace {
 
 // Status (low three bits of an LED's byte) to colour.
 constexpr VnLedColourOption kLedColoursA[] = {
-    {0, VnMib::kWhite}, {1, VnMib::kWhite}, {2, VnMib::kGreen},
-    {3, VnMib::kGreen}, {4, VnMib::kBlue},  {5, VnMib::kRed},
+    {0, VnMib::kWhite},
+    {1, VnMib::kWhite},
+    {2, VnMib::kGreen},
+    {3, VnMib::kGreen},
+    {4, VnMib::kBlue},
+    {5, VnMib::kRed},
     {0, -1},
 };
 constexpr VnLedColourOption kLedColoursB[] = {
-    {0, VnMib::kWhite}, {1, VnMib::kWhite}, {2, VnMib::kWhite},
-    {3, VnMib::kGreen}, {4, VnMib::kBlue},  {5, VnMib::kRed},
+    {0, VnMib::kWhite},
+    {1, VnMib::kWhite},
+    {2, VnMib::kWhite},
+    {3, VnMib::kGreen},
+    {4, VnMib::kBlue},
+    {5, VnMib::kRed},
     {0, -1},
 };
 constexpr uint8_t kLedKeyMask = 0x07;
@@ -33,9 +41,8 @@ QColor LedQColor(int32_t colour)
     return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
 }
 
-VnSNMPLedColorMapList::VnSNMPLedColorMapList(const VnLedColourOption* source, uint8_t keyMask,
-                                             uint8_t blinkMask, int32_t offColour,
-                                             int32_t missingColour)
+VnSNMPLedColorMapList::VnSNMPLedColorMapList(const VnLedColourOption* source, uint8_t keyMask, uint8_t blinkMask,
+                                             int32_t offColour, int32_t missingColour)
     : m_keyMask(keyMask), m_blinkMask(blinkMask), m_offColour(offColour), m_missingColour(missingColour)
 {
     for (const VnLedColourOption* p = source; p && p->colour != -1; ++p)
@@ -46,8 +53,7 @@ int32_t VnSNMPLedColorMapList::ColourOf(uint8_t statusByte) const
 {
     const uint8_t key = statusByte & m_keyMask;
     for (const Entry& entry : m_entries) {
-        if (entry.key == key)
-            return entry.colour;
+        if (entry.key == key) return entry.colour;
     }
     return 0;
 }

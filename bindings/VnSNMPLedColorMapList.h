@@ -23,8 +23,8 @@ public:
         int32_t colour = 0;
     };
 
-    VnSNMPLedColorMapList(const VnLedColourOption* source, uint8_t keyMask, uint8_t blinkMask,
-                          int32_t offColour, int32_t missingColour);
+    VnSNMPLedColorMapList(const VnLedColourOption* source, uint8_t keyMask, uint8_t blinkMask, int32_t offColour,
+                          int32_t missingColour);
 
     uint8_t KeyMask() const { return m_keyMask; }
     uint8_t BlinkMask() const { return m_blinkMask; }

@@ -37,10 +37,10 @@ struct VnSNMPRequest2Controls::ReadBack {
     std::vector<VnSentVar> pending;  // sent by SETs that timed out, not yet confirmed
     std::vector<VnSentVar> asked;    // what the outstanding GET asks for
     QTimer timer;
-    int attempt = 0;                 // attempts that ended without an answer
+    int attempt = 0;  // attempts that ended without an answer
     bool running = false;
-    bool outstanding = false;        // a GET of this read-back is in flight
-    bool restart = false;            // `pending` changed while it was
+    bool outstanding = false;  // a GET of this read-back is in flight
+    bool restart = false;      // `pending` changed while it was
     VnReadBackVerdict last;
 };
 
@@ -155,7 +155,10 @@ namespace {
 int g_failures = 0;  // GUI thread only
 }  // namespace
 
-int VnFailureCount() { return g_failures; }
+int VnFailureCount()
+{
+    return g_failures;
+}
 
 void VnSNMPRequest2Controls::ShowStatus(VnOperation operation, const std::string& text, bool error)
 {
@@ -235,7 +238,8 @@ void VnSNMPRequest2Controls::AbandonOperation()
     BecomeIdle();
     // Left by an exception: the operation failed; left because nothing
     // could be sent (a disabled request): it did not happen.
-    if (m_outcome == VnOutcome::Running) m_outcome = std::uncaught_exceptions() > 0 ? VnOutcome::Failed : VnOutcome::None;
+    if (m_outcome == VnOutcome::Running)
+        m_outcome = std::uncaught_exceptions() > 0 ? VnOutcome::Failed : VnOutcome::None;
 }
 
 namespace {
@@ -478,8 +482,8 @@ void VnSNMPRequest2Controls::ReadBackAfterTimeOut()
     ReadBack& rb = *m_readBack;
     // A later SET of the same variable replaces what an earlier one sent.
     for (const VnSentVar& sent : request.LastSent()) {
-        auto same = std::find_if(rb.pending.begin(), rb.pending.end(),
-                                 [&](const VnSentVar& p) { return p.oid == sent.oid; });
+        auto same =
+            std::find_if(rb.pending.begin(), rb.pending.end(), [&](const VnSentVar& p) { return p.oid == sent.oid; });
         if (same != rb.pending.end())
             *same = sent;
         else

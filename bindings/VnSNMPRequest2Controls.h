@@ -81,10 +81,10 @@ public:
     virtual void AfterSet() {}
 
     // ---- status sinks: the last call wins ----
-    void SetStatusSink(QPlainTextEdit* memo);   // each line appended
-    void SetStatusSink(VnStatusBar* bar);       // the bar's simple text
+    void SetStatusSink(QPlainTextEdit* memo);  // each line appended
+    void SetStatusSink(VnStatusBar* bar);      // the bar's simple text
     void SetStatusSink(VnStatusBar* bar, int panel);
-    void SetStatusSink(QLabel* panel);          // a panel shown as a label
+    void SetStatusSink(QLabel* panel);  // a panel shown as a label
     bool HasStatusSink() const;
 
     // Composes the status line of `operation` around `text` and writes it
@@ -169,8 +169,8 @@ public:
 
     // ---- reading back after a time-out ----
     struct ReadBackPolicy {
-        int attempts = 4;     // GETs at most, each with the request's time-out and retries
-        int pauseMs = 1000;   // between one attempt's time-out and the next attempt
+        int attempts = 4;    // GETs at most, each with the request's time-out and retries
+        int pauseMs = 1000;  // between one attempt's time-out and the next attempt
     };
     void SetReadBackPolicy(ReadBackPolicy policy);
     ReadBackPolicy GetReadBackPolicy() const;
@@ -220,7 +220,7 @@ private:
     int m_panel = -1;
     bool m_busy = false;
     bool m_async = true;
-    bool m_stopWalk = false;   // the running walk sends no further step
+    bool m_stopWalk = false;  // the running walk sends no further step
     int m_refreshHolds = 0;
     VnOperation m_lastOperation = VnOperation::Refresh;
     VnOutcome m_outcome = VnOutcome::None;

@@ -50,9 +50,9 @@ public:
         int32_t varIndex = 0;
         int32_t byteOffset = 0;
         uint32_t partType = 0;
-        const VnOptionList* options = nullptr;    // none: the variable's own for a whole value
+        const VnOptionList* options = nullptr;  // none: the variable's own for a whole value
         bool checkBoxGroup = false;
-        std::vector<int32_t> bitNumbers;          // check-box group: the bit of each box
+        std::vector<int32_t> bitNumbers;  // check-box group: the bit of each box
         std::vector<QWidget*> controls;
         std::vector<std::function<void(QObject*)>> savedHandlers;  // restored by Unbind
     };
@@ -70,8 +70,8 @@ public:
     // prefix-kind options `freePart` is the edit box of the text after the
     // chosen prefix.
     void BindComboBox(int varIndex, VnComboBox* combo, VnEdit* freePart = nullptr);
-    void BindComboBox(int varIndex, int byteOffset, uint32_t partType, const VnOptionList* options,
-                      VnComboBox* combo, VnEdit* freePart = nullptr);
+    void BindComboBox(int varIndex, int byteOffset, uint32_t partType, const VnOptionList* options, VnComboBox* combo,
+                      VnEdit* freePart = nullptr);
     // Edit boxes with constraint specs, one "%" spec per box ("%i{n1x255}").
     void BindEdits(int varIndex, const std::string& format, const std::vector<VnEdit*>& edits);
     void BindEdits(int varIndex, int byteOffset, uint32_t partType, const VnOptionList* options,
@@ -79,8 +79,7 @@ public:
     // Check boxes showing the bits of a comma-separated bit list ("0,1,2").
     void BindCheckBoxes(int varIndex, const std::string& bitList, const std::vector<QWidget*>& boxes);
     // A radio group or single check box, whole value or slice.
-    void BindControl(int varIndex, int byteOffset, uint32_t partType, const VnOptionList* options,
-                     QWidget* control);
+    void BindControl(int varIndex, int byteOffset, uint32_t partType, const VnOptionList* options, QWidget* control);
 
     void Unbind(int varIndex);
     void SetConstraintOwner(QWidget* window);

@@ -90,8 +90,8 @@ void VnSNMPRequest2Leds::AddLed(int32_t varIndex, int32_t byteIndex, const VnSNM
 }
 
 void VnSNMPRequest2Leds::AddLedRow(int32_t varIndex, const std::string& byteIndexes,
-                                   const VnSNMPLedColorMapList* colourMap, QWidget* panel, int firstLeft,
-                                   int spacing, VnShapeKind shapeKind, int width, int height)
+                                   const VnSNMPLedColorMapList* colourMap, QWidget* panel, int firstLeft, int spacing,
+                                   VnShapeKind shapeKind, int width, int height)
 {
     if (!colourMap) throw std::invalid_argument("AddLedRow: no colour map");
     const VnNumList indexes(byteIndexes, ',');

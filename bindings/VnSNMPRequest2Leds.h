@@ -47,11 +47,11 @@ class VnSNMPLedColorMapList;
 // One LED: which byte of which variable, how it is coloured, where it is drawn.
 struct LedBinding {
     int32_t varIndex = 0;
-    int32_t byteIndex = 0;                                // 0-based offset into the octets
-    const VnSNMPLedColorMapList* colourMap = nullptr;     // not owned
-    QPointer<VnShape> shape;                              // not owned
+    int32_t byteIndex = 0;                             // 0-based offset into the octets
+    const VnSNMPLedColorMapList* colourMap = nullptr;  // not owned
+    QPointer<VnShape> shape;                           // not owned
     bool blinking = false;
-    int32_t colour = 0;                                   // red in the lowest byte
+    int32_t colour = 0;  // red in the lowest byte
 };
 
 class VnSNMPRequest2Leds : public VnSNMPRequest2Controls {

@@ -40,7 +40,7 @@ VnSNMPRequest2Edits* TConfigForm::Binding(int index) const
 TSNMPPanel* TConfigForm::Page(int index) const
 {
     return index >= 0 && index < static_cast<int>(m_pages.size()) ? m_pages[static_cast<size_t>(index)].data()
-                                                                    : nullptr;
+                                                                  : nullptr;
 }
 
 // ---- pages --------------------------------------------------------------------
@@ -109,7 +109,8 @@ void TConfigForm::FitTabPage(QWidget* tabPage, TSNMPPanel* panel)
     tabPage->resize(std::max(tabPage->width(), natural.width()), std::max(tabPage->height(), natural.height()));
     // Every tab stays in view: the tab line is never wider than the window.
     const int tabsWidth = std::max(tabPage->width() + frame, m_tabs->tabBar()->sizeHint().width() + frame);
-    m_tabs->resize(std::max(m_tabs->width(), tabsWidth), std::max(m_tabs->height(), tabsHeight + tabPage->height() + frame));
+    m_tabs->resize(std::max(m_tabs->width(), tabsWidth),
+                   std::max(m_tabs->height(), tabsHeight + tabPage->height() + frame));
     resize(std::max(width(), m_tabs->width()), std::max(height(), m_tabs->height()));
     FillParent(m_tabs);
     FillParent(panel);

@@ -18,8 +18,7 @@
 
 #include <algorithm>
 
-TAclRuleDialog::TAclRuleDialog(QWidget* owner, const QString& caption, int width, int height)
-    : TBindingDialog(owner)
+TAclRuleDialog::TAclRuleDialog(QWidget* owner, const QString& caption, int width, int height) : TBindingDialog(owner)
 {
     setWindowTitle(caption);
     resize(width, height);

@@ -92,8 +92,7 @@ protected:
     // Places one field: its tick box (or none), caption and control, in the
     // left (0) or right (1) column; a wide field's control may run on over
     // the right column.
-    void PlaceField(int column, int row, const QString& caption, VnCheckBox* box, QWidget* control,
-                    bool wide = false);
+    void PlaceField(int column, int row, const QString& caption, VnCheckBox* box, QWidget* control, bool wide = false);
     // The control and tick box of a variable, for Input; edits listed here
     // are emptied by the clear step.
     void RegisterField(int varIndex, QWidget* control, VnCheckBox* box = nullptr, bool clearedEdit = true);

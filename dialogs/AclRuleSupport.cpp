@@ -109,8 +109,10 @@ bool PriorityFieldsLeftOut(bool enablePriorityTicked, std::string_view comboText
                            std::string_view rowEnablePriority)
 {
     std::string_view meant;
-    if (enablePriorityTicked) meant = comboText;
-    else if (rowSelected && !rowEnablePriority.empty()) meant = rowEnablePriority;
+    if (enablePriorityTicked)
+        meant = comboText;
+    else if (rowSelected && !rowEnablePriority.empty())
+        meant = rowEnablePriority;
     if (meant == "disabled") return true;
     return !rowSelected && !enablePriorityTicked;
 }

@@ -113,7 +113,7 @@ struct AclRuleInput {
     std::vector<bool> ticked;       // the field's check box
     std::vector<bool> ports;        // every port box, in port order
     bool rowSelected = false;
-    std::vector<std::string> selectedRow;                     // its cells, by var index
+    std::vector<std::string> selectedRow;                      // its cells, by var index
     std::vector<std::pair<std::string, std::string>> rowKeys;  // the two keys of every listed row
 
     const std::string& Text(int index) const;

@@ -80,10 +80,22 @@ AclDecision EthernetMaskDelete(const EthernetMaskInput& in)
 
 namespace EthRule {
 const char* const kControlNames[kCount] = {
-    "MaskIDEdit",      "AccessEdit",          "VlanRuleEdit",          "SourceMACEdit",
-    "DestMACEdit",     "IEEE8021pEdit",       "EthTypeEdit",           "EnablePriorityComboBox",
-    "PriorityEdit",    "ReplacePriorityComboBox", "EnableReplaceDSCPCBox", "ReplaceDSCPEdit",
-    "PermitComboBox",  "",                    "RowComboBox",           "ST_Ower",
+    "MaskIDEdit",
+    "AccessEdit",
+    "VlanRuleEdit",
+    "SourceMACEdit",
+    "DestMACEdit",
+    "IEEE8021pEdit",
+    "EthTypeEdit",
+    "EnablePriorityComboBox",
+    "PriorityEdit",
+    "ReplacePriorityComboBox",
+    "EnableReplaceDSCPCBox",
+    "ReplaceDSCPEdit",
+    "PermitComboBox",
+    "",
+    "RowComboBox",
+    "ST_Ower",
 };
 }  // namespace EthRule
 

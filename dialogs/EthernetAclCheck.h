@@ -72,9 +72,9 @@ constexpr int kRowStatus = 14;
 constexpr int kOwner = 15;
 constexpr int kCount = 16;
 // The variables with a field check box, in the order they are checked.
-inline constexpr int kTickedFields[] = {kVlan, kSourceMac, kDestinationMac, k8021p, kEtherType, kEnablePriority,
-                                        kPriority, kReplacePriority, kEnableReplaceDscp, kReplaceDscp, kPermit,
-                                        kRowStatus};
+inline constexpr int kTickedFields[] = {
+    kVlan,     kSourceMac,       kDestinationMac,    k8021p,       kEtherType, kEnablePriority,
+    kPriority, kReplacePriority, kEnableReplaceDscp, kReplaceDscp, kPermit,    kRowStatus};
 // Object name of each variable's control, by var index ("" for none).
 extern const char* const kControlNames[kCount];
 }  // namespace EthRule

@@ -19,10 +19,10 @@ std::set<int> Range(int first, int last)
 
 namespace IpMask {
 const char* const kControlNames[kCount] = {
-    "IPIDEdit",       "UseVLANCBox",    "IpAddMaskStateComboBox", "IpAddMaskSrcEdit",      "IpAddMaskDstEdit",
-    "UseDSCPComBo",   "UseProTypeComBo", "ICMPOptionCBox",        "IGMPOptionCBox",        "TCPOptionComBo",
-    "UDPOptionComBo", "TCPUDPSrcMaskEdit", "TCPUDPDstPortMaskEdit", "TCPFlagBitOptionComBo", "TCPFlagBitMaskEdit",
-    "ProOptionComBo", "ProtoIDEdit",    "ProIDMaskEdit",          "RowStatusComBo",        "ST_Ower",
+    "IPIDEdit",       "UseVLANCBox",       "IpAddMaskStateComboBox", "IpAddMaskSrcEdit",      "IpAddMaskDstEdit",
+    "UseDSCPComBo",   "UseProTypeComBo",   "ICMPOptionCBox",         "IGMPOptionCBox",        "TCPOptionComBo",
+    "UDPOptionComBo", "TCPUDPSrcMaskEdit", "TCPUDPDstPortMaskEdit",  "TCPFlagBitOptionComBo", "TCPFlagBitMaskEdit",
+    "ProOptionComBo", "ProtoIDEdit",       "ProIDMaskEdit",          "RowStatusComBo",        "ST_Ower",
 };
 }  // namespace IpMask
 
@@ -88,12 +88,18 @@ std::set<int> IpMaskSendMarks(const IpMaskInput& in)
 
     const std::string& protocol = in.Text(kProtocolType);
     std::set<int> unused;
-    if (protocol == "icmp") unused = Range(kIgmpOption, kProtoIdMask);
-    else if (protocol == "igmp") unused = Range(kTcpOption, kProtoIdMask), unused.insert(kIcmpOption);
-    else if (protocol == "tcp") unused = {kIcmpOption, kIgmpOption, kUdpOption, kProtoIdOption, kProtoId, kProtoIdMask};
-    else if (protocol == "udp") unused = Range(kTcpFlagBit, kProtoIdMask), unused.insert({kIcmpOption, kIgmpOption, kTcpOption});
-    else if (protocol == "protocolId") unused = Range(kIcmpOption, kTcpFlagBitMask);
-    else unused = Range(kIcmpOption, kProtoIdMask);
+    if (protocol == "icmp")
+        unused = Range(kIgmpOption, kProtoIdMask);
+    else if (protocol == "igmp")
+        unused = Range(kTcpOption, kProtoIdMask), unused.insert(kIcmpOption);
+    else if (protocol == "tcp")
+        unused = {kIcmpOption, kIgmpOption, kUdpOption, kProtoIdOption, kProtoId, kProtoIdMask};
+    else if (protocol == "udp")
+        unused = Range(kTcpFlagBit, kProtoIdMask), unused.insert({kIcmpOption, kIgmpOption, kTcpOption});
+    else if (protocol == "protocolId")
+        unused = Range(kIcmpOption, kTcpFlagBitMask);
+    else
+        unused = Range(kIcmpOption, kProtoIdMask);
     out.insert(unused.begin(), unused.end());
     if (protocol == "tcp" && tcp == "other") out.insert(kTcpOption);
     if (protocol == "udp" && udp == "other") out.insert(kUdpOption);
@@ -146,11 +152,14 @@ AclDecision IpMaskDelete(const IpMaskInput& in)
 
 namespace IpRule {
 const char* const kControlNames[kCount] = {
-    "IPRuleEdit",     "AccessIDEdit",    "RuleVLANEdit",     "SourceIPEdit",       "DestIPEdit",
-    "DSCPEdit",       "ProtocolComboBox", "RuleTypeEdit",    "RuleCodEdit",        "SourcePortEdit",
-    "DestPortEdit",   "FlagEdit",        "ProtocolIDEdit",   "UserMaskEdit",       "PriorityComboBox",
-    "PriorityEdit",   "ReplaceComboBox", "EnableReplComboBox", "DSCPValueEdit",    "PermitComboBox",
-    "",               "RowComboBox",     "ST_Owner",
+    "IPRuleEdit",       "AccessIDEdit",    "RuleVLANEdit",
+    "SourceIPEdit",     "DestIPEdit",      "DSCPEdit",
+    "ProtocolComboBox", "RuleTypeEdit",    "RuleCodEdit",
+    "SourcePortEdit",   "DestPortEdit",    "FlagEdit",
+    "ProtocolIDEdit",   "UserMaskEdit",    "PriorityComboBox",
+    "PriorityEdit",     "ReplaceComboBox", "EnableReplComboBox",
+    "DSCPValueEdit",    "PermitComboBox",  "",
+    "RowComboBox",      "ST_Owner",
 };
 }  // namespace IpRule
 
@@ -158,11 +167,16 @@ std::set<int> IpRuleProtocolLeavesOut(const std::string& protocol)
 {
     using namespace IpRule;
     std::set<int> out = Range(kProtocol, kUserMask);
-    if (protocol == "icmp") out.erase(kType), out.erase(kCode);
-    else if (protocol == "igmp") out.erase(kType);
-    else if (protocol == "tcp") out.erase(kSourcePort), out.erase(kDestinationPort), out.erase(kFlagBits);
-    else if (protocol == "udp") out.erase(kSourcePort), out.erase(kDestinationPort);
-    else if (protocol == "protocolId") out.erase(kProtoId), out.erase(kUserMask);
+    if (protocol == "icmp")
+        out.erase(kType), out.erase(kCode);
+    else if (protocol == "igmp")
+        out.erase(kType);
+    else if (protocol == "tcp")
+        out.erase(kSourcePort), out.erase(kDestinationPort), out.erase(kFlagBits);
+    else if (protocol == "udp")
+        out.erase(kSourcePort), out.erase(kDestinationPort);
+    else if (protocol == "protocolId")
+        out.erase(kProtoId), out.erase(kUserMask);
     return out;
 }
 

@@ -33,7 +33,7 @@ constexpr int kRowStatus = 18;
 constexpr int kOwner = 19;
 constexpr int kCount = 20;
 // The variables shown in combo boxes: one left without a selection is not sent.
-inline constexpr int kComboFields[] = {kUseVlan,   kMaskState,  kUseDscp,    kProtocolType, kIcmpOption, kIgmpOption,
+inline constexpr int kComboFields[] = {kUseVlan,   kMaskState, kUseDscp,    kProtocolType,  kIcmpOption, kIgmpOption,
                                        kTcpOption, kUdpOption, kTcpFlagBit, kProtoIdOption, kRowStatus};
 extern const char* const kControlNames[kCount];
 }  // namespace IpMask
@@ -42,7 +42,8 @@ inline constexpr const char* kIpMaskIdNotSet = "IP Mask ID must be set.";
 inline constexpr const char* kIpMaskInvalidIp = "Please input a valid IP";
 inline constexpr const char* kIpMaskInvalidMask = "Invalid Mask!";
 inline constexpr const char* kIpMaskInvalidValue = "Please input a valid value";
-inline constexpr const char* kIpMaskDuplicate = "There is already a record with the same IP Mask ID. Please modified it.";
+inline constexpr const char* kIpMaskDuplicate =
+    "There is already a record with the same IP Mask ID. Please modified it.";
 inline constexpr const char* kIpMaskRowStatusForAdd = "Row Status must be createAndGo.";
 
 // The profile dialog's fields by var index (combo boxes: the label shown,
@@ -112,17 +113,30 @@ constexpr int kCount = 23;
 constexpr int kBoundPorts = 32;
 // The fields whose empty text is refused when ticked, in their order (the
 // VLAN box is not among them).
-inline constexpr int kCheckedFields[] = {kSourceIp,   kDestinationIp,     kDscp,         kProtocol,
-                                         kType,       kCode,              kSourcePort,   kDestinationPort,
-                                         kFlagBits,   kProtoId,           kUserMask,     kEnablePriority,
-                                         kPriority,   kReplacePriority,   kEnableReplaceDscp, kReplaceDscp,
-                                         kPermit,     kRowStatus};
+inline constexpr int kCheckedFields[] = {
+    kSourceIp,          kDestinationIp, kDscp,    kProtocol, kType,           kCode,     kSourcePort,
+    kDestinationPort,   kFlagBits,      kProtoId, kUserMask, kEnablePriority, kPriority, kReplacePriority,
+    kEnableReplaceDscp, kReplaceDscp,   kPermit,  kRowStatus};
 // Every variable with a field check box.
-inline constexpr int kTickedFields[] = {kVlan,        kSourceIp,       kDestinationIp,     kDscp,
-                                        kProtocol,    kType,           kCode,              kSourcePort,
-                                        kDestinationPort, kFlagBits,   kProtoId,           kUserMask,
-                                        kEnablePriority, kPriority,    kReplacePriority,   kEnableReplaceDscp,
-                                        kReplaceDscp, kPermit,         kRowStatus};
+inline constexpr int kTickedFields[] = {kVlan,
+                                        kSourceIp,
+                                        kDestinationIp,
+                                        kDscp,
+                                        kProtocol,
+                                        kType,
+                                        kCode,
+                                        kSourcePort,
+                                        kDestinationPort,
+                                        kFlagBits,
+                                        kProtoId,
+                                        kUserMask,
+                                        kEnablePriority,
+                                        kPriority,
+                                        kReplacePriority,
+                                        kEnableReplaceDscp,
+                                        kReplaceDscp,
+                                        kPermit,
+                                        kRowStatus};
 extern const char* const kControlNames[kCount];
 }  // namespace IpRule
 

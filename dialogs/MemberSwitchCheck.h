@@ -18,9 +18,9 @@ inline constexpr char kMemberIdRange[] = "Member Siwitch ID must be a number fro
 bool IsMemberId(const std::string& text);
 
 struct MemberAddFields {
-    std::string switchId;      // MSIDEdit
-    std::string candidateId;   // KeyIDEdit
-    std::string rowStatus;     // Row_Status's text; empty without selection
+    std::string switchId;     // MSIDEdit
+    std::string candidateId;  // KeyIDEdit
+    std::string rowStatus;    // Row_Status's text; empty without selection
 };
 
 // Which field the user is sent back to with the message.

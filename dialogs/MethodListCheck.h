@@ -23,8 +23,14 @@ namespace MethodList {
 constexpr int kName = 0;
 constexpr int kSlots = 4;
 // Type and server group of slot 0 to 3.
-constexpr int TypeIndex(int slot) { return 1 + 2 * slot; }
-constexpr int GroupIndex(int slot) { return 2 + 2 * slot; }
+constexpr int TypeIndex(int slot)
+{
+    return 1 + 2 * slot;
+}
+constexpr int GroupIndex(int slot)
+{
+    return 2 + 2 * slot;
+}
 constexpr int kRowStatus = 9;
 constexpr int kCount = 10;
 // The list the switch always has; it cannot be destroyed.
@@ -43,9 +49,9 @@ inline constexpr const char* kMethodDefaultNotDestroyed = "The method list \"def
 // What differs between the login and the enable dialog.
 struct MethodListProfile {
     const VnSNMPVarDef* table;
-    const char* objectName;    // of the window
-    const char* captionPrefix; // the device address follows
-    const char* localMethod;   // "local" or "local-enable"
+    const char* objectName;     // of the window
+    const char* captionPrefix;  // the device address follows
+    const char* localMethod;    // "local" or "local-enable"
     const char* nameNotSet;
     const char* duplicate;
     // Field labels: name, then type and server group of each slot, then Row Status.

@@ -2,10 +2,14 @@
 
 namespace PacketRule {
 const char* const kControlNames[kCount] = {
-    "ProfileIDEdit",         "AccessIDEdit",         "OffsetGroupFirstEdit", "OffsetGroupSecondEdit",
-    "OffsetGroupThirdEdit",  "OffsetGroupForthEdit", "OffsetGroupFifthEdit", "EnablePriComboBox",
-    "PriorityEdit",          "ReplPriyComboBox",     "EnableReplComboBox",   "ReplDSCPEdit",
-    "PermitComboBox",        "",                     "RowComboBox",          "ST_Owner",
+    "ProfileIDEdit",        "AccessIDEdit",
+    "OffsetGroupFirstEdit", "OffsetGroupSecondEdit",
+    "OffsetGroupThirdEdit", "OffsetGroupForthEdit",
+    "OffsetGroupFifthEdit", "EnablePriComboBox",
+    "PriorityEdit",         "ReplPriyComboBox",
+    "EnableReplComboBox",   "ReplDSCPEdit",
+    "PermitComboBox",       "",
+    "RowComboBox",          "ST_Owner",
 };
 }  // namespace PacketRule
 

@@ -33,8 +33,8 @@ SummerTimeVerdict CheckSummerTimeInput(const std::vector<SummerTimeRowInput>& ro
 {
     SummerTimeVerdict verdict;
     for (const SummerTimeRowInput& row : rows) {
-        const bool empty = row.parts.isEmpty() ||
-                           std::any_of(row.parts.begin(), row.parts.end(), [](const QString& t) { return t.isEmpty(); });
+        const bool empty = row.parts.isEmpty() || std::any_of(row.parts.begin(), row.parts.end(),
+                                                              [](const QString& t) { return t.isEmpty(); });
         if (empty) {
             verdict.message = TPanelText::SomeItemsEmpty;
             verdict.caption = TPanelText::Warning;

@@ -19,7 +19,7 @@ enum class SummerRuleLayout { Repeating, Annual };
 
 // One row that goes out in one of the two SETs (a ticked row).
 struct SummerTimeRowInput {
-    QString label;   // the variable's label, named in the messages
+    QString label;  // the variable's label, named in the messages
     bool rule = false;
     SummerRuleLayout layout = SummerRuleLayout::Repeating;
     QStringList parts;  // a rule row's part texts; other rows: the editor's text

@@ -19,8 +19,10 @@ TBindingDialog::~TBindingDialog()
 
 void TBindingDialog::done(int result)
 {
-    if (m_keepAfterClose) StopBinding();
-    else Shutdown();
+    if (m_keepAfterClose)
+        StopBinding();
+    else
+        Shutdown();
     QDialog::done(result);
 }
 
@@ -56,9 +58,12 @@ VnSNMPRequest2Edits& TBindingDialog::MakeBinding(const VnSNMPVarList& list, Mode
     m_binding = binding ? std::move(binding) : std::make_unique<VnSNMPRequest2Edits>(this);
     m_binding->request.varList.Assign(list);
     m_binding->SetAsync(mode == Mode::Async);
-    if (m_statusMemo) m_binding->SetStatusSink(m_statusMemo);
-    else if (m_statusBar && m_statusPanel < 0) m_binding->SetStatusSink(m_statusBar);
-    else if (m_statusBar) m_binding->SetStatusSink(m_statusBar, m_statusPanel);
+    if (m_statusMemo)
+        m_binding->SetStatusSink(m_statusMemo);
+    else if (m_statusBar && m_statusPanel < 0)
+        m_binding->SetStatusSink(m_statusBar);
+    else if (m_statusBar)
+        m_binding->SetStatusSink(m_statusBar, m_statusPanel);
     return *m_binding;
 }
 
@@ -71,15 +76,20 @@ QString TBindingDialog::StatusText() const
 
 void TBindingDialog::ShowStatusText(const QString& text)
 {
-    if (m_statusMemo) m_statusMemo->appendPlainText(text);
-    else if (m_statusBar && m_statusPanel < 0) m_statusBar->SetSimpleText(text);
-    else if (m_statusBar) m_statusBar->SetPanelText(m_statusPanel, text);
+    if (m_statusMemo)
+        m_statusMemo->appendPlainText(text);
+    else if (m_statusBar && m_statusPanel < 0)
+        m_statusBar->SetSimpleText(text);
+    else if (m_statusBar)
+        m_statusBar->SetPanelText(m_statusPanel, text);
 }
 
 void TBindingDialog::ReportError(VnOperation operation, const std::string& message)
 {
-    if (m_binding) m_binding->ReportError(operation, message);
-    else ShowStatusText(QString::fromStdString(message));
+    if (m_binding)
+        m_binding->ReportError(operation, message);
+    else
+        ShowStatusText(QString::fromStdString(message));
 }
 
 bool TBindingDialog::Reread()
@@ -99,15 +109,9 @@ void TBindingDialog::RunDecision(const AclDecision& decision, VnComboBox* rowSta
     if (!m_binding || ShowRefusal(this, decision)) return;
     const DialogSendResult sent = SendDecision(*m_binding, decision, rowStatusCombo);
     switch (sent.kind) {
-    case DialogSendResult::Sent:
-        AfterSend();
-        break;
-    case DialogSendResult::Rejected:
-        TypedTextRejected(sent.error);
-        break;
-    case DialogSendResult::Failed:
-        SendFailed(sent.error);
-        break;
+    case DialogSendResult::Sent: AfterSend(); break;
+    case DialogSendResult::Rejected: TypedTextRejected(sent.error); break;
+    case DialogSendResult::Failed: SendFailed(sent.error); break;
     case DialogSendResult::NothingToSend:
         ShowMessage(this, TPanelText::SomeFieldsNeedChecked, TPanelText::Warning);
         break;

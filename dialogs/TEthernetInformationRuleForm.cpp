@@ -109,7 +109,8 @@ void TEthernetInformationRuleForm::FormCreate()
         m_binding->Bind(kOwner, ST_Ower);
 
         ClearFields();
-        for (VnComboBox* combo : {EnablePriorityComboBox, ReplacePriorityComboBox, PermitComboBox, EnableReplaceDSCPCBox})
+        for (VnComboBox* combo :
+             {EnablePriorityComboBox, ReplacePriorityComboBox, PermitComboBox, EnableReplaceDSCPCBox})
             combo->setCurrentIndex(-1);
         EnablePriorityComboBoxChange();
         RowComboBox->setCurrentIndex(-1);
@@ -124,8 +125,8 @@ void TEthernetInformationRuleForm::EnablePriorityComboBoxChange()
 {
     const bool enabled = EnablePriorityComboBox->currentIndex() >= 0 &&
                          EnablePriorityComboBox->currentText() == QLatin1String("enabled");
-    for (QWidget* w : std::initializer_list<QWidget*>{cbxPriority, PriorityEdit, cbxReplacePriority,
-                                                      ReplacePriorityComboBox})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{cbxPriority, PriorityEdit, cbxReplacePriority, ReplacePriorityComboBox})
         w->setEnabled(enabled);
     cbxPriority->setChecked(false);
     cbxReplacePriority->setChecked(false);

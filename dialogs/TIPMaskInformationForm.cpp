@@ -15,8 +15,7 @@
 
 using namespace IpMask;
 
-TIPMaskInformationForm::TIPMaskInformationForm(QWidget* owner, const QString& deviceAddress)
-    : TBindingDialog(owner)
+TIPMaskInformationForm::TIPMaskInformationForm(QWidget* owner, const QString& deviceAddress) : TBindingDialog(owner)
 {
     setObjectName(QStringLiteral("IPMaskInformationForm"));
     setWindowTitle(QStringLiteral("IP Mask Information: ") + deviceAddress);
@@ -130,8 +129,8 @@ void TIPMaskInformationForm::FormCreate()
         m_binding->Bind(kOwner, ST_Ower);
 
         const std::pair<int, const char*> initial[] = {
-            {kMaskState, "other"},  {kUseDscp, "disabled"}, {kProtocolType, "none"},   {kIcmpOption, "none"},
-            {kIgmpOption, "enable"}, {kTcpOption, "other"},  {kUdpOption, "other"},     {kTcpFlagBit, "disable"},
+            {kMaskState, "other"},       {kUseDscp, "disabled"}, {kProtocolType, "none"}, {kIcmpOption, "none"},
+            {kIgmpOption, "enable"},     {kTcpOption, "other"},  {kUdpOption, "other"},   {kTcpFlagBit, "disable"},
             {kProtoIdOption, "disable"}, {kRowStatus, "active"}};
         UseVLANCBox->setCurrentIndex(-1);
         for (const auto& [index, label] : initial) {
@@ -150,10 +149,12 @@ IpMaskInput TIPMaskInformationForm::Input() const
 {
     IpMaskInput in;
     for (int i = 0; i < kCount; ++i) {
-        if (auto* e = qobject_cast<VnEdit*>(m_controls[i])) in.Field(i, e->text().toStdString());
+        if (auto* e = qobject_cast<VnEdit*>(m_controls[i]))
+            in.Field(i, e->text().toStdString());
         else if (auto* c = qobject_cast<VnComboBox*>(m_controls[i]))
             in.Field(i, c->currentIndex() < 0 ? std::string() : c->currentText().toStdString());
-        else if (auto* l = qobject_cast<QLabel*>(m_controls[i])) in.Field(i, l->text().toStdString());
+        else if (auto* l = qobject_cast<QLabel*>(m_controls[i]))
+            in.Field(i, l->text().toStdString());
     }
     for (int row = 0; row < ListView1->RowCount(); ++row) in.listedIds.push_back(ListView1->Cell(row, 0).toStdString());
     return in;

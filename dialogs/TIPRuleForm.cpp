@@ -137,8 +137,8 @@ void TIPRuleForm::FormCreate()
 
         ClearFields();
         const std::pair<VnComboBox*, const char*> initial[] = {
-            {ProtocolComboBox, "none"},     {PriorityComboBox, "disabled"}, {ReplaceComboBox, "disabled"},
-            {EnableReplComboBox, "disabled"}, {PermitComboBox, "permit"},   {RowComboBox, "createAndGo"}};
+            {ProtocolComboBox, "none"},       {PriorityComboBox, "disabled"}, {ReplaceComboBox, "disabled"},
+            {EnableReplComboBox, "disabled"}, {PermitComboBox, "permit"},     {RowComboBox, "createAndGo"}};
         for (const auto& [combo, label] : initial) combo->setCurrentIndex(combo->findText(QString::fromLatin1(label)));
         PriorityComboBoxChange();
         SetNoRowState();

@@ -10,8 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-TMSEditForm::TMSEditForm(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+TMSEditForm::TMSEditForm(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setObjectName(QStringLiteral("MSEditForm"));
     setWindowTitle(QStringLiteral("MS Edit"));
@@ -85,9 +84,9 @@ void TMSEditForm::FormActivate()
 void TMSEditForm::SetButtonClick()
 {
     if (mode == 2) {
-        const MemberAddFields fields{MSIDEdit->text().toStdString(), KeyIDEdit->text().toStdString(),
-                                     Row_Status->currentIndex() >= 0 ? Row_Status->currentText().toStdString()
-                                                                     : std::string()};
+        const MemberAddFields fields{
+            MSIDEdit->text().toStdString(), KeyIDEdit->text().toStdString(),
+            Row_Status->currentIndex() >= 0 ? Row_Status->currentText().toStdString() : std::string()};
         const std::vector<std::string> ids = listedIds ? listedIds() : std::vector<std::string>();
         if (const auto problem = CheckMemberAdd(fields, ids)) {
             ShowMessage(this, QString::fromStdString(problem->message), QString(), VnMessageButtons::Ok,

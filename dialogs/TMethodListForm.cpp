@@ -121,7 +121,8 @@ MethodListInput TMethodListForm::Input() const
         in.group[s] = ServerGroupEdit[s]->text().toStdString();
     }
     in.rowStatus = shown(RowComboBox);
-    for (int row = 0; row < ListView1->RowCount(); ++row) in.listedNames.push_back(ListView1->Cell(row, 0).toStdString());
+    for (int row = 0; row < ListView1->RowCount(); ++row)
+        in.listedNames.push_back(ListView1->Cell(row, 0).toStdString());
     return in;
 }
 
@@ -129,8 +130,8 @@ void TMethodListForm::TypeComboBoxChange(int slot)
 {
     if (slot < 0 || slot >= kSlots) return;
     const size_t s = static_cast<size_t>(slot);
-    const bool serverGroup = TypeComboBox[s]->currentIndex() >= 0 &&
-                             TypeComboBox[s]->currentText() == QLatin1String(kServerGroup);
+    const bool serverGroup =
+        TypeComboBox[s]->currentIndex() >= 0 && TypeComboBox[s]->currentText() == QLatin1String(kServerGroup);
     ServerGroupEdit[s]->setEnabled(serverGroup);
     // A new choice starts with an empty group: a group name is only meant
     // for a "server-group" method, and one left from before is not the
@@ -173,8 +174,10 @@ void TMethodListForm::ClearFields()
 
 void TMethodListForm::ListView1Click()
 {
-    if (ListView1->SelectedRow() >= 0) SetRowState();
-    else SetNoRowState();
+    if (ListView1->SelectedRow() >= 0)
+        SetRowState();
+    else
+        SetNoRowState();
     ApplyTypeRule();
 }
 

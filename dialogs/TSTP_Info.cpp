@@ -18,8 +18,9 @@ namespace {
 
 // The field labels, top to bottom.
 constexpr const char* kFieldLabels[] = {
-    "STP Version",          "Maxi Age (600-4000)", "Hello Time(100-1000)", "Forward Delay(400-3000)", "Max Hops[1-20]",
-    "TX Hold Count (1-10)", "Forwarding BPDU",     "STP LBD",              "STP LBD Recover time"};
+    "STP Version",         "Maxi Age (600-4000)",  "Hello Time(100-1000)", "Forward Delay(400-3000)",
+    "Max Hops[1-20]",      "TX Hold Count (1-10)", "Forwarding BPDU",      "STP LBD",
+    "STP LBD Recover time"};
 
 std::string S(const QString& text)
 {
@@ -158,8 +159,7 @@ void TSTP_Info::ReportError(VnOperation operation, const std::string& message)
 void TSTP_Info::FormCreate()
 {
     try {
-        m_mstp->request.varList.Assign(
-            VnSNMPVarList(VnMib::StpBridgeSettingsWithoutHelloTime, VnKind::SVT_SV, 0));
+        m_mstp->request.varList.Assign(VnSNMPVarList(VnMib::StpBridgeSettingsWithoutHelloTime, VnKind::SVT_SV, 0));
         m_mstp->SetAsync(false);
         m_mstp->request.timeout = kTimeout;
         m_mstp->SetListView(ListView1, false);
@@ -250,10 +250,10 @@ bool TSTP_Info::SendMstpGroup()
         return false;
     }
     const StpFields f = Fields();
-    QStringList cells{QString::fromStdString(f.version), QString::fromStdString(f.maxAge),
+    QStringList cells{QString::fromStdString(f.version),      QString::fromStdString(f.maxAge),
                       QString::fromStdString(f.forwardDelay), QString::fromStdString(f.maxHops),
-                      QString::fromStdString(f.txHoldCount), QString::fromStdString(f.forwardBpdu),
-                      QString::fromStdString(f.lbd), QString::fromStdString(f.lbdRecoverTime)};
+                      QString::fromStdString(f.txHoldCount),  QString::fromStdString(f.forwardBpdu),
+                      QString::fromStdString(f.lbd),          QString::fromStdString(f.lbdRecoverTime)};
     ListView1->ClearRows();
     ListView1->AppendRow(cells);
     ListView1->SelectRow(0);

@@ -58,7 +58,7 @@ public:
     VnEdit* ET_AgingTime = nullptr;
     VnEdit* ET_HelloTime = nullptr;
     VnEdit* ET_ForwardDelay = nullptr;
-    VnEdit* ET_Priority = nullptr;   // Max Hops
+    VnEdit* ET_Priority = nullptr;  // Max Hops
     VnEdit* ED_TxHoldCount = nullptr;
     VnComboBox* Combo_BPDU = nullptr;
     VnComboBox* Combo_LBD = nullptr;

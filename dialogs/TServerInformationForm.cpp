@@ -17,8 +17,7 @@
 
 using namespace AuthServer;
 
-TServerInformationForm::TServerInformationForm(QWidget* owner, const QString& deviceAddress)
-    : TBindingDialog(owner)
+TServerInformationForm::TServerInformationForm(QWidget* owner, const QString& deviceAddress) : TBindingDialog(owner)
 {
     setObjectName(QStringLiteral("ServerInformationForm"));
     setWindowTitle(QStringLiteral("ZQV Server Information Table: ") + deviceAddress);

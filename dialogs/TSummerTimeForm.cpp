@@ -180,7 +180,8 @@ VnComboBox* TSummerTimeForm::OffsetBox() const
 
 const TCtrlsList& TSummerTimeForm::RowControls(int row) const
 {
-    return m_rows[std::clamp(row, TSummerTimeRow::RepeatStart, TSummerTimeRow::AnnualEnd) - TSummerTimeRow::RepeatStart];
+    return m_rows[std::clamp(row, TSummerTimeRow::RepeatStart, TSummerTimeRow::AnnualEnd) -
+                  TSummerTimeRow::RepeatStart];
 }
 
 QString TSummerTimeForm::StatusText() const
@@ -326,7 +327,8 @@ void TSummerTimeForm::SetSummerTime()
     const QString mode = status->currentIndex() >= 0 ? status->currentText() : QString();
     auto ticked = [&](int row) { return edits->Row(row).tick->isChecked(); };
     std::vector<int> secondStep{TSummerTimeRow::Offset};
-    if (mode == kRepeating) secondStep.insert(secondStep.end(), {TSummerTimeRow::RepeatStart, TSummerTimeRow::RepeatEnd});
+    if (mode == kRepeating)
+        secondStep.insert(secondStep.end(), {TSummerTimeRow::RepeatStart, TSummerTimeRow::RepeatEnd});
     if (mode == kAnnual) secondStep.insert(secondStep.end(), {TSummerTimeRow::AnnualStart, TSummerTimeRow::AnnualEnd});
 
     // Both steps are checked before the first is sent.

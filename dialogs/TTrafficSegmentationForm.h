@@ -60,7 +60,7 @@ public:
     VnComboBox* Combo_Unit = nullptr;
     VnLabel* ST_Port = nullptr;
     QTabWidget* PageControl1 = nullptr;
-    std::vector<VnCheckBox*> CheckBoxes;   // CheckBox1 .. CheckBox26
+    std::vector<VnCheckBox*> CheckBoxes;  // CheckBox1 .. CheckBox26
 
 private:
     class SegmentationBinding;

@@ -45,10 +45,11 @@ TUserDefinedInformationRuleForm::TUserDefinedInformationRuleForm(QWidget* owner,
     // The offset groups are 32 digits wide: they run on over the right column.
     PlaceField(0, 0, QStringLiteral("Profile ID"), nullptr, ProfileIDEdit);
     PlaceField(1, 0, QStringLiteral("Access ID"), nullptr, AccessIDEdit);
-    const std::pair<VnCheckBox*, VnEdit*> groups[] = {
-        {cbxGroupFirst, OffsetGroupFirstEdit}, {cbxGroupSecond, OffsetGroupSecondEdit},
-        {cbxGroupThird, OffsetGroupThirdEdit}, {cbxGroupForth, OffsetGroupForthEdit},
-        {cbxGroupFifth, OffsetGroupFifthEdit}};
+    const std::pair<VnCheckBox*, VnEdit*> groups[] = {{cbxGroupFirst, OffsetGroupFirstEdit},
+                                                      {cbxGroupSecond, OffsetGroupSecondEdit},
+                                                      {cbxGroupThird, OffsetGroupThirdEdit},
+                                                      {cbxGroupForth, OffsetGroupForthEdit},
+                                                      {cbxGroupFifth, OffsetGroupFifthEdit}};
     const char* groupCaptions[] = {"Packet(s) Offset [0 to 15]", "Packet(s) Offset [16 to 31]",
                                    "Packet(s) Offset [32 to 47]", "Packet(s) Offset [48 to 63]",
                                    "Packet(s) Offset [64 to 79]"};
@@ -92,8 +93,8 @@ void TUserDefinedInformationRuleForm::FormCreate()
     try {
         m_binding->BindEdits(kProfileId, "%i{n1x255}", {ProfileIDEdit});
         m_binding->BindEdits(kAccessId, "%i{n1x255}", {AccessIDEdit});
-        VnEdit* groupEdits[] = {OffsetGroupFirstEdit, OffsetGroupSecondEdit, OffsetGroupThirdEdit,
-                                OffsetGroupForthEdit, OffsetGroupFifthEdit};
+        VnEdit* groupEdits[] = {OffsetGroupFirstEdit, OffsetGroupSecondEdit, OffsetGroupThirdEdit, OffsetGroupForthEdit,
+                                OffsetGroupFifthEdit};
         for (int g = 0; g < 5; ++g) m_binding->BindEdits(kFirstGroup + g, "%s{l64}", {groupEdits[g]});
         m_binding->BindComboBox(kEnablePriority, EnablePriComboBox);
         m_binding->BindEdits(kPriority, "%i{n0x7l1}", {PriorityEdit});
@@ -117,8 +118,8 @@ void TUserDefinedInformationRuleForm::FormCreate()
 void TUserDefinedInformationRuleForm::SetPriorityControlsEnabled(bool enabled)
 {
     for (QWidget* w : std::initializer_list<QWidget*>{EnablePriComboBox, PriorityEdit, ReplPriyComboBox,
-                                                      EnableReplComboBox, ReplDSCPEdit, cbxEnablePriority,
-                                                      cbxPriority, cbxReplace, cbxEnableReplace, cbxReplaceDscp})
+                                                      EnableReplComboBox, ReplDSCPEdit, cbxEnablePriority, cbxPriority,
+                                                      cbxReplace, cbxEnableReplace, cbxReplaceDscp})
         w->setEnabled(enabled);
 }
 

@@ -23,8 +23,7 @@ constexpr int kProtocol = 2;
 constexpr int kRowState = 3;
 }  // namespace
 
-TfrmACCServerCtrl::TfrmACCServerCtrl(QWidget* owner, const QString& deviceAddress)
-    : TBindingDialog(owner)
+TfrmACCServerCtrl::TfrmACCServerCtrl(QWidget* owner, const QString& deviceAddress) : TBindingDialog(owner)
 {
     setObjectName(QStringLiteral("frmACCServerCtrl"));
     setWindowTitle(QStringLiteral("ZQV Server Control Table: ") + deviceAddress);
@@ -48,8 +47,10 @@ TfrmACCServerCtrl::TfrmACCServerCtrl(QWidget* owner, const QString& deviceAddres
     cbAuthProtocol->setObjectName(QStringLiteral("cbAuthProtocol"));
     cbRowState = new VnComboBox(this);
     cbRowState->setObjectName(QStringLiteral("cbRowState"));
-    const std::pair<const char*, QWidget*> fields[] = {
-        {"Group Name", edtGroupName}, {"IP Addr", edtIPAddr}, {"Auth Protocol", cbAuthProtocol}, {"Row State", cbRowState}};
+    const std::pair<const char*, QWidget*> fields[] = {{"Group Name", edtGroupName},
+                                                       {"IP Addr", edtIPAddr},
+                                                       {"Auth Protocol", cbAuthProtocol},
+                                                       {"Row State", cbRowState}};
     int row = 0;
     for (const auto& [caption, control] : fields) {
         grid->addWidget(new QLabel(QString::fromLatin1(caption), this), row, 0);

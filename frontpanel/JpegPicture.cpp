@@ -41,8 +41,8 @@ bool DecodeInto(const QByteArray& data, QImage& image)
     jpeg_start_decompress(&cinfo);
     bool ok = cinfo.output_components == 3;
     if (ok) {
-        image = QImage(static_cast<int>(cinfo.output_width), static_cast<int>(cinfo.output_height),
-                       QImage::Format_RGB888);
+        image =
+            QImage(static_cast<int>(cinfo.output_width), static_cast<int>(cinfo.output_height), QImage::Format_RGB888);
         ok = !image.isNull();
     }
     if (!ok) {

@@ -13,14 +13,14 @@
 
 namespace VnFrontPanel {
 
-constexpr int kPictureAreaWidth = 777;   // Image1
+constexpr int kPictureAreaWidth = 777;  // Image1
 constexpr int kPictureAreaHeight = 105;
-constexpr int kPictureWidth = 775;       // the stored picture
+constexpr int kPictureWidth = 775;  // the stored picture
 constexpr int kPictureHeight = 96;
 constexpr int kBackgroundRed = 84, kBackgroundGreen = 84, kBackgroundBlue = 84;
 
 struct LedHolder {
-    std::string_view name;       // object name of the holder
+    std::string_view name;  // object name of the holder
     int left, top, width, height;
     std::string_view positions;  // octets of the LED status string, left to right
     char map;                    // 'A' or 'B'

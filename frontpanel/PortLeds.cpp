@@ -91,8 +91,10 @@ std::string PortStateText(int port, const std::string& octets, bool answered)
         if (static_cast<size_t>(at.speed) < octets.size()) {
             const auto speed = static_cast<uint8_t>(octets[static_cast<size_t>(at.speed)]);
             const int32_t speedColour = (at.combo ? VnMib::LedColourMapB : VnMib::LedColourMapA).ColourOf(speed);
-            if (at.combo) text += speedColour == kGreen ? ", 1000M" : speedColour == kWhite ? ", 10/100M" : "";
-            else text += speedColour == kGreen ? ", 100M" : speedColour == kBlack ? ", 10M" : "";
+            if (at.combo)
+                text += speedColour == kGreen ? ", 1000M" : speedColour == kWhite ? ", 10/100M" : "";
+            else
+                text += speedColour == kGreen ? ", 100M" : speedColour == kBlack ? ", 10M" : "";
         }
         if (linkMap.Blinks(link)) text += ", traffic";
     } else if (colour == kRed) {

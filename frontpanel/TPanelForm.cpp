@@ -49,9 +49,12 @@ protected:
         if (event->type() == QEvent::ToolTip) {
             auto* help = static_cast<QHelpEvent*>(event);
             const int port = PortAt(help->pos());
-            if (port) QToolTip::showText(help->globalPos(), m_panel->PortToolTip(port), this, PortJack(port));
-            else if (!m_panel->Answered()) QToolTip::showText(help->globalPos(), QString::fromLatin1(TPanelForm::kNoAnswerText), this);
-            else QToolTip::hideText();
+            if (port)
+                QToolTip::showText(help->globalPos(), m_panel->PortToolTip(port), this, PortJack(port));
+            else if (!m_panel->Answered())
+                QToolTip::showText(help->globalPos(), QString::fromLatin1(TPanelForm::kNoAnswerText), this);
+            else
+                QToolTip::hideText();
             return true;
         }
         return QWidget::event(event);
@@ -135,7 +138,10 @@ TPanelForm::TPanelForm(QWidget* parent, VnStatusBar* statusBar, int panel, const
 }
 
 // The binding goes before the holders and shapes it paints.
-TPanelForm::~TPanelForm() { m_leds.reset(); }
+TPanelForm::~TPanelForm()
+{
+    m_leds.reset();
+}
 
 void TPanelForm::BuildWindow()
 {
@@ -232,7 +238,8 @@ QFrame* TPanelForm::Holder(const QString& name) const
     return m_mainPanel->findChild<QFrame*>(name, Qt::FindDirectChildrenOnly);
 }
 
-template <class Sink> void TPanelForm::FormCreate(const std::string& unit, Sink&& setSink)
+template <class Sink>
+void TPanelForm::FormCreate(const std::string& unit, Sink&& setSink)
 {
     // 1. The picture and the LED holders in their places.
     m_image->setGeometry(0, 0, kPictureAreaWidth, kPictureAreaHeight);

@@ -36,8 +36,8 @@ class VnStatusBar;
 class TPanelForm : public QWidget {
     Q_OBJECT
 public:
-    static constexpr int kPollInterval = 300;   // tens of milliseconds
-    static constexpr int kPollTimeout = 100;    // hundredths of a second
+    static constexpr int kPollInterval = 300;  // tens of milliseconds
+    static constexpr int kPollTimeout = 100;   // hundredths of a second
     static constexpr int kPollRetries = 1;
     static constexpr const char* kStatusCaption = " Led Status";
 
@@ -76,7 +76,8 @@ public:
 
 private:
     void BuildWindow();
-    template <class Sink> void FormCreate(const std::string& unit, Sink&& setSink);
+    template <class Sink>
+    void FormCreate(const std::string& unit, Sink&& setSink);
 
     void Polled(bool answered);
     // Stacks the port layer for the answered state: under the LEDs, or over

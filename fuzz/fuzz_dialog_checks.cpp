@@ -159,8 +159,7 @@ void AccessDialogs(const Fields& f)
 
 void TimerDialogs(const Fields& f)
 {
-    (void)CheckStpFields(
-        {f.At(0), f.At(1), f.At(2), f.At(3), f.At(4), f.At(5), f.At(6), f.At(7), f.At(8)});
+    (void)CheckStpFields({f.At(0), f.At(1), f.At(2), f.At(3), f.At(4), f.At(5), f.At(6), f.At(7), f.At(8)});
     std::vector<SummerTimeRowInput> rows(4);
     size_t next = 0;
     for (size_t r = 0; r < rows.size(); ++r) {

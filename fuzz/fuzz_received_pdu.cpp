@@ -15,8 +15,7 @@ static const uint32_t kTypes[] = {1, 2, 3, 4, 5, 6, 64, 65, 66, 67, 68, 69, 70, 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     VnSnmpReply reply;
-    if (!VnDecodeCommunityMessage(data, size, reply))
-        return 0;
+    if (!VnDecodeCommunityMessage(data, size, reply)) return 0;
     for (const VnVarBind& vb : reply.varbinds) {
         for (uint32_t type : kTypes) {
             try {

@@ -9,8 +9,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (size < 2)
-        return 0;
+    if (size < 2) return 0;
     const uint32_t type = data[0];
     const size_t offset = data[1];
     const std::string octets(reinterpret_cast<const char*>(data + 2), size - 2);

@@ -18,8 +18,8 @@
 
 namespace {
 
-const uint32_t kTypes[] = {1, 2, 3, 4, 5, 6, 64, 65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76, 77,
-                           193, 194, 195, 196, 197, 198};
+const uint32_t kTypes[] = {1,  2,  3,  4,  5,  6,  64, 65,  66,  67,  68,  69,  70,
+                           71, 72, 73, 74, 75, 76, 77, 193, 194, 195, 196, 197, 198};
 const char* const kLabels[] = {"Aging Time[10-1000000]", "Rule Offset 0 to 15", "Hello Time (1-10)", "Plain"};
 constexpr VnIntOption kOnOff[] = {{1, "enabled"}, {2, "disabled"}, {0, nullptr}};
 const VnOptionList kOnOffList(kOnOff);
@@ -28,14 +28,25 @@ const VnOptionList kOnOffList(kOnOff);
 bool Exact(uint32_t type)
 {
     switch (type) {
-    case VnType::Integer: case VnType::BitStr: case VnType::OctetStr: case VnType::ObjectId:
-    case VnType::IpAddress: case VnType::Counter: case VnType::Guage: case VnType::TimeTicks:
-    case VnType::Opaque: case VnType::NsapAddr: case VnType::Counter64: case VnType::UInteger:
-    case VnType::MacAddress: case VnType::Ipv6Address: case VnType::SliceInt8: case VnType::SliceUInt8:
-    case VnType::SliceUInt16: case VnType::SliceUInt16b:
-        return true;
-    default:
-        return false;
+    case VnType::Integer:
+    case VnType::BitStr:
+    case VnType::OctetStr:
+    case VnType::ObjectId:
+    case VnType::IpAddress:
+    case VnType::Counter:
+    case VnType::Guage:
+    case VnType::TimeTicks:
+    case VnType::Opaque:
+    case VnType::NsapAddr:
+    case VnType::Counter64:
+    case VnType::UInteger:
+    case VnType::MacAddress:
+    case VnType::Ipv6Address:
+    case VnType::SliceInt8:
+    case VnType::SliceUInt8:
+    case VnType::SliceUInt16:
+    case VnType::SliceUInt16b: return true;
+    default: return false;
     }
 }
 

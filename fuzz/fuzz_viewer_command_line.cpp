@@ -12,17 +12,16 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
-    if (size < 1)
-        return 0;
+    if (size < 1) return 0;
     constexpr size_t kNames = std::size(VnView::kViewerExecutables);
-    const std::string executable = data[0] % (kNames + 1) == kNames ? std::string("vrq6402-mibviewer")
-                                                                    : VnView::kViewerExecutables[data[0] % (kNames + 1)];
+    const std::string executable = data[0] % (kNames + 1) == kNames
+                                       ? std::string("vrq6402-mibviewer")
+                                       : VnView::kViewerExecutables[data[0] % (kNames + 1)];
     std::vector<std::string> lines = FuzzArguments(data + 1, size - 1);
     std::vector<std::string> args;
     SessionEnvironmentValues environment;
     size_t i = 0;
-    for (; i < lines.size() && !lines[i].empty(); ++i)
-        args.push_back(lines[i]);
+    for (; i < lines.size() && !lines[i].empty(); ++i) args.push_back(lines[i]);
     size_t variable = 0;
     for (++i; i < lines.size(); ++i, ++variable)
         environment.emplace_back(kSessionEnvironment[variable % std::size(kSessionEnvironment)].name, lines[i]);

@@ -34,8 +34,7 @@ namespace {
 constexpr int kPickerBoxesPerLine = 26;
 constexpr int kPickerBoxes = 26;
 
-std::unique_ptr<VnSNMPRequest2Edits> MakeBinding(TConfigForm& form, const VnMenuEntry& entry,
-                                                 const VnMenuVarList& list)
+std::unique_ptr<VnSNMPRequest2Edits> MakeBinding(TConfigForm& form, const VnMenuEntry& entry, const VnMenuVarList& list)
 {
     auto binding = std::make_unique<VnSNMPRequest2Edits>(&form);
     binding->request.varList.Assign(VnSNMPVarList(list.table, list.kind, list.keyCount));
@@ -98,21 +97,56 @@ const TRowRule* RowRuleOf(VnRowRuleId id)
 
 // The window class of each dialog tag. A tag without one does not build: the
 // opener table below instantiates every tag.
-template <VnDialog> struct DialogWindow;
-template <> struct DialogWindow<VnDialog::TEquipmentBasicInfoForm> { using type = TEquipmentBasicInfoForm; };
-template <> struct DialogWindow<VnDialog::TTrafficSegmentationForm> { using type = TTrafficSegmentationForm; };
-template <> struct DialogWindow<VnDialog::TEthernetMaskInformationForm> { using type = TEthernetMaskInformationForm; };
-template <> struct DialogWindow<VnDialog::TEthernetInformationRuleForm> { using type = TEthernetInformationRuleForm; };
-template <> struct DialogWindow<VnDialog::TUserDefinedInformationRuleForm> {
+template <VnDialog>
+struct DialogWindow;
+template <>
+struct DialogWindow<VnDialog::TEquipmentBasicInfoForm> {
+    using type = TEquipmentBasicInfoForm;
+};
+template <>
+struct DialogWindow<VnDialog::TTrafficSegmentationForm> {
+    using type = TTrafficSegmentationForm;
+};
+template <>
+struct DialogWindow<VnDialog::TEthernetMaskInformationForm> {
+    using type = TEthernetMaskInformationForm;
+};
+template <>
+struct DialogWindow<VnDialog::TEthernetInformationRuleForm> {
+    using type = TEthernetInformationRuleForm;
+};
+template <>
+struct DialogWindow<VnDialog::TUserDefinedInformationRuleForm> {
     using type = TUserDefinedInformationRuleForm;
 };
-template <> struct DialogWindow<VnDialog::TSummerTimeForm> { using type = TSummerTimeForm; };
-template <> struct DialogWindow<VnDialog::TLoginMethodListForm> { using type = TLoginMethodListForm; };
-template <> struct DialogWindow<VnDialog::TEnableMethodForm> { using type = TEnableMethodForm; };
-template <> struct DialogWindow<VnDialog::TServerInformationForm> { using type = TServerInformationForm; };
-template <> struct DialogWindow<VnDialog::TfrmACCServerCtrl> { using type = TfrmACCServerCtrl; };
-template <> struct DialogWindow<VnDialog::TIPMaskInformationForm> { using type = TIPMaskInformationForm; };
-template <> struct DialogWindow<VnDialog::TIPRuleForm> { using type = TIPRuleForm; };
+template <>
+struct DialogWindow<VnDialog::TSummerTimeForm> {
+    using type = TSummerTimeForm;
+};
+template <>
+struct DialogWindow<VnDialog::TLoginMethodListForm> {
+    using type = TLoginMethodListForm;
+};
+template <>
+struct DialogWindow<VnDialog::TEnableMethodForm> {
+    using type = TEnableMethodForm;
+};
+template <>
+struct DialogWindow<VnDialog::TServerInformationForm> {
+    using type = TServerInformationForm;
+};
+template <>
+struct DialogWindow<VnDialog::TfrmACCServerCtrl> {
+    using type = TfrmACCServerCtrl;
+};
+template <>
+struct DialogWindow<VnDialog::TIPMaskInformationForm> {
+    using type = TIPMaskInformationForm;
+};
+template <>
+struct DialogWindow<VnDialog::TIPRuleForm> {
+    using type = TIPRuleForm;
+};
 
 using DialogOpener = void (*)(TMainForm& main, const VnMenuEntry& entry);
 
@@ -195,9 +229,8 @@ void OpenCatalogueDialog(TMainForm& main, const VnMenuEntry& entry)
 void RegisterCatalogueWindows()
 {
     static const bool registered = [] {
-        TMainForm::SetConfigWindowOpener([](TMainForm& main, const VnMenuEntry& entry) {
-            OpenCatalogueWindow(main, entry);
-        });
+        TMainForm::SetConfigWindowOpener(
+            [](TMainForm& main, const VnMenuEntry& entry) { OpenCatalogueWindow(main, entry); });
         return true;
     }();
     (void)registered;

@@ -36,9 +36,15 @@ FileChooser& Chooser()
     return chooser;
 }
 
-QString Q(const std::string& text) { return QString::fromStdString(text); }
+QString Q(const std::string& text)
+{
+    return QString::fromStdString(text);
+}
 
-QString DeviceAddress() { return Q(GlobalSessionSettings().device.address); }
+QString DeviceAddress()
+{
+    return Q(GlobalSessionSettings().device.address);
+}
 
 QString PageText(const snapshot::Record& r)
 {
@@ -47,7 +53,10 @@ QString PageText(const snapshot::Record& r)
 
 }  // namespace
 
-void SetFileChooser(FileChooser chooser) { Chooser() = std::move(chooser); }
+void SetFileChooser(FileChooser chooser)
+{
+    Chooser() = std::move(chooser);
+}
 
 QString ChooseFile(QWidget* parent, const QString& caption, const QString& suggested, bool save)
 {
@@ -72,7 +81,8 @@ bool TakeWithProgress(QWidget* parent, snapshot::Snapshot& out)
         progress.setMaximum(total);
         progress.setValue(done);
         if (next)
-            progress.setLabelText(QStringLiteral("Reading ") + QString::fromStdString(VnMenu::PathText(next->entry->path)));
+            progress.setLabelText(QStringLiteral("Reading ") +
+                                  QString::fromStdString(VnMenu::PathText(next->entry->path)));
         // A click on Cancel is taken between two pages.
         QCoreApplication::processEvents();
         return !progress.wasCanceled();
@@ -175,10 +185,14 @@ TConfigCompareForm::TConfigCompareForm(QWidget* parent) : QDialog(parent)
 
     ListView1 = new VnListView(this);
     ListView1->setObjectName(QStringLiteral("ListView1"));
-    ListView1->SetColumns({{QStringLiteral("Restore"), 55}, {QStringLiteral("Window"), 230},
-                           {QStringLiteral("Page"), 60},    {QStringLiteral("Row"), 60},
-                           {QStringLiteral("Variable"), 170}, {QStringLiteral("Difference"), 110},
-                           {QStringLiteral("Snapshot"), 130}, {QStringLiteral("Now"), 130},
+    ListView1->SetColumns({{QStringLiteral("Restore"), 55},
+                           {QStringLiteral("Window"), 230},
+                           {QStringLiteral("Page"), 60},
+                           {QStringLiteral("Row"), 60},
+                           {QStringLiteral("Variable"), 170},
+                           {QStringLiteral("Difference"), 110},
+                           {QStringLiteral("Snapshot"), 130},
+                           {QStringLiteral("Now"), 130},
                            {QStringLiteral("OID"), 230}});
     ListView1->OnDblClick = [this](QObject*) { BT_TickClick(); };
     layout->addWidget(ListView1, 3);
@@ -220,7 +234,10 @@ TConfigCompareForm::TConfigCompareForm(QWidget* parent) : QDialog(parent)
     UpdateButtons();
 }
 
-void TConfigCompareForm::Log(const QString& text) { MemoReport->appendPlainText(text); }
+void TConfigCompareForm::Log(const QString& text)
+{
+    MemoReport->appendPlainText(text);
+}
 
 void TConfigCompareForm::BT_CompareClick()
 {
@@ -261,7 +278,8 @@ bool TConfigCompareForm::Compare(bool quiet)
             .arg(windows.size())
             .arg(Q(a.address), Q(a.taken),
                  live ? QStringLiteral("the switch now")
-                      : QStringLiteral("the snapshot of %1 taken %2").arg(Q(second.header.address), Q(second.header.taken))));
+                      : QStringLiteral("the snapshot of %1 taken %2")
+                            .arg(Q(second.header.address), Q(second.header.taken))));
     UpdateButtons();
     return true;
 }
@@ -284,9 +302,12 @@ QStringList TConfigCompareForm::RowCells(size_t i) const
 
 void TConfigCompareForm::FillList()
 {
-    ListView1->SetColumns({{QStringLiteral("Restore"), m_live ? 55 : 0}, {QStringLiteral("Window"), 230},
-                           {QStringLiteral("Page"), 60},    {QStringLiteral("Row"), 60},
-                           {QStringLiteral("Variable"), 170}, {QStringLiteral("Difference"), 110},
+    ListView1->SetColumns({{QStringLiteral("Restore"), m_live ? 55 : 0},
+                           {QStringLiteral("Window"), 230},
+                           {QStringLiteral("Page"), 60},
+                           {QStringLiteral("Row"), 60},
+                           {QStringLiteral("Variable"), 170},
+                           {QStringLiteral("Difference"), 110},
                            {m_live ? QStringLiteral("Snapshot") : QStringLiteral("First"), 130},
                            {m_live ? QStringLiteral("Now") : QStringLiteral("Second"), 130},
                            {QStringLiteral("OID"), 230}});
@@ -361,11 +382,13 @@ void TConfigCompareForm::BT_RestoreClick()
         }
     }
     if (plan.sets.empty()) {
-        ShowMessage(this, QStringLiteral("None of the ticked differences can be put back by a SET; see the list below."),
+        ShowMessage(this,
+                    QStringLiteral("None of the ticked differences can be put back by a SET; see the list below."),
                     kCaption);
         return;
     }
-    QString question = QStringLiteral("Send the %1 SET requests listed below to %2?").arg(plan.sets.size()).arg(address);
+    QString question =
+        QStringLiteral("Send the %1 SET requests listed below to %2?").arg(plan.sets.size()).arg(address);
     // Putting one switch's values on another is allowed, but never unawares.
     if (Q(m_first.header.address) != address)
         question += QStringLiteral("\nThe snapshot was taken of %1.").arg(Q(m_first.header.address));
@@ -383,8 +406,9 @@ void TConfigCompareForm::BT_RestoreClick()
     for (size_t s = 0; s < outcomes.size(); ++s) {
         const snapshot::SetOutcome& o = outcomes[s];
         if (!o.ok) ++refused;
-        Log(QStringLiteral("SET %1: %2").arg(s + 1).arg(
-            o.ok ? QStringLiteral("done") : QStringLiteral("refused: %1 (%2)").arg(Q(o.message)).arg(o.code)));
+        Log(QStringLiteral("SET %1: %2")
+                .arg(s + 1)
+                .arg(o.ok ? QStringLiteral("done") : QStringLiteral("refused: %1 (%2)").arg(Q(o.message)).arg(o.code)));
         const snapshot::RestoreSet& set = plan.sets[s];
         if (!o.readBackError.empty()) {
             Log(QStringLiteral("    read back failed: ") + Q(o.readBackError));
@@ -394,7 +418,8 @@ void TConfigCompareForm::BT_RestoreClick()
             Log(QStringLiteral("    %1 is now %2 (snapshot: %3)")
                     .arg(Q(set.values[v].label), Q(o.readBack[v]), Q(set.values[v].value)));
     }
-    Log(QStringLiteral("%1 of %2 SET requests done, %3 refused.").arg(outcomes.size() - static_cast<size_t>(refused))
+    Log(QStringLiteral("%1 of %2 SET requests done, %3 refused.")
+            .arg(outcomes.size() - static_cast<size_t>(refused))
             .arg(outcomes.size())
             .arg(refused));
     // The list shows the switch as it is now.

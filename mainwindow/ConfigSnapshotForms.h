@@ -30,7 +30,8 @@ inline const QString kExportText = QStringLiteral("Export Configuration...");
 inline const QString kCompareText = QStringLiteral("Compare Configuration...");
 
 // Asks for a file to save (save true) or to open; empty when cancelled.
-using FileChooser = std::function<QString(QWidget* parent, const QString& caption, const QString& suggested, bool save)>;
+using FileChooser =
+    std::function<QString(QWidget* parent, const QString& caption, const QString& suggested, bool save)>;
 // Replaces the file dialogs (tests); an empty chooser restores them.
 void SetFileChooser(FileChooser chooser);
 QString ChooseFile(QWidget* parent, const QString& caption, const QString& suggested, bool save);
@@ -72,8 +73,8 @@ public:
     void BT_CompareClick();
     // Ticks or unticks the difference shown in a row of the list.
     void SetTicked(int row, bool ticked);
-    void BT_TickClick();    // toggles the selected row
-    void BT_TickAllClick(); // every difference that is a changed value
+    void BT_TickClick();     // toggles the selected row
+    void BT_TickAllClick();  // every difference that is a changed value
     void BT_UntickAllClick();
     // Shows the SETs the ticked differences take, asks once, sends them and
     // reports each answer and the values read back; then compares again.

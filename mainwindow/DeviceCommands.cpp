@@ -37,9 +37,9 @@ DeviceCommandTexts TextsOf(DeviceCommand command)
 bool RunDeviceCommand(QWidget* parent, DeviceCommand command)
 {
     const DeviceCommandTexts texts = TextsOf(command);
-    const VnMessageAnswer answer = ShowMessage(parent, QString::fromLatin1(texts.question),
-                                               QString::fromLatin1(texts.caption), VnMessageButtons::OkCancel,
-                                               QMessageBox::Information);
+    const VnMessageAnswer answer =
+        ShowMessage(parent, QString::fromLatin1(texts.question), QString::fromLatin1(texts.caption),
+                    VnMessageButtons::OkCancel, QMessageBox::Information);
     if (answer != VnMessageAnswer::Ok) return false;
 
     // A scalar group of the one control variable.

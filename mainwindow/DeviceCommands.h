@@ -79,11 +79,10 @@ QProcessEnvironment ViewerProcessEnvironment(const SessionSettings& session);
 // from `texts` and the environment built from `session`. A viewer that cannot
 // be found or started is ignored, as the module has nothing to show for it.
 // Returns whether a process was started.
-using ProgramStarter = std::function<bool(const QString& program, const QStringList& arguments,
-                                          const QProcessEnvironment& environment)>;
+using ProgramStarter =
+    std::function<bool(const QString& program, const QStringList& arguments, const QProcessEnvironment& environment)>;
 // `extra` adds variables of its own (the row the viewer selects, see
 // kViewerRowVariable).
 bool LaunchViewer(const std::string& viewerSwitch, const SessionTexts& texts, const SessionSettings& session,
                   const QString& moduleDirectory, const ProgramStarter& starter = {},
                   const std::vector<std::pair<std::string, std::string>>& extra = {});
-

@@ -17,8 +17,10 @@ namespace {
 
 // The MIB-II system texts a device names itself by.
 const VnSNMPVarDef kIdentity[] = {
-    {"1.3.6.1.2.1.1.1", "sysDescr", VnType::DisplayStr, VnFlag::Read, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {"1.3.6.1.2.1.1.2", "sysObjectID", VnType::ObjectId, VnFlag::Read, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"1.3.6.1.2.1.1.1", "sysDescr", VnType::DisplayStr, VnFlag::Read, nullptr, nullptr, nullptr, nullptr, nullptr,
+     nullptr},
+    {"1.3.6.1.2.1.1.2", "sysObjectID", VnType::ObjectId, VnFlag::Read, nullptr, nullptr, nullptr, nullptr, nullptr,
+     nullptr},
     {nullptr, nullptr, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
 };
 constexpr int kDescr = 0;

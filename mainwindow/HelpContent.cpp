@@ -70,9 +70,10 @@ std::string OpensText(const VnMenuEntry& entry)
 
 std::string VariableTable(const VnMenuVarList& list)
 {
-    std::string html = "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">"
-                       "<tr><th align=\"left\">Label</th><th align=\"left\">Object identifier</th>"
-                       "<th align=\"left\">Type</th><th align=\"left\">Access</th><th align=\"left\">Values</th></tr>";
+    std::string html =
+        "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">"
+        "<tr><th align=\"left\">Label</th><th align=\"left\">Object identifier</th>"
+        "<th align=\"left\">Type</th><th align=\"left\">Access</th><th align=\"left\">Values</th></tr>";
     for (const VnSNMPVarDef* def = list.table; def && def->oid; ++def) {
         if (def->flags & VnFlag::Excluded) continue;
         std::string values;
@@ -83,9 +84,9 @@ std::string VariableTable(const VnMenuVarList& list)
                 values += def->options->ValueText(static_cast<int>(i)) + " " + labels[i];
             }
         }
-        html += "<tr><td>" + Escaped(def->label ? def->label : "") + "</td><td style=\"white-space:nowrap\"><tt>" + Escaped(def->oid) +
-                "</tt></td><td>" + Escaped(TypeText(def->type)) + "</td><td>" + HelpAccessText(*def) + "</td><td>" +
-                Escaped(values) + "</td></tr>";
+        html += "<tr><td>" + Escaped(def->label ? def->label : "") + "</td><td style=\"white-space:nowrap\"><tt>" +
+                Escaped(def->oid) + "</tt></td><td>" + Escaped(TypeText(def->type)) + "</td><td>" +
+                HelpAccessText(*def) + "</td><td>" + Escaped(values) + "</td></tr>";
     }
     return html + "</table>";
 }
@@ -185,8 +186,9 @@ std::string HelpReferenceHtml(bool emsMode)
 
 std::string HelpHtml(bool emsMode)
 {
-    std::string contents = "<h1>VRQ-6402 Management Module Help</h1><p><a href=\"#guide\">Using the module</a><br>"
-                           "<a href=\"#reference\">Menu reference</a>:";
+    std::string contents =
+        "<h1>VRQ-6402 Management Module Help</h1><p><a href=\"#guide\">Using the module</a><br>"
+        "<a href=\"#reference\">Menu reference</a>:";
     for (const VnMenuEntry& entry : VnMenu::Entries()) {
         if (VnMenu::Depth(entry.path) != 1 || !VnMenu::IsShown(entry)) continue;
         contents += " <a href=\"#" + HelpAnchorOf(entry) + "\">" + Escaped(Trimmed(entry.path[0])) + "</a>";

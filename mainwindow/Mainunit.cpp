@@ -57,12 +57,11 @@ constexpr int kStatusBarHeight = 22;
 // How soon a close that came during a blocking wait is tried again.
 constexpr int kCloseRetryMs = 50;
 
-} // namespace
+}  // namespace
 
 TMainForm::TMainForm(MainFormSession session, QWidget* parent)
-    : QMainWindow(parent,
-                  Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                      | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+    : QMainWindow(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                              Qt::WindowCloseButtonHint),
       m_texts(std::move(session.texts)),
       m_exeDirectory(std::move(session.exeDirectory)),
       m_emsMode(session.emsMode),
@@ -71,8 +70,7 @@ TMainForm::TMainForm(MainFormSession session, QWidget* parent)
     BuildWindow();
     if (m_snmpConfigureAction) m_snmpConfigureAction->setVisible(m_emsMode);
     if (session.addressInCaption)
-        setWindowTitle(QString::fromLatin1(kCaption) + QStringLiteral(" : ")
-                       + QString::fromStdString(m_texts.address));
+        setWindowTitle(QString::fromLatin1(kCaption) + QStringLiteral(" : ") + QString::fromStdString(m_texts.address));
 }
 
 void TMainForm::BuildWindow()
@@ -221,8 +219,8 @@ void TMainForm::RunMenuEntry(const VnMenuEntry& entry)
                      ViewerStarter());
         return;
     case VnMenuAction::DeviceCommand:
-        RunDeviceCommand(this, entry.command == VnDeviceCommandId::Reboot ? DeviceCommand::Reboot
-                                                                           : DeviceCommand::SaveChanges);
+        RunDeviceCommand(
+            this, entry.command == VnDeviceCommandId::Reboot ? DeviceCommand::Reboot : DeviceCommand::SaveChanges);
         return;
     case VnMenuAction::Help: Help2Click(); return;
     case VnMenuAction::About: About1Click(); return;

@@ -29,9 +29,9 @@ class WrappingMenuBar;
 // What start-up hands the main window.
 struct MainFormSession {
     SessionTexts texts;
-    std::string exeDirectory;       // of the executable, "/"-separated
+    std::string exeDirectory;  // of the executable, "/"-separated
     bool emsMode = false;
-    bool addressInCaption = false;  // the caption gets " : " and the device address
+    bool addressInCaption = false;      // the caption gets " : " and the device address
     bool terminationRequested = false;  // "No parameter input": the application ends at once
 };
 

@@ -159,13 +159,13 @@ struct VnMenuEntry {
     const char* storedTitle;  // stored as the current title before opening, or null
     uint8_t listCount;
     std::array<VnMenuVarList, 4> lists;
-    int16_t height;     // window height after building, 0 to keep
-    int16_t widthGrow;  // pixels added to the width after building
-    VnRowRuleId rowRule;     // the rule the editor of every page checks
-    bool ifxV2c;             // an SNMPv1 request of this window goes out as SNMPv2c
-    bool counter64Question;  // on SNMPv1, offers to switch the session to SNMPv2c
-    bool emsModeOnly;        // visible only in EMS mode
-    bool versionPrompt;      // after the dialog, the prompt when the version changed
+    int16_t height;            // window height after building, 0 to keep
+    int16_t widthGrow;         // pixels added to the width after building
+    VnRowRuleId rowRule;       // the rule the editor of every page checks
+    bool ifxV2c;               // an SNMPv1 request of this window goes out as SNMPv2c
+    bool counter64Question;    // on SNMPv1, offers to switch the session to SNMPv2c
+    bool emsModeOnly;          // visible only in EMS mode
+    bool versionPrompt;        // after the dialog, the prompt when the version changed
     const char* viewerSwitch;  // V: "/T" + executable + "_" + table
     VnDialog dialog;           // the window class opened (D, StpControl, TitleThenDialog)
     VnDeviceCommandId command;
@@ -226,7 +226,7 @@ struct VnRmonGate {
     const VnSNMPVarDef* table;  // the one-variable scalar group read (kind 0, no keys)
     const char* disabledLabel;
     const char* enabledLabel;
-    VnMenuPath stateItem;                 // enabled in both states
+    VnMenuPath stateItem;                  // enabled in both states
     std::array<VnMenuPath, 3> gatedItems;  // enabled only in the enabled state
 };
 

@@ -150,8 +150,10 @@ std::vector<VnMenuMatch> SearchMenu(std::string_view query, std::span<const VnMe
             if (best < FieldScore(VnMenuMatchField::VariableLabel)) {
                 const bool oidWord = LooksLikeOid(word);
                 for (const VnSNMPVarDef* def : variables) {
-                    if (def->label && Contains(def->label, word)) consider(VnMenuMatchField::VariableLabel, def);
-                    else if (oidWord && OidMatches(word, def->oid)) consider(VnMenuMatchField::VariableOid, def);
+                    if (def->label && Contains(def->label, word))
+                        consider(VnMenuMatchField::VariableLabel, def);
+                    else if (oidWord && OidMatches(word, def->oid))
+                        consider(VnMenuMatchField::VariableOid, def);
                     if (bestVariable) break;
                 }
             }

@@ -20,7 +20,10 @@ namespace {
 constexpr int kEntryRole = Qt::UserRole + 1;
 constexpr char kFindCaption[] = "Find Menu Item...";
 
-QString Q(const char* text) { return QString::fromLatin1(text ? text : ""); }
+QString Q(const char* text)
+{
+    return QString::fromLatin1(text ? text : "");
+}
 
 // The menus above an item, " > " between them.
 QString MenuPathText(const VnMenuEntry& entry)
@@ -37,7 +40,8 @@ TMenuSearchForm::TMenuSearchForm(QWidget* parent, bool emsMode, std::function<bo
 {
     setWindowTitle(QStringLiteral("Find Menu Item"));
     auto* layout = new QVBoxLayout(this);
-    auto* prompt = new QLabel(QStringLiteral("Words of a menu item, its menus, its window, or a variable's label or OID:"), this);
+    auto* prompt =
+        new QLabel(QStringLiteral("Words of a menu item, its menus, its window, or a variable's label or OID:"), this);
     layout->addWidget(prompt);
     m_box = new QLineEdit(this);
     m_box->setObjectName(QStringLiteral("SearchBox"));
@@ -74,7 +78,10 @@ TMenuSearchForm::TMenuSearchForm(QWidget* parent, bool emsMode, std::function<bo
     UpdateOpenButton();
 }
 
-int TMenuSearchForm::ResultCount() const { return m_model->rowCount(); }
+int TMenuSearchForm::ResultCount() const
+{
+    return m_model->rowCount();
+}
 
 const VnMenuEntry* TMenuSearchForm::ResultAt(int row) const
 {
@@ -92,8 +99,9 @@ void TMenuSearchForm::Search(const QString& text)
         const VnMenuEntry& entry = *match.entry;
         QString line = Q(entry.path[static_cast<size_t>(VnMenu::Depth(entry.path) - 1)]).trimmed();
         QString detail = MenuPathText(entry);
-        if (match.variable) detail += QStringLiteral("  \u2014  ") + Q(match.variable->label) + QStringLiteral(" (") +
-                                      Q(match.variable->oid) + QLatin1Char(')');
+        if (match.variable)
+            detail += QStringLiteral("  \u2014  ") + Q(match.variable->label) + QStringLiteral(" (") +
+                      Q(match.variable->oid) + QLatin1Char(')');
         auto* item = new QStandardItem(line + QLatin1Char('\n') + detail);
         item->setData(static_cast<int>(match.entry - entries.data()), kEntryRole);
         item->setToolTip(Q(VnMenu::PathText(entry.path).c_str()));

@@ -57,7 +57,10 @@ THelpForm::THelpForm(QWidget* mainWindow, bool emsMode)
     if (mainWindow) move(mainWindow->geometry().center() - QPoint(width() / 2, height() / 2));
 }
 
-QString THelpForm::FindStatus() const { return m_status->text(); }
+QString THelpForm::FindStatus() const
+{
+    return m_status->text();
+}
 
 bool THelpForm::FindNext(bool backward)
 {

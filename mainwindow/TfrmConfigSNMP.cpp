@@ -241,7 +241,8 @@ void TfrmConfigSNMP::SetV3Enabled(bool enabled)
     for (VnEdit* e : {edtAuthPass, edtPrivPass, edtContextEngine}) {
         e->setReadOnly(!enabled);
         QPalette palette = e->palette();
-        palette.setColor(QPalette::Base, enabled ? QPalette().color(QPalette::Base) : QPalette().color(QPalette::Button));
+        palette.setColor(QPalette::Base,
+                         enabled ? QPalette().color(QPalette::Base) : QPalette().color(QPalette::Button));
         e->setPalette(palette);
     }
 }

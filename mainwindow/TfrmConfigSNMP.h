@@ -25,10 +25,10 @@ class QPushButton;
 
 // What the dialog's fields hold when OK is pressed.
 struct ConfigSnmpFields {
-    std::string address;        // lblIP
-    std::string port;           // edtPort
-    int versionIndex = 0;       // rgpSNMPVersion: 0 SNMPv1, 1 SNMPv2c, 2 SNMPv3, -1 none
-    std::string securityName;   // cbxSecurityName (editable)
+    std::string address;       // lblIP
+    std::string port;          // edtPort
+    int versionIndex = 0;      // rgpSNMPVersion: 0 SNMPv1, 1 SNMPv2c, 2 SNMPv3, -1 none
+    std::string securityName;  // cbxSecurityName (editable)
     std::string securityLevelText;
     int securityLevelIndex = -1;
     std::string authProtocolText;
@@ -37,9 +37,9 @@ struct ConfigSnmpFields {
     std::string privProtocolText;
     int privProtocolIndex = -1;
     std::string privPassword;
-    std::string context;        // edtContext: read community or context name
+    std::string context;  // edtContext: read community or context name
     std::string contextEngine;
-    std::string community;      // edtCommunity: write community
+    std::string community;  // edtCommunity: write community
 };
 
 inline constexpr char kConfigSnmpBadPort[] = "The port must be a number from 0 to 65535!";

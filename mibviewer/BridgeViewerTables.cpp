@@ -7,8 +7,8 @@
 #include "ViewerOptions.h"
 #include "MibTableDefs.h"
 
-using VnMib::Var;
 using VnMib::kEndOfTable;
+using VnMib::Var;
 
 namespace {
 
@@ -92,8 +92,7 @@ constinit const VnSNMPVarDef Dot1dStaticTable[] = {
 // dot1dExtBase (1.3.6.1.2.1.17.6.1.1), scalars.
 constinit const VnSNMPVarDef Dot1dExtBase[] = {
     Var("1.3.6.1.2.1.17.6.1.1.1", "dot1dDeviceCapabilities", VnType::BitStr, VnFlag::Read),
-    Var("1.3.6.1.2.1.17.6.1.1.2", "dot1dTrafficClassesEnabled", VnType::Integer, VnFlag::ReadWrite,
-        &TruthValueOptions),
+    Var("1.3.6.1.2.1.17.6.1.1.2", "dot1dTrafficClassesEnabled", VnType::Integer, VnFlag::ReadWrite, &TruthValueOptions),
     Var("1.3.6.1.2.1.17.6.1.1.3", "dot1dGmrpStatus", VnType::Integer, VnFlag::ReadWrite, &EnabledStatusOptions),
     kEndOfTable,
 };
@@ -151,8 +150,7 @@ constinit const VnSNMPVarDef Dot1dPortGarpTable[] = {
 // dot1dPortGmrpTable (1.3.6.1.2.1.17.6.1.4.1.1); one key.
 constinit const VnSNMPVarDef Dot1dPortGmrpTable[] = {
     Var(" ", "dot1dBasePort", VnType::Integer, VnFlag::Key),
-    Var("1.3.6.1.2.1.17.6.1.4.1.1.1", "dot1dPortGmrpStatus", VnType::Integer, VnFlag::ReadWrite,
-        &EnabledStatusOptions),
+    Var("1.3.6.1.2.1.17.6.1.4.1.1.1", "dot1dPortGmrpStatus", VnType::Integer, VnFlag::ReadWrite, &EnabledStatusOptions),
     Var("1.3.6.1.2.1.17.6.1.4.1.1.2", "dot1dPortGmrpFailedRegistrations", VnType::Counter, VnFlag::Read),
     Var("1.3.6.1.2.1.17.6.1.4.1.1.3", "dot1dPortGmrpLastPduOrigin", VnType::MacAddress, VnFlag::Read),
     kEndOfTable,
@@ -181,8 +179,7 @@ constinit const VnSNMPVarDef Dot1qPortVlanTable[] = {
         &Dot1qAcceptableFrameTypesOptions),
     Var("1.3.6.1.2.1.17.7.1.4.5.1.3", "dot1qPortIngressFiltering", VnType::Integer, VnFlag::ReadWrite,
         &TruthValueOptions),
-    Var("1.3.6.1.2.1.17.7.1.4.5.1.4", "dot1qPortGvrpStatus", VnType::Integer, VnFlag::ReadWrite,
-        &EnabledStatusOptions),
+    Var("1.3.6.1.2.1.17.7.1.4.5.1.4", "dot1qPortGvrpStatus", VnType::Integer, VnFlag::ReadWrite, &EnabledStatusOptions),
     Var("1.3.6.1.2.1.17.7.1.4.5.1.5", "dot1qPortGvrpFailedRegistrations", VnType::Counter, VnFlag::Read),
     Var("1.3.6.1.2.1.17.7.1.4.5.1.6", "dot1qPortGvrpLastPduOrigin", VnType::MacAddress, VnFlag::Read),
     kEndOfTable,
@@ -230,10 +227,8 @@ constinit const VnSNMPVarDef Dot1qStaticMulticastTable[] = {
     Var(" ", "dot1qVlanIndex", VnType::Guage, VnFlag::Key),
     Var("1.3.6.1.2.1.17.7.1.3.2.1.1", "dot1qStaticMulticastAddress", VnType::MacAddress, VnFlag::Key),
     Var("1.3.6.1.2.1.17.7.1.3.2.1.2", "dot1qStaticMulticastReceivePort", VnType::Integer, VnFlag::Key),
-    Var("1.3.6.1.2.1.17.7.1.3.2.1.3", "dot1qStaticMulticastStaticEgressPorts", VnType::OctetStr,
-        VnFlag::ReadWrite),
-    Var("1.3.6.1.2.1.17.7.1.3.2.1.4", "dot1qStaticMulticastForbiddenEgressPorts", VnType::OctetStr,
-        VnFlag::ReadWrite),
+    Var("1.3.6.1.2.1.17.7.1.3.2.1.3", "dot1qStaticMulticastStaticEgressPorts", VnType::OctetStr, VnFlag::ReadWrite),
+    Var("1.3.6.1.2.1.17.7.1.3.2.1.4", "dot1qStaticMulticastForbiddenEgressPorts", VnType::OctetStr, VnFlag::ReadWrite),
     Var("1.3.6.1.2.1.17.7.1.3.2.1.5", "dot1qStaticMulticastStatus", VnType::Integer, VnFlag::ReadWrite,
         &StorageStatusOptions),
     kEndOfTable,

@@ -7,20 +7,23 @@
 #include "ViewerOptions.h"
 #include "MibTableDefs.h"
 
-using VnMib::Var;
 using VnMib::kEndOfTable;
+using VnMib::Var;
 
 namespace {
 
 constexpr VnIntOption kIfTestStatus[] = {{1, "notInUse"}, {2, "inUse"}, {0, nullptr}};
 constexpr VnIntOption kIfTestResult[] = {
-    {1, "none"}, {2, "success"}, {3, "inProgress"}, {4, "notSupported"}, {5, "unAbleToRun"}, {6, "aborted"},
-    {7, "failed"}, {0, nullptr},
+    {1, "none"},        {2, "success"}, {3, "inProgress"}, {4, "notSupported"},
+    {5, "unAbleToRun"}, {6, "aborted"}, {7, "failed"},     {0, nullptr},
 };
 constexpr VnIntOption kIfRcvAddressType[] = {{1, "other"}, {2, "volatile"}, {3, "nonVolatile"}, {0, nullptr}};
 constexpr VnIntOption kDot3DuplexStatus[] = {{1, "unknown"}, {2, "halfDuplex"}, {3, "fullDuplex"}, {0, nullptr}};
 constexpr VnIntOption kDot3RateControlStatus[] = {
-    {1, "rateControlOff"}, {2, "rateControlOn"}, {3, "unknown"}, {0, nullptr},
+    {1, "rateControlOff"},
+    {2, "rateControlOn"},
+    {3, "unknown"},
+    {0, nullptr},
 };
 
 }  // namespace
@@ -59,8 +62,7 @@ constinit const VnSNMPVarDef IfRcvAddressTable[] = {
     Var(" ", "ifIndex", VnType::Integer, VnFlag::Key),
     Var("1.3.6.1.2.1.31.1.4.1.1", "ifRcvAddressAddress", VnType::OctetStr, VnFlag::Key),
     Var("1.3.6.1.2.1.31.1.4.1.2", "ifRcvAddressStatus", VnType::Integer, VnFlag::ReadWrite, &RowStatusOptions),
-    Var("1.3.6.1.2.1.31.1.4.1.3", "ifRcvAddressType", VnType::Integer, VnFlag::ReadWrite,
-        &IfRcvAddressTypeOptions),
+    Var("1.3.6.1.2.1.31.1.4.1.3", "ifRcvAddressType", VnType::Integer, VnFlag::ReadWrite, &IfRcvAddressTypeOptions),
     kEndOfTable,
 };
 

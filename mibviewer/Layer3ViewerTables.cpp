@@ -7,56 +7,71 @@
 #include "ViewerOptions.h"
 #include "MibTableDefs.h"
 
-using VnMib::Var;
 using VnMib::kEndOfTable;
+using VnMib::Var;
 
 namespace {
 
 constexpr VnIntOption kRip2AuthType[] = {{1, "noAuthentication"}, {2, "simplePassword"}, {3, "md5"}, {0, nullptr}};
 constexpr VnIntOption kRip2Send[] = {
-    {1, "doNotSend"}, {2, "ripVersion1"}, {3, "rip1Compatible"}, {4, "ripVersion2"}, {5, "ripV1Demand"},
-    {6, "ripV2Demand"}, {0, nullptr},
+    {1, "doNotSend"},   {2, "ripVersion1"}, {3, "rip1Compatible"}, {4, "ripVersion2"},
+    {5, "ripV1Demand"}, {6, "ripV2Demand"}, {0, nullptr},
 };
 constexpr VnIntOption kRip2Receive[] = {{1, "rip1"}, {2, "rip2"}, {3, "rip1OrRip2"}, {4, "doNotRecieve"}, {0, nullptr}};
 constexpr VnIntOption kOspfVersion[] = {{2, "version2"}, {0, nullptr}};
 constexpr VnIntOption kOspfAuthType[] = {{0, "none"}, {1, "simplePassword"}, {2, "md5"}, {0, nullptr}};
 constexpr VnIntOption kOspfImportAsExtern[] = {
-    {1, "importExternal"}, {2, "importNoExternal"}, {3, "importNssa"}, {0, nullptr},
+    {1, "importExternal"},
+    {2, "importNoExternal"},
+    {3, "importNssa"},
+    {0, nullptr},
 };
 constexpr VnIntOption kOspfAreaSummary[] = {{1, "noAreaSummary"}, {2, "sendAreaSummary"}, {0, nullptr}};
 constexpr VnIntOption kOspfStubMetricType[] = {
-    {1, "ospfMetric"}, {2, "comparableCost"}, {3, "nonComparable"}, {0, nullptr},
+    {1, "ospfMetric"},
+    {2, "comparableCost"},
+    {3, "nonComparable"},
+    {0, nullptr},
 };
 constexpr VnIntOption kOspfAreaRangeEffect[] = {
-    {1, "advertiseMatching"}, {2, "doNotAdvertiseMatching"}, {0, nullptr},
+    {1, "advertiseMatching"},
+    {2, "doNotAdvertiseMatching"},
+    {0, nullptr},
 };
 constexpr VnIntOption kOspfLsdbType[] = {
-    {1, "routerLink"}, {2, "networkLink"}, {3, "summaryLink"}, {4, "asSummaryLink"}, {5, "asExternalLink"},
-    {6, "multicastLink"}, {7, "nssaExternalLink"}, {0, nullptr},
+    {1, "routerLink"},     {2, "networkLink"},   {3, "summaryLink"},      {4, "asSummaryLink"},
+    {5, "asExternalLink"}, {6, "multicastLink"}, {7, "nssaExternalLink"}, {0, nullptr},
 };
 constexpr VnIntOption kOspfNbrState[] = {
-    {1, "down"}, {2, "attempt"}, {3, "init"}, {4, "twoWay"}, {5, "exchangeStart"}, {6, "exchange"},
-    {7, "loading"}, {8, "full"}, {0, nullptr},
+    {1, "down"},     {2, "attempt"}, {3, "init"}, {4, "twoWay"}, {5, "exchangeStart"},
+    {6, "exchange"}, {7, "loading"}, {8, "full"}, {0, nullptr},
 };
 constexpr VnIntOption kOspfNbmaNbrPermanence[] = {{1, "dynamic"}, {2, "permanent"}, {0, nullptr}};
 constexpr VnIntOption kOspfIfType[] = {
     {1, "broadcast"}, {2, "nbma"}, {3, "pointToPoint"}, {5, "pointToMultipoint"}, {0, nullptr},
 };
 constexpr VnIntOption kOspfIfState[] = {
-    {1, "down"}, {2, "loopback"}, {3, "waiting"}, {4, "pointToPoint"}, {5, "designatedRouter"},
-    {6, "backupDesignatedRouter"}, {7, "otherDesignatedRouter"}, {0, nullptr},
+    {1, "down"},
+    {2, "loopback"},
+    {3, "waiting"},
+    {4, "pointToPoint"},
+    {5, "designatedRouter"},
+    {6, "backupDesignatedRouter"},
+    {7, "otherDesignatedRouter"},
+    {0, nullptr},
 };
 constexpr VnIntOption kOspfIfMulticastForwarding[] = {{1, "blocked"}, {2, "multicast"}, {3, "unicast"}, {0, nullptr}};
 // IANAipMRouteProtocol.
 constexpr VnIntOption kIpMRouteProtocol[] = {
-    {1, "other"}, {2, "local"}, {3, "netmgmt"}, {4, "dvmrp"}, {5, "mospf"}, {6, "pimSparseDense"}, {7, "cbt"},
-    {8, "pimSparseMode"}, {9, "pimDenseMode"}, {10, "igmpOnly"}, {11, "bgmp"}, {12, "msdp"}, {0, nullptr},
+    {1, "other"},          {2, "local"}, {3, "netmgmt"},       {4, "dvmrp"},        {5, "mospf"},
+    {6, "pimSparseDense"}, {7, "cbt"},   {8, "pimSparseMode"}, {9, "pimDenseMode"}, {10, "igmpOnly"},
+    {11, "bgmp"},          {12, "msdp"}, {0, nullptr},
 };
 // IANAipRouteProtocol.
 constexpr VnIntOption kIpRouteProtocol[] = {
-    {1, "other"}, {2, "local"}, {3, "netmgmt"}, {4, "icmp"}, {5, "egp"}, {6, "ggp"}, {7, "hello"}, {8, "rip"},
-    {9, "isIs"}, {10, "esIs"}, {11, "ciscoIgrp"}, {12, "bbnSpfIgp"}, {13, "ospf"}, {14, "bgp"}, {15, "idpr"},
-    {16, "ciscoEigrp"}, {17, "dvmrp"}, {0, nullptr},
+    {1, "other"}, {2, "local"}, {3, "netmgmt"}, {4, "icmp"},        {5, "egp"},        {6, "ggp"},
+    {7, "hello"}, {8, "rip"},   {9, "isIs"},    {10, "esIs"},       {11, "ciscoIgrp"}, {12, "bbnSpfIgp"},
+    {13, "ospf"}, {14, "bgp"},  {15, "idpr"},   {16, "ciscoEigrp"}, {17, "dvmrp"},     {0, nullptr},
 };
 constexpr VnIntOption kIpMRouteRtType[] = {{1, "unicast"}, {2, "multicast"}, {0, nullptr}};
 constexpr VnIntOption kIpMRouteNextHopState[] = {{1, "pruned"}, {2, "forwarding"}, {0, nullptr}};
@@ -156,8 +171,7 @@ constinit const VnSNMPVarDef OspfGeneral[] = {
 constinit const VnSNMPVarDef OspfAreaTable[] = {
     Var("1.3.6.1.2.1.14.2.1.1", "ospfAreaId", VnType::IpAddress, VnFlag::Key),
     Var("1.3.6.1.2.1.14.2.1.2", "ospfAuthType", VnType::Integer, VnFlag::ReadWrite, &OspfAuthTypeOptions),
-    Var("1.3.6.1.2.1.14.2.1.3", "ospfImportAsExtern", VnType::Integer, VnFlag::ReadWrite,
-        &OspfImportAsExternOptions),
+    Var("1.3.6.1.2.1.14.2.1.3", "ospfImportAsExtern", VnType::Integer, VnFlag::ReadWrite, &OspfImportAsExternOptions),
     Var("1.3.6.1.2.1.14.2.1.4", "ospfSpfRuns", VnType::Counter, VnFlag::Read),
     Var("1.3.6.1.2.1.14.2.1.5", "ospfAreaBdrRtrCount", VnType::Guage, VnFlag::Read),
     Var("1.3.6.1.2.1.14.2.1.6", "ospfAsBdrRtrCount", VnType::Guage, VnFlag::Read),
@@ -174,8 +188,7 @@ constinit const VnSNMPVarDef OspfStubAreaTable[] = {
     Var("1.3.6.1.2.1.14.3.1.2", "ospfStubTOS", VnType::Integer, VnFlag::Key),
     Var("1.3.6.1.2.1.14.3.1.3", "ospfStubMetric", VnType::Integer, VnFlag::ReadWrite),
     Var("1.3.6.1.2.1.14.3.1.4", "ospfStubStatus", VnType::Integer, VnFlag::ReadWrite, &RowStatusOptions),
-    Var("1.3.6.1.2.1.14.3.1.5", "ospfStubMetricType", VnType::Integer, VnFlag::ReadWrite,
-        &OspfStubMetricTypeOptions),
+    Var("1.3.6.1.2.1.14.3.1.5", "ospfStubMetricType", VnType::Integer, VnFlag::ReadWrite, &OspfStubMetricTypeOptions),
     kEndOfTable,
 };
 
@@ -185,8 +198,7 @@ constinit const VnSNMPVarDef OspfAreaRangeTable[] = {
     Var("1.3.6.1.2.1.14.5.1.2", "ospfAreaRangeNet", VnType::IpAddress, VnFlag::Key),
     Var("1.3.6.1.2.1.14.5.1.3", "ospfAreaRangeMask", VnType::IpAddress, VnFlag::ReadWrite),
     Var("1.3.6.1.2.1.14.5.1.4", "ospfAreaRangeStatus", VnType::Integer, VnFlag::ReadWrite, &RowStatusOptions),
-    Var("1.3.6.1.2.1.14.5.1.5", "ospfAreaRangeEffect", VnType::Integer, VnFlag::ReadWrite,
-        &OspfAreaRangeEffectOptions),
+    Var("1.3.6.1.2.1.14.5.1.5", "ospfAreaRangeEffect", VnType::Integer, VnFlag::ReadWrite, &OspfAreaRangeEffectOptions),
     kEndOfTable,
 };
 

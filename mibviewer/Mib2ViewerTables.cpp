@@ -6,8 +6,8 @@
 #include "ViewerOptions.h"
 #include "MibTableDefs.h"
 
-using VnMib::Var;
 using VnMib::kEndOfTable;
+using VnMib::Var;
 
 namespace {
 
@@ -15,9 +15,9 @@ constexpr VnIntOption kIfAdminStatus[] = {{1, "up"}, {2, "down"}, {3, "testing"}
 constexpr VnIntOption kIpForwarding[] = {{1, "forwarding"}, {2, "notForwarding"}, {0, nullptr}};
 constexpr VnIntOption kIpRouteType[] = {{1, "other"}, {2, "invalid"}, {3, "direct"}, {4, "indirect"}, {0, nullptr}};
 constexpr VnIntOption kIpRouteProto[] = {
-    {1, "other"}, {2, "local"}, {3, "netmgmt"}, {4, "icmp"}, {5, "egp"}, {6, "ggp"}, {7, "hello"},
-    {8, "rip"}, {9, "is-is"}, {10, "es-is"}, {11, "ciscoIgrp"}, {12, "bbnSpfIgp"}, {13, "ospf"}, {14, "bgp"},
-    {0, nullptr},
+    {1, "other"},      {2, "local"},      {3, "netmgmt"}, {4, "icmp"},  {5, "egp"},
+    {6, "ggp"},        {7, "hello"},      {8, "rip"},     {9, "is-is"}, {10, "es-is"},
+    {11, "ciscoIgrp"}, {12, "bbnSpfIgp"}, {13, "ospf"},   {14, "bgp"},  {0, nullptr},
 };
 
 }  // namespace

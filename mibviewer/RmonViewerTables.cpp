@@ -7,14 +7,17 @@
 #include "ViewerOptions.h"
 #include "MibTableDefs.h"
 
-using VnMib::Var;
 using VnMib::kEndOfTable;
+using VnMib::Var;
 
 namespace {
 
 constexpr VnIntOption kAlarmSampleType[] = {{1, "absoluteValue"}, {2, "deltaValue"}, {0, nullptr}};
 constexpr VnIntOption kAlarmStartupAlarm[] = {
-    {1, "risingAlarm"}, {2, "fallingAlarm"}, {3, "risingOrFallingAlarm"}, {0, nullptr},
+    {1, "risingAlarm"},
+    {2, "fallingAlarm"},
+    {3, "risingOrFallingAlarm"},
+    {0, nullptr},
 };
 constexpr VnIntOption kEventType[] = {{1, "none"}, {2, "log"}, {3, "snmptrap"}, {4, "logandtrap"}, {0, nullptr}};
 
@@ -91,8 +94,7 @@ constinit const VnSNMPVarDef AlarmTable[] = {
     Var("1.3.6.1.2.1.16.3.1.1.3", "alarmVariable", VnType::ObjectId, VnFlag::ReadWrite),
     Var("1.3.6.1.2.1.16.3.1.1.4", "alarmSampleType", VnType::Integer, VnFlag::ReadWrite, &AlarmSampleTypeOptions),
     Var("1.3.6.1.2.1.16.3.1.1.5", "alarmValue", VnType::Integer, VnFlag::Read),
-    Var("1.3.6.1.2.1.16.3.1.1.6", "alarmStartupAlarm", VnType::Integer, VnFlag::ReadWrite,
-        &AlarmStartupAlarmOptions),
+    Var("1.3.6.1.2.1.16.3.1.1.6", "alarmStartupAlarm", VnType::Integer, VnFlag::ReadWrite, &AlarmStartupAlarmOptions),
     Var("1.3.6.1.2.1.16.3.1.1.7", "alarmRisingThreshold", VnType::Integer, VnFlag::ReadWrite),
     Var("1.3.6.1.2.1.16.3.1.1.8", "alarmFallingThreshold", VnType::Integer, VnFlag::ReadWrite),
     Var("1.3.6.1.2.1.16.3.1.1.9", "alarmRisingEventIndex", VnType::Integer, VnFlag::ReadWrite),

@@ -93,12 +93,14 @@ bool ApplySwitch(char letter, const std::string& value, ViewerArguments& a, bool
         s.security.privPassword = value;
         t.privPassword = value;
         return true;
-    default:
-        return false;
+    default: return false;
     }
 }
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
+std::string Quoted(const std::string& text)
+{
+    return "\"" + text + "\"";
+}
 
 }  // namespace
 
@@ -170,7 +172,8 @@ ViewerArguments ParseViewerArguments(const std::vector<std::string>& args, const
         const char letter = arg[1];
         const std::string value = arg.substr(2);
         if (letter == 'T') {
-            if (switchGiven) return fail("More than one group switch: " + Quoted(a.viewerSwitch) + " and " + Quoted(arg) + ".");
+            if (switchGiven)
+                return fail("More than one group switch: " + Quoted(a.viewerSwitch) + " and " + Quoted(arg) + ".");
             switchGiven = true;
             a.viewerSwitch = arg;
             continue;
@@ -184,7 +187,8 @@ ViewerArguments ParseViewerArguments(const std::vector<std::string>& args, const
     }
 
     if (!addressGiven || a.settings.device.address.empty()) return fail("No device address given (/I<address>).");
-    if (!switchGiven) return fail("No group given: the viewer needs a switch /T<Viewer>_<Group>, for example /TMIB_IFTable.");
+    if (!switchGiven)
+        return fail("No group given: the viewer needs a switch /T<Viewer>_<Group>, for example /TMIB_IFTable.");
     const VnView::ViewerGroup* group = VnView::FindViewerGroup(a.viewerSwitch);
     if (!group) return fail("Unknown group switch " + Quoted(a.viewerSwitch) + ".");
     const std::string owner = VnView::ExecutableOfSwitch(a.viewerSwitch);

@@ -15,9 +15,9 @@
 struct ViewerArguments {
     SessionSettings settings;
     SessionTexts texts;
-    std::string viewerSwitch;                   // the "/T" argument as given
-    const VnView::ViewerGroup* group = nullptr; // set when parsing succeeded
-    std::string error;                          // empty when parsing succeeded
+    std::string viewerSwitch;                    // the "/T" argument as given
+    const VnView::ViewerGroup* group = nullptr;  // set when parsing succeeded
+    std::string error;                           // empty when parsing succeeded
     bool Ok() const { return error.empty(); }
 };
 

@@ -8,8 +8,8 @@ namespace {
 
 using K = uint8_t;
 constexpr K kScalars = VnKind::SVT_SV;
-constexpr K kEdited = VnKind::MVT_FMV;   // tables with writable columns
-constexpr K kTable = VnKind::MVT_UMV;    // read-only tables
+constexpr K kEdited = VnKind::MVT_FMV;  // tables with writable columns
+constexpr K kTable = VnKind::MVT_UMV;   // read-only tables
 
 constexpr ViewerPage kEnd{nullptr, nullptr, nullptr, 0, 0, -1};
 
@@ -102,8 +102,8 @@ constinit const ViewerPage kVlan8021PConfig[] = {
 constinit const ViewerPage kVlan8021DPriority[] = {
     {"dot1dUserPriorityRegenTable", "1.3.6.1.2.1.17.6.1.2.2.1", Dot1dUserPriorityRegenTable, kEdited, 2, -1},
     {"dot1dTrafficClassTable", "1.3.6.1.2.1.17.6.1.2.3.1", Dot1dTrafficClassTable, kEdited, 2, -1},
-    {"dot1dPortOutboundAccessPriorityTable", "1.3.6.1.2.1.17.6.1.2.4.1", Dot1dPortOutboundAccessPriorityTable,
-     kTable, 2, -1},
+    {"dot1dPortOutboundAccessPriorityTable", "1.3.6.1.2.1.17.6.1.2.4.1", Dot1dPortOutboundAccessPriorityTable, kTable,
+     2, -1},
     kEnd,
 };
 constinit const ViewerPage kVlanGmrp[] = {

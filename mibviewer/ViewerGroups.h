@@ -25,9 +25,9 @@ struct ViewerPage {
 };
 
 struct ViewerGroup {
-    const char* viewerSwitch;   // "/TMIB_IFTable"
-    const char* title;          // the window's caption before " : " + address
-    const ViewerPage* pages;    // ended by a page whose caption is null
+    const char* viewerSwitch;  // "/TMIB_IFTable"
+    const char* title;         // the window's caption before " : " + address
+    const ViewerPage* pages;   // ended by a page whose caption is null
 };
 
 // Every group, in the order of the viewer switch table; the array ends with a
@@ -35,7 +35,8 @@ struct ViewerGroup {
 extern const ViewerGroup kViewerGroups[];
 
 // The executables of the viewers, in the order of the catalogue.
-inline constexpr const char* kViewerExecutables[] = {"MIB", "IFMib", "EthernetLike", "Bridge", "VLan", "Rmon", "Layer3"};
+inline constexpr const char* kViewerExecutables[] = {"MIB",  "IFMib", "EthernetLike", "Bridge",
+                                                     "VLan", "Rmon",  "Layer3"};
 
 // The number of groups and of a group's pages.
 int ViewerGroupCount();

@@ -6,8 +6,8 @@ namespace {
 
 constexpr VnIntOption kTruthValue[] = {{1, "true"}, {2, "false"}, {0, nullptr}};
 constexpr VnIntOption kRowStatus[] = {
-    {1, "active"}, {2, "notInService"}, {3, "notReady"}, {4, "createAndGo"}, {5, "createAndWait"}, {6, "destroy"},
-    {0, nullptr},
+    {1, "active"},        {2, "notInService"}, {3, "notReady"}, {4, "createAndGo"},
+    {5, "createAndWait"}, {6, "destroy"},      {0, nullptr},
 };
 constexpr VnIntOption kEnabledStatus[] = {{1, "enabled"}, {2, "disabled"}, {0, nullptr}};
 constexpr VnIntOption kEntryStatus[] = {
@@ -19,14 +19,14 @@ constexpr VnIntOption kStorageStatus[] = {
 // The interface types a switch and its host side report; any other type is
 // shown as its number.
 constexpr VnIntOption kIfType[] = {
-    {1, "other"},           {6, "ethernetCsmacd"},   {23, "ppp"},        {24, "softwareLoopback"},
-    {53, "propVirtual"},    {62, "fastEther"},       {69, "fastEtherFX"}, {117, "gigabitEthernet"},
-    {131, "tunnel"},        {135, "l2vlan"},         {136, "l3ipvlan"},  {142, "ipForward"},
+    {1, "other"},           {6, "ethernetCsmacd"}, {23, "ppp"},         {24, "softwareLoopback"},
+    {53, "propVirtual"},    {62, "fastEther"},     {69, "fastEtherFX"}, {117, "gigabitEthernet"},
+    {131, "tunnel"},        {135, "l2vlan"},       {136, "l3ipvlan"},   {142, "ipForward"},
     {161, "ieee8023adLag"}, {0, nullptr},
 };
 constexpr VnIntOption kIfStatus[] = {
-    {1, "up"}, {2, "down"}, {3, "testing"}, {4, "unknown"}, {5, "dormant"}, {6, "notPresent"},
-    {7, "lowerLayerDown"}, {0, nullptr},
+    {1, "up"},      {2, "down"},       {3, "testing"},        {4, "unknown"},
+    {5, "dormant"}, {6, "notPresent"}, {7, "lowerLayerDown"}, {0, nullptr},
 };
 
 }  // namespace

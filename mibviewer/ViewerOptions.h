@@ -7,12 +7,12 @@
 
 namespace VnView {
 
-extern const VnOptionList TruthValueOptions;      // TruthValue: 1 true, 2 false
-extern const VnOptionList RowStatusOptions;       // RowStatus: 1 active .. 6 destroy
-extern const VnOptionList EnabledStatusOptions;   // EnabledStatus: 1 enabled, 2 disabled
-extern const VnOptionList EntryStatusOptions;     // RMON EntryStatus: 1 valid .. 4 invalid
-extern const VnOptionList StorageStatusOptions;   // static entries: 1 other .. 5 deleteOnTimeout
-extern const VnOptionList IfTypeOptions;          // IANAifType, the types a switch reports
-extern const VnOptionList IfStatusOptions;        // ifAdminStatus / ifOperStatus
+extern const VnOptionList TruthValueOptions;     // TruthValue: 1 true, 2 false
+extern const VnOptionList RowStatusOptions;      // RowStatus: 1 active .. 6 destroy
+extern const VnOptionList EnabledStatusOptions;  // EnabledStatus: 1 enabled, 2 disabled
+extern const VnOptionList EntryStatusOptions;    // RMON EntryStatus: 1 valid .. 4 invalid
+extern const VnOptionList StorageStatusOptions;  // static entries: 1 other .. 5 deleteOnTimeout
+extern const VnOptionList IfTypeOptions;         // IANAifType, the types a switch reports
+extern const VnOptionList IfStatusOptions;       // ifAdminStatus / ifOperStatus
 
 }  // namespace VnView

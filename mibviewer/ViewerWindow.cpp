@@ -54,7 +54,10 @@ constexpr int kTableWindowHeight = 450;
 // varbinds, as many as an agent is commonly willing to return.
 constexpr int kBulkRows = 50;
 
-bool IsTable(const VnView::ViewerPage& page) { return page.kind == VnKind::MVT_FMV || page.kind == VnKind::MVT_UMV; }
+bool IsTable(const VnView::ViewerPage& page)
+{
+    return page.kind == VnKind::MVT_FMV || page.kind == VnKind::MVT_UMV;
+}
 
 // True when a table has a column the user may write besides its keys.
 bool HasWritableColumn(const VnSNMPVarDef* table, int keyCount)
@@ -83,7 +86,6 @@ void AdjustListPage(TSNMPListViewPanel* panel, const VnView::ViewerPage& page)
 {
     if (!HasWritableColumn(page.table, page.keyCount)) panel->SetNoEdit();
 }
-
 
 }  // namespace
 
@@ -134,8 +136,7 @@ void BuildViewerForm(TConfigForm& form, const VnView::ViewerGroup& group, const 
     // the page alone would make them.
     bool anyTable = false;
     for (const VnView::ViewerPage* page = group.pages; page->caption; ++page) anyTable = anyTable || IsTable(*page);
-    if (anyTable)
-        form.resize(std::max(form.width(), kTableWindowWidth), std::max(form.height(), kTableWindowHeight));
+    if (anyTable) form.resize(std::max(form.width(), kTableWindowWidth), std::max(form.height(), kTableWindowHeight));
 }
 
 ViewerBinding* ViewerPageBinding(const TConfigForm& form, int index)
@@ -159,9 +160,9 @@ bool ShowViewerPageAndWait(TConfigForm& form, int index, int timeoutMs)
     // Either a new refresh has run to its end, or the first refresh (posted
     // when the window appeared) has.
     const auto ended = [&] {
-        return binding->started > startedBefore ? binding->finished > before && !binding->IsBusy()
-                                                : binding->started > 0 && binding->finished >= binding->started &&
-                                                      !binding->IsBusy();
+        return binding->started > startedBefore
+                   ? binding->finished > before && !binding->IsBusy()
+                   : binding->started > 0 && binding->finished >= binding->started && !binding->IsBusy();
     };
     // Sleeps until an event comes (a reply on the socket, a posted step),
     // never longer than the tick, so that each row of an asynchronous walk

@@ -54,8 +54,9 @@ constexpr int kReadError = 3;
 // The wait for each page's read in the automated mode.
 int PageWaitMs()
 {
-    return qEnvironmentVariableIsEmpty("VRQ6402_VIEWER_TIMEOUT_MS") ? 20000
-                                                                     : qEnvironmentVariableIntValue("VRQ6402_VIEWER_TIMEOUT_MS");
+    return qEnvironmentVariableIsEmpty("VRQ6402_VIEWER_TIMEOUT_MS")
+               ? 20000
+               : qEnvironmentVariableIntValue("VRQ6402_VIEWER_TIMEOUT_MS");
 }
 
 int PrintPages(TConfigForm& form)

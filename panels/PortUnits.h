@@ -46,8 +46,7 @@ struct BoxRange {
 // the given port counts, in order: the first visiblePorts of its boxes (no
 // more than it has; none for a negative count). Nothing when the text is not
 // a number or names no unit.
-std::optional<BoxRange> UnitBoxRange(const std::vector<int>& unitPortCounts, const QString& unitText,
-                                     int visiblePorts);
+std::optional<BoxRange> UnitBoxRange(const std::vector<int>& unitPortCounts, const QString& unitText, int visiblePorts);
 
 // Columns of the selector's boxes: the caller's count, or 10 when the device
 // information file is present; at least one.

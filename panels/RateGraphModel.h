@@ -22,11 +22,11 @@
 // brings rates into it, so that no label needs more than three digits
 // before the point.
 struct RateScale {
-    double top = 1;       // in the unit
-    int ticks = 5;        // intervals between labels
-    double divisor = 1;   // rate / divisor = value in the unit
-    QString unit;         // "per second", ...
-    int decimals = 0;     // decimals the labels need
+    double top = 1;      // in the unit
+    int ticks = 5;       // intervals between labels
+    double divisor = 1;  // rate / divisor = value in the unit
+    QString unit;        // "per second", ...
+    int decimals = 0;    // decimals the labels need
 };
 RateScale ChooseRateScale(double maxRate);
 

@@ -114,7 +114,8 @@ void TCounterWatch::AddMenuItems(QMenu& menu)
     QMenu* intervals = menu.addMenu(kAutoRefreshText);
     auto* group = new QActionGroup(intervals);
     for (int seconds : kIntervals) {
-        QAction* item = intervals->addAction(seconds == 0 ? QStringLiteral("Off") : QStringLiteral("%1 s").arg(seconds));
+        QAction* item =
+            intervals->addAction(seconds == 0 ? QStringLiteral("Off") : QStringLiteral("%1 s").arg(seconds));
         item->setCheckable(true);
         item->setChecked(seconds == m_interval);
         item->setEnabled(m_binding != nullptr);

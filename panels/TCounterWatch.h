@@ -57,11 +57,20 @@ public:
 
     // 0 stops the automatic refresh.
     void SetInterval(int seconds);
-    int Interval() const { return m_interval; }
-    QTimer* Timer() const { return m_timer; }
+    int Interval() const
+    {
+        return m_interval;
+    }
+    QTimer* Timer() const
+    {
+        return m_timer;
+    }
 
     void SetShowRates(bool show);
-    bool ShowRates() const { return m_showRates; }
+    bool ShowRates() const
+    {
+        return m_showRates;
+    }
     // The rate of a cell from the last walk, by model row and column.
     std::optional<double> Rate(int row, int column) const;
 
@@ -86,8 +95,14 @@ public:
     QList<TRateGraph*> Graphs() const;
 
     // The clock rows are timed with, in milliseconds (monotonic by default).
-    void SetClock(std::function<int64_t()> clock) { m_clock = std::move(clock); }
-    int64_t Now() const { return m_clock(); }
+    void SetClock(std::function<int64_t()> clock)
+    {
+        m_clock = std::move(clock);
+    }
+    int64_t Now() const
+    {
+        return m_clock();
+    }
 
     // The binding is going: the automatic refresh stops for good.
     void DetachBinding();
@@ -112,8 +127,8 @@ private:
     bool m_showRates = false;
     counterrates::RateTracker m_tracker;
     std::vector<int> m_keyColumns;
-    std::vector<int> m_counterOf;  // by column: its place in the tracker's columns, or -1
+    std::vector<int> m_counterOf;                           // by column: its place in the tracker's columns, or -1
     std::vector<counterrates::RateTracker::Rates> m_rates;  // by model row
-    std::vector<std::optional<int64_t>> m_times;             // by model row
-    QList<QPointer<QWidget>> m_graphs;  // the graph windows
+    std::vector<std::optional<int64_t>> m_times;            // by model row
+    QList<QPointer<QWidget>> m_graphs;                      // the graph windows
 };

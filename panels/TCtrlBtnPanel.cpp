@@ -30,8 +30,8 @@ TCtrlBtnPanel::TCtrlBtnPanel(QWidget* parent) : QFrame(parent)
     checkAllButton = new TCtrlButton(QStringLiteral("Check All"), this);
     clearChecksButton = new TCtrlButton(QStringLiteral("Clear Checks"), this);
     closeButton = new TCtrlButton(QStringLiteral("Close"), this);
-    m_layout = {counter,      samplesLabel, refreshButton,  editButton,        setCheckedButton,
-                addButton,    deleteButton, checkAllButton, clearChecksButton, closeButton};
+    m_layout = {counter,   samplesLabel, refreshButton,  editButton,        setCheckedButton,
+                addButton, deleteButton, checkAllButton, clearChecksButton, closeButton};
     for (QWidget* w : m_layout) w->resize(kControlWidth, w->sizeHint().height());
 
     LoadBitmaps();
@@ -47,9 +47,14 @@ void TCtrlBtnPanel::LoadBitmaps()
         TCtrlButton* button;
         const char* file;
     } bitmaps[] = {
-        {refreshButton, "Get.bmp"},       {editButton, "Set.bmp"},        {setCheckedButton, "SetCheck.bmp"},
-        {addButton, "Add.bmp"},           {deleteButton, "Delete.bmp"},   {checkAllButton, "SelectAll.bmp"},
-        {clearChecksButton, "SelectNone.bmp"}, {closeButton, "Close.bmp"},
+        {refreshButton, "Get.bmp"},
+        {editButton, "Set.bmp"},
+        {setCheckedButton, "SetCheck.bmp"},
+        {addButton, "Add.bmp"},
+        {deleteButton, "Delete.bmp"},
+        {checkAllButton, "SelectAll.bmp"},
+        {clearChecksButton, "SelectNone.bmp"},
+        {closeButton, "Close.bmp"},
     };
     const QDir dir = QDir::current();
     for (const auto& b : bitmaps) {

@@ -80,7 +80,7 @@ void TEditsPanel::BuildRows()
         const bool options = var.options != nullptr;
         EditorRow row;
         row.kind = settable ? (options ? EditorRowKind::SettableChoice : EditorRowKind::SettableText)
-                           : (options ? EditorRowKind::ReadOnlyChoice : EditorRowKind::ReadOnlyText);
+                            : (options ? EditorRowKind::ReadOnlyChoice : EditorRowKind::ReadOnlyText);
         row.tick = new QCheckBox(m_grid);
         row.tick->setFocusPolicy(Qt::NoFocus);
         row.tick->setProperty("tag", i);
@@ -254,7 +254,8 @@ void TEditsPanel::LayoutEditors(EditorLayout mode, bool resize)
             const int labelLeft = 20 + 20 + 5;
             row.editor->setGeometry(labelLeft + widest + 5, top, m_editorWidth, h);
             row.tick->setGeometry(20, top + (h - tickH) / 2, 20, tickH);
-            row.label->setGeometry(labelLeft, top + (h - labelSize.height()) / 2, labelSize.width(), labelSize.height());
+            row.label->setGeometry(labelLeft, top + (h - labelSize.height()) / 2, labelSize.width(),
+                                   labelSize.height());
             top += h + 5;
         } else {
             row.tick->setGeometry(x, 20 + (h - tickH) / 2, 20, tickH);
@@ -290,8 +291,8 @@ void TEditsPanel::ArrangeCtrlBtn(TCtrlBtnPanel* buttons)
     if (!buttons) RaisePanelMisuse(QStringLiteral("TEditsPanel:ArrangeCtrlBtn - CtrlBtnPanel is NULL!"));
     m_buttons = buttons;
     for (QWidget* w : {static_cast<QWidget*>(buttons->refreshButton), static_cast<QWidget*>(buttons->setCheckedButton),
-                       static_cast<QWidget*>(buttons->checkAllButton), static_cast<QWidget*>(buttons->clearChecksButton),
-                       static_cast<QWidget*>(buttons->closeButton)})
+                       static_cast<QWidget*>(buttons->checkAllButton),
+                       static_cast<QWidget*>(buttons->clearChecksButton), static_cast<QWidget*>(buttons->closeButton)})
         w->show();
     for (QWidget* w : {static_cast<QWidget*>(buttons->counter), static_cast<QWidget*>(buttons->samplesLabel),
                        static_cast<QWidget*>(buttons->editButton), static_cast<QWidget*>(buttons->addButton),
@@ -359,8 +360,7 @@ void TEditsPanel::OnTickClicked(int index)
     // A click (not a tick set by code): the window's rule may make ticking
     // this row tick every row.
     const bool ticked = m_rows[static_cast<size_t>(index)].tick->isChecked();
-    if (rowRule && rowRule->ticksAll && rowRule->ticksAll(index) && ticked)
-        CheckAll();
+    if (rowRule && rowRule->ticksAll && rowRule->ticksAll(index) && ticked) CheckAll();
     UpdateSetChecked();
 }
 

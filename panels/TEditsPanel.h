@@ -32,13 +32,13 @@ struct TRowRule;
 
 // What a row's editor is.
 enum class EditorRowKind : uint8_t {
-    None,             // no editor yet
-    ReadOnlyText,     // read-only without options: edit box
-    SettableText,     // settable without options: edit box
-    SettableChoice,   // settable with options: drop-down list
-    ReadOnlyChoice,   // read-only with options: edit box showing the label
-    Holder,           // a widget put in place of the editor (ReplaceEditor),
-                      // whose "text" property stands for its text
+    None,            // no editor yet
+    ReadOnlyText,    // read-only without options: edit box
+    SettableText,    // settable without options: edit box
+    SettableChoice,  // settable with options: drop-down list
+    ReadOnlyChoice,  // read-only with options: edit box showing the label
+    Holder,          // a widget put in place of the editor (ReplaceEditor),
+                     // whose "text" property stands for its text
 };
 
 // How the rows are laid out.
@@ -55,11 +55,11 @@ struct EditorRow {
     QWidget* editor = nullptr;  // VnEdit, VnComboBox or a holder
     QCheckBox* tick = nullptr;
     QLabel* label = nullptr;
-    int boxesPerLine = 0;       // port picker; 0 when the row has none
+    int boxesPerLine = 0;  // port picker; 0 when the row has none
     int boxCount = 0;
     bool enabled = false;
     bool hidden = false;
-    bool tickLocked = false;    // ticked and cannot be unticked (key rows of the Add dialog)
+    bool tickLocked = false;  // ticked and cannot be unticked (key rows of the Add dialog)
 
     VnEdit* Edit() const;
     VnComboBox* Combo() const;
@@ -156,7 +156,7 @@ public:
     const TRowRule* rowRule = nullptr;  // the window's own rule of its rows, if any
     bool enabledTick = false;           // the tick given to rows as they are enabled
     QColor disabledFontColor = Qt::black;
-    QColor disabledColor;               // the button-face colour
+    QColor disabledColor;  // the button-face colour
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -177,6 +177,6 @@ private:
     int m_editorWidth = kDefaultEditorWidth;
     EditorLayout m_layoutMode = EditorLayout::OneColumn;
     bool m_inCheckAll = false;
-    bool m_ticksHidden = false;   // one editable row: its tick box is not shown
+    bool m_ticksHidden = false;  // one editable row: its tick box is not shown
     bool m_pickerOpen = false;
 };

@@ -30,7 +30,7 @@ public:
     void SetAll(bool ticked);
 
     QPushButton* okButton = nullptr;
-    QPushButton* cancelButton = nullptr;       // none when the variable cannot be set
+    QPushButton* cancelButton = nullptr;  // none when the variable cannot be set
     QPushButton* checkAllButton = nullptr;
     QPushButton* clearChecksButton = nullptr;
 

@@ -219,8 +219,8 @@ bool TSNMPListViewPanel::RunRowDialog(TRowDialog::Mode mode)
     const QString title = mode == TRowDialog::Mode::Add ? PageCaption() + QStringLiteral(" (Add)")
                                                         : (HostForm() ? HostForm() : window())->windowTitle();
     const int statusColumn = StatusColumn();
-    VnComboBox* statusCombo = statusColumn >= 0 && statusColumn < grid->RowCount() ? grid->Row(statusColumn).Combo()
-                                                                                  : nullptr;
+    VnComboBox* statusCombo =
+        statusColumn >= 0 && statusColumn < grid->RowCount() ? grid->Row(statusColumn).Combo() : nullptr;
     const QStringList statusItems = statusCombo ? statusCombo->Items() : QStringList();
 
     // The dialog is created before the guard below, so that the guard runs
@@ -253,8 +253,10 @@ bool TSNMPListViewPanel::RunRowDialog(TRowDialog::Mode mode)
     // selection the editors the dialog shows.
     const VnSNMPRequest2Controls::RefreshHold hold = binding->HoldRefresh();
 
-    if (mode == TRowDialog::Mode::Add) PrepareAddGrid(*grid);
-    else PrepareEditGrid(*grid, statusCombo, statusColumn);
+    if (mode == TRowDialog::Mode::Add)
+        PrepareAddGrid(*grid);
+    else
+        PrepareEditGrid(*grid, statusCombo, statusColumn);
     // The grid takes the size its rows need now: an earlier Edit dialog
     // widened the editors, and the page gave the grid back its old size.
     grid->LayoutEditors(grid->LayoutMode(), true);

@@ -22,8 +22,7 @@ class TRowDialog : public QDialog {
 public:
     enum class Mode { Add, Edit };
 
-    TRowDialog(QWidget* owner, Mode mode, const QString& title, VnSNMPRequest2Edits* binding,
-               TMsgPanel* pageMsgPanel);
+    TRowDialog(QWidget* owner, Mode mode, const QString& title, VnSNMPRequest2Edits* binding, TMsgPanel* pageMsgPanel);
 
     Mode GetMode() const { return m_mode; }
     TSNMPPanel* Frame() const { return m_frame; }

@@ -133,7 +133,8 @@ void TSNMPPanel::FitHostForm(QWidget* window)
     // A frame taller than the limit scrolls its content up and down: the
     // window takes the scroll bar's width too, so that nothing has to
     // scroll sideways as well.
-    const int scrollBar = height() > kMaxHostHeight ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) : 0;
+    const int scrollBar =
+        height() > kMaxHostHeight ? style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this) : 0;
     const int w = std::min(std::max(window->width(), width() + scrollBar), kMaxHostWidth);
     const int h = std::min(std::max(window->height(), height()), kMaxHostHeight);
     window->resize(w, h);

@@ -223,7 +223,8 @@ void Device::AlignRepeatedFacts()
     if (m_model.Find(DeviceOid::NumOfUnit)) {
         int32_t units = 0;
         const Oid unitIds = Concat(DeviceOid::UnitEntry, {1});
-        for (const Model::Entry* e = m_model.Next(unitIds); e && StartsWith(e->first, unitIds); e = m_model.Next(e->first))
+        for (const Model::Entry* e = m_model.Next(unitIds); e && StartsWith(e->first, unitIds);
+             e = m_model.Next(e->first))
             ++units;
         m_model.Put(DeviceOid::NumOfUnit, VnValue::Integer(units));
     }
@@ -316,7 +317,8 @@ void Device::AddCounter(const Oid& oid, uint64_t amount)
 {
     VnValue* v = m_model.FindMutable(oid);
     if (!v) return;
-    if (v->GetSyntax() == Syntax::Counter64) *v = VnValue::Counter64(v->AsUInt64() + amount);
+    if (v->GetSyntax() == Syntax::Counter64)
+        *v = VnValue::Counter64(v->AsUInt64() + amount);
     else if (v->GetSyntax() == Syntax::Counter32)
         *v = VnValue::Unsigned(Syntax::Counter32, static_cast<uint32_t>(v->AsUInt32() + amount));  // wraps at 2^32
 }
@@ -337,7 +339,9 @@ void Device::Tick(Clock::time_point now)
         auto in = static_cast<uint64_t>(bytesPerSecond * seconds);
         auto out = static_cast<uint64_t>(bytesPerSecond * seconds * 0.6);
         uint64_t inPkts = in / 512 + 1, outPkts = out / 512 + 1;
-        auto col = [port](uint32_t column) { return Concat(DeviceOid::IfXEntry, {column, static_cast<uint32_t>(port)}); };
+        auto col = [port](uint32_t column) {
+            return Concat(DeviceOid::IfXEntry, {column, static_cast<uint32_t>(port)});
+        };
         AddCounter(col(IfX::HCInOctets), in);
         AddCounter(col(IfX::HCOutOctets), out);
         AddCounter(col(IfX::HCInUcastPkts), inPkts);
@@ -353,7 +357,8 @@ void Device::Tick(Clock::time_point now)
     }
     for (uint32_t c = 1; c <= 3; ++c) {
         Oid oid = Concat(DeviceOid::CpuUtilization, {c, 0});
-        if (m_model.Find(oid)) m_model.Put(oid, VnValue::Integer(std::uniform_int_distribution<int32_t>(3, 12)(m_random)));
+        if (m_model.Find(oid))
+            m_model.Put(oid, VnValue::Integer(std::uniform_int_distribution<int32_t>(3, 12)(m_random)));
     }
     RefreshLeds(active);
 }
@@ -367,15 +372,11 @@ void Device::RefreshLeds(const std::vector<bool>& active)
     auto powerLed = [](int32_t status) {
         switch (status) {
         case PowerStatus::Working:
-        case PowerStatus::Connect:
-            return Led::GreenAB;
-        case PowerStatus::Fail:
-            return Led::Red;
+        case PowerStatus::Connect: return Led::GreenAB;
+        case PowerStatus::Fail: return Led::Red;
         case PowerStatus::LowVoltage:
-        case PowerStatus::OverCurrent:
-            return static_cast<uint8_t>(Led::Red | Led::Blink);
-        default:
-            return Led::Off;
+        case PowerStatus::OverCurrent: return static_cast<uint8_t>(Led::Red | Led::Blink);
+        default: return Led::Off;
         }
     };
     leds[0] = static_cast<char>(powerLed(PowerStatusOf(1, 1)));
@@ -388,8 +389,10 @@ void Device::RefreshLeds(const std::vector<bool>& active)
         uint8_t link = Led::Off, second = Led::Off;
         if (speed > 0) {
             link = static_cast<uint8_t>(Led::GreenAB | (active[static_cast<size_t>(port)] ? Led::Blink : 0));
-            if (port <= 24) second = speed >= 100 ? Led::GreenAB : Led::Off;           // 100M lit, 10M dark
-            else second = speed >= 1000 ? Led::GreenAB : Led::Green;                 // 1000M green, else white
+            if (port <= 24)
+                second = speed >= 100 ? Led::GreenAB : Led::Off;  // 100M lit, 10M dark
+            else
+                second = speed >= 1000 ? Led::GreenAB : Led::Green;  // 1000M green, else white
         }
         leds[LinkLedPosition(port)] = static_cast<char>(link);
         leds[SpeedLedPosition(port)] = static_cast<char>(second);

@@ -19,20 +19,20 @@ using Clock = std::chrono::steady_clock;
 
 // OIDs the device itself looks after.
 namespace DeviceOid {
-extern const Oid SysUpTime;         // 1.3.6.1.2.1.1.3.0
-extern const Oid SaveConfig;        // 1.3.6.1.4.1.32473.12.1.2.6.0: 3 saves, reads back 2 ("idle")
-extern const Oid SystemReset;       // 1.3.6.1.4.1.32473.12.1.2.3.0: 3 restarts, reads back 4 ("no-reset")
-extern const Oid ConsoleInUse;      // 1.3.6.1.4.1.32473.12.1.1.3.0
-extern const Oid LedStatus;         // 1.3.6.1.4.1.32473.12.11.1.9.4.1.5.1
-extern const Oid IfXEntry;          // 1.3.6.1.2.1.31.1.1.1
-extern const Oid CpuUtilization;    // 1.3.6.1.4.1.32473.12.1.1.6
-extern const Oid DevInfoUpTime;     // 1.3.6.1.4.1.32473.11.64.1.2.1.1.1.0: Device Information's up-time
-extern const Oid UpTimeText;        // 1.3.6.1.4.1.32473.12.10.10.2.0: the up-time as text
-extern const Oid NumOfUnit;         // 1.3.6.1.4.1.32473.12.11.1.9.3.0
-extern const Oid UnitEntry;         // 1.3.6.1.4.1.32473.12.11.1.9.4.1: one row per unit
-extern const Oid StackUnitEntry;    // 1.3.6.1.4.1.32473.11.48.1.1.4.1.3.1: one row per unit
-extern const Oid PowerEntry;        // 1.3.6.1.4.1.32473.12.11.1.6.1: (unit, power ID) -> status
-extern const Oid DevInfoPowerEntry; // 1.3.6.1.4.1.32473.11.64.1.2.1.1.8.1: unit -> power ID, status
+extern const Oid SysUpTime;          // 1.3.6.1.2.1.1.3.0
+extern const Oid SaveConfig;         // 1.3.6.1.4.1.32473.12.1.2.6.0: 3 saves, reads back 2 ("idle")
+extern const Oid SystemReset;        // 1.3.6.1.4.1.32473.12.1.2.3.0: 3 restarts, reads back 4 ("no-reset")
+extern const Oid ConsoleInUse;       // 1.3.6.1.4.1.32473.12.1.1.3.0
+extern const Oid LedStatus;          // 1.3.6.1.4.1.32473.12.11.1.9.4.1.5.1
+extern const Oid IfXEntry;           // 1.3.6.1.2.1.31.1.1.1
+extern const Oid CpuUtilization;     // 1.3.6.1.4.1.32473.12.1.1.6
+extern const Oid DevInfoUpTime;      // 1.3.6.1.4.1.32473.11.64.1.2.1.1.1.0: Device Information's up-time
+extern const Oid UpTimeText;         // 1.3.6.1.4.1.32473.12.10.10.2.0: the up-time as text
+extern const Oid NumOfUnit;          // 1.3.6.1.4.1.32473.12.11.1.9.3.0
+extern const Oid UnitEntry;          // 1.3.6.1.4.1.32473.12.11.1.9.4.1: one row per unit
+extern const Oid StackUnitEntry;     // 1.3.6.1.4.1.32473.11.48.1.1.4.1.3.1: one row per unit
+extern const Oid PowerEntry;         // 1.3.6.1.4.1.32473.12.11.1.6.1: (unit, power ID) -> status
+extern const Oid DevInfoPowerEntry;  // 1.3.6.1.4.1.32473.11.64.1.2.1.1.8.1: unit -> power ID, status
 }  // namespace DeviceOid
 
 // Power status values of the power tables.
@@ -63,17 +63,17 @@ constexpr uint8_t Green = 2;    // green on colour map A, white on map B
 constexpr uint8_t GreenAB = 3;  // green on both colour maps
 constexpr uint8_t Blue = 4;
 constexpr uint8_t Red = 5;
-constexpr uint8_t Off = 6;      // no colour: shown black
+constexpr uint8_t Off = 6;  // no colour: shown black
 constexpr uint8_t Blink = 0x80;
 }  // namespace Led
 
 class Device {
 public:
     struct Options {
-        std::string seedPath;          // factory configuration
-        std::string statePath;         // saved configuration; empty: Save refuses
-        int restartSeconds = 3;        // silence after a Restart command
-        uint32_t randomSeed = 6402;    // traffic simulation
+        std::string seedPath;                 // factory configuration
+        std::string statePath;                // saved configuration; empty: Save refuses
+        int restartSeconds = 3;               // silence after a Restart command
+        uint32_t randomSeed = 6402;           // traffic simulation
         int fdbEntries = kDefaultFdbEntries;  // forwarding-table entries learnt at boot
     };
 

@@ -104,7 +104,8 @@ Oid ParseOid(std::string_view text)
     size_t start = 0;
     while (true) {
         size_t dot = text.find('.', start);
-        std::string_view part = text.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
+        std::string_view part =
+            text.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
         uint64_t v = 0;
         if (!ParseUnsigned(part, std::numeric_limits<uint32_t>::max(), v))
             throw VnException("bad OID \"" + std::string(text) + "\"", SimError::BadOid);
@@ -112,7 +113,8 @@ Oid ParseOid(std::string_view text)
         if (dot == std::string_view::npos) break;
         start = dot + 1;
     }
-    if (oid.size() < 2 || oid.size() > 128) throw VnException("bad OID length \"" + std::string(text) + "\"", SimError::BadOid);
+    if (oid.size() < 2 || oid.size() > 128)
+        throw VnException("bad OID length \"" + std::string(text) + "\"", SimError::BadOid);
     return oid;
 }
 
@@ -143,32 +145,22 @@ VnValue::Syntax SyntaxOfTypeCode(uint32_t typeCode)
 {
     switch (typeCode) {
     case VnType::Boolean:
-    case VnType::Integer:
-        return Syntax::Integer;
+    case VnType::Integer: return Syntax::Integer;
     case VnType::BitStr:
     case VnType::OctetStr:
     case VnType::MacAddress:
     case VnType::DateTime:
     case VnType::DisplayStr:
-    case VnType::Ipv6Address:
-        return Syntax::OctetString;
-    case VnType::Null:
-        return Syntax::Null;
-    case VnType::ObjectId:
-        return Syntax::ObjectId;
-    case VnType::IpAddress:
-        return Syntax::IpAddress;
-    case VnType::Counter:
-        return Syntax::Counter32;
+    case VnType::Ipv6Address: return Syntax::OctetString;
+    case VnType::Null: return Syntax::Null;
+    case VnType::ObjectId: return Syntax::ObjectId;
+    case VnType::IpAddress: return Syntax::IpAddress;
+    case VnType::Counter: return Syntax::Counter32;
     case VnType::Guage:
-    case VnType::UInteger:
-        return Syntax::Gauge32;
-    case VnType::TimeTicks:
-        return Syntax::TimeTicks;
-    case VnType::Opaque:
-        return Syntax::Opaque;
-    case VnType::Counter64:
-        return Syntax::Counter64;
+    case VnType::UInteger: return Syntax::Gauge32;
+    case VnType::TimeTicks: return Syntax::TimeTicks;
+    case VnType::Opaque: return Syntax::Opaque;
+    case VnType::Counter64: return Syntax::Counter64;
     default:
         throw VnException("type code " + std::to_string(typeCode) + " has no SNMP syntax", SimError::BadDescription);
     }
@@ -178,17 +170,10 @@ void ConstrainToDescriptor(ColumnSpec& spec, uint32_t typeCode, std::string_view
 {
     spec.syntax = SyntaxOfTypeCode(typeCode);
     switch (typeCode) {
-    case VnType::MacAddress:
-        spec.minLength = spec.maxLength = 6;
-        break;
-    case VnType::Ipv6Address:
-        spec.minLength = spec.maxLength = 16;
-        break;
-    case VnType::DisplayStr:
-        spec.maxLength = 255;
-        break;
-    default:
-        break;
+    case VnType::MacAddress: spec.minLength = spec.maxLength = 6; break;
+    case VnType::Ipv6Address: spec.minLength = spec.maxLength = 16; break;
+    case VnType::DisplayStr: spec.maxLength = 255; break;
+    default: break;
     }
     if (!LabelRangeApplies(typeCode)) return;
     if (const std::optional<VnLabelRange> range = RangeInLabel(label)) {
@@ -231,8 +216,8 @@ bool IndexFits(const std::vector<IndexSpec>& index, const Oid& instance)
             if (left() < 1) return false;
             const int64_t v = instance[pos++];
             if (v < part.minValue || v > part.maxValue) return false;
-            if (!part.enumValues.empty()
-                && std::find(part.enumValues.begin(), part.enumValues.end(), v) == part.enumValues.end())
+            if (!part.enumValues.empty() &&
+                std::find(part.enumValues.begin(), part.enumValues.end(), v) == part.enumValues.end())
                 return false;
             break;
         }
@@ -253,9 +238,7 @@ bool IndexFits(const std::vector<IndexSpec>& index, const Oid& instance)
             pos += n;
             break;
         }
-        case Form::ImpliedObjectId:
-            pos = instance.size();
-            break;
+        case Form::ImpliedObjectId: pos = instance.size(); break;
         }
     }
     return pos == instance.size();
@@ -266,7 +249,8 @@ bool IndexFits(const std::vector<IndexSpec>& index, const Oid& instance)
 void Model::CheckSpec(const ColumnSpec& spec) const
 {
     if (spec.oid.size() < 2) throw VnException("description without OID", SimError::BadDescription);
-    if (m_described.count(spec.oid)) throw VnException("object described twice: " + OidText(spec.oid), SimError::BadDescription);
+    if (m_described.count(spec.oid))
+        throw VnException("object described twice: " + OidText(spec.oid), SimError::BadDescription);
     if (spec.defaultValue && spec.defaultValue->GetSyntax() != spec.syntax)
         throw VnException("default of another syntax: " + OidText(spec.oid), SimError::BadDescription);
     if (spec.rowStatus && spec.syntax != Syntax::Integer)
@@ -280,7 +264,8 @@ void Model::DescribeScalar(ColumnSpec spec)
 {
     CheckSpec(spec);
     if (spec.rowStatus || spec.indexColumn)
-        throw VnException("a scalar cannot be a RowStatus or index column: " + OidText(spec.oid), SimError::BadDescription);
+        throw VnException("a scalar cannot be a RowStatus or index column: " + OidText(spec.oid),
+                          SimError::BadDescription);
     Oid key = spec.oid;
     m_described.emplace(std::move(key), Described{std::move(spec), -1});
 }
@@ -291,12 +276,15 @@ void Model::DescribeTable(TableSpec table)
     for (const ColumnSpec& c : table.columns) {
         CheckSpec(c);
         if (c.oid.size() != table.entry.size() + 1 || !StartsWith(c.oid, table.entry))
-            throw VnException("column " + OidText(c.oid) + " not directly under " + OidText(table.entry), SimError::BadDescription);
+            throw VnException("column " + OidText(c.oid) + " not directly under " + OidText(table.entry),
+                              SimError::BadDescription);
         if (c.rowStatus) ++rowStatusColumns;
         if (c.indexColumn && table.indexLength != 1)
-            throw VnException("an index column needs a one-sub-identifier index: " + OidText(c.oid), SimError::BadDescription);
+            throw VnException("an index column needs a one-sub-identifier index: " + OidText(c.oid),
+                              SimError::BadDescription);
     }
-    if (rowStatusColumns > 1) throw VnException("two RowStatus columns in " + OidText(table.entry), SimError::BadDescription);
+    if (rowStatusColumns > 1)
+        throw VnException("two RowStatus columns in " + OidText(table.entry), SimError::BadDescription);
     int index = static_cast<int>(m_tables.size());
     for (const ColumnSpec& c : table.columns) m_described.emplace(c.oid, Described{c, index});
     m_tables.push_back(std::move(table));
@@ -363,14 +351,16 @@ int Model::CheckValue(const ColumnSpec& spec, const VnValue& value) const
     if (value.GetSyntax() == Syntax::IpAddress && value.Bytes().size() != 4) return SetStatus::WrongLength;
     if (value.IsOctets()) {
         size_t n = value.Bytes().size();
-        if ((spec.minLength && n < *spec.minLength) || (spec.maxLength && n > *spec.maxLength)) return SetStatus::WrongLength;
+        if ((spec.minLength && n < *spec.minLength) || (spec.maxLength && n > *spec.maxLength))
+            return SetStatus::WrongLength;
     }
     if (value.GetSyntax() == Syntax::Integer || IsUnsignedSyntax(value.GetSyntax())) {
         int64_t v = value.GetSyntax() == Syntax::Integer ? value.AsInt32() : static_cast<int64_t>(value.AsUInt32());
-        if (!spec.enumValues.empty()
-            && std::find(spec.enumValues.begin(), spec.enumValues.end(), v) == spec.enumValues.end())
+        if (!spec.enumValues.empty() &&
+            std::find(spec.enumValues.begin(), spec.enumValues.end(), v) == spec.enumValues.end())
             return SetStatus::WrongValue;
-        if ((spec.minValue && v < *spec.minValue) || (spec.maxValue && v > *spec.maxValue)) return SetStatus::WrongValue;
+        if ((spec.minValue && v < *spec.minValue) || (spec.maxValue && v > *spec.maxValue))
+            return SetStatus::WrongValue;
     }
     if (!spec.valueSet.empty() && std::find(spec.valueSet.begin(), spec.valueSet.end(), value) == spec.valueSet.end())
         return SetStatus::WrongValue;
@@ -412,8 +402,8 @@ Model::SetError Model::Validate(const std::vector<VarBind>& vbs) const
             const int32_t v = vb.value.AsInt32();
             if (v == spec->createValue && (spec->IsRowStatusStyle() || !exists)) {
                 if (exists) return refuse(SetStatus::InconsistentValue);
-                if (instance.empty() || (table->indexLength && instance.size() != table->indexLength)
-                    || (!table->index.empty() && !IndexFits(table->index, instance)))
+                if (instance.empty() || (table->indexLength && instance.size() != table->indexLength) ||
+                    (!table->index.empty() && !IndexFits(table->index, instance)))
                     return refuse(SetStatus::NoCreation);
                 if (destroys.count(key)) return refuse(SetStatus::InconsistentValue);
             } else if (v == spec->destroyValue) {
@@ -461,9 +451,12 @@ Model::UndoLog Model::Apply(const std::vector<VarBind>& vbs)
             Oid oid = c.oid;
             oid.insert(oid.end(), instance.begin(), instance.end());
             std::optional<VnValue> value;
-            if (c.rowStatus) value = VnValue::Integer(c.IsRowStatusStyle() ? RowStatus::Active : c.createValue);
-            else if (c.indexColumn) value = VnValue::Integer(static_cast<int32_t>(instance[0]));
-            else if (c.defaultValue) value = *c.defaultValue;
+            if (c.rowStatus)
+                value = VnValue::Integer(c.IsRowStatusStyle() ? RowStatus::Active : c.createValue);
+            else if (c.indexColumn)
+                value = VnValue::Integer(static_cast<int32_t>(instance[0]));
+            else if (c.defaultValue)
+                value = *c.defaultValue;
             if (!value) continue;
             Remember(log, oid);
             Put(oid, *value);
@@ -495,8 +488,10 @@ Model::UndoLog Model::Apply(const std::vector<VarBind>& vbs)
 void Model::Undo(const UndoLog& log)
 {
     for (auto it = log.rbegin(); it != log.rend(); ++it) {
-        if (it->second) Put(it->first, *it->second);
-        else Erase(it->first);
+        if (it->second)
+            Put(it->first, *it->second);
+        else
+            Erase(it->first);
     }
 }
 
@@ -513,15 +508,12 @@ std::string FormatLine(const Oid& oid, const VnValue& value)
 {
     std::string line = OidText(oid);
     switch (value.GetSyntax()) {
-    case Syntax::Integer:
-        return line + "|2|" + std::to_string(value.AsInt32());
+    case Syntax::Integer: return line + "|2|" + std::to_string(value.AsInt32());
     case Syntax::OctetString:
         if (Printable(value.Bytes())) return line + "|4|" + value.Bytes();
         return line + "|4x|" + ToHex(value.Bytes());
-    case Syntax::Null:
-        return line + "|5|";
-    case Syntax::ObjectId:
-        return line + "|6|" + OidText(value.Oid());
+    case Syntax::Null: return line + "|5|";
+    case Syntax::ObjectId: return line + "|6|" + OidText(value.Oid());
     case Syntax::IpAddress: {
         const std::string& b = value.Bytes();
         std::string text;
@@ -531,18 +523,12 @@ std::string FormatLine(const Oid& oid, const VnValue& value)
         }
         return line + "|64|" + text;
     }
-    case Syntax::Counter32:
-        return line + "|65|" + std::to_string(value.AsUInt32());
-    case Syntax::Gauge32:
-        return line + "|66|" + std::to_string(value.AsUInt32());
-    case Syntax::TimeTicks:
-        return line + "|67|" + std::to_string(value.AsUInt32());
-    case Syntax::Opaque:
-        return line + "|68x|" + ToHex(value.Bytes());
-    case Syntax::Counter64:
-        return line + "|70|" + std::to_string(value.AsUInt64());
-    default:
-        throw VnException("no text form for an exception value at " + OidText(oid), SimError::SeedSyntax);
+    case Syntax::Counter32: return line + "|65|" + std::to_string(value.AsUInt32());
+    case Syntax::Gauge32: return line + "|66|" + std::to_string(value.AsUInt32());
+    case Syntax::TimeTicks: return line + "|67|" + std::to_string(value.AsUInt32());
+    case Syntax::Opaque: return line + "|68x|" + ToHex(value.Bytes());
+    case Syntax::Counter64: return line + "|70|" + std::to_string(value.AsUInt64());
+    default: throw VnException("no text form for an exception value at " + OidText(oid), SimError::SeedSyntax);
     }
 }
 
@@ -582,15 +568,9 @@ bool ParseLine(std::string_view line, Oid& oid, VnValue& value)
         value = VnValue::Integer(static_cast<int32_t>(v));
         return true;
     }
-    case 4:
-        value = VnValue::Octets(hex ? bytes : std::string(text));
-        return true;
-    case 5:
-        value = VnValue::Null();
-        return true;
-    case 6:
-        try {
-            value = VnValue::ObjectId(ParseOid(text));
+    case 4: value = VnValue::Octets(hex ? bytes : std::string(text)); return true;
+    case 5: value = VnValue::Null(); return true;
+    case 6: try { value = VnValue::ObjectId(ParseOid(text));
         } catch (const VnException& e) {
             Bad(e.Message());
         }
@@ -622,15 +602,12 @@ bool ParseLine(std::string_view line, Oid& oid, VnValue& value)
         value = VnValue::Unsigned(s, static_cast<uint32_t>(number(std::numeric_limits<uint32_t>::max())));
         return true;
     }
-    case 68:
-        value = VnValue::Octets(hex ? bytes : std::string(text), Syntax::Opaque);
-        return true;
+    case 68: value = VnValue::Octets(hex ? bytes : std::string(text), Syntax::Opaque); return true;
     case 70:
         if (hex) Bad("hex is for octet strings");
         value = VnValue::Counter64(number(std::numeric_limits<uint64_t>::max()));
         return true;
-    default:
-        Bad("unknown type tag \"" + std::string(tag) + "\"");
+    default: Bad("unknown type tag \"" + std::string(tag) + "\"");
     }
 }
 

@@ -69,10 +69,10 @@ constexpr int32_t Destroy = 6;
 // table (instances are the row indexes). Objects without a description are
 // served read-only as they are stored.
 struct ColumnSpec {
-    Oid oid;                            // scalar: the object OID; column: entry OID + column number
+    Oid oid;  // scalar: the object OID; column: entry OID + column number
     VnValue::Syntax syntax = VnValue::Syntax::Integer;
     bool writable = false;
-    bool rowStatus = false;             // RowStatus semantics: createAndGo, destroy, active, notInService
+    bool rowStatus = false;  // RowStatus semantics: createAndGo, destroy, active, notInService
     // The values of a row-status column that create and remove a row. A
     // RowStatus column uses createAndGo and destroy. Tables of the older
     // style create a row by writing a value such as "valid" or "add" to their
@@ -81,11 +81,11 @@ struct ColumnSpec {
     int32_t createValue = RowStatus::CreateAndGo;
     int32_t destroyValue = RowStatus::Destroy;
     bool IsRowStatusStyle() const { return createValue == RowStatus::CreateAndGo; }
-    bool indexColumn = false;           // holds the row's one-sub-identifier index, filled at creation
-    std::vector<int32_t> enumValues;    // the allowed values of an enumeration; empty: any
-    std::optional<int64_t> minValue;    // numeric range (Integer, Gauge32, ...)
+    bool indexColumn = false;         // holds the row's one-sub-identifier index, filled at creation
+    std::vector<int32_t> enumValues;  // the allowed values of an enumeration; empty: any
+    std::optional<int64_t> minValue;  // numeric range (Integer, Gauge32, ...)
     std::optional<int64_t> maxValue;
-    std::optional<size_t> minLength;    // octet string size
+    std::optional<size_t> minLength;  // octet string size
     std::optional<size_t> maxLength;
     // The allowed values of an enumeration that is not of integers (the
     // protocol OIDs of the USM user table); empty: any.
@@ -106,8 +106,8 @@ struct IndexSpec {
         ImpliedObjectId,  // sub-identifiers to the end of the instance
     };
     Form form = Form::Number;
-    size_t size = 0;                  // FixedOctets: the number of octets
-    int64_t minValue = 0;             // Number: the values a new row's key may take
+    size_t size = 0;       // FixedOctets: the number of octets
+    int64_t minValue = 0;  // Number: the values a new row's key may take
     int64_t maxValue = 2147483647;
     std::vector<int32_t> enumValues;  // Number: when not empty, the only values
 };

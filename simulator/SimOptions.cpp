@@ -20,7 +20,8 @@ long long Integer(const std::string& name, const std::string& text, long long mi
     long long v = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
     if (text.empty() || ec != std::errc() || end != text.data() + text.size() || v < min || v > max)
-        Bad(name + " needs a whole number from " + std::to_string(min) + " to " + std::to_string(max) + ", not \"" + text + "\"");
+        Bad(name + " needs a whole number from " + std::to_string(min) + " to " + std::to_string(max) + ", not \"" +
+            text + "\"");
     return v;
 }
 
@@ -66,9 +67,10 @@ SimOptions ParseSimOptions(const std::vector<std::string>& args)
             o.still = true;
             continue;
         }
-        static const char* const valued[] = {"--port", "--address", "--state", "--seed", "--dir", "--loss", "--delay",
-                                             "--restart-seconds", "--rocommunity", "--rwcommunity", "--engine-id",
-                                             "--set-log", "--fdb", "--versions"};
+        static const char* const valued[] = {"--port",        "--address",     "--state",     "--seed",
+                                             "--dir",         "--loss",        "--delay",     "--restart-seconds",
+                                             "--rocommunity", "--rwcommunity", "--engine-id", "--set-log",
+                                             "--fdb",         "--versions"};
         bool known = false;
         for (const char* v : valued) known = known || name == v;
         if (!known) Bad("unknown option \"" + args[i] + "\"");
@@ -76,29 +78,47 @@ SimOptions ParseSimOptions(const std::vector<std::string>& args)
             if (i + 1 >= args.size()) Bad(name + " needs a value");
             value = args[++i];
         }
-        if (name == "--port") o.port = static_cast<uint16_t>(Integer(name, value, 1, 65535));
-        else if (name == "--address") o.address = NonEmpty(name, value);
-        else if (name == "--state") o.stateFile = NonEmpty(name, value);
-        else if (name == "--seed") o.seedFile = NonEmpty(name, value);
-        else if (name == "--dir") o.dir = NonEmpty(name, value);
-        else if (name == "--loss") o.loss = Ratio(name, value);
-        else if (name == "--delay") o.delayMs = static_cast<int>(Integer(name, value, 0, 60000));
-        else if (name == "--restart-seconds") o.restartSeconds = static_cast<int>(Integer(name, value, 0, 600));
-        else if (name == "--rocommunity") o.roCommunity = NonEmpty(name, value);
-        else if (name == "--rwcommunity") o.rwCommunity = NonEmpty(name, value);
-        else if (name == "--engine-id") o.engineId = NonEmpty(name, value);
-        else if (name == "--set-log") o.setLog = NonEmpty(name, value);
-        else if (name == "--fdb") o.fdbEntries = static_cast<int>(Integer(name, value, 0, kMaxFdbEntries));
+        if (name == "--port")
+            o.port = static_cast<uint16_t>(Integer(name, value, 1, 65535));
+        else if (name == "--address")
+            o.address = NonEmpty(name, value);
+        else if (name == "--state")
+            o.stateFile = NonEmpty(name, value);
+        else if (name == "--seed")
+            o.seedFile = NonEmpty(name, value);
+        else if (name == "--dir")
+            o.dir = NonEmpty(name, value);
+        else if (name == "--loss")
+            o.loss = Ratio(name, value);
+        else if (name == "--delay")
+            o.delayMs = static_cast<int>(Integer(name, value, 0, 60000));
+        else if (name == "--restart-seconds")
+            o.restartSeconds = static_cast<int>(Integer(name, value, 0, 600));
+        else if (name == "--rocommunity")
+            o.roCommunity = NonEmpty(name, value);
+        else if (name == "--rwcommunity")
+            o.rwCommunity = NonEmpty(name, value);
+        else if (name == "--engine-id")
+            o.engineId = NonEmpty(name, value);
+        else if (name == "--set-log")
+            o.setLog = NonEmpty(name, value);
+        else if (name == "--fdb")
+            o.fdbEntries = static_cast<int>(Integer(name, value, 0, kMaxFdbEntries));
         else if (name == "--versions") {
-            if (value == "1") o.v1 = true, o.v2c = false;
-            else if (value == "2c") o.v1 = false, o.v2c = true;
-            else if (value == "1,2c" || value == "2c,1") o.v1 = o.v2c = true;
-            else Bad("--versions needs 1, 2c or 1,2c, not \"" + value + "\"");
+            if (value == "1")
+                o.v1 = true, o.v2c = false;
+            else if (value == "2c")
+                o.v1 = false, o.v2c = true;
+            else if (value == "1,2c" || value == "2c,1")
+                o.v1 = o.v2c = true;
+            else
+                Bad("--versions needs 1, 2c or 1,2c, not \"" + value + "\"");
         }
     }
     if (o.roCommunity == o.rwCommunity) Bad("--rocommunity and --rwcommunity must differ");
     for (const std::string* c : {&o.roCommunity, &o.rwCommunity, &o.engineId}) {
-        if (c->find_first_of(" \t\r\n\"") != std::string::npos) Bad("communities and the engine ID take no blanks or quotes");
+        if (c->find_first_of(" \t\r\n\"") != std::string::npos)
+            Bad("communities and the engine ID take no blanks or quotes");
     }
     return o;
 }

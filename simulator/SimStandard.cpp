@@ -44,10 +44,10 @@ const Oid kDot1qPortVlanEntry = {1, 3, 6, 1, 2, 1, 17, 7, 1, 4, 5, 1};
 
 // ifTable columns.
 namespace If {
-constexpr uint32_t Index = 1, Descr = 2, Type = 3, Mtu = 4, Speed = 5, PhysAddress = 6, AdminStatus = 7,
-                   OperStatus = 8, LastChange = 9, InOctets = 10, InUcastPkts = 11, InNUcastPkts = 12,
-                   InDiscards = 13, InErrors = 14, InUnknownProtos = 15, OutOctets = 16, OutUcastPkts = 17,
-                   OutNUcastPkts = 18, OutDiscards = 19, OutErrors = 20, OutQLen = 21, Specific = 22;
+constexpr uint32_t Index = 1, Descr = 2, Type = 3, Mtu = 4, Speed = 5, PhysAddress = 6, AdminStatus = 7, OperStatus = 8,
+                   LastChange = 9, InOctets = 10, InUcastPkts = 11, InNUcastPkts = 12, InDiscards = 13, InErrors = 14,
+                   InUnknownProtos = 15, OutOctets = 16, OutUcastPkts = 17, OutNUcastPkts = 18, OutDiscards = 19,
+                   OutErrors = 20, OutQLen = 21, Specific = 22;
 }  // namespace If
 
 constexpr uint32_t kIfXHighSpeed = 15;
@@ -79,7 +79,8 @@ const std::vector<Vlan>& Vlans()
     static const std::vector<Vlan> vlans = [] {
         std::vector<int> defaultPorts = Ports(1, 20);
         defaultPorts.insert(defaultPorts.end(), {25, 26});
-        return std::vector<Vlan>{{1, "default", defaultPorts, defaultPorts}, {20, "voice", Ports(21, 26), Ports(21, 24)}};
+        return std::vector<Vlan>{{1, "default", defaultPorts, defaultPorts},
+                                 {20, "voice", Ports(21, 26), Ports(21, 24)}};
     }();
     return vlans;
 }
@@ -223,7 +224,7 @@ Profile PortProfile(int port, uint32_t speedMbit)
     p.inErrors = port % 4 == 0 ? 150 : 0;  // a bad cable every fourth port
     p.unknownProtos = port % 5 == 0 ? 20 : 0;
     p.outDiscards = p.outPkts / 200000;
-    p.halfDuplex = speedMbit == 10;        // 10 Mbit/s links negotiate half duplex here
+    p.halfDuplex = speedMbit == 10;  // 10 Mbit/s links negotiate half duplex here
     if (p.halfDuplex) {
         p.singleCollisions = p.outPkts * 2 / 100;
         p.multipleCollisions = p.outPkts / 200;
@@ -239,23 +240,23 @@ Profile PortProfile(int port, uint32_t speedMbit)
 uint64_t EtherStatsRate(const Profile& p, uint32_t column)
 {
     switch (column) {
-    case 3: return 0;                                            // DropEvents
-    case 4: return p.inOctets;                                   // Octets
-    case 5: return p.inPkts;                                     // Pkts
-    case 6: return p.inBcast;                                    // BroadcastPkts
-    case 7: return p.inMcast;                                    // MulticastPkts
-    case 8: return p.inErrors;                                   // CRCAlignErrors
-    case 9: return 0;                                            // UndersizePkts
-    case 10: return p.tooLong;                                   // OversizePkts
-    case 11: return p.inErrors / 10;                             // Fragments
-    case 12: return 0;                                           // Jabbers
+    case 3: return 0;                                               // DropEvents
+    case 4: return p.inOctets;                                      // Octets
+    case 5: return p.inPkts;                                        // Pkts
+    case 6: return p.inBcast;                                       // BroadcastPkts
+    case 7: return p.inMcast;                                       // MulticastPkts
+    case 8: return p.inErrors;                                      // CRCAlignErrors
+    case 9: return 0;                                               // UndersizePkts
+    case 10: return p.tooLong;                                      // OversizePkts
+    case 11: return p.inErrors / 10;                                // Fragments
+    case 12: return 0;                                              // Jabbers
     case 13: return p.singleCollisions + 2 * p.multipleCollisions;  // Collisions
-    case 14: return p.inPkts * 40 / 100;                         // Pkts64Octets
+    case 14: return p.inPkts * 40 / 100;                            // Pkts64Octets
     case 15: return p.inPkts * 20 / 100;
     case 16: return p.inPkts * 10 / 100;
     case 17: return p.inPkts * 8 / 100;
     case 18: return p.inPkts * 7 / 100;
-    case 19: return p.inPkts * 15 / 100;                         // Pkts1024to1518Octets
+    case 19: return p.inPkts * 15 / 100;  // Pkts1024to1518Octets
     default: return 0;
     }
 }
@@ -357,11 +358,13 @@ void DescribeStandardGroups(Model& model)
     };
     model.DescribeTable({StdOid::EtherStatsEntry, 1, {text(StdOid::EtherStatsEntry, 20, 127)}, {}});
     model.DescribeTable({StdOid::HistoryControlEntry, 1, {text(StdOid::HistoryControlEntry, 6, 127)}, {}});
-    model.DescribeTable({StdOid::AlarmEntry, 1,
-                         {range(StdOid::AlarmEntry, 7, INT32_MIN, INT32_MAX), range(StdOid::AlarmEntry, 8, INT32_MIN, INT32_MAX),
-                          text(StdOid::AlarmEntry, 11, 127)},
+    model.DescribeTable({StdOid::AlarmEntry,
+                         1,
+                         {range(StdOid::AlarmEntry, 7, INT32_MIN, INT32_MAX),
+                          range(StdOid::AlarmEntry, 8, INT32_MIN, INT32_MAX), text(StdOid::AlarmEntry, 11, 127)},
                          {}});
-    model.DescribeTable({StdOid::EventEntry, 1, {text(StdOid::EventEntry, 2, 127), text(StdOid::EventEntry, 6, 127)}, {}});
+    model.DescribeTable(
+        {StdOid::EventEntry, 1, {text(StdOid::EventEntry, 2, 127), text(StdOid::EventEntry, 6, 127)}, {}});
 
     // The static VLANs: name, egress, forbidden and untagged ports, created
     // with createAndGo and destroyed through dot1qVlanStaticRowStatus, for
@@ -377,8 +380,8 @@ void DescribeStandardGroups(Model& model)
     status.oid = Concat(StdOid::Dot1qVlanStaticEntry, {5});
     status.writable = true;
     status.rowStatus = true;
-    status.enumValues = {RowStatus::Active, RowStatus::NotInService, RowStatus::NotReady, RowStatus::CreateAndGo,
-                         RowStatus::CreateAndWait, RowStatus::Destroy};
+    status.enumValues = {RowStatus::Active,      RowStatus::NotInService,  RowStatus::NotReady,
+                         RowStatus::CreateAndGo, RowStatus::CreateAndWait, RowStatus::Destroy};
     vlans.columns.push_back(status);
     IndexSpec vlanId;
     vlanId.minValue = 1;
@@ -422,7 +425,7 @@ void KeepEtherLikeRow(Model& model, int port)
     Keep(model, dot3(17), NullOid());
     const uint32_t link = LinkSpeed(model, port);
     Keep(model, dot3(19), VnValue::Integer(link == 0 ? 1 : link == 10 ? 2 : 3));  // unknown, half, full
-    Keep(model, dot3(20), VnValue::Integer(2));  // no rate control
+    Keep(model, dot3(20), VnValue::Integer(2));                                   // no rate control
     Keep(model, dot3(21), VnValue::Integer(1));
 }
 
@@ -465,13 +468,16 @@ void KeepIpGroup(Model& model)
     Keep(model, Scalar(kIp, 1), VnValue::Integer(2));  // not forwarding: a layer-2 switch
     Keep(model, Scalar(kIp, 2), VnValue::Integer(64));
     for (uint32_t c = 3; c <= 19; ++c) {
-        if (c == 13) Keep(model, Scalar(kIp, 13), VnValue::Integer(60));  // ipReasmTimeout
-        else Keep(model, Scalar(kIp, c), Counter32(0));
+        if (c == 13)
+            Keep(model, Scalar(kIp, 13), VnValue::Integer(60));  // ipReasmTimeout
+        else
+            Keep(model, Scalar(kIp, c), Counter32(0));
     }
     Keep(model, Scalar(kIp, 23), Counter32(0));
     const Oid own = IpIndex(kOwnIp);
     Keep(model, Col(StdOid::IpAddrEntry, 1, own), Ip(kOwnIp));
-    Keep(model, Col(StdOid::IpAddrEntry, 2, own), VnValue::Integer(1));  // reached through the default VLAN's first port
+    Keep(model, Col(StdOid::IpAddrEntry, 2, own),
+         VnValue::Integer(1));  // reached through the default VLAN's first port
     Keep(model, Col(StdOid::IpAddrEntry, 3, own), VnValue::IpAddress(255, 255, 255, 0));
     Keep(model, Col(StdOid::IpAddrEntry, 4, own), VnValue::Integer(1));
     Keep(model, Col(StdOid::IpAddrEntry, 5, own), VnValue::Integer(65535));
@@ -482,8 +488,8 @@ void KeepIpGroup(Model& model)
         int32_t metric, type, proto;
     };
     const Route routes[] = {
-        {{0, 0, 0, 0}, {0, 0, 0, 0}, kGateway, 1, 4, 3},                    // default route: indirect, netmgmt
-        {{192, 0, 2, 0}, {255, 255, 255, 0}, kOwnIp, 0, 3, 2},              // the management subnet: direct, local
+        {{0, 0, 0, 0}, {0, 0, 0, 0}, kGateway, 1, 4, 3},        // default route: indirect, netmgmt
+        {{192, 0, 2, 0}, {255, 255, 255, 0}, kOwnIp, 0, 3, 2},  // the management subnet: direct, local
     };
     for (const Route& r : routes) {
         const Oid index = IpIndex(r.dest);
@@ -649,16 +655,34 @@ void StandardTraffic::Reset(Model& model)
         const Profile f = PortProfile(port, LinkSpeed(model, port));
         profiles[static_cast<size_t>(port)] = f;
         const std::pair<uint32_t, uint64_t> ifRates[] = {
-            {If::InOctets, f.inOctets},        {If::InUcastPkts, f.inUcast},     {If::InNUcastPkts, f.inMcast + f.inBcast},
-            {If::InDiscards, f.inDiscards},    {If::InErrors, f.inErrors},       {If::InUnknownProtos, f.unknownProtos},
-            {If::OutOctets, f.outOctets},      {If::OutUcastPkts, f.outUcast},   {If::OutNUcastPkts, f.outNUcast},
-            {If::OutDiscards, f.outDiscards},  {If::OutErrors, 0},
+            {If::InOctets, f.inOctets},
+            {If::InUcastPkts, f.inUcast},
+            {If::InNUcastPkts, f.inMcast + f.inBcast},
+            {If::InDiscards, f.inDiscards},
+            {If::InErrors, f.inErrors},
+            {If::InUnknownProtos, f.unknownProtos},
+            {If::OutOctets, f.outOctets},
+            {If::OutUcastPkts, f.outUcast},
+            {If::OutNUcastPkts, f.outNUcast},
+            {If::OutDiscards, f.outDiscards},
+            {If::OutErrors, 0},
         };
         for (const auto& [column, milli] : ifRates) add(Col(StdOid::IfEntry, column, p), port, milli);
         const uint64_t align = f.inErrors / 3;
         const std::pair<uint32_t, uint64_t> dot3Rates[] = {
-            {2, align}, {3, f.inErrors - align}, {4, f.singleCollisions}, {5, f.multipleCollisions}, {6, 0},
-            {7, f.deferred}, {8, 0}, {9, 0}, {10, 0}, {11, 0}, {13, f.tooLong}, {16, 0}, {18, f.symbolErrors},
+            {2, align},
+            {3, f.inErrors - align},
+            {4, f.singleCollisions},
+            {5, f.multipleCollisions},
+            {6, 0},
+            {7, f.deferred},
+            {8, 0},
+            {9, 0},
+            {10, 0},
+            {11, 0},
+            {13, f.tooLong},
+            {16, 0},
+            {18, f.symbolErrors},
         };
         for (const auto& [column, milli] : dot3Rates) add(Col(StdOid::Dot3StatsEntry, column, p), port, milli);
         add(Col(StdOid::Dot1dTpPortEntry, 3, p), port, f.inPkts);
@@ -679,8 +703,8 @@ void StandardTraffic::Reset(Model& model)
     const std::pair<uint32_t, uint64_t> udpRates[] = {{1, 11000}, {2, 300}, {4, 10800}};
     for (const auto& [object, milli] : udpRates) add(Scalar(kUdp, object), 0, milli);
     const std::pair<uint32_t, uint64_t> snmpRates[] = {
-        {1, 10000}, {2, 10000}, {4, 10}, {13, 45000}, {14, 20}, {15, 3000}, {16, 6980}, {17, 20}, {21, 100},
-        {28, 10000}, {29, 10},
+        {1, 10000}, {2, 10000}, {4, 10},   {13, 45000}, {14, 20}, {15, 3000},
+        {16, 6980}, {17, 20},   {21, 100}, {28, 10000}, {29, 10},
     };
     for (const auto& [object, milli] : snmpRates) add(Scalar(kSnmp, object), 0, milli);
     FindCounters(model);
@@ -728,7 +752,8 @@ void StandardTraffic::FindCounters(Model& model)
 void StandardTraffic::Store(const Counter& c) const
 {
     VnValue* v = c.value;
-    const auto total = static_cast<uint64_t>(static_cast<unsigned __int128>(c.milliPerSecond) * m_active[static_cast<size_t>(c.slot)] / 100000);
+    const auto total = static_cast<uint64_t>(static_cast<unsigned __int128>(c.milliPerSecond) *
+                                             m_active[static_cast<size_t>(c.slot)] / 100000);
     *v = c.wide ? VnValue::Counter64(total) : Counter32(static_cast<uint32_t>(total));  // Counter32 wraps at 2^32
 }
 
@@ -742,7 +767,8 @@ void StandardTraffic::AddSample(Model& model, History& h, uint32_t endTicks, uin
     model.Put(Col(StdOid::EtherHistoryEntry, 1, index), VnValue::Integer(static_cast<int32_t>(h.index)));
     model.Put(Col(StdOid::EtherHistoryEntry, 2, index), VnValue::Integer(static_cast<int32_t>(h.samples)));
     model.Put(Col(StdOid::EtherHistoryEntry, 3, index), Ticks(endTicks - h.intervalTicks));
-    for (uint32_t c = 4; c <= 14; ++c) model.Put(Col(StdOid::EtherHistoryEntry, c, index), Counter32(delta(h.rates[c - 4])));
+    for (uint32_t c = 4; c <= 14; ++c)
+        model.Put(Col(StdOid::EtherHistoryEntry, c, index), Counter32(delta(h.rates[c - 4])));
     const uint64_t bits = uint64_t{delta(h.inPkts)} * 160 + uint64_t{delta(h.inOctets)} * 8;
     const uint32_t speed = h.inOctets == 0 ? 0 : LinkSpeed(model, h.port);
     const uint64_t capacity = uint64_t{speed} * 1000000 * (h.intervalTicks / 100);
@@ -785,7 +811,8 @@ void StandardTraffic::Advance(Model& model, uint32_t ticks)
     // Ages of the routes (seconds since they were set up at boot) and the
     // alarm's delta over its interval.
     const Oid ageColumn = Concat(StdOid::IpRouteEntry, {10});
-    for (const Model::Entry* e = model.Next(ageColumn, true); e && StartsWith(e->first, ageColumn); e = model.Next(e->first))
+    for (const Model::Entry* e = model.Next(ageColumn, true); e && StartsWith(e->first, ageColumn);
+         e = model.Next(e->first))
         *model.FindMutable(e->first) = VnValue::Integer(static_cast<int32_t>(ticks / 100));
     if (VnValue* alarmValue = model.FindMutable(Col(StdOid::AlarmEntry, 5, 1u))) {
         const uint64_t perInterval = PortUp(1) ? m_alarmPkts * kAlarmInterval / 1000 : 0;
@@ -826,7 +853,8 @@ void StandardTraffic::Resync(Model& model)
     FindCounters(model);
     for (int port = 1; port <= kPortCount; ++port) {
         const VnValue* oper = model.Find(Col(StdOid::IfEntry, If::OperStatus, static_cast<uint32_t>(port)));
-        m_up[static_cast<size_t>(port)] = oper && oper->GetSyntax() == Syntax::Integer && oper->AsInt32() == IfStatus::Up;
+        m_up[static_cast<size_t>(port)] =
+            oper && oper->GetSyntax() == Syntax::Integer && oper->AsInt32() == IfStatus::Up;
     }
 }
 

@@ -26,21 +26,21 @@ constexpr int kDefaultFdbEntries = 24;
 constexpr int kMaxFdbEntries = 1000000;
 
 namespace StdOid {
-extern const Oid IfEntry;              // 1.3.6.1.2.1.2.2.1
-extern const Oid IpAddrEntry;          // 1.3.6.1.2.1.4.20.1
-extern const Oid IpRouteEntry;         // 1.3.6.1.2.1.4.21.1
-extern const Oid Dot3StatsEntry;       // 1.3.6.1.2.1.10.7.2.1
-extern const Oid Dot1dBase;            // 1.3.6.1.2.1.17.1
-extern const Oid Dot1dBasePortEntry;   // 1.3.6.1.2.1.17.1.4.1
-extern const Oid Dot1dTpFdbEntry;      // 1.3.6.1.2.1.17.4.3.1
-extern const Oid Dot1dTpPortEntry;     // 1.3.6.1.2.1.17.4.4.1
+extern const Oid IfEntry;                // 1.3.6.1.2.1.2.2.1
+extern const Oid IpAddrEntry;            // 1.3.6.1.2.1.4.20.1
+extern const Oid IpRouteEntry;           // 1.3.6.1.2.1.4.21.1
+extern const Oid Dot3StatsEntry;         // 1.3.6.1.2.1.10.7.2.1
+extern const Oid Dot1dBase;              // 1.3.6.1.2.1.17.1
+extern const Oid Dot1dBasePortEntry;     // 1.3.6.1.2.1.17.1.4.1
+extern const Oid Dot1dTpFdbEntry;        // 1.3.6.1.2.1.17.4.3.1
+extern const Oid Dot1dTpPortEntry;       // 1.3.6.1.2.1.17.4.4.1
 extern const Oid Dot1qVlanCurrentEntry;  // 1.3.6.1.2.1.17.7.1.4.2.1
 extern const Oid Dot1qVlanStaticEntry;   // 1.3.6.1.2.1.17.7.1.4.3.1
-extern const Oid EtherStatsEntry;      // 1.3.6.1.2.1.16.1.1.1
-extern const Oid HistoryControlEntry;  // 1.3.6.1.2.1.16.2.1.1
-extern const Oid EtherHistoryEntry;    // 1.3.6.1.2.1.16.2.2.1
-extern const Oid AlarmEntry;           // 1.3.6.1.2.1.16.3.1.1
-extern const Oid EventEntry;           // 1.3.6.1.2.1.16.9.1.1
+extern const Oid EtherStatsEntry;        // 1.3.6.1.2.1.16.1.1.1
+extern const Oid HistoryControlEntry;    // 1.3.6.1.2.1.16.2.1.1
+extern const Oid EtherHistoryEntry;      // 1.3.6.1.2.1.16.2.2.1
+extern const Oid AlarmEntry;             // 1.3.6.1.2.1.16.3.1.1
+extern const Oid EventEntry;             // 1.3.6.1.2.1.16.9.1.1
 }  // namespace StdOid
 
 // ifAdminStatus / ifOperStatus values.
@@ -107,8 +107,8 @@ private:
         int port = 0;
         uint32_t intervalTicks = 0;
         uint32_t buckets = 0;
-        uint32_t samples = 0;       // intervals completed so far
-        uint64_t activeAtLast = 0;  // the port's active time at the last completed interval
+        uint32_t samples = 0;              // intervals completed so far
+        uint64_t activeAtLast = 0;         // the port's active time at the last completed interval
         std::array<uint64_t, 11> rates{};  // thousandths per second of etherHistory columns 4..14
         uint64_t inPkts = 0, inOctets = 0;
     };

@@ -37,9 +37,9 @@ struct ObjectInfo {
     int32_t createValue = RowStatus::CreateAndGo;  // of a row-status column
     int32_t destroyValue = RowStatus::Destroy;
     bool column = false;
-    std::vector<int32_t> enums;               // union of the integer option values
+    std::vector<int32_t> enums;                 // union of the integer option values
     const VnOptionList* textOptions = nullptr;  // first text-valued list
-    std::optional<VnLabelRange> range;        // what the labels state, narrowest
+    std::optional<VnLabelRange> range;          // what the labels state, narrowest
 };
 
 // Syntax of the real MIB where two descriptor tables disagree on an object's
@@ -75,9 +75,9 @@ const std::vector<KeylessEntry>& KeylessEntries()
     using T = uint32_t;
     const T I = VnType::Integer, IP = VnType::IpAddress, MAC = VnType::MacAddress;
     static const std::vector<KeylessEntry> entries = {
-        {"1.3.6.1.2.1.17.2.15.1", {Part(I, "Port", 1)}, 26},             // dot1dStpPortTable
-        {"1.3.6.1.2.1.17.2.19.1", {Part(I, "Port")}, 26},                // its RSTP extension
-        {"1.3.6.1.2.1.68.2.4.1", {Part(I, "VrId")}, 3},                  // statistics of the VRRP routers
+        {"1.3.6.1.2.1.17.2.15.1", {Part(I, "Port", 1)}, 26},  // dot1dStpPortTable
+        {"1.3.6.1.2.1.17.2.19.1", {Part(I, "Port")}, 26},     // its RSTP extension
+        {"1.3.6.1.2.1.68.2.4.1", {Part(I, "VrId")}, 3},       // statistics of the VRRP routers
         {"1.3.6.1.4.1.32473.11.48.1.1.4.1.3.1", {Part(I, "Unit ID", 1)}, 1},
         {"1.3.6.1.4.1.32473.11.59.4.3.6.1", {Part(IP, "IpAddress", 1), Part(I, "Tye Of Service", 2)}, 3},
         {"1.3.6.1.4.1.32473.11.64.1.2.4.1.1", {Part(I, "Port", 1)}, 26},
@@ -102,10 +102,10 @@ const std::vector<KeylessEntry>& KeylessEntries()
 const std::set<std::string>& KeylessTableNames()
 {
     static const std::set<std::string> names = {
-        "BridgeStpPortTable", "VrrpRouterStatsTable", "StackUnitTable", "OspfHostTable",
-        "PortInformationTable", "IgmpControlTable", "IgmpQueryTable", "StormTrafficControlTable",
-        "TrafficSegmentationTable", "PortSecurityTable", "MacAuthStatsTable", "MacAuthDiagTable",
-        "MacAuthSessionStatsTable", "PowerTable", "UnitTable", "FrontPanelLedStatus",
+        "BridgeStpPortTable",       "VrrpRouterStatsTable", "StackUnitTable",    "OspfHostTable",
+        "PortInformationTable",     "IgmpControlTable",     "IgmpQueryTable",    "StormTrafficControlTable",
+        "TrafficSegmentationTable", "PortSecurityTable",    "MacAuthStatsTable", "MacAuthDiagTable",
+        "MacAuthSessionStatsTable", "PowerTable",           "UnitTable",         "FrontPanelLedStatus",
     };
     return names;
 }
@@ -114,9 +114,9 @@ const std::set<std::string>& KeylessTableNames()
 const std::set<Oid>& PerPortEntries()
 {
     static const std::set<Oid> entries = {
-        {1, 3, 6, 1, 2, 1, 31, 1, 1, 1},                            // ifXTable
-        {1, 3, 6, 1, 4, 1, 32473, 11, 64, 1, 2, 4, 2, 1},           // port control
-        {1, 3, 6, 1, 4, 1, 32473, 11, 64, 1, 2, 6, 4, 1},           // 802.1p default priority
+        {1, 3, 6, 1, 2, 1, 31, 1, 1, 1},                   // ifXTable
+        {1, 3, 6, 1, 4, 1, 32473, 11, 64, 1, 2, 4, 2, 1},  // port control
+        {1, 3, 6, 1, 4, 1, 32473, 11, 64, 1, 2, 6, 4, 1},  // 802.1p default priority
     };
     return entries;
 }
@@ -169,7 +169,8 @@ std::optional<std::pair<int32_t, int32_t>> RowControlValues(const VnOptionList* 
     if (!list || list->GetKind() != VnOptionList::IntegerValues) return std::nullopt;
     std::map<std::string, int32_t> byLabel;
     for (int i = 0; i < list->Count(); ++i) byLabel[list->GetEntry(i).label] = list->GetEntry(i).intValue;
-    const std::pair<const char*, const char*> styles[] = {{"createAndGo", "destroy"}, {"valid", "invalid"}, {"add", "delete"}};
+    const std::pair<const char*, const char*> styles[] = {
+        {"createAndGo", "destroy"}, {"valid", "invalid"}, {"add", "delete"}};
     for (const auto& [create, destroy] : styles) {
         if (byLabel.count(create) && byLabel.count(destroy)) return std::make_pair(byLabel[create], byLabel[destroy]);
     }
@@ -302,8 +303,8 @@ Built Build()
         // A single integer key that is a column of the entry itself: the
         // enterprise tables serve it read-only (standard MIBs keep their
         // indexes not-accessible).
-        if (lead == 1 && (index[0].type == VnType::Integer || index[0].type == VnType::Guage)
-            && !IsBlank(table.records[0].oid)) {
+        if (lead == 1 && (index[0].type == VnType::Integer || index[0].type == VnType::Guage) &&
+            !IsBlank(table.records[0].oid)) {
             Oid key = ParseOid(table.records[0].oid);
             auto it = b.entryIndex.find(Parent(key));
             if (it != b.entryIndex.end() && StartsWith(key, kEnterprise)) {
@@ -340,7 +341,8 @@ Built Build()
             }
             if (it->second.rowStatus) ++rowStatusColumns;
         }
-        if (rowStatusColumns > 1) throw VnException("two RowStatus columns in " + OidText(e.entry), SimError::BadDescription);
+        if (rowStatusColumns > 1)
+            throw VnException("two RowStatus columns in " + OidText(e.entry), SimError::BadDescription);
     }
     b.layout.scalars.assign(scalars.begin(), scalars.end());
     return b;
@@ -412,8 +414,7 @@ std::string KeyText(const IndexPart& p, int row, bool first)
     case VnType::OctetStr:
         if (Has(l, "engine")) return OctetsToHex(EngineIdOctets());
         return OctetsToHex(std::string(1, static_cast<char>(row + 1)));
-    default:
-        return std::to_string(row + 1);
+    default: return std::to_string(row + 1);
     }
 }
 
@@ -436,9 +437,12 @@ VnValue OctetValue(const Oid& object, const std::string& l, int row, uint32_t h)
     if (Has(l, "port mask")) return VnValue::Octets(std::string(2, '\xff'));
     if (Has(l, "proto id mask") || Has(l, "user mask")) return VnValue::Octets(std::string(4, '\xff'));
     if (Has(l, "ether type")) return VnValue::Octets(Octets({0x08, 0x00}));
-    if (Has(l, "ipv6")) return VnValue::Octets(Octets({0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0, 0, 0, 0, 0, 0, 0, 0}));
+    if (Has(l, "ipv6"))
+        return VnValue::Octets(Octets({0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0, 0, 0, 0, 0, 0, 0, 0}));
     if (Has(l, "flow label")) return VnValue::Octets(std::string(3, '\0'));
-    if (Has(l, "vlan range")) return VnValue::Octets((row == 0 && Has(l, "[1-64]") ? std::string(1, '\x80') : std::string(1, '\0')) + std::string(7, '\0'));
+    if (Has(l, "vlan range"))
+        return VnValue::Octets((row == 0 && Has(l, "[1-64]") ? std::string(1, '\x80') : std::string(1, '\0')) +
+                               std::string(7, '\0'));
     if (Has(l, "admin state") || Has(l, "oper state")) return VnValue::Octets(std::string(1, '\x3d'));
     if (Has(l, "capabilit")) return VnValue::Octets(std::string(1, '\x40'));
     if (Has(l, "capacity")) return VnValue::Octets(std::string(1, '\0'));
@@ -523,40 +527,60 @@ VnValue Generate(const Oid& object, const ObjectInfo& info, int row, bool scalar
             return VnValue::Integer(values[(h + static_cast<uint32_t>(row)) % values.size()]);
         }
         int32_t v;
-        if (Has(l, "auth port") || Has(l, "authentication port")) v = 1812;
-        else if (Has(l, "acct port") || Has(l, "accouting port")) v = 1813;
-        else if (Has(l, "udp port")) v = 514;
-        else if (Has(l, "listened port")) v = 22;
-        else if (Has(l, "port range")) v = 26;
-        else if (Has(l, "start port")) v = 1;
-        else if (Has(l, "number of port") || Has(l, "total number")) v = 26;
-        else if (Has(l, "port") && !Has(l, "profile")) v = 1 + row % 26;
-        else if (Has(l, "vid") || Has(l, "vlan")) v = 1;
-        else if (Has(l, "priority")) v = static_cast<int32_t>(h % 8);
-        else if (Has(l, "timeout") || Has(l, "time out")) v = 5;
-        else if (Has(l, "interval") || Has(l, "period") || Has(l, "time")) v = 30;
-        else if (Has(l, "threshold")) v = 128;
-        else if (Has(l, "cost")) v = 200000;
-        else if (Has(l, "max") || Has(l, "num") || Has(l, "count")) v = static_cast<int32_t>(1 + h % 8);
-        else if (Has(l, "index") || Has(l, " id")) v = row + 1;
-        else v = static_cast<int32_t>(h % 100) + row;
+        if (Has(l, "auth port") || Has(l, "authentication port"))
+            v = 1812;
+        else if (Has(l, "acct port") || Has(l, "accouting port"))
+            v = 1813;
+        else if (Has(l, "udp port"))
+            v = 514;
+        else if (Has(l, "listened port"))
+            v = 22;
+        else if (Has(l, "port range"))
+            v = 26;
+        else if (Has(l, "start port"))
+            v = 1;
+        else if (Has(l, "number of port") || Has(l, "total number"))
+            v = 26;
+        else if (Has(l, "port") && !Has(l, "profile"))
+            v = 1 + row % 26;
+        else if (Has(l, "vid") || Has(l, "vlan"))
+            v = 1;
+        else if (Has(l, "priority"))
+            v = static_cast<int32_t>(h % 8);
+        else if (Has(l, "timeout") || Has(l, "time out"))
+            v = 5;
+        else if (Has(l, "interval") || Has(l, "period") || Has(l, "time"))
+            v = 30;
+        else if (Has(l, "threshold"))
+            v = 128;
+        else if (Has(l, "cost"))
+            v = 200000;
+        else if (Has(l, "max") || Has(l, "num") || Has(l, "count"))
+            v = static_cast<int32_t>(1 + h % 8);
+        else if (Has(l, "index") || Has(l, " id"))
+            v = row + 1;
+        else
+            v = static_cast<int32_t>(h % 100) + row;
         return VnValue::Integer(InRange(info, v));
     }
     case Syntax::Gauge32: {
         uint32_t v;
-        if (Has(l, "auth port")) v = 1812;
-        else if (Has(l, "acct port") || Has(l, "acct client server port")) v = 1813;
-        else if (Has(l, "port number")) v = 1812;
-        else if (Has(l, "rtt") || Has(l, "response")) v = h % 50;
-        else v = h % 1000 + static_cast<uint32_t>(row);
+        if (Has(l, "auth port"))
+            v = 1812;
+        else if (Has(l, "acct port") || Has(l, "acct client server port"))
+            v = 1813;
+        else if (Has(l, "port number"))
+            v = 1812;
+        else if (Has(l, "rtt") || Has(l, "response"))
+            v = h % 50;
+        else
+            v = h % 1000 + static_cast<uint32_t>(row);
         return VnValue::Unsigned(Syntax::Gauge32, v);
     }
-    case Syntax::Counter32:
-        return VnValue::Unsigned(Syntax::Counter32, h % 50000 + 97u * static_cast<uint32_t>(row));
+    case Syntax::Counter32: return VnValue::Unsigned(Syntax::Counter32, h % 50000 + 97u * static_cast<uint32_t>(row));
     case Syntax::Counter64:
         return VnValue::Counter64(static_cast<uint64_t>(h % 1000000) * 7919 + 1000u * static_cast<uint64_t>(row));
-    case Syntax::TimeTicks:
-        return VnValue::Unsigned(Syntax::TimeTicks, h % 8640000);
+    case Syntax::TimeTicks: return VnValue::Unsigned(Syntax::TimeTicks, h % 8640000);
     case Syntax::IpAddress: {
         if (Has(l, "mask")) return VnValue::IpAddress(255, 255, 255, 0);
         if (Has(l, "router") || Has(l, "next hop") || Has(l, "gateway")) return VnValue::IpAddress(10, 90, 90, 254);
@@ -572,17 +596,16 @@ VnValue Generate(const Oid& object, const ObjectInfo& info, int row, bool scalar
     case Syntax::OctetString:
         switch (info.type) {
         case VnType::MacAddress:
-            return VnValue::Octets(Octets({0x02, 0x64, 0x02, static_cast<int>((h >> 8) & 0xff), static_cast<int>(h & 0xff), row + 1}));
+            return VnValue::Octets(
+                Octets({0x02, 0x64, 0x02, static_cast<int>((h >> 8) & 0xff), static_cast<int>(h & 0xff), row + 1}));
         case VnType::Ipv6Address:
             return VnValue::Octets(Octets({0xfe, 0x80, 0, 0, 0, 0, 0, 0, 0x00, 0x64, 0x02, 0xff, 0xfe, 0, 0, row + 1}));
         case VnType::DisplayStr:
             if (IsDismanDateAndTime(object, l)) return VnValue::Octets(VnDateTime("2026-12-12,8:0:0.0,+0:0").Octets());
             return VnValue::Octets(DisplayText(info.label, l, row, scalar));
-        default:
-            return OctetValue(object, l, row, h);
+        default: return OctetValue(object, l, row, h);
         }
-    default:
-        return VnValue::Null();
+    default: return VnValue::Null();
     }
 }
 
@@ -596,26 +619,20 @@ VnValue CreationDefault(const ObjectInfo& info)
         return VnValue::Octets(HexToOctets(v));
     }
     switch (SyntaxOfTypeCode(info.type)) {
-    case Syntax::Integer:
-        return VnValue::Integer(InRange(info, info.enums.empty() ? 0 : info.enums.front()));
+    case Syntax::Integer: return VnValue::Integer(InRange(info, info.enums.empty() ? 0 : info.enums.front()));
     case Syntax::Gauge32:
     case Syntax::Counter32:
-    case Syntax::TimeTicks:
-        return VnValue::Unsigned(SyntaxOfTypeCode(info.type), 0);
-    case Syntax::Counter64:
-        return VnValue::Counter64(0);
-    case Syntax::IpAddress:
-        return VnValue::IpAddress(0, 0, 0, 0);
-    case Syntax::ObjectId:
-        return VnValue::ObjectId({0, 0});
+    case Syntax::TimeTicks: return VnValue::Unsigned(SyntaxOfTypeCode(info.type), 0);
+    case Syntax::Counter64: return VnValue::Counter64(0);
+    case Syntax::IpAddress: return VnValue::IpAddress(0, 0, 0, 0);
+    case Syntax::ObjectId: return VnValue::ObjectId({0, 0});
     case Syntax::OctetString:
         if (info.type == VnType::MacAddress) return VnValue::Octets(std::string(6, '\0'));
         if (info.type == VnType::Ipv6Address) return VnValue::Octets(std::string(16, '\0'));
         if ((info.type == VnType::OctetStr || info.type == VnType::BitStr) && IsPortList(l))
             return VnValue::Octets(PortListOctets({}, 4));
         return VnValue::Octets("");
-    default:
-        return VnValue::Null();
+    default: return VnValue::Null();
     }
 }
 
@@ -623,8 +640,7 @@ VnValue CreationDefault(const ObjectInfo& info)
 VnValue MirrorValue(const ObjectInfo& info, const IndexPart& part, const std::string& keyText)
 {
     switch (SyntaxOfTypeCode(info.type)) {
-    case Syntax::Integer:
-        return VnValue::Integer(static_cast<int32_t>(std::stol(keyText)));
+    case Syntax::Integer: return VnValue::Integer(static_cast<int32_t>(std::stol(keyText)));
     case Syntax::Gauge32:
     case Syntax::Counter32:
     case Syntax::TimeTicks:
@@ -634,10 +650,8 @@ VnValue MirrorValue(const ObjectInfo& info, const IndexPart& part, const std::st
         return VnValue::IpAddress(static_cast<uint8_t>(b[0]), static_cast<uint8_t>(b[1]), static_cast<uint8_t>(b[2]),
                                   static_cast<uint8_t>(b[3]));
     }
-    case Syntax::OctetString:
-        return VnValue::Octets(part.type == VnType::DisplayStr ? keyText : HexToOctets(keyText));
-    default:
-        return VnValue::Null();
+    case Syntax::OctetString: return VnValue::Octets(part.type == VnType::DisplayStr ? keyText : HexToOctets(keyText));
+    default: return VnValue::Null();
     }
 }
 
@@ -671,9 +685,7 @@ IndexSpec IndexSpecOf(const IndexPart& part, bool last)
     case VnType::Guage:
     case VnType::UInteger:
     case VnType::Counter:
-    case VnType::TimeTicks:
-        spec.maxValue = 4294967295;
-        break;
+    case VnType::TimeTicks: spec.maxValue = 4294967295; break;
     case VnType::IpAddress:
         spec.form = Form::FixedOctets;
         spec.size = 4;
@@ -688,12 +700,8 @@ IndexSpec IndexSpecOf(const IndexPart& part, bool last)
         break;
     case VnType::BitStr:
     case VnType::OctetStr:
-    case VnType::DisplayStr:
-        spec.form = implied ? Form::ImpliedOctets : Form::Octets;
-        break;
-    case VnType::ObjectId:
-        spec.form = implied ? Form::ImpliedObjectId : Form::ObjectId;
-        break;
+    case VnType::DisplayStr: spec.form = implied ? Form::ImpliedOctets : Form::Octets; break;
+    case VnType::ObjectId: spec.form = implied ? Form::ImpliedObjectId : Form::ObjectId; break;
     default:  // INTEGER: not negative
         break;
     }
@@ -703,7 +711,8 @@ IndexSpec IndexSpecOf(const IndexPart& part, bool last)
             spec.maxValue = std::min(spec.maxValue, range->maximum);
         }
         if (part.options && part.options->GetKind() == VnOptionList::IntegerValues)
-            for (int i = 0; i < part.options->Count(); ++i) spec.enumValues.push_back(part.options->GetEntry(i).intValue);
+            for (int i = 0; i < part.options->Count(); ++i)
+                spec.enumValues.push_back(part.options->GetEntry(i).intValue);
     }
     return spec;
 }
@@ -719,7 +728,8 @@ VnValue::Syntax ServedSyntax(const Oid& object)
 {
     const auto& objects = TheBuilt().objects;
     auto it = objects.find(object);
-    if (it == objects.end()) throw VnException("not an object of the tables: " + OidText(object), SimError::BadDescription);
+    if (it == objects.end())
+        throw VnException("not an object of the tables: " + OidText(object), SimError::BadDescription);
     return SyntaxOfTypeCode(it->second.type);
 }
 
@@ -761,7 +771,8 @@ void DescribeFromTables(Model& model)
         if (described) continue;
         TableSpec table;
         table.entry = e.entry;
-        for (size_t i = 0; i < e.index.size(); ++i) table.index.push_back(IndexSpecOf(e.index[i], i + 1 == e.index.size()));
+        for (size_t i = 0; i < e.index.size(); ++i)
+            table.index.push_back(IndexSpecOf(e.index[i], i + 1 == e.index.size()));
         // A fixed-size index gives the instance length; string keys vary.
         size_t length = 0;
         bool fixed = true;
@@ -770,17 +781,10 @@ void DescribeFromTables(Model& model)
             case VnType::Integer:
             case VnType::Guage:
             case VnType::UInteger:
-            case VnType::Counter:
-                length += 1;
-                break;
-            case VnType::IpAddress:
-                length += 4;
-                break;
-            case VnType::MacAddress:
-                length += 6;
-                break;
-            default:
-                fixed = false;
+            case VnType::Counter: length += 1; break;
+            case VnType::IpAddress: length += 4; break;
+            case VnType::MacAddress: length += 6; break;
+            default: fixed = false;
             }
         }
         table.indexLength = fixed ? length : 0;

@@ -21,19 +21,19 @@ namespace vrqsim {
 
 // One component of a table's index, in index order.
 struct IndexPart {
-    uint32_t type = 0;                     // descriptor type code
+    uint32_t type = 0;  // descriptor type code
     const VnOptionList* options = nullptr;
     std::string label;
-    bool implied = false;                  // IMPLIED: no length sub-identifier
-    uint32_t mirrorColumn = 0;             // column of the entry that holds this part's value, or 0
+    bool implied = false;       // IMPLIED: no length sub-identifier
+    uint32_t mirrorColumn = 0;  // column of the entry that holds this part's value, or 0
 };
 
 // A conceptual table of the device as the descriptor tables define it.
 struct EntryLayout {
     Oid entry;
     std::vector<IndexPart> index;
-    std::vector<uint32_t> columns;         // column numbers served, ascending
-    int rows = 0;                          // rows generated when the seed has none
+    std::vector<uint32_t> columns;  // column numbers served, ascending
+    int rows = 0;                   // rows generated when the seed has none
 };
 
 // Every scalar (without the .0) and every table the descriptor tables name.

@@ -94,15 +94,9 @@ void SetValue(netsnmp_variable_list* vb, const VnValue& value)
         snmp_set_var_typed_value(vb, ASN_INTEGER, &v, sizeof v);
         break;
     }
-    case S::OctetString:
-        snmp_set_var_typed_value(vb, ASN_OCTET_STR, value.Bytes().data(), value.Bytes().size());
-        break;
-    case S::Opaque:
-        snmp_set_var_typed_value(vb, ASN_OPAQUE, value.Bytes().data(), value.Bytes().size());
-        break;
-    case S::IpAddress:
-        snmp_set_var_typed_value(vb, ASN_IPADDRESS, value.Bytes().data(), value.Bytes().size());
-        break;
+    case S::OctetString: snmp_set_var_typed_value(vb, ASN_OCTET_STR, value.Bytes().data(), value.Bytes().size()); break;
+    case S::Opaque: snmp_set_var_typed_value(vb, ASN_OPAQUE, value.Bytes().data(), value.Bytes().size()); break;
+    case S::IpAddress: snmp_set_var_typed_value(vb, ASN_IPADDRESS, value.Bytes().data(), value.Bytes().size()); break;
     case S::Counter32:
     case S::Gauge32:
     case S::TimeTicks: {
@@ -124,9 +118,7 @@ void SetValue(netsnmp_variable_list* vb, const VnValue& value)
         snmp_set_var_typed_value(vb, ASN_OBJECT_ID, buffer, n * sizeof(oid));
         break;
     }
-    default:
-        snmp_set_var_typed_value(vb, ASN_NULL, nullptr, 0);
-        break;
+    default: snmp_set_var_typed_value(vb, ASN_NULL, nullptr, 0); break;
     }
 }
 
@@ -139,27 +131,21 @@ VnValue FromVarbind(const netsnmp_variable_list* vb)
 {
     using S = VnValue::Syntax;
     switch (vb->type) {
-    case ASN_INTEGER:
-        return VnValue::Integer(static_cast<int32_t>(*vb->val.integer));
-    case ASN_OCTET_STR:
-        return VnValue::Octets(std::string(reinterpret_cast<const char*>(vb->val.string), vb->val_len));
+    case ASN_INTEGER: return VnValue::Integer(static_cast<int32_t>(*vb->val.integer));
+    case ASN_OCTET_STR: return VnValue::Octets(std::string(reinterpret_cast<const char*>(vb->val.string), vb->val_len));
     case ASN_OPAQUE:
         return VnValue::Octets(std::string(reinterpret_cast<const char*>(vb->val.string), vb->val_len), S::Opaque);
     case ASN_IPADDRESS:
         if (vb->val_len != 4) return VnValue::Exception(S::IpAddress);
         return VnValue::IpAddress(vb->val.string[0], vb->val.string[1], vb->val.string[2], vb->val.string[3]);
-    case ASN_COUNTER:
-        return VnValue::Unsigned(S::Counter32, static_cast<uint32_t>(*vb->val.integer));
-    case ASN_GAUGE:
-        return VnValue::Unsigned(S::Gauge32, static_cast<uint32_t>(*vb->val.integer));
-    case ASN_TIMETICKS:
-        return VnValue::Unsigned(S::TimeTicks, static_cast<uint32_t>(*vb->val.integer));
+    case ASN_COUNTER: return VnValue::Unsigned(S::Counter32, static_cast<uint32_t>(*vb->val.integer));
+    case ASN_GAUGE: return VnValue::Unsigned(S::Gauge32, static_cast<uint32_t>(*vb->val.integer));
+    case ASN_TIMETICKS: return VnValue::Unsigned(S::TimeTicks, static_cast<uint32_t>(*vb->val.integer));
     case ASN_COUNTER64:
-        return VnValue::Counter64((static_cast<uint64_t>(vb->val.counter64->high) << 32) | (vb->val.counter64->low & 0xffffffffu));
-    case ASN_OBJECT_ID:
-        return VnValue::ObjectId(ToOid(vb->val.objid, vb->val_len / sizeof(oid)));
-    default:
-        return VnValue::Null();
+        return VnValue::Counter64((static_cast<uint64_t>(vb->val.counter64->high) << 32) |
+                                  (vb->val.counter64->low & 0xffffffffu));
+    case ASN_OBJECT_ID: return VnValue::ObjectId(ToOid(vb->val.objid, vb->val_len / sizeof(oid)));
+    default: return VnValue::Null();
     }
 }
 
@@ -239,8 +225,7 @@ int Handle(netsnmp_mib_handler*, netsnmp_handler_registration* reginfo, netsnmp_
         if (!e.Ok()) netsnmp_set_request_error(reqinfo, order[e.index], e.status);
         return SNMP_ERR_NOERROR;
     }
-    case MODE_SET_RESERVE2:
-        return SNMP_ERR_NOERROR;
+    case MODE_SET_RESERVE2: return SNMP_ERR_NOERROR;
 
     case MODE_SET_ACTION: {
         auto* txn = static_cast<SetTransaction*>(netsnmp_agent_get_list_data(reqinfo, TxnKey(reginfo).c_str()));
@@ -280,8 +265,7 @@ int Handle(netsnmp_mib_handler*, netsnmp_handler_registration* reginfo, netsnmp_
         return SNMP_ERR_NOERROR;
     }
     case MODE_SET_FREE:
-    default:
-        return SNMP_ERR_NOERROR;
+    default: return SNMP_ERR_NOERROR;
     }
 }
 
@@ -328,7 +312,8 @@ int SendHook(netsnmp_transport* t, const void* buf, int size, void** opaque, int
     auto d = std::make_unique<DelayedReply>();
     d->transport = t;
     d->packet.assign(static_cast<const char*>(buf), static_cast<size_t>(size));
-    if (opaque && *opaque && olength && *olength > 0) d->opaque.assign(static_cast<const char*>(*opaque), static_cast<size_t>(*olength));
+    if (opaque && *opaque && olength && *olength > 0)
+        d->opaque.assign(static_cast<const char*>(*opaque), static_cast<size_t>(*olength));
     struct timeval tv;
     tv.tv_sec = g_rt.delayMs / 1000;
     tv.tv_usec = (g_rt.delayMs % 1000) * 1000;
@@ -453,8 +438,8 @@ bool RegisterHandlers()
         netsnmp_create_handler_registration("vrq6402", Handle, kRoot, OID_LENGTH(kRoot), HANDLER_CAN_RWRITE);
     netsnmp_handler_registration* reg8021 = netsnmp_create_handler_registration(
         "vrq6402-8021x", Handle, kIeee8021Root, OID_LENGTH(kIeee8021Root), HANDLER_CAN_RWRITE);
-    if (!reg || netsnmp_register_handler(reg) != MIB_REGISTERED_OK || !reg8021
-        || netsnmp_register_handler(reg8021) != MIB_REGISTERED_OK) {
+    if (!reg || netsnmp_register_handler(reg) != MIB_REGISTERED_OK || !reg8021 ||
+        netsnmp_register_handler(reg8021) != MIB_REGISTERED_OK) {
         std::cerr << kAppName << ": cannot register the MIB handler\n";
         return false;
     }

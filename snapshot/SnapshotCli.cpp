@@ -60,7 +60,8 @@ bool ParseCli(const std::vector<std::string>& args, CliRequest& out, std::string
     error.clear();
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
-        if (TakeOption(args, i, kSnapshotOption, out.file, error) || TakeOption(args, i, kHistoryOption, out.history, error)) {
+        if (TakeOption(args, i, kSnapshotOption, out.file, error) ||
+            TakeOption(args, i, kHistoryOption, out.history, error)) {
             if (!error.empty()) return false;
             continue;
         }
@@ -87,7 +88,8 @@ int RunHeadless(const std::vector<std::string>& args, const std::string& exePath
     CliRequest request;
     std::string error;
     if (!ParseCli(args, request, error)) {
-        std::fprintf(err, "vrq6402: %s\nusage: vrq6402 /I<address> [connection switches] --snapshot FILE [--history DIR]\n",
+        std::fprintf(err,
+                     "vrq6402: %s\nusage: vrq6402 /I<address> [connection switches] --snapshot FILE [--history DIR]\n",
                      error.c_str());
         return kExitBadArguments;
     }
@@ -109,8 +111,7 @@ int RunHeadless(const std::vector<std::string>& args, const std::string& exePath
     std::fprintf(err, "snapshot of %s:%u\n", session.device.address.c_str(), session.device.port);
     TakeOptions options;
     options.progress = [err](int done, int total, const Target* next) {
-        if (next)
-            std::fprintf(err, "[%d/%d] %s\n", done + 1, total, VnMenu::PathText(next->entry->path).c_str());
+        if (next) std::fprintf(err, "[%d/%d] %s\n", done + 1, total, VnMenu::PathText(next->entry->path).c_str());
         std::fflush(err);
         return true;
     };

@@ -11,10 +11,10 @@
 namespace snapshot {
 
 enum ExitCode : int {
-    kExitComplete = 0,     // every page was read and the file written
-    kExitFailed = 1,       // the file or the history could not be written
-    kExitBadArguments = 2, // the command line is wrong; nothing was read
-    kExitPagesFailed = 3,  // the file was written, but some pages could not be read
+    kExitComplete = 0,      // every page was read and the file written
+    kExitFailed = 1,        // the file or the history could not be written
+    kExitBadArguments = 2,  // the command line is wrong; nothing was read
+    kExitPagesFailed = 3,   // the file was written, but some pages could not be read
 };
 
 // True when the command line asks for the snapshot without a window.

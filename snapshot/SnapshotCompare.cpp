@@ -33,7 +33,7 @@ struct Row {
 };
 
 struct Page {
-    const Record* any = nullptr;  // for the window's captions
+    const Record* any = nullptr;      // for the window's captions
     const Record* closing = nullptr;  // the page record: the page was visited
     const Record* error = nullptr;    // the page record when it failed
     std::vector<std::string> rowOrder;
@@ -89,7 +89,10 @@ Difference OfVariable(DiffKind kind, const Record& r, const Record* captionFrom)
     return d;
 }
 
-std::string Count(const Row& row) { return std::to_string(row.oids.size()) + " variables"; }
+std::string Count(const Row& row)
+{
+    return std::to_string(row.oids.size()) + " variables";
+}
 
 }  // namespace
 
@@ -184,8 +187,8 @@ std::string DetailText(const Difference& d)
     case DiffKind::VariableOnlyInFirst: return d.first + " -> (absent)";
     case DiffKind::VariableOnlyInSecond: return "(absent) -> " + d.second;
     case DiffKind::PageError:
-        return (d.first.empty() ? std::string("read") : d.first) + " -> "
-               + (d.second.empty() ? std::string("read") : d.second);
+        return (d.first.empty() ? std::string("read") : d.first) + " -> " +
+               (d.second.empty() ? std::string("read") : d.second);
     }
     return {};
 }

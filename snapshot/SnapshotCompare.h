@@ -17,12 +17,12 @@
 namespace snapshot {
 
 enum class DiffKind {
-    Changed,           // both sides hold the variable, with different values
-    RowOnlyInFirst,    // the first side has this table row, the second has not
+    Changed,         // both sides hold the variable, with different values
+    RowOnlyInFirst,  // the first side has this table row, the second has not
     RowOnlyInSecond,
     VariableOnlyInFirst,  // the row is on both sides, this variable only on the first
     VariableOnlyInSecond,
-    PageError,         // a side could not read this page, or both failed differently
+    PageError,  // a side could not read this page, or both failed differently
 };
 
 struct Difference {

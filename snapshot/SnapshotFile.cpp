@@ -46,8 +46,8 @@ bool IsValidUtf8(std::string_view s)
             if ((d & 0xC0) != 0x80) return false;
             cp = (cp << 6) | (d & 0x3F);
         }
-        if ((extra == 2 && cp < 0x800) || (extra == 3 && cp < 0x10000) || cp > 0x10FFFF
-            || (cp >= 0xD800 && cp <= 0xDFFF))
+        if ((extra == 2 && cp < 0x800) || (extra == 3 && cp < 0x10000) || cp > 0x10FFFF ||
+            (cp >= 0xD800 && cp <= 0xDFFF))
             return false;
         i += static_cast<size_t>(extra) + 1;
     }
@@ -239,7 +239,7 @@ public:
             return true;
         }
         error = Where() + (plain.isUndefined() ? "\"" + std::string(key) + "\" is missing"
-                                                : "\"" + std::string(key) + "\" is not a text");
+                                               : "\"" + std::string(key) + "\" is not a text");
         return false;
     }
     bool Int(const char* key, long long low, long long high, long long& out, std::string& error) const
@@ -300,14 +300,14 @@ private:
 bool ParseObject(std::string_view line, int number, QJsonObject& out, std::string& error)
 {
     QJsonParseError parseError{};
-    const QJsonDocument doc = QJsonDocument::fromJson(
-        QByteArray::fromRawData(line.data(), static_cast<qsizetype>(line.size())), &parseError);
+    const QJsonDocument doc =
+        QJsonDocument::fromJson(QByteArray::fromRawData(line.data(), static_cast<qsizetype>(line.size())), &parseError);
     if (parseError.error != QJsonParseError::NoError || !doc.isObject()) {
-        error = "line " + std::to_string(number) + ": not a JSON object"
-                + (parseError.error != QJsonParseError::NoError
-                       ? " (" + parseError.errorString().toStdString() + " at column "
-                             + std::to_string(parseError.offset + 1) + ")"
-                       : std::string());
+        error = "line " + std::to_string(number) + ": not a JSON object" +
+                (parseError.error != QJsonParseError::NoError
+                     ? " (" + parseError.errorString().toStdString() + " at column " +
+                           std::to_string(parseError.offset + 1) + ")"
+                     : std::string());
         return false;
     }
     out = doc.object();
@@ -318,34 +318,34 @@ bool ParseHeader(const QJsonObject& object, Header& h, std::string& error)
 {
     const LineReader r(object, 1);
     std::string format;
-    if (!object.value(QLatin1String("format")).isString()
-        || object.value(QLatin1String("format")).toString() != QLatin1String(kFormatName)) {
-        error = "not a configuration snapshot of this module: its first line does not name the format \""
-                + std::string(kFormatName) + "\"";
+    if (!object.value(QLatin1String("format")).isString() ||
+        object.value(QLatin1String("format")).toString() != QLatin1String(kFormatName)) {
+        error = "not a configuration snapshot of this module: its first line does not name the format \"" +
+                std::string(kFormatName) + "\"";
         return false;
     }
     long long version = 0;
     if (!r.Int("version", 1, 1000000, version, error)) return false;
     if (version > kFormatVersion) {
-        error = "the snapshot has format version " + std::to_string(version) + "; this program reads version "
-                + std::to_string(kFormatVersion) + " and older";
+        error = "the snapshot has format version " + std::to_string(version) + "; this program reads version " +
+                std::to_string(kFormatVersion) + " and older";
         return false;
     }
     h.version = static_cast<int>(version);
     long long port = 0;
-    return r.Text("address", h.address, error) && r.Int("port", 0, 65535, port, error)
-           && (h.port = static_cast<uint16_t>(port), true) && r.Text("sysDescr", h.sysDescr, error)
-           && r.Text("sysObjectID", h.sysObjectID, error) && r.Text("sysUpTime", h.sysUpTime, error)
-           && r.Text("identityError", h.identityError, error, false) && r.Text("taken", h.taken, error)
-           && r.Number("seconds", h.seconds, error);
+    return r.Text("address", h.address, error) && r.Int("port", 0, 65535, port, error) &&
+           (h.port = static_cast<uint16_t>(port), true) && r.Text("sysDescr", h.sysDescr, error) &&
+           r.Text("sysObjectID", h.sysObjectID, error) && r.Text("sysUpTime", h.sysUpTime, error) &&
+           r.Text("identityError", h.identityError, error, false) && r.Text("taken", h.taken, error) &&
+           r.Number("seconds", h.seconds, error);
 }
 
 bool ParseRecord(const QJsonObject& object, int line, Record& rec, std::string& error)
 {
     const LineReader r(object, line);
     long long page = 0;
-    if (!r.TextArray("menu", rec.menu, error) || !r.Text("window", rec.window, error)
-        || !r.Int("page", 1, 1000, page, error) || !r.Text("tab", rec.tab, error))
+    if (!r.TextArray("menu", rec.menu, error) || !r.Text("window", rec.window, error) ||
+        !r.Int("page", 1, 1000, page, error) || !r.Text("tab", rec.tab, error))
         return false;
     if (rec.menu.empty()) {
         error = r.Where() + "\"menu\" is empty";
@@ -366,14 +366,14 @@ bool ParseRecord(const QJsonObject& object, int line, Record& rec, std::string& 
         }
         return true;
     }
-    if (!r.TextArray("keys", rec.keys, error) || !r.Text("instance", rec.instance, error)
-        || !r.Text("label", rec.label, error) || !r.Text("oid", rec.oid, error) || !r.Text("type", rec.type, error)
-        || !r.Text("access", rec.access, error) || !r.Text("value", rec.value, error))
+    if (!r.TextArray("keys", rec.keys, error) || !r.Text("instance", rec.instance, error) ||
+        !r.Text("label", rec.label, error) || !r.Text("oid", rec.oid, error) || !r.Text("type", rec.type, error) ||
+        !r.Text("access", rec.access, error) || !r.Text("value", rec.value, error))
         return false;
     // The OID ends with its instance part: the column OID is what precedes it.
     const std::string tail = "." + rec.instance;
-    if (rec.instance.empty() || rec.oid.size() <= tail.size()
-        || rec.oid.compare(rec.oid.size() - tail.size(), tail.size(), tail) != 0) {
+    if (rec.instance.empty() || rec.oid.size() <= tail.size() ||
+        rec.oid.compare(rec.oid.size() - tail.size(), tail.size(), tail) != 0) {
         error = r.Where() + "\"oid\" does not end with the instance \"" + rec.instance + "\"";
         return false;
     }
@@ -395,7 +395,10 @@ int Snapshot::VariableCount() const
     return n;
 }
 
-int Snapshot::PageCount() const { return static_cast<int>(records.size()) - VariableCount(); }
+int Snapshot::PageCount() const
+{
+    return static_cast<int>(records.size()) - VariableCount();
+}
 
 int Snapshot::ErrorCount() const
 {
@@ -475,17 +478,17 @@ bool Parse(std::string_view bytes, Snapshot& out, std::string& error)
         if (object.contains(QLatin1String("end"))) {
             const LineReader r(object, number);
             long long variables = 0, pages = 0, errors = 0;
-            if (object.value(QLatin1String("end")).toString() != QLatin1String(kFormatName)
-                || !r.Int("variables", 0, INT32_MAX, variables, error) || !r.Int("pages", 0, INT32_MAX, pages, error)
-                || !r.Int("errors", 0, INT32_MAX, errors, error)) {
+            if (object.value(QLatin1String("end")).toString() != QLatin1String(kFormatName) ||
+                !r.Int("variables", 0, INT32_MAX, variables, error) || !r.Int("pages", 0, INT32_MAX, pages, error) ||
+                !r.Int("errors", 0, INT32_MAX, errors, error)) {
                 if (error.empty()) error = r.Where() + "not the closing line of a snapshot";
                 return false;
             }
             if (variables != out.VariableCount() || pages != out.PageCount() || errors != out.ErrorCount()) {
-                error = "the snapshot is damaged: its closing line counts " + std::to_string(variables)
-                        + " variables, " + std::to_string(pages) + " pages and " + std::to_string(errors)
-                        + " failed pages; the file holds " + std::to_string(out.VariableCount()) + ", "
-                        + std::to_string(out.PageCount()) + " and " + std::to_string(out.ErrorCount());
+                error = "the snapshot is damaged: its closing line counts " + std::to_string(variables) +
+                        " variables, " + std::to_string(pages) + " pages and " + std::to_string(errors) +
+                        " failed pages; the file holds " + std::to_string(out.VariableCount()) + ", " +
+                        std::to_string(out.PageCount()) + " and " + std::to_string(out.ErrorCount());
                 return false;
             }
             closed = true;

@@ -22,15 +22,15 @@ inline constexpr int kFormatVersion = 1;
 
 struct Header {
     int version = kFormatVersion;
-    std::string address;      // the agent address, as given
+    std::string address;  // the agent address, as given
     uint16_t port = 161;
-    std::string sysDescr;     // MIB-II system group, as value texts
+    std::string sysDescr;  // MIB-II system group, as value texts
     std::string sysObjectID;
     std::string sysUpTime;
     // Why the system group could not be read; empty when it was.
     std::string identityError;
-    std::string taken;        // UTC start of the reading, "2024-05-01T12:00:00Z"
-    double seconds = 0;       // time the reading took
+    std::string taken;   // UTC start of the reading, "2024-05-01T12:00:00Z"
+    double seconds = 0;  // time the reading took
 };
 
 // One line between header and closing line: a variable instance, or the
@@ -48,10 +48,10 @@ struct Record {
     std::vector<std::string> keys;  // value texts of the row's key columns
     std::string instance;           // instance part of the OID ("0" for a scalar)
     std::string label;
-    std::string oid;                // with the instance part
-    std::string type;               // type name ("integer", "displaystr", ...)
-    std::string access;             // access name ("readonly", "readwrite", ...)
-    std::string value;              // the value text as the window shows it
+    std::string oid;     // with the instance part
+    std::string type;    // type name ("integer", "displaystr", ...)
+    std::string access;  // access name ("readonly", "readwrite", ...)
+    std::string value;   // the value text as the window shows it
 
     // A page.
     int rows = 0;       // table rows read (1 for a group of scalars)

@@ -76,8 +76,8 @@ std::string HistoryFileName(const std::string& address, uint16_t port)
 {
     std::string name = port == 161 ? address : address + "_" + std::to_string(port);
     for (char& c : name) {
-        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.'
-                           || c == '-' || c == '_';
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '.' ||
+                           c == '-' || c == '_';
         if (!plain) c = '_';
     }
     // A name of dots alone would name a directory.
@@ -125,8 +125,8 @@ HistoryResult CommitToHistory(const std::string& directory, const Snapshot& snap
         Tree tree;
         TreeEntry entry;
         Blob blob;
-        if (git_commit_tree(&tree, head) == 0 && git_tree_entry_bypath(&entry, tree, result.file.c_str()) == 0
-            && git_blob_lookup(&blob, repo, git_tree_entry_id(entry)) == 0) {
+        if (git_commit_tree(&tree, head) == 0 && git_tree_entry_bypath(&entry, tree, result.file.c_str()) == 0 &&
+            git_blob_lookup(&blob, repo, git_tree_entry_id(entry)) == 0) {
             const std::string_view bytes(static_cast<const char*>(git_blob_rawcontent(blob)),
                                          static_cast<size_t>(git_blob_rawsize(blob)));
             Snapshot last;
@@ -146,8 +146,8 @@ HistoryResult CommitToHistory(const std::string& directory, const Snapshot& snap
     }
     Index index;
     git_oid treeId{};
-    if (git_repository_index(&index, repo) != 0 || git_index_add_bypath(index, result.file.c_str()) != 0
-        || git_index_write(index) != 0 || git_index_write_tree(&treeId, index) != 0) {
+    if (git_repository_index(&index, repo) != 0 || git_index_add_bypath(index, result.file.c_str()) != 0 ||
+        git_index_write(index) != 0 || git_index_write_tree(&treeId, index) != 0) {
         result.error = LastError("cannot add " + result.file + " to the index of " + directory);
         return result;
     }
@@ -167,8 +167,7 @@ HistoryResult CommitToHistory(const std::string& directory, const Snapshot& snap
     const std::string message = Message(snapshot);
     const git_commit* parents[] = {head};
     if (git_commit_create(&commitId, repo, "HEAD", author, author, nullptr, message.c_str(), tree, hasHead ? 1 : 0,
-                          parents)
-        != 0) {
+                          parents) != 0) {
         result.error = LastError("cannot commit " + result.file);
         return result;
     }

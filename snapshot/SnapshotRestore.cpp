@@ -111,12 +111,9 @@ RestorePlan PlanRestore(const std::vector<Difference>& differences, const std::v
         plan.sets[it->second].values.push_back({index, at, d.label, d.oid, d.first, d.second});
     }
     // Windows in menu order, then pages, rows as the comparison met them.
-    const auto position = [](const Target& t) {
-        return std::make_pair(t.entry - VnMenu::Entries().data(), t.list);
-    };
-    std::stable_sort(plan.sets.begin(), plan.sets.end(), [&](const RestoreSet& x, const RestoreSet& y) {
-        return position(x.target) < position(y.target);
-    });
+    const auto position = [](const Target& t) { return std::make_pair(t.entry - VnMenu::Entries().data(), t.list); };
+    std::stable_sort(plan.sets.begin(), plan.sets.end(),
+                     [&](const RestoreSet& x, const RestoreSet& y) { return position(x.target) < position(y.target); });
     for (RestoreSet& set : plan.sets)
         std::stable_sort(set.values.begin(), set.values.end(),
                          [](const RestoreValue& x, const RestoreValue& y) { return x.entry < y.entry; });

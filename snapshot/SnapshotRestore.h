@@ -21,9 +21,9 @@ struct RestoreValue {
     size_t difference = 0;  // index into the comparison
     int entry = 0;          // index into the window page's var list
     std::string label;
-    std::string oid;        // with the instance
-    std::string value;      // the snapshot's value text, to be sent
-    std::string current;    // the device's value text when compared
+    std::string oid;      // with the instance
+    std::string value;    // the snapshot's value text, to be sent
+    std::string current;  // the device's value text when compared
 };
 
 // One SET request: the values of one row of one window page.

@@ -17,9 +17,12 @@ namespace {
 
 // The MIB-II system group the header names the device by.
 const VnSNMPVarDef kIdentity[] = {
-    {"1.3.6.1.2.1.1.1", "sysDescr", VnType::DisplayStr, VnFlag::Read, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {"1.3.6.1.2.1.1.2", "sysObjectID", VnType::ObjectId, VnFlag::Read, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {"1.3.6.1.2.1.1.3", "sysUpTime", VnType::TimeTicks, VnFlag::Read, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"1.3.6.1.2.1.1.1", "sysDescr", VnType::DisplayStr, VnFlag::Read, nullptr, nullptr, nullptr, nullptr, nullptr,
+     nullptr},
+    {"1.3.6.1.2.1.1.2", "sysObjectID", VnType::ObjectId, VnFlag::Read, nullptr, nullptr, nullptr, nullptr, nullptr,
+     nullptr},
+    {"1.3.6.1.2.1.1.3", "sysUpTime", VnType::TimeTicks, VnFlag::Read, nullptr, nullptr, nullptr, nullptr, nullptr,
+     nullptr},
     {nullptr, nullptr, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
 };
 

@@ -21,18 +21,10 @@ struct SessionEnvironmentVariable {
 
 // Every variable, in the order a command line gives its switches.
 inline constexpr SessionEnvironmentVariable kSessionEnvironment[] = {
-    {"VRQ6402_SNMP_PORT", 't'},
-    {"VRQ6402_SNMP_VERSION", 'v'},
-    {"VRQ6402_SNMP_CONTEXT_ENGINE_ID", 'd'},
-    {"VRQ6402_SNMP_SECURITY_MODEL", 'm'},
-    {"VRQ6402_SNMP_SECURITY_NAME", 'n'},
-    {"VRQ6402_SNMP_SECURITY_LEVEL", 'l'},
-    {"VRQ6402_SNMP_AUTH_PROTOCOL", 'a'},
-    {"VRQ6402_SNMP_PRIV_PROTOCOL", 'p'},
-    {"VRQ6402_SNMP_AUTH_PASSWORD", 'A'},
-    {"VRQ6402_SNMP_PRIV_PASSWORD", 'P'},
-    {"VRQ6402_SNMP_CONTEXT_NAME", 'c'},
-    {"VRQ6402_SNMP_TIMEOUT", 0},
+    {"VRQ6402_SNMP_PORT", 't'},           {"VRQ6402_SNMP_VERSION", 'v'},       {"VRQ6402_SNMP_CONTEXT_ENGINE_ID", 'd'},
+    {"VRQ6402_SNMP_SECURITY_MODEL", 'm'}, {"VRQ6402_SNMP_SECURITY_NAME", 'n'}, {"VRQ6402_SNMP_SECURITY_LEVEL", 'l'},
+    {"VRQ6402_SNMP_AUTH_PROTOCOL", 'a'},  {"VRQ6402_SNMP_PRIV_PROTOCOL", 'p'}, {"VRQ6402_SNMP_AUTH_PASSWORD", 'A'},
+    {"VRQ6402_SNMP_PRIV_PASSWORD", 'P'},  {"VRQ6402_SNMP_CONTEXT_NAME", 'c'},  {"VRQ6402_SNMP_TIMEOUT", 0},
 };
 
 // Not of the session: asks our viewer to select, on its first page, the row

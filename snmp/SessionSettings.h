@@ -21,7 +21,10 @@ struct VnSNMPScope {
 // it came (a session of an unknown version goes out as SNMPv1).
 enum class VnSnmpVersion : uint8_t { V1 = 0, V2c = 1, V3 = 3 };
 
-constexpr int VersionNumber(VnSnmpVersion version) { return static_cast<int>(version); }
+constexpr int VersionNumber(VnSnmpVersion version)
+{
+    return static_cast<int>(version);
+}
 constexpr VnSnmpVersion VersionFromNumber(int number)
 {
     return static_cast<VnSnmpVersion>(static_cast<uint8_t>(number));
@@ -31,20 +34,20 @@ struct VnSNMPSecurity {
     VnSnmpVersion version = VnSnmpVersion::V1;
     std::string readCommunity = "rdcomm";
     std::string writeCommunity = "wrcomm1";
-    int32_t securityModel = 1;     // 1 = SNMPv1, 2 = SNMPv2c, 3 = USM
-    int32_t securityLevel = 1;     // 1 = noAuthNoPriv, 2 = authNoPriv, 3 = authPriv
+    int32_t securityModel = 1;  // 1 = SNMPv1, 2 = SNMPv2c, 3 = USM
+    int32_t securityLevel = 1;  // 1 = noAuthNoPriv, 2 = authNoPriv, 3 = authPriv
     std::string securityName;
     std::string authPassword;
     std::string privPassword;
-    int32_t authProtocol = 1;      // 1 = none, 2 = HMAC-MD5, 3 = HMAC-SHA
-    int32_t privProtocol = 1;      // 1 = none, 2 = CBC-DES, 9 = CBC-IDEA
+    int32_t authProtocol = 1;  // 1 = none, 2 = HMAC-MD5, 3 = HMAC-SHA
+    int32_t privProtocol = 1;  // 1 = none, 2 = CBC-DES, 9 = CBC-IDEA
 };
 
 struct SessionSettings {
     VnSNMPDevice device;
     VnSNMPScope scope;
     VnSNMPSecurity security;
-    int32_t timeout = 100;         // hundredths of a second
+    int32_t timeout = 100;  // hundredths of a second
 };
 
 // Text copies of the start-up values, for the external viewer's command line

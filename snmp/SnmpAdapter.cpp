@@ -113,8 +113,14 @@ bool AuthProtocolOid(int protocol, ProtocolOid& out)
 bool PrivProtocolOid(int protocol, ProtocolOid& out, size_t& keyLen)
 {
     switch (protocol) {
-    case 2: out = {usmDESPrivProtocol, OID_LENGTH(usmDESPrivProtocol)}; keyLen = 16; return true;
-    case 19: out = {usmAESPrivProtocol, OID_LENGTH(usmAESPrivProtocol)}; keyLen = 16; return true;
+    case 2:
+        out = {usmDESPrivProtocol, OID_LENGTH(usmDESPrivProtocol)};
+        keyLen = 16;
+        return true;
+    case 19:
+        out = {usmAESPrivProtocol, OID_LENGTH(usmAESPrivProtocol)};
+        keyLen = 16;
+        return true;
     default: return false;  // CBC-IDEA (9) and anything else: not offered by the library
     }
 }
@@ -123,10 +129,8 @@ bool PrivProtocolOid(int protocol, ProtocolOid& out, size_t& keyLen)
 VnValue FromVariable(const netsnmp_variable_list* v)
 {
     switch (v->type) {
-    case ASN_INTEGER:
-        return VnValue::Integer(static_cast<int32_t>(*v->val.integer));
-    case ASN_OCTET_STR:
-        return VnValue::Octets(std::string(reinterpret_cast<const char*>(v->val.string), v->val_len));
+    case ASN_INTEGER: return VnValue::Integer(static_cast<int32_t>(*v->val.integer));
+    case ASN_OCTET_STR: return VnValue::Octets(std::string(reinterpret_cast<const char*>(v->val.string), v->val_len));
     case ASN_OPAQUE:
         return VnValue::Octets(std::string(reinterpret_cast<const char*>(v->val.string), v->val_len),
                                VnValue::Syntax::Opaque);
@@ -137,23 +141,16 @@ VnValue FromVariable(const netsnmp_variable_list* v)
         std::memcpy(o, v->val.string, std::min<size_t>(4, v->val_len));
         return VnValue::IpAddress(o[0], o[1], o[2], o[3]);
     }
-    case ASN_COUNTER:
-        return VnValue::Unsigned(VnValue::Syntax::Counter32, static_cast<uint32_t>(*v->val.integer));
-    case ASN_GAUGE:
-        return VnValue::Unsigned(VnValue::Syntax::Gauge32, static_cast<uint32_t>(*v->val.integer));
-    case ASN_TIMETICKS:
-        return VnValue::Unsigned(VnValue::Syntax::TimeTicks, static_cast<uint32_t>(*v->val.integer));
+    case ASN_COUNTER: return VnValue::Unsigned(VnValue::Syntax::Counter32, static_cast<uint32_t>(*v->val.integer));
+    case ASN_GAUGE: return VnValue::Unsigned(VnValue::Syntax::Gauge32, static_cast<uint32_t>(*v->val.integer));
+    case ASN_TIMETICKS: return VnValue::Unsigned(VnValue::Syntax::TimeTicks, static_cast<uint32_t>(*v->val.integer));
     case ASN_COUNTER64:
         return VnValue::Counter64((static_cast<uint64_t>(v->val.counter64->high) << 32) |
                                   (v->val.counter64->low & 0xFFFFFFFFu));
-    case SNMP_NOSUCHOBJECT:
-        return VnValue::Exception(VnValue::Syntax::NoSuchObject);
-    case SNMP_NOSUCHINSTANCE:
-        return VnValue::Exception(VnValue::Syntax::NoSuchInstance);
-    case SNMP_ENDOFMIBVIEW:
-        return VnValue::Exception(VnValue::Syntax::EndOfMibView);
-    default:
-        return VnValue::Null();
+    case SNMP_NOSUCHOBJECT: return VnValue::Exception(VnValue::Syntax::NoSuchObject);
+    case SNMP_NOSUCHINSTANCE: return VnValue::Exception(VnValue::Syntax::NoSuchInstance);
+    case SNMP_ENDOFMIBVIEW: return VnValue::Exception(VnValue::Syntax::EndOfMibView);
+    default: return VnValue::Null();
     }
 }
 
@@ -193,8 +190,8 @@ bool AddVariable(netsnmp_pdu* pdu, const VnVarBind& vb, bool withValue)
     }
     case VnValue::Syntax::ObjectId: {
         std::vector<oid> o(v.Oid().begin(), v.Oid().end());
-        return snmp_pdu_add_variable(pdu, name.data(), name.size(), ASN_OBJECT_ID, o.data(),
-                                     o.size() * sizeof(oid)) != nullptr;
+        return snmp_pdu_add_variable(pdu, name.data(), name.size(), ASN_OBJECT_ID, o.data(), o.size() * sizeof(oid)) !=
+               nullptr;
     }
     case VnValue::Syntax::IpAddress: {
         std::string b = v.Bytes();
@@ -216,8 +213,7 @@ bool AddVariable(netsnmp_pdu* pdu, const VnVarBind& vb, bool withValue)
         c.low = static_cast<u_long>(v.AsUInt64() & 0xFFFFFFFFu);
         return snmp_pdu_add_variable(pdu, name.data(), name.size(), ASN_COUNTER64, &c, sizeof c) != nullptr;
     }
-    default:
-        return snmp_pdu_add_variable(pdu, name.data(), name.size(), ASN_NULL, nullptr, 0) != nullptr;
+    default: return snmp_pdu_add_variable(pdu, name.data(), name.size(), ASN_NULL, nullptr, 0) != nullptr;
     }
 }
 
@@ -262,10 +258,10 @@ struct VnSnmpAdapter::Impl {
         bool probeAnswered = false;
         int probeResult = 0;
         std::string engineId;
-        std::deque<uint64_t> queued;       // SNMPv3 requests (handles) waiting for discovery
+        std::deque<uint64_t> queued;  // SNMPv3 requests (handles) waiting for discovery
         int inFlight = 0;
         uint64_t lastUse = 0;
-        bool retired = false;              // see above; closed by AfterLibrary()
+        bool retired = false;  // see above; closed by AfterLibrary()
     };
 
     struct Request {
@@ -284,9 +280,9 @@ struct VnSnmpAdapter::Impl {
         // before the next try. A try is any message of the request, its own
         // or a discovery probe, that goes unanswered.
         int triesLeft = 1;
-        bool resent = false;   // sent once more after an engine report already
-        bool moving = false;   // between sessions (see Rediscover)
-        VnPdu pdu;             // what is sent again
+        bool resent = false;  // sent once more after an engine report already
+        bool moving = false;  // between sessions (see Rediscover)
+        VnPdu pdu;            // what is sent again
     };
 
     struct Done {
@@ -298,7 +294,7 @@ struct VnSnmpAdapter::Impl {
     std::map<uint64_t, std::unique_ptr<LibSession>> sessions;
     std::map<uint64_t, Request> requests;
     std::deque<Done> done;
-    std::vector<uint64_t> moving;           // requests to send again through a fresh session
+    std::vector<uint64_t> moving;  // requests to send again through a fresh session
     struct Sending {
         uint64_t handle = 0;  // the request SendNow hands to the library right now
         bool called = false;  // its callback ran meanwhile,
@@ -587,7 +583,8 @@ struct VnSnmpAdapter::Impl {
         // because the caller gets the failure as the return value.
         inLibrary = true;
         sending = {handle, false, 0};
-        int sent = snmp_async_send(ls.ss, pdu, RequestCallback, reinterpret_cast<void*>(static_cast<uintptr_t>(handle)));
+        int sent =
+            snmp_async_send(ls.ss, pdu, RequestCallback, reinterpret_cast<void*>(static_cast<uintptr_t>(handle)));
         const Sending caught = sending;
         sending = {};
         inLibrary = false;
@@ -848,12 +845,8 @@ int VnSnmpAdapter::Impl::RequestCallback(int op, netsnmp_session* session, int, 
     }
     VnSnmpReply reply;
     switch (op) {
-    case NETSNMP_CALLBACK_OP_RECEIVED_MESSAGE:
-        ReadReply(pdu, reply);
-        break;
-    case NETSNMP_CALLBACK_OP_TIMED_OUT:
-        reply.result = VnSnmpResult::Timeout;
-        break;
+    case NETSNMP_CALLBACK_OP_RECEIVED_MESSAGE: ReadReply(pdu, reply); break;
+    case NETSNMP_CALLBACK_OP_TIMED_OUT: reply.result = VnSnmpResult::Timeout; break;
     case NETSNMP_CALLBACK_OP_SEC_ERROR:
         if (pdu && pdu->command == SNMP_MSG_REPORT) {
             reply.result = TranslateLibError(snmpv3_get_report_type(pdu));
@@ -912,7 +905,7 @@ int VnSnmpAdapter::Impl::ProbeCallback(int op, netsnmp_session*, int, netsnmp_pd
     ls->probeAnswered = true;
     // Any answer at all (normally the unknown-engine-ID report) has filled the
     // probe session's engine ID; AfterLibrary() checks that.
-    ls->probeResult = op == NETSNMP_CALLBACK_OP_TIMED_OUT ? VnSnmpResult::Timeout
+    ls->probeResult = op == NETSNMP_CALLBACK_OP_TIMED_OUT     ? VnSnmpResult::Timeout
                       : op == NETSNMP_CALLBACK_OP_SEND_FAILED ? VnSnmpResult::TransportFailed
                                                               : 0;
     return 1;
@@ -924,7 +917,10 @@ VnSnmpAdapter::VnSnmpAdapter() : m_impl(std::make_unique<Impl>()) {}
 
 VnSnmpAdapter::~VnSnmpAdapter() = default;
 
-VnSnmpAdapter* VnSnmpAdapter::Instance() { return g_instance; }
+VnSnmpAdapter* VnSnmpAdapter::Instance()
+{
+    return g_instance;
+}
 
 // The library is initialised once per process and shut down at exit: a
 // second init_snmp() after snmp_shutdown() loses memory inside the library,
@@ -1208,13 +1204,25 @@ std::vector<int> VnSnmpAdapter::Descriptors() const
     return result;
 }
 
-void VnSnmpAdapter::SetDescriptorsChangedHook(std::function<void()> hook) { m_impl->descriptorsChanged = std::move(hook); }
+void VnSnmpAdapter::SetDescriptorsChangedHook(std::function<void()> hook)
+{
+    m_impl->descriptorsChanged = std::move(hook);
+}
 
-void VnSnmpAdapter::SetSentHook(std::function<void()> hook) { m_impl->sent = std::move(hook); }
+void VnSnmpAdapter::SetSentHook(std::function<void()> hook)
+{
+    m_impl->sent = std::move(hook);
+}
 
-int VnSnmpAdapter::Pending() const { return static_cast<int>(m_impl->requests.size() + m_impl->done.size()); }
+int VnSnmpAdapter::Pending() const
+{
+    return static_cast<int>(m_impl->requests.size() + m_impl->done.size());
+}
 
-bool VnSnmpAdapter::Queued() const { return !m_impl->done.empty(); }
+bool VnSnmpAdapter::Queued() const
+{
+    return !m_impl->done.empty();
+}
 
 int VnSnmpAdapter::DueInMs() const
 {

@@ -174,7 +174,10 @@ void ShutdownSnmpSession()
     VnSnmpAdapter::Destroy();
 }
 
-uint32_t SnmpEngineBoots() { return g_boots; }
+uint32_t SnmpEngineBoots()
+{
+    return g_boots;
+}
 
 // ---- the event pump ---------------------------------------------------------
 
@@ -330,8 +333,7 @@ void SnmpEventProcessor::DropNotifier(std::unique_ptr<QSocketNotifier> notifier)
     notifier->setEnabled(false);
     // Inside a tick this may be the very notifier whose signal started it
     // (the tick closed that session): Qt deletes it once the signal is done.
-    if (m_inTick)
-        notifier.release()->deleteLater();
+    if (m_inTick) notifier.release()->deleteLater();
 }
 
 void SnmpEventProcessor::SetNotifiersEnabled(bool on)

@@ -24,9 +24,22 @@
 
 namespace {
 
-enum class Switch { Address, Port, Version, ContextName, ContextEngineID, ReadCommunity,
-                    WriteCommunity, SecurityModel, SecurityLevel, SecurityName, AuthPassword,
-                    PrivPassword, AuthProtocol, PrivProtocol };
+enum class Switch {
+    Address,
+    Port,
+    Version,
+    ContextName,
+    ContextEngineID,
+    ReadCommunity,
+    WriteCommunity,
+    SecurityModel,
+    SecurityLevel,
+    SecurityName,
+    AuthPassword,
+    PrivPassword,
+    AuthProtocol,
+    PrivProtocol
+};
 
 struct SwitchEntry {
     const char* text;
@@ -64,18 +77,10 @@ void ApplySwitch(Switch which, const std::string& value, SessionSettings& s, Ses
         s.device.address = value;
         t.address = value;
         break;
-    case Switch::Port:
-        s.device.port = static_cast<uint16_t>(StrToIntOrRaise(value));
-        break;
-    case Switch::Version:
-        s.security.version = VersionFromNumber(StrToIntOrRaise(value));
-        break;
-    case Switch::ContextName:
-        s.scope.contextName = value;
-        break;
-    case Switch::ContextEngineID:
-        s.scope.contextEngineID = value;
-        break;
+    case Switch::Port: s.device.port = static_cast<uint16_t>(StrToIntOrRaise(value)); break;
+    case Switch::Version: s.security.version = VersionFromNumber(StrToIntOrRaise(value)); break;
+    case Switch::ContextName: s.scope.contextName = value; break;
+    case Switch::ContextEngineID: s.scope.contextEngineID = value; break;
     case Switch::ReadCommunity:
         s.security.readCommunity = value;
         t.readCommunity = value;
@@ -84,27 +89,13 @@ void ApplySwitch(Switch which, const std::string& value, SessionSettings& s, Ses
         s.security.writeCommunity = value;
         t.writeCommunity = value;
         break;
-    case Switch::SecurityModel:
-        s.security.securityModel = StrToIntOrRaise(value);
-        break;
-    case Switch::SecurityLevel:
-        s.security.securityLevel = IntOrZero(value);
-        break;
-    case Switch::SecurityName:
-        s.security.securityName = value;
-        break;
-    case Switch::AuthPassword:
-        s.security.authPassword = value;
-        break;
-    case Switch::PrivPassword:
-        s.security.privPassword = value;
-        break;
-    case Switch::AuthProtocol:
-        s.security.authProtocol = IntOrZero(value);
-        break;
-    case Switch::PrivProtocol:
-        s.security.privProtocol = IntOrZero(value);
-        break;
+    case Switch::SecurityModel: s.security.securityModel = StrToIntOrRaise(value); break;
+    case Switch::SecurityLevel: s.security.securityLevel = IntOrZero(value); break;
+    case Switch::SecurityName: s.security.securityName = value; break;
+    case Switch::AuthPassword: s.security.authPassword = value; break;
+    case Switch::PrivPassword: s.security.privPassword = value; break;
+    case Switch::AuthProtocol: s.security.authProtocol = IntOrZero(value); break;
+    case Switch::PrivProtocol: s.security.privProtocol = IntOrZero(value); break;
     }
 }
 
@@ -130,21 +121,17 @@ bool IsBlank(char c)
 
 std::string_view Trimmed(std::string_view text)
 {
-    while (!text.empty() && IsBlank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && IsBlank(text.back()))
-        text.remove_suffix(1);
+    while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+    while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
     return text;
 }
 
 bool EqualsIgnoringCase(std::string_view text, std::string_view lower)
 {
-    if (text.size() != lower.size())
-        return false;
+    if (text.size() != lower.size()) return false;
     for (size_t i = 0; i < text.size(); ++i) {
         const char c = text[i] >= 'A' && text[i] <= 'Z' ? static_cast<char>(text[i] - 'A' + 'a') : text[i];
-        if (c != lower[i])
-            return false;
+        if (c != lower[i]) return false;
     }
     return true;
 }
@@ -183,12 +170,9 @@ QString UnescapedIniName(std::string_view text)
 
 int HexDigit(char c)
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return -1;
 }
 
@@ -196,8 +180,7 @@ int HexDigit(char c)
 bool IsEscaped(std::string_view text, size_t at)
 {
     size_t backslashes = 0;
-    while (backslashes < at && text[at - 1 - backslashes] == '\\')
-        ++backslashes;
+    while (backslashes < at && text[at - 1 - backslashes] == '\\') ++backslashes;
     return backslashes % 2 == 1;
 }
 
@@ -226,8 +209,7 @@ std::string UnescapedIniValue(std::string_view raw)
             value += text[i++];
             continue;
         }
-        if (++i == text.size())
-            break;   // a backslash ending the value stands for nothing
+        if (++i == text.size()) break;  // a backslash ending the value stands for nothing
         const char c = text[i++];
         switch (c) {
         case 'a': value += '\a'; break;
@@ -240,9 +222,7 @@ std::string UnescapedIniValue(std::string_view raw)
         case '"':
         case '?':
         case '\'':
-        case '\\':
-            value += c;
-            break;
+        case '\\': value += c; break;
         case 'x': {
             uint32_t code = 0;
             bool any = false;
@@ -250,8 +230,7 @@ std::string UnescapedIniValue(std::string_view raw)
                 code = code * 16 + static_cast<uint32_t>(digit);
                 any = true;
             }
-            if (any)
-                appendCode(code);
+            if (any) appendCode(code);
             break;
         }
         default:
@@ -264,8 +243,7 @@ std::string UnescapedIniValue(std::string_view raw)
             break;
         }
     }
-    if (value.size() >= 2 && value[0] == '@' && value[1] == '@')
-        value.erase(0, 1);
+    if (value.size() >= 2 && value[0] == '@' && value[1] == '@') value.erase(0, 1);
     return value;
 }
 
@@ -277,27 +255,22 @@ std::string UnescapedIniValue(std::string_view raw)
 // QSettings' escapes, and of several lines for one key the last counts.
 std::optional<std::string> RawIniValue(const QString& fileName, const QString& key)
 {
-    if (!QFileInfo(fileName).isFile())
-        return std::nullopt;
+    if (!QFileInfo(fileName).isFile()) return std::nullopt;
     QFile file(fileName);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
+    if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
     const QByteArray bytes = file.readAll();
 
     std::string_view rest(bytes.constData(), static_cast<size_t>(bytes.size()));
-    if (rest.substr(0, 3) == "\xEF\xBB\xBF")
-        rest.remove_prefix(3);
-    QString group;   // "" or "name/"
+    if (rest.substr(0, 3) == "\xEF\xBB\xBF") rest.remove_prefix(3);
+    QString group;  // "" or "name/"
     std::optional<std::string> found;
     while (!rest.empty()) {
         const size_t end = rest.find_first_of("\r\n");
         std::string_view line = rest.substr(0, end);
         rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
 
-        while (!line.empty() && IsBlank(line.front()))
-            line.remove_prefix(1);
-        if (line.empty() || line.front() == ';')
-            continue;
+        while (!line.empty() && IsBlank(line.front())) line.remove_prefix(1);
+        if (line.empty() || line.front() == ';') continue;
         if (line.front() == '[') {
             const size_t close = line.find(']');
             const std::string_view name =
@@ -305,15 +278,15 @@ std::optional<std::string> RawIniValue(const QString& fileName, const QString& k
             if (EqualsIgnoringCase(name, "general")) {
                 group.clear();
             } else {
-                group = EqualsIgnoringCase(name, "%general") ? QString::fromLatin1(name.data() + 1, static_cast<qsizetype>(name.size() - 1))
-                                                             : UnescapedIniName(name);
+                group = EqualsIgnoringCase(name, "%general")
+                            ? QString::fromLatin1(name.data() + 1, static_cast<qsizetype>(name.size() - 1))
+                            : UnescapedIniName(name);
                 group += QLatin1Char('/');
             }
             continue;
         }
         const size_t equals = line.find('=');
-        if (equals == std::string_view::npos)
-            continue;
+        if (equals == std::string_view::npos) continue;
         if (group + UnescapedIniName(Trimmed(line.substr(0, equals))) == key)
             found = std::string(line.substr(equals + 1));
     }
@@ -330,8 +303,8 @@ QStringList StoreFiles()
     if (directories.isEmpty())
         directories.append(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
     const QString organisationFile = QString::fromLatin1(kStoreOrganisation) + QStringLiteral(".ini");
-    const QString applicationFile = QString::fromLatin1(kStoreOrganisation) + QLatin1Char('/')
-        + QString::fromLatin1(kStoreApplication) + QStringLiteral(".ini");
+    const QString applicationFile = QString::fromLatin1(kStoreOrganisation) + QLatin1Char('/') +
+                                    QString::fromLatin1(kStoreApplication) + QStringLiteral(".ini");
 
     const QString user = directories.takeFirst() + QLatin1Char('/');
     QStringList files = {user + applicationFile, user + organisationFile};
@@ -342,7 +315,7 @@ QStringList StoreFiles()
     return files;
 }
 
-} // namespace
+}  // namespace
 
 void RaiseConversionError(const std::string& text)
 {
@@ -352,19 +325,16 @@ void RaiseConversionError(const std::string& text)
 int32_t StrToIntOrRaise(const std::string& text)
 {
     int32_t value = 0;
-    if (!ParseWholeInt32(text, value))
-        RaiseConversionError(text);
+    if (!ParseWholeInt32(text, value)) RaiseConversionError(text);
     return value;
 }
 
-void ParseCommandLine(const std::vector<std::string>& args, SessionSettings& settings,
-                      SessionTexts& texts)
+void ParseCommandLine(const std::vector<std::string>& args, SessionSettings& settings, SessionTexts& texts)
 {
     for (const std::string& arg : args) {
         for (const SwitchEntry& entry : kSwitches) {
             const size_t at = arg.find(entry.text);
-            if (at == std::string::npos)
-                continue;
+            if (at == std::string::npos) continue;
             ApplySwitch(entry.which, arg.substr(at + 2), settings, texts);
             break;
         }
@@ -374,8 +344,7 @@ void ParseCommandLine(const std::vector<std::string>& args, SessionSettings& set
 std::string ExecutableDirectory(const std::string& exePath)
 {
     const size_t slash = exePath.rfind('/');
-    if (slash == std::string::npos)
-        return {};
+    if (slash == std::string::npos) return {};
     return exePath.substr(0, slash);
 }
 
@@ -383,8 +352,7 @@ bool IsEmsMode(const std::string& exePath)
 {
     const std::string directory = ExecutableDirectory(exePath);
     const size_t last = directory.rfind('/');
-    if (last == std::string::npos)
-        return false;
+    if (last == std::string::npos) return false;
     // The component between the second-to-last and the last separator; with
     // no second-to-last one it runs from the start (empty below the root).
     const size_t previous = last == 0 ? std::string::npos : directory.rfind('/', last - 1);
@@ -401,28 +369,24 @@ std::optional<std::string> LookupNmsPath(const QString& storeFile)
     const QStringList files = storeFile.isEmpty() ? StoreFiles() : QStringList{storeFile};
     const QString key = QString::fromLatin1(kStoreKey);
     for (const QString& file : files) {
-        if (const std::optional<std::string> raw = RawIniValue(file, key))
-            return UnescapedIniValue(*raw);
+        if (const std::optional<std::string> raw = RawIniValue(file, key)) return UnescapedIniValue(*raw);
     }
     return std::nullopt;
 }
 
-std::optional<std::string> CfgFilePath(bool emsMode, const std::string& exeDirectory,
-                                       const std::string& address, const QString& storeFile)
+std::optional<std::string> CfgFilePath(bool emsMode, const std::string& exeDirectory, const std::string& address,
+                                       const QString& storeFile)
 {
-    if (emsMode)
-        return exeDirectory + "/" + address + ".cfg";
+    if (emsMode) return exeDirectory + "/" + address + ".cfg";
     const std::optional<std::string> nmsPath = LookupNmsPath(storeFile);
-    if (!nmsPath)
-        return std::nullopt;
+    if (!nmsPath) return std::nullopt;
     return *nmsPath + "../Conf/MBF/" + address + ".cfg";
 }
 
 bool ReadCfgFile(const std::string& path, SessionSettings& settings, SessionTexts& texts)
 {
     struct stat info {};
-    if (::stat(path.c_str(), &info) != 0 || S_ISDIR(info.st_mode))
-        return false;
+    if (::stat(path.c_str(), &info) != 0 || S_ISDIR(info.st_mode)) return false;
 
     const VnIni ini(path);
     const auto read = [&](const char* key) { return ini.ReadString(kCfgSection, key, ""); };
@@ -455,8 +419,7 @@ bool ReadCfgFile(const std::string& path, SessionSettings& settings, SessionText
     texts.authProtocol = std::to_string(security.authProtocol);
 
     security.privProtocol = PlusOne(StrToIntOrRaise(read("PrivProtocol")));
-    if (security.privProtocol == 3)
-        security.privProtocol = 9;   // stored 2 is CBC-IDEA, the session's 9
+    if (security.privProtocol == 3) security.privProtocol = 9;  // stored 2 is CBC-IDEA, the session's 9
     texts.privProtocol = std::to_string(security.privProtocol);
 
     if (const std::string authPassword = read("AuthPassword"); !authPassword.empty()) {
@@ -470,15 +433,13 @@ bool ReadCfgFile(const std::string& path, SessionSettings& settings, SessionText
     return true;
 }
 
-SessionStartup ConfigureSession(const std::vector<std::string>& args, bool emsMode,
-                                const std::string& exeDirectory, SessionSettings& settings,
-                                SessionTexts& texts, const QString& storeFile)
+SessionStartup ConfigureSession(const std::vector<std::string>& args, bool emsMode, const std::string& exeDirectory,
+                                SessionSettings& settings, SessionTexts& texts, const QString& storeFile)
 {
     SessionStartup result;
     ParseCommandLine(args, settings, texts);
     const std::optional<std::string> path = CfgFilePath(emsMode, exeDirectory, texts.address, storeFile);
-    if (!path)
-        return result;
+    if (!path) return result;
     result.cfgPathKnown = true;
     result.cfgPath = *path;
     result.cfgFileRead = ReadCfgFile(*path, settings, texts);
@@ -505,8 +466,7 @@ std::string FormatCfgFile(const CfgFileContents& c)
         {"UpdateTime", &c.updateTime},
     };
     std::string text = std::string("[") + kCfgSection + "]";
-    for (const auto& [key, value] : lines)
-        text += std::string("\r\n") + key + "=" + *value;
+    for (const auto& [key, value] : lines) text += std::string("\r\n") + key + "=" + *value;
     text += "\r\nSecurityModel=3";
     return text;
 }

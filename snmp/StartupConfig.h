@@ -28,8 +28,7 @@ int32_t StrToIntOrRaise(const std::string& text);
 // argument holding no switch is ignored. Throws the conversion error for a
 // numeric value that is not a decimal integer ("/l", "/a", "/p" take an empty
 // value as 0).
-void ParseCommandLine(const std::vector<std::string>& args, SessionSettings& settings,
-                      SessionTexts& texts);
+void ParseCommandLine(const std::vector<std::string>& args, SessionSettings& settings, SessionTexts& texts);
 
 // The directory of the executable, without a trailing "/" ("" for a bare name).
 std::string ExecutableDirectory(const std::string& exePath);
@@ -54,8 +53,7 @@ std::optional<std::string> LookupNmsPath(const QString& storeFile = QString());
 // Where the address's configuration file is: in EmsMode beside the executable,
 // otherwise the stored installation path (used as stored) + "../Conf/MBF/".
 // Empty when not in EmsMode and the store has no installation path.
-std::optional<std::string> CfgFilePath(bool emsMode, const std::string& exeDirectory,
-                                       const std::string& address,
+std::optional<std::string> CfgFilePath(bool emsMode, const std::string& exeDirectory, const std::string& address,
                                        const QString& storeFile = QString());
 
 // Reads the configuration file into the session and its texts, keys in the
@@ -69,16 +67,15 @@ bool ReadCfgFile(const std::string& path, SessionSettings& settings, SessionText
 
 // The outcome of the session part of start-up.
 struct SessionStartup {
-    bool cfgPathKnown = false;   // EmsMode, or the store gave the installation path
-    bool cfgFileRead = false;    // a configuration file was found and read
-    std::string cfgPath;         // the path looked at (when known)
+    bool cfgPathKnown = false;  // EmsMode, or the store gave the installation path
+    bool cfgFileRead = false;   // a configuration file was found and read
+    std::string cfgPath;        // the path looked at (when known)
 };
 
 // Command line, then the configuration file. The title gets the address only
 // when `cfgPathKnown` is true.
-SessionStartup ConfigureSession(const std::vector<std::string>& args, bool emsMode,
-                                const std::string& exeDirectory, SessionSettings& settings,
-                                SessionTexts& texts, const QString& storeFile = QString());
+SessionStartup ConfigureSession(const std::vector<std::string>& args, bool emsMode, const std::string& exeDirectory,
+                                SessionSettings& settings, SessionTexts& texts, const QString& storeFile = QString());
 
 // The texts the connection dialog writes, one per key of the file.
 struct CfgFileContents {
@@ -112,5 +109,4 @@ void SetUpdateStamp(CfgFileContents& contents);
 // holds pass phrases in clear text, so it is readable by its owner only.
 // Returns false (and the reason in `error` when given) if it cannot be written;
 // an existing file is then left as it was.
-bool WriteCfgFile(const std::string& path, const CfgFileContents& contents,
-                  std::string* error = nullptr);
+bool WriteCfgFile(const std::string& path, const CfgFileContents& contents, std::string* error = nullptr);

@@ -9,8 +9,7 @@
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, mode_t mode, std::string* error)
 {
     const auto fail = [error](const std::string& what, int code) {
-        if (error)
-            *error = what + ": " + std::strerror(code);
+        if (error) *error = what + ": " + std::strerror(code);
         return false;
     };
 
@@ -18,29 +17,25 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes, mode_t
     // asked for, whatever the process's umask.
     std::string temporary = path + ".XXXXXX";
     const int fd = ::mkstemp(temporary.data());
-    if (fd < 0)
-        return fail("cannot create a temporary file beside " + path, errno);
+    if (fd < 0) return fail("cannot create a temporary file beside " + path, errno);
     const auto abandon = [&](const std::string& what) {
         const int code = errno;
         ::close(fd);
         ::unlink(temporary.c_str());
         return fail(what, code);
     };
-    if (::fchmod(fd, mode) != 0)
-        return abandon("cannot set the permissions of " + temporary);
+    if (::fchmod(fd, mode) != 0) return abandon("cannot set the permissions of " + temporary);
 
     size_t written = 0;
     while (written < bytes.size()) {
         const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
         if (n < 0) {
-            if (errno == EINTR)
-                continue;
+            if (errno == EINTR) continue;
             return abandon("cannot write " + temporary);
         }
         written += static_cast<size_t>(n);
     }
-    if (::fsync(fd) != 0)
-        return abandon("cannot flush " + temporary);
+    if (::fsync(fd) != 0) return abandon("cannot flush " + temporary);
     if (::close(fd) != 0) {
         const int code = errno;
         ::unlink(temporary.c_str());

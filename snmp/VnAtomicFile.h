@@ -11,8 +11,7 @@
 // applied). Returns false, with the reason in `error` when given, when the
 // file cannot be written; an existing file is then left as it was and no
 // temporary file stays behind.
-bool WriteFileAtomically(const std::string& path, std::string_view bytes, mode_t mode,
-                         std::string* error = nullptr);
+bool WriteFileAtomically(const std::string& path, std::string_view bytes, mode_t mode, std::string* error = nullptr);
 
 // The permissions a file created the ordinary way gets: 0666 less the umask.
 mode_t DefaultFileMode();

@@ -19,9 +19,12 @@ const std::vector<std::string> kCommonBuiltIn = {
     "Please enter a hex string whose length is less than [MAXLEN]!",
     "Please enter a hex string whose length is [LEN]!",
     "Please enter a number between [MIN] and [MAX]!",
-    "Please enter a delimited number string with delimiter '[DELIMITER]'.\nHere,the count of the number is less than [MAXCOUNT]!",
-    "Please enter a delimited number string with delimiter '[DELIMITER]'.\nHere,the count of the number is equal to [COUNT]!",
-    "Please enter a delimited number string with delimiter '[DELIMITER]'.\nHere,each number is between [MIN] and [MAX]!",
+    "Please enter a delimited number string with delimiter '[DELIMITER]'.\nHere,the count of the number is less than "
+    "[MAXCOUNT]!",
+    "Please enter a delimited number string with delimiter '[DELIMITER]'.\nHere,the count of the number is equal to "
+    "[COUNT]!",
+    "Please enter a delimited number string with delimiter '[DELIMITER]'.\nHere,each number is between [MIN] and "
+    "[MAX]!",
     "Out of range at index of array or list!",
     "Destination buffer is undersize!",
     "The source to dncrypt is not encrypted!",
@@ -141,10 +144,12 @@ const std::vector<std::string> kVnSnmpBuiltIn = {
     "(VnSNMP++) Bad syntax of the associated SNMP variable's (partial) data!",
     "(VnSNMP++) Bad value of the associated SNMP variable's (partial) data!",
     "(VnSNMP++) Out of range for the bit(byte) index of the associated SNMP variable's (partial) data!",
-    "(VnSNMP++) No reference option list for a SNMP variable's (partial) data associating with a optional visual control!",
+    "(VnSNMP++) No reference option list for a SNMP variable's (partial) data associating with a optional visual "
+    "control!",
     "(VnSNMP++) Bad type of the associated visual control!",
     "(VnSNMP++) Count of the associated visual controls is not enough!",
-    "(VnSNMP++) No system start time for the time whose data source is the SNMP variable's (partial) data with syntax timeticks!",
+    "(VnSNMP++) No system start time for the time whose data source is the SNMP variable's (partial) data with syntax "
+    "timeticks!",
     "(VnSNMP++) Count of the value items for the chart's history data is not enough!",
     "(VnSNMP++) Log database is not connected!",
     "(VnSNMP++) Log database field not found!",
@@ -179,14 +184,16 @@ std::array<CatalogueState, kCatalogueCount>& States()
     return states;
 }
 
-size_t Slot(VnCatalogue catalogue) { return static_cast<size_t>(catalogue); }
+size_t Slot(VnCatalogue catalogue)
+{
+    return static_cast<size_t>(catalogue);
+}
 
 // A line counts when something other than blanks and control characters is left.
 bool IsCountingLine(const char* piece)
 {
     for (const unsigned char* p = reinterpret_cast<const unsigned char*>(piece); *p; ++p) {
-        if (*p > ' ' && *p != 0x7F)
-            return true;
+        if (*p > ' ' && *p != 0x7F) return true;
     }
     return false;
 }
@@ -211,21 +218,18 @@ const char* CatalogueFileName(VnCatalogue catalogue)
 bool LoadCatalogue(VnCatalogue catalogue, const std::string& fileName)
 {
     std::unique_ptr<FILE, FileCloser> file(std::fopen(fileName.c_str(), "rb"));
-    if (!file)
-        return false;
+    if (!file) return false;
 
     // One pass collects the counting pieces; they replace the catalogue only
     // when at least one exists (a file of blank lines changes nothing).
     std::vector<std::string> texts;
     char buffer[kLineBuffer];
     while (std::fgets(buffer, kLineBuffer, file.get())) {
-        if (!IsCountingLine(buffer))
-            continue;
+        if (!IsCountingLine(buffer)) continue;
         std::string text(buffer);
         if (!text.empty() && text.back() == '\n') {
             text.pop_back();
-            if (!text.empty() && text.back() == '\r')
-                text.pop_back();
+            if (!text.empty() && text.back() == '\r') text.pop_back();
         } else if (!text.empty() && text.back() == '\r') {
             // The buffer filled up right after a CR, so its LF (if any)
             // starts the next piece. Look ahead: a CR LF ending is removed
@@ -233,15 +237,12 @@ bool LoadCatalogue(VnCatalogue catalogue, const std::string& fileName)
             // else is part of the text. The LF is put back and read as a
             // blank piece, as any other line break at a piece boundary.
             const int next = std::getc(file.get());
-            if (next != EOF)
-                std::ungetc(next, file.get());
-            if (next == '\n')
-                text.pop_back();
+            if (next != EOF) std::ungetc(next, file.get());
+            if (next == '\n') text.pop_back();
         }
         texts.push_back(std::move(text));
     }
-    if (std::ferror(file.get()) || texts.empty())
-        return false;
+    if (std::ferror(file.get()) || texts.empty()) return false;
 
     CatalogueState& state = States()[Slot(catalogue)];
     state.loaded = true;
@@ -259,21 +260,17 @@ void LoadCatalogues(const std::string& directory)
 
 void ResetCatalogues()
 {
-    for (CatalogueState& state : States())
-        state = CatalogueState{};
+    for (CatalogueState& state : States()) state = CatalogueState{};
 }
 
 std::string Text(VnCatalogue catalogue, int index)
 {
-    if (index < 0)
-        return {};
+    if (index < 0) return {};
     const CatalogueState& state = States()[Slot(catalogue)];
-    if (state.loaded && static_cast<size_t>(index) < state.texts.size())
-        return state.texts[static_cast<size_t>(index)];
+    if (state.loaded && static_cast<size_t>(index) < state.texts.size()) return state.texts[static_cast<size_t>(index)];
     // Beyond a shorter loaded file: the built-in text of that index.
     const std::vector<std::string>& builtIn = *kCatalogues[Slot(catalogue)].builtIn;
-    if (static_cast<size_t>(index) < builtIn.size())
-        return builtIn[static_cast<size_t>(index)];
+    if (static_cast<size_t>(index) < builtIn.size()) return builtIn[static_cast<size_t>(index)];
     return {};
 }
 
@@ -290,16 +287,11 @@ int BuiltInCatalogueSize(VnCatalogue catalogue)
 
 VnMappedError MapError(int c)
 {
-    if (c == 0 || c == 1400 || c == -1401)
-        return {0, Text(VnCatalogue::VnSnmp, 0)};
-    if (c >= 1 && c <= 18)
-        return {-100 - c, Text(VnCatalogue::Snmp, c - 1)};
-    if (c >= 1401 && c <= 1414)
-        return {1100 - c, Text(VnCatalogue::SnmpUsm, c - 1401)};
-    if (c <= -1402 && c >= -1418)
-        return {c + 1201, Text(VnCatalogue::SnmpV3, -c - 1402)};
-    if (c <= -1 && c >= -23)
-        return {c - 400, Text(VnCatalogue::SnmpClass, -c - 1)};
+    if (c == 0 || c == 1400 || c == -1401) return {0, Text(VnCatalogue::VnSnmp, 0)};
+    if (c >= 1 && c <= 18) return {-100 - c, Text(VnCatalogue::Snmp, c - 1)};
+    if (c >= 1401 && c <= 1414) return {1100 - c, Text(VnCatalogue::SnmpUsm, c - 1401)};
+    if (c <= -1402 && c >= -1418) return {c + 1201, Text(VnCatalogue::SnmpV3, -c - 1402)};
+    if (c <= -1 && c >= -23) return {c - 400, Text(VnCatalogue::SnmpClass, -c - 1)};
     return {EngineErrorCode(VnErrUnknown), Text(VnCatalogue::VnSnmp, VnErrUnknown)};
 }
 

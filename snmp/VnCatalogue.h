@@ -80,7 +80,10 @@ enum VnEngineError : int {
 };
 
 // Code of engine error n.
-constexpr int32_t EngineErrorCode(int n) { return -500 - n; }
+constexpr int32_t EngineErrorCode(int n)
+{
+    return -500 - n;
+}
 
 // Throws VnException with the catalogue text and code of engine error n.
 [[noreturn]] void RaiseEngineError(int n);

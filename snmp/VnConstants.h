@@ -23,11 +23,11 @@ constexpr bool IsNoValueText(std::string_view text)
 // Codes of the module's code space that callers check for by number.
 namespace VnCode {
 constexpr int32_t Ok = 0;
-constexpr int32_t BadConstraintSpec = -2;    // common catalogue entry 2
-constexpr int32_t Timeout = -405;            // the session library's time-out
-constexpr int32_t BadPartialSyntax = EngineErrorCode(VnErrBadPartialSyntax);      // -517
-constexpr int32_t PartialOutOfRange = EngineErrorCode(VnErrPartialOutOfRange);    // -519
-constexpr int32_t NoOptionList = EngineErrorCode(VnErrNoOptionList);              // -520
-constexpr int32_t BadControlType = EngineErrorCode(VnErrBadControlType);          // -521
-constexpr int32_t TooFewControls = EngineErrorCode(VnErrTooFewControls);          // -522
+constexpr int32_t BadConstraintSpec = -2;                                       // common catalogue entry 2
+constexpr int32_t Timeout = -405;                                               // the session library's time-out
+constexpr int32_t BadPartialSyntax = EngineErrorCode(VnErrBadPartialSyntax);    // -517
+constexpr int32_t PartialOutOfRange = EngineErrorCode(VnErrPartialOutOfRange);  // -519
+constexpr int32_t NoOptionList = EngineErrorCode(VnErrNoOptionList);            // -520
+constexpr int32_t BadControlType = EngineErrorCode(VnErrBadControlType);        // -521
+constexpr int32_t TooFewControls = EngineErrorCode(VnErrTooFewControls);        // -522
 }  // namespace VnCode

@@ -11,7 +11,9 @@
 class VnException : public std::runtime_error {
 public:
     VnException(std::string message, int32_t code)
-        : std::runtime_error(message), m_message(std::move(message)), m_code(code) {}
+        : std::runtime_error(message), m_message(std::move(message)), m_code(code)
+    {
+    }
 
     const std::string& Message() const noexcept { return m_message; }
     int32_t Code() const noexcept { return m_code; }

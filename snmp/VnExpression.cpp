@@ -17,7 +17,10 @@ namespace {
 // far below this).
 constexpr int kMaxDepth = 4096;
 
-std::string Trim(const std::string& text) { return TrimBlanksAndControls(text); }
+std::string Trim(const std::string& text)
+{
+    return TrimBlanksAndControls(text);
+}
 
 bool EqualsNoCase(const std::string& a, const char* b)
 {
@@ -158,6 +161,12 @@ double NowAsDays()
     return days + now.time().msecsSinceStartOfDay() / 86400000.0;
 }
 
-double EvaluateArithmetic(const std::string& text) { return Arithmetic(text, 0); }
+double EvaluateArithmetic(const std::string& text)
+{
+    return Arithmetic(text, 0);
+}
 
-bool EvaluateBoolean(const std::string& text) { return Boolean(text, 0); }
+bool EvaluateBoolean(const std::string& text)
+{
+    return Boolean(text, 0);
+}

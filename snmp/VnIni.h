@@ -19,8 +19,7 @@ public:
     // Section and key names match without regard to letter case; when a key
     // occurs more than once in a section, the first one counts. The file is
     // read on every call, so a change on disk is seen at once.
-    std::string ReadString(const std::string& section, const std::string& key,
-                           const std::string& defaultValue) const;
+    std::string ReadString(const std::string& section, const std::string& key, const std::string& defaultValue) const;
 
 private:
     std::string m_fileName;

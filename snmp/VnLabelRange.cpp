@@ -74,9 +74,7 @@ bool LabelRangeApplies(uint32_t typeCode)
     case VnType::Counter:
     case VnType::Guage:
     case VnType::UInteger:
-    case VnType::TimeTicks:
-        return true;
-    default:
-        return false;
+    case VnType::TimeTicks: return true;
+    default: return false;
     }
 }

@@ -40,20 +40,17 @@ void VnOptionList::Append(const VnTextOption* source)
 
 bool VnOptionList::Equal(const std::string& a, const std::string& b) const
 {
-    if (a.size() != b.size())
-        return false;
+    if (a.size() != b.size()) return false;
     return BeginsWith(a, b);
 }
 
 bool VnOptionList::BeginsWith(const std::string& text, const std::string& prefix) const
 {
-    if (text.size() < prefix.size())
-        return false;
+    if (text.size() < prefix.size()) return false;
     for (size_t i = 0; i < prefix.size(); ++i) {
         const unsigned char x = static_cast<unsigned char>(text[i]);
         const unsigned char y = static_cast<unsigned char>(prefix[i]);
-        if (m_caseSensitive ? x != y : std::tolower(x) != std::tolower(y))
-            return false;
+        if (m_caseSensitive ? x != y : std::tolower(x) != std::tolower(y)) return false;
     }
     return true;
 }
@@ -62,8 +59,7 @@ int VnOptionList::IndexOfLabel(const std::string& text) const
 {
     for (size_t i = 0; i < m_entries.size(); ++i) {
         const std::string& label = m_entries[i].label;
-        if (m_kind == TextPrefixes ? BeginsWith(text, label) : Equal(text, label))
-            return static_cast<int>(i);
+        if (m_kind == TextPrefixes ? BeginsWith(text, label) : Equal(text, label)) return static_cast<int>(i);
     }
     return -1;
 }
@@ -71,21 +67,17 @@ int VnOptionList::IndexOfLabel(const std::string& text) const
 int VnOptionList::IndexOfValue(const std::string& text) const
 {
     if (m_kind == IntegerValues) {
-        if (text == kNullText)
-            return -1;
+        if (text == kNullText) return -1;
         int32_t number = 0;
-        if (!ParseWholeInt32(text, number))
-            return -1;
+        if (!ParseWholeInt32(text, number)) return -1;
         for (size_t i = 0; i < m_entries.size(); ++i) {
-            if (m_entries[i].intValue == number)
-                return static_cast<int>(i);
+            if (m_entries[i].intValue == number) return static_cast<int>(i);
         }
         return -1;
     }
     for (size_t i = 0; i < m_entries.size(); ++i) {
         const std::string& value = m_entries[i].textValue;
-        if (m_kind == TextPrefixes ? BeginsWith(text, value) : Equal(text, value))
-            return static_cast<int>(i);
+        if (m_kind == TextPrefixes ? BeginsWith(text, value) : Equal(text, value)) return static_cast<int>(i);
     }
     return -1;
 }
@@ -93,22 +85,18 @@ int VnOptionList::IndexOfValue(const std::string& text) const
 std::string VnOptionList::ValueToLabel(const std::string& text) const
 {
     const int i = IndexOfValue(text);
-    if (i < 0)
-        return text;
+    if (i < 0) return text;
     const Entry& entry = m_entries[static_cast<size_t>(i)];
-    if (m_kind == TextPrefixes)
-        return entry.label + text.substr(entry.textValue.size());
+    if (m_kind == TextPrefixes) return entry.label + text.substr(entry.textValue.size());
     return entry.label;
 }
 
 std::string VnOptionList::LabelToValue(const std::string& text) const
 {
     const int i = IndexOfLabel(text);
-    if (i < 0)
-        return text;
+    if (i < 0) return text;
     const Entry& entry = m_entries[static_cast<size_t>(i)];
-    if (m_kind == TextPrefixes)
-        return entry.textValue + text.substr(entry.label.size());
+    if (m_kind == TextPrefixes) return entry.textValue + text.substr(entry.label.size());
     return entry.textValue;
 }
 
@@ -121,8 +109,7 @@ std::vector<std::string> VnOptionList::Labels() const
 {
     std::vector<std::string> labels;
     labels.reserve(m_entries.size());
-    for (const Entry& entry : m_entries)
-        labels.push_back(entry.label);
+    for (const Entry& entry : m_entries) labels.push_back(entry.label);
     return labels;
 }
 

@@ -132,9 +132,9 @@ int64_t Truncated(double x)
 
 // What was asked in one request, for matching its reply.
 struct VnSNMPRequest::Asked {
-    std::vector<int> entries;                  // entry index of each varbind
-    std::vector<std::vector<uint32_t>> oids;   // the OID sent in each varbind
-    std::vector<std::string> texts;            // the same as texts; kept unless byArcs
+    std::vector<int> entries;                 // entry index of each varbind
+    std::vector<std::vector<uint32_t>> oids;  // the OID sent in each varbind
+    std::vector<std::string> texts;           // the same as texts; kept unless byArcs
     // Every OID sent is a plain text (IsPlainOid) and the column test is the
     // class's own: the reply may be compared sub-identifier by sub-identifier.
     bool byArcs = false;
@@ -144,14 +144,14 @@ struct VnSNMPRequest::Asked {
 // instance is kept with the text it was read from or made into: the walk
 // goes on from instanceOid, which a caller may also set.
 struct VnSNMPRequest::Column {
-    std::string oid;                    // the entry's OID and the list's suffix
-    std::string suffix;                 // the column was made from
-    std::string text;                   // oid, or oid + "." + suffix
-    std::vector<uint32_t> arcs;         // text as sub-identifiers
-    bool plain = false;                 // IsPlainOid(text)
+    std::string oid;             // the entry's OID and the list's suffix
+    std::string suffix;          // the column was made from
+    std::string text;            // oid, or oid + "." + suffix
+    std::vector<uint32_t> arcs;  // text as sub-identifiers
+    bool plain = false;          // IsPlainOid(text)
     bool made = false;
-    std::string instanceText;           // the last instanceOid seen or stored
-    std::vector<uint32_t> instanceArcs; // its sub-identifiers
+    std::string instanceText;            // the last instanceOid seen or stored
+    std::vector<uint32_t> instanceArcs;  // its sub-identifiers
     bool instancePlain = false;
 };
 
@@ -179,7 +179,7 @@ struct VnSNMPRequest::BulkRuns {
         std::vector<VnVarBind> next;  // its successors, increasing
         bool viewEnded = false;       // nothing follows the last of them
     };
-    std::string scope;                // agent and context they were read from
+    std::string scope;  // agent and context they were read from
     std::vector<Run> runs;
     std::string agentAddress;
     uint16_t agentPort = 0;
@@ -195,8 +195,9 @@ struct VnSNMPRequest::BulkRuns {
     {
         for (const Run& run : runs) {
             if (q < run.from) continue;
-            auto it = std::upper_bound(run.next.begin(), run.next.end(), q,
-                                       [](const std::vector<uint32_t>& oid, const VnVarBind& vb) { return oid < vb.oid; });
+            auto it =
+                std::upper_bound(run.next.begin(), run.next.end(), q,
+                                 [](const std::vector<uint32_t>& oid, const VnVarBind& vb) { return oid < vb.oid; });
             if (it != run.next.end()) {
                 out = *it;
                 return true;
@@ -250,8 +251,7 @@ struct VnSNMPRequest::BulkRuns {
     }
 };
 
-VnSNMPRequest::VnSNMPRequest()
-    : m_alive(std::make_shared<bool>(true))
+VnSNMPRequest::VnSNMPRequest() : m_alive(std::make_shared<bool>(true))
 {
     LoadSessionSettings();
 }
@@ -319,9 +319,15 @@ const VnSNMPRequest::Column& VnSNMPRequest::ColumnOf(int entryIndex) const
     return c;
 }
 
-const std::string& VnSNMPRequest::ColumnOid(int entryIndex) const { return ColumnOf(entryIndex).text; }
+const std::string& VnSNMPRequest::ColumnOid(int entryIndex) const
+{
+    return ColumnOf(entryIndex).text;
+}
 
-bool VnSNMPRequest::OwnColumnTest() const { return typeid(*this) == typeid(VnSNMPRequest); }
+bool VnSNMPRequest::OwnColumnTest() const
+{
+    return typeid(*this) == typeid(VnSNMPRequest);
+}
 
 // ---- slots 0 to 7 ------------------------------------------------------------
 
@@ -349,9 +355,7 @@ std::string VnSNMPRequest::ExpandReferences(const std::string& text, bool quoteT
         switch (e.type) {
         case VnType::Boolean:
         case VnType::SliceBool8:
-        case VnType::SliceBool16:
-            replacement = value == "true" ? "1" : "0";
-            break;
+        case VnType::SliceBool16: replacement = value == "true" ? "1" : "0"; break;
         case VnType::Integer:
         case VnType::Counter:
         case VnType::Guage:
@@ -361,15 +365,9 @@ std::string VnSNMPRequest::ExpandReferences(const std::string& text, bool quoteT
         case VnType::SliceInt8:
         case VnType::SliceUInt8:
         case VnType::SliceUInt16:
-        case VnType::SliceUInt16b:
-            replacement = value;
-            break;
-        case VnType::TimeTicks:
-            replacement = std::to_string(TextToTicks(value));
-            break;
-        case VnType::BcDateTime:
-            replacement = RealToText(TextToDateTime75(value));
-            break;
+        case VnType::SliceUInt16b: replacement = value; break;
+        case VnType::TimeTicks: replacement = std::to_string(TextToTicks(value)); break;
+        case VnType::BcDateTime: replacement = RealToText(TextToDateTime75(value)); break;
         default:
             if (!quoteTexts) RaiseEngineError(VnErrBadExpressionSyntax);
             replacement = "\"" + value + "\"";
@@ -400,7 +398,10 @@ void VnSNMPRequest::StoreResponseValue(int entryIndex, const VnValue& value)
     ::StoreResponseValue(varList.Entry(entryIndex), value);
 }
 
-VnValue VnSNMPRequest::PutSetValue(int entryIndex) { return ::PutSetValue(varList.Entry(entryIndex)); }
+VnValue VnSNMPRequest::PutSetValue(int entryIndex)
+{
+    return ::PutSetValue(varList.Entry(entryIndex));
+}
 
 void VnSNMPRequest::PostProcess(int entryIndex, bool afterRead)
 {
@@ -410,9 +411,7 @@ void VnSNMPRequest::PostProcess(int entryIndex, bool afterRead)
     double x = EvaluateArithmetic(ExpandReferences(*expression, false, '$'));
     std::string text;
     switch (e.type) {
-    case VnType::Boolean:
-        text = x != 0 ? "true" : "false";
-        break;
+    case VnType::Boolean: text = x != 0 ? "true" : "false"; break;
     case VnType::Integer: {
         int64_t v = Truncated(x);
         v = std::clamp<int64_t>(v, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
@@ -421,23 +420,12 @@ void VnSNMPRequest::PostProcess(int entryIndex, bool afterRead)
     }
     case VnType::Counter:
     case VnType::Guage:
-    case VnType::UInteger:
-        text = std::to_string(static_cast<uint32_t>(Truncated(x)));
-        break;
-    case VnType::TimeTicks:
-        text = TicksToText(static_cast<uint32_t>(Truncated(x)));
-        break;
-    case VnType::Counter64:
-        text = Counter64ToText(static_cast<uint64_t>(Truncated(x)));
-        break;
-    case VnType::Double:
-        text = RealToText(x);
-        break;
-    case VnType::BcDateTime:
-        text = DateTime75ToText(x);
-        break;
-    default:
-        RaiseEngineError(VnErrBadExpressionSyntax);
+    case VnType::UInteger: text = std::to_string(static_cast<uint32_t>(Truncated(x))); break;
+    case VnType::TimeTicks: text = TicksToText(static_cast<uint32_t>(Truncated(x))); break;
+    case VnType::Counter64: text = Counter64ToText(static_cast<uint64_t>(Truncated(x))); break;
+    case VnType::Double: text = RealToText(x); break;
+    case VnType::BcDateTime: text = DateTime75ToText(x); break;
+    default: RaiseEngineError(VnErrBadExpressionSyntax);
     }
     e.value = e.options ? e.options->ValueToLabel(text) : text;
 }
@@ -461,7 +449,10 @@ bool VnSNMPRequest::IsColumnFinished(const std::string& columnOid, const std::st
     return CompareArcs(returnedOid, requestedOid) <= 0;
 }
 
-bool VnSNMPRequest::PassesRowFilter() { return EvaluateCondition(rowFilter); }
+bool VnSNMPRequest::PassesRowFilter()
+{
+    return EvaluateCondition(rowFilter);
+}
 
 // ---- PDUs --------------------------------------------------------------------
 
@@ -512,9 +503,7 @@ VnPdu VnSNMPRequest::BuildPdu(PduMode mode, Asked& asked, bool keepTexts)
         if (!table) RaiseEngineError(VnErrGetNextSingle);
         pdu.type = VnPduType::GetNext;
         break;
-    case PduMode::SET:
-        pdu.type = VnPduType::Set;
-        break;
+    case PduMode::SET: pdu.type = VnPduType::Set; break;
     }
     asked.entries.clear();
     asked.oids.clear();
@@ -703,7 +692,8 @@ VnSNMPRequest::Outcome VnSNMPRequest::TakeRowByArcs(const VnSnmpReply& reply, co
         }
         const std::vector<uint32_t>& r = reply.varbinds[k].oid;
         const size_t columnLength = ColumnOf(entries[k]).arcs.size();
-        if (r.size() - columnLength == rowLength && std::equal(row, row + rowLength, r.begin() + static_cast<long>(columnLength)))
+        if (r.size() - columnLength == rowLength &&
+            std::equal(row, row + rowLength, r.begin() + static_cast<long>(columnLength)))
             StoreResponseValue(entries[k], reply.varbinds[k].value);
         else
             e.value = "(NULL)";  // no value in this row; the next step asks again from here
@@ -725,7 +715,7 @@ VnSNMPRequest::Outcome VnSNMPRequest::TakeRowByArcs(const VnSnmpReply& reply, co
 
 // One step of a walk, the OIDs handed to IsColumnFinished as texts.
 VnSNMPRequest::Outcome VnSNMPRequest::TakeRowByTexts(const VnSnmpReply& reply, const std::vector<int>& entries,
-                                                      const std::vector<std::string>& requested)
+                                                     const std::vector<std::string>& requested)
 {
     Outcome outcome;
     const size_t n = entries.size();
@@ -812,10 +802,13 @@ void VnSNMPRequest::SendPdu(VnPdu& pdu, Asked& asked, bool isFetch, bool process
         };
         auto wait = std::make_shared<Wait>();
         uint64_t handle = 0;
-        int r = adapter->Send(target, pdu, [wait](const VnSnmpReply& reply) {
-            wait->reply = reply;
-            wait->finished = true;
-        }, handle);
+        int r = adapter->Send(
+            target, pdu,
+            [wait](const VnSnmpReply& reply) {
+                wait->reply = reply;
+                wait->finished = true;
+            },
+            handle);
         if (r != 0) Raise(r);
         keepOids();
         // The library ends the request by itself within the time limit; the
@@ -869,8 +862,8 @@ void VnSNMPRequest::OnReply(const std::shared_ptr<Sent>& sent, const VnSnmpReply
     error.agentAddress = reply.agentAddress;
     error.agentPort = reply.agentPort;
     const bool table = varList.IsTable();
-    const bool process = (error.code == 0 && (sent->isFetch || sent->processReply)) ||
-                         (error.code == -102 && table && sent->isFetch);
+    const bool process =
+        (error.code == 0 && (sent->isFetch || sent->processReply)) || (error.code == -102 && table && sent->isFetch);
     error.done = true;
     if (process) {
         try {
@@ -918,9 +911,8 @@ bool VnSNMPRequest::WalksInBulk(const VnPdu& pdu) const
 std::string VnSNMPRequest::BulkScope() const
 {
     const char sep = '\x1f';
-    return device.address + sep + std::to_string(device.port) + sep +
-           std::to_string(VersionNumber(security.version)) + sep +
-           security.readCommunity + sep + security.securityName + sep + scope.contextName + sep +
+    return device.address + sep + std::to_string(device.port) + sep + std::to_string(VersionNumber(security.version)) +
+           sep + security.readCommunity + sep + security.securityName + sep + scope.contextName + sep +
            scope.contextEngineID;
 }
 

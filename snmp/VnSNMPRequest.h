@@ -156,8 +156,8 @@ private:
                            const std::vector<std::string>& requested);
     Outcome EndWalk(const std::vector<int>& entries);
     void ProcessSetReply(const VnSnmpReply& reply, const std::vector<int>& entries);
-    void SendPdu(VnPdu& pdu, Asked& asked, bool isFetch, bool processReply, VnSNMPCompletion completion,
-                 void* context, bool async, VnSnmpReply* syncReply, bool bulk = false);
+    void SendPdu(VnPdu& pdu, Asked& asked, bool isFetch, bool processReply, VnSNMPCompletion completion, void* context,
+                 bool async, VnSnmpReply* syncReply, bool bulk = false);
     void OnReply(const std::shared_ptr<Sent>& sent, const VnSnmpReply& reply);
     // A walk step with bulkRows: answered from what earlier GET-BULKs of the
     // walk brought, or by a new GET-BULK (its reply kept for the next steps).
@@ -167,13 +167,13 @@ private:
                      VnSnmpReply* syncReply);
     VnSnmpReply TakeBulkReply(const std::vector<std::vector<uint32_t>>& asked, VnSnmpReply bulk);
     void RecordSent(const VnPdu& pdu, const Asked& asked);
-    bool RunSet(bool async, VnSNMPCompletion completion, void* context, bool processReply,
-                const std::string& indexList, const std::vector<std::string>* valueSource);
+    bool RunSet(bool async, VnSNMPCompletion completion, void* context, bool processReply, const std::string& indexList,
+                const std::vector<std::string>* valueSource);
     [[noreturn]] static void Raise(int result);
 
     mutable std::vector<Column> m_columns;  // by entry index
     std::shared_ptr<BulkRuns> m_bulk;       // what this walk's GET-BULKs brought
-    std::set<uint64_t> m_pending;  // adapter handles of the asynchronous requests in flight
-    std::shared_ptr<bool> m_alive; // false once destroyed (seen by a completion that destroyed us)
-    int m_completing = 0;          // completions running right now
+    std::set<uint64_t> m_pending;           // adapter handles of the asynchronous requests in flight
+    std::shared_ptr<bool> m_alive;          // false once destroyed (seen by a completion that destroyed us)
+    int m_completing = 0;                   // completions running right now
 };

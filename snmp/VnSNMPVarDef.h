@@ -39,9 +39,9 @@ constexpr uint32_t SliceUInt16b = 198;
 
 // Flag bits of a descriptor.
 namespace VnFlag {
-constexpr int32_t Key = 0x01;       // index column: value from the instance part, not fetched
-constexpr int32_t Read = 0x02;      // fetched by GET and GET-NEXT
-constexpr int32_t Write = 0x04;     // sent by SET
+constexpr int32_t Key = 0x01;    // index column: value from the instance part, not fetched
+constexpr int32_t Read = 0x02;   // fetched by GET and GET-NEXT
+constexpr int32_t Write = 0x04;  // sent by SET
 constexpr int32_t ReadWrite = 0x06;
 constexpr int32_t Shown = 0x08;     // a list-view column although neither key nor read
 constexpr int32_t Hidden = 0x10;    // never a visible column
@@ -59,14 +59,14 @@ constexpr uint8_t MVT_UMV = 3;  // table
 }  // namespace VnKind
 
 struct VnSNMPVarDef {
-    const char* oid;                      // dotted decimal, without instance part
-    const char* label;                    // editor caption, list-view column header
-    uint32_t type;                        // VnType code
-    int32_t flags;                        // VnFlag bits
-    const VnOptionList* options;          // shared, never owned
-    const char* readExpression;           // applied after a read, or null
-    const char* writeExpression;          // applied before a write, or null
-    const char* extra;                    // spare text, copied, not interpreted
-    const char* value;                    // initial value text, usually null
-    const char* instanceOid;              // usually null
+    const char* oid;              // dotted decimal, without instance part
+    const char* label;            // editor caption, list-view column header
+    uint32_t type;                // VnType code
+    int32_t flags;                // VnFlag bits
+    const VnOptionList* options;  // shared, never owned
+    const char* readExpression;   // applied after a read, or null
+    const char* writeExpression;  // applied before a write, or null
+    const char* extra;            // spare text, copied, not interpreted
+    const char* value;            // initial value text, usually null
+    const char* instanceOid;      // usually null
 };

@@ -6,15 +6,13 @@ namespace {
 
 std::optional<std::string> CopyText(const char* text)
 {
-    if (!text)
-        return std::nullopt;
+    if (!text) return std::nullopt;
     return std::string(text);
 }
 
 }  // namespace
 
-VnSNMPVarList::VnSNMPVarList(const VnSNMPVarDef* table, uint8_t listKind, int32_t keys)
-    : keyCount(keys), kind(listKind)
+VnSNMPVarList::VnSNMPVarList(const VnSNMPVarDef* table, uint8_t listKind, int32_t keys) : keyCount(keys), kind(listKind)
 {
     Append(table);
 }
@@ -26,8 +24,7 @@ VnSNMPVarList::VnSNMPVarList(const VnSNMPVarList& other)
 
 VnSNMPVarList& VnSNMPVarList::operator=(const VnSNMPVarList& other)
 {
-    if (this != &other)
-        Assign(other);
+    if (this != &other) Assign(other);
     return *this;
 }
 
@@ -58,12 +55,10 @@ void VnSNMPVarList::Append(const VnSNMPVarDef* table)
 
 void VnSNMPVarList::Assign(const VnSNMPVarList& other)
 {
-    if (this == &other)
-        return;
+    if (this == &other) return;
     std::vector<std::unique_ptr<VnSNMPVar>> copies;
     copies.reserve(other.m_entries.size());
-    for (const auto& entry : other.m_entries)
-        copies.push_back(std::make_unique<VnSNMPVar>(*entry));
+    for (const auto& entry : other.m_entries) copies.push_back(std::make_unique<VnSNMPVar>(*entry));
     m_entries = std::move(copies);
     kind = other.kind;
     keyCount = other.keyCount;
@@ -72,21 +67,18 @@ void VnSNMPVarList::Assign(const VnSNMPVarList& other)
 
 void VnSNMPVarList::AppendOidSuffix(const std::string& suffix)
 {
-    for (auto& entry : m_entries)
-        entry->oid += "." + suffix;
+    for (auto& entry : m_entries) entry->oid += "." + suffix;
 }
 
 VnSNMPVar& VnSNMPVarList::Entry(int index)
 {
-    if (index < 0 || index >= Count())
-        throw std::out_of_range("VnSNMPVarList::Entry");
+    if (index < 0 || index >= Count()) throw std::out_of_range("VnSNMPVarList::Entry");
     return *m_entries[static_cast<size_t>(index)];
 }
 
 const VnSNMPVar& VnSNMPVarList::Entry(int index) const
 {
-    if (index < 0 || index >= Count())
-        throw std::out_of_range("VnSNMPVarList::Entry");
+    if (index < 0 || index >= Count()) throw std::out_of_range("VnSNMPVarList::Entry");
     return *m_entries[static_cast<size_t>(index)];
 }
 
@@ -99,16 +91,14 @@ bool VnSNMPVarList::IsFetched(int i) const
 bool VnSNMPVarList::IsSettable(int i) const
 {
     const VnSNMPVar& e = Entry(i);
-    if (e.Has(VnFlag::Excluded))
-        return false;
+    if (e.Has(VnFlag::Excluded)) return false;
     return e.Has(VnFlag::Write) || (IsTable() && i < keyCount);
 }
 
 bool VnSNMPVarList::IsVisibleColumn(int i) const
 {
     const VnSNMPVar& e = Entry(i);
-    if (e.Has(VnFlag::Excluded) || e.Has(VnFlag::Hidden))
-        return false;
+    if (e.Has(VnFlag::Excluded) || e.Has(VnFlag::Hidden)) return false;
     return e.Has(VnFlag::Key) || e.Has(VnFlag::Read) || e.Has(VnFlag::Shown);
 }
 
@@ -126,16 +116,14 @@ bool VnSNMPVarList::IsImplied(int i) const
 int VnSNMPVarList::VisibleColumnCount() const
 {
     int n = 0;
-    for (int i = 0; i < Count(); ++i)
-        n += IsVisibleColumn(i) ? 1 : 0;
+    for (int i = 0; i < Count(); ++i) n += IsVisibleColumn(i) ? 1 : 0;
     return n;
 }
 
 int VnSNMPVarList::HiddenColumnCount() const
 {
     int n = 0;
-    for (int i = 0; i < Count(); ++i)
-        n += IsHiddenColumn(i) ? 1 : 0;
+    for (int i = 0; i < Count(); ++i) n += IsHiddenColumn(i) ? 1 : 0;
     return n;
 }
 

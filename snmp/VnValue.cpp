@@ -44,8 +44,8 @@ VnValue VnValue::ObjectId(std::vector<uint32_t> subids)
 
 bool VnValue::IsNullOrException() const
 {
-    return m_syntax == Syntax::Null || m_syntax == Syntax::NoSuchObject || m_syntax == Syntax::NoSuchInstance
-        || m_syntax == Syntax::EndOfMibView;
+    return m_syntax == Syntax::Null || m_syntax == Syntax::NoSuchObject || m_syntax == Syntax::NoSuchInstance ||
+           m_syntax == Syntax::EndOfMibView;
 }
 
 bool VnValue::IsUnsigned32() const

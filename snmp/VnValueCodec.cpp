@@ -21,12 +21,9 @@ namespace {
 
 int HexDigitValue(char c)
 {
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
+    if (c >= '0' && c <= '9') return c - '0';
+    if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+    if (c >= 'A' && c <= 'F') return c - 'A' + 10;
     return 0;  // anything else counts as the digit 0
 }
 
@@ -35,14 +32,12 @@ int HexDigitValue(char c)
 std::string JoinSubids(const std::vector<uint32_t>& subids, size_t from = 0)
 {
     std::string text;
-    if (from >= subids.size())
-        return text;
+    if (from >= subids.size()) return text;
     text.resize((subids.size() - from) * 11);
     char* out = text.data();
     char* const end = text.data() + text.size();
     for (size_t i = from; i < subids.size(); ++i) {
-        if (i > from)
-            *out++ = '.';
+        if (i > from) *out++ = '.';
         out = std::to_chars(out, end, subids[i]).ptr;
     }
     text.resize(static_cast<size_t>(out - text.data()));
@@ -51,15 +46,13 @@ std::string JoinSubids(const std::vector<uint32_t>& subids, size_t from = 0)
 
 void AppendSubid(std::string& text, uint32_t subid)
 {
-    if (!text.empty())
-        text += '.';
+    if (!text.empty()) text += '.';
     text += std::to_string(subid);
 }
 
 void AppendOctetSubids(std::string& text, std::string_view octets)
 {
-    for (unsigned char c : octets)
-        AppendSubid(text, c);
+    for (unsigned char c : octets) AppendSubid(text, c);
 }
 
 template <typename T>
@@ -91,8 +84,14 @@ uint16_t FromBigEndian16(std::string_view bytes)
     return static_cast<uint16_t>((static_cast<unsigned char>(bytes[0]) << 8) | static_cast<unsigned char>(bytes[1]));
 }
 
-uint64_t DoubleBits(double value) { return std::bit_cast<uint64_t>(value); }
-double BitsDouble(uint64_t bits) { return std::bit_cast<double>(bits); }
+uint64_t DoubleBits(double value)
+{
+    return std::bit_cast<uint64_t>(value);
+}
+double BitsDouble(uint64_t bits)
+{
+    return std::bit_cast<double>(bits);
+}
 
 // Whole-number part of a text starting at `pos`: digits only, kept in 32 bits.
 uint32_t DigitsAt(std::string_view text, size_t pos)
@@ -100,8 +99,7 @@ uint32_t DigitsAt(std::string_view text, size_t pos)
     uint64_t value = 0;
     for (; pos < text.size() && text[pos] >= '0' && text[pos] <= '9'; ++pos) {
         value = value * 10 + static_cast<uint64_t>(text[pos] - '0');
-        if (value > std::numeric_limits<uint32_t>::max())
-            value = std::numeric_limits<uint32_t>::max();
+        if (value > std::numeric_limits<uint32_t>::max()) value = std::numeric_limits<uint32_t>::max();
     }
     return static_cast<uint32_t>(value);
 }
@@ -110,11 +108,9 @@ uint32_t DigitsAt(std::string_view text, size_t pos)
 uint32_t NumberBefore(std::string_view text, size_t end)
 {
     size_t stop = end;
-    while (stop > 0 && (text[stop - 1] == ' ' || text[stop - 1] == '\t'))
-        --stop;
+    while (stop > 0 && (text[stop - 1] == ' ' || text[stop - 1] == '\t')) --stop;
     size_t start = stop;
-    while (start > 0 && text[start - 1] >= '0' && text[start - 1] <= '9')
-        --start;
+    while (start > 0 && text[start - 1] >= '0' && text[start - 1] <= '9') --start;
     return DigitsAt(text.substr(0, stop), start);
 }
 
@@ -148,8 +144,7 @@ const int64_t kDateTimeOrigin = DaysFromCivil(1899, 12, 30);
 
 bool ValidDate(int64_t y, unsigned m, unsigned d)
 {
-    if (y < 1 || y > 9999 || m < 1 || m > 12 || d < 1)
-        return false;
+    if (y < 1 || y > 9999 || m < 1 || m > 12 || d < 1) return false;
     static const unsigned kDays[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
     return d <= kDays[m - 1] + ((m == 2 && leap) ? 1u : 0u);
@@ -163,26 +158,33 @@ constexpr int kUnknownType = -2;
 int SliceWidth(uint32_t type)
 {
     switch (type) {
-    case 1: case 2: case 64: case 69: case 65: case 66: case 71: case 67:
-        return 4;
-    case 3: case 4: case 68: case 6: case 76:
-        return kRestOfValue;
-    case 5:
-        return 0;
-    case 70: case 72: case 75:
-        return 8;
-    case 73:
-        return 6;
-    case 74:
-        return 11;
-    case 77:
-        return 16;
-    case 193: case 194: case 195:
-        return 1;
-    case 196: case 197: case 198:
-        return 2;
-    default:
-        return kUnknownType;
+    case 1:
+    case 2:
+    case 64:
+    case 69:
+    case 65:
+    case 66:
+    case 71:
+    case 67: return 4;
+    case 3:
+    case 4:
+    case 68:
+    case 6:
+    case 76: return kRestOfValue;
+    case 5: return 0;
+    case 70:
+    case 72:
+    case 75: return 8;
+    case 73: return 6;
+    case 74: return 11;
+    case 77: return 16;
+    case 193:
+    case 194:
+    case 195: return 1;
+    case 196:
+    case 197:
+    case 198: return 2;
+    default: return kUnknownType;
     }
 }
 
@@ -213,8 +215,7 @@ std::string HexToOctets(std::string_view text)
     std::string digits;
     digits.reserve(text.size());
     for (char c : text) {
-        if (c != ' ' && c != '\t')
-            digits += c;
+        if (c != ' ' && c != '\t') digits += c;
     }
     std::string octets;
     octets.reserve(digits.size() / 2 + 1);
@@ -261,8 +262,7 @@ uint32_t TextToTicks(std::string_view text)
         rest = text.substr(dayPos + dayLen);
     }
     const size_t comma = rest.find(',');
-    if (comma != std::string_view::npos)
-        rest = rest.substr(comma + 1);
+    if (comma != std::string_view::npos) rest = rest.substr(comma + 1);
 
     uint64_t hours = 0, minutes = 0, seconds = 0, hundredths = 0;
     const size_t c1 = rest.find(':');
@@ -292,20 +292,15 @@ std::string Counter64ToText(uint64_t value)
 uint64_t TextToCounter64(std::string_view text)
 {
     const double value = std::round(TextToReal(text));
-    if (!(value > 0))
-        return 0;
-    if (value >= 18446744073709551615.0)
-        return std::numeric_limits<uint64_t>::max();
+    if (!(value > 0)) return 0;
+    if (value >= 18446744073709551615.0) return std::numeric_limits<uint64_t>::max();
     // Exact for whole numbers below 2^53; above, the decimal digits decide.
-    if (value < 9007199254740992.0)
-        return static_cast<uint64_t>(value);
+    if (value < 9007199254740992.0) return static_cast<uint64_t>(value);
     uint64_t exact = 0;
     std::string_view trimmed = text;
-    while (!trimmed.empty() && (trimmed.front() == ' ' || trimmed.front() == '+'))
-        trimmed.remove_prefix(1);
+    while (!trimmed.empty() && (trimmed.front() == ' ' || trimmed.front() == '+')) trimmed.remove_prefix(1);
     const auto [end, ec] = std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), exact);
-    if (ec == std::errc() && (end == trimmed.data() + trimmed.size() || *end != 'e'))
-        return exact;
+    if (ec == std::errc() && (end == trimmed.data() + trimmed.size() || *end != 'e')) return exact;
     return static_cast<uint64_t>(value);
 }
 
@@ -318,14 +313,11 @@ std::string RealToText(double value)
 
 double TextToReal(std::string_view text)
 {
-    while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
-        text.remove_prefix(1);
-    if (!text.empty() && text.front() == '+')
-        text.remove_prefix(1);
+    while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
     double value = 0;
     const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (result.ec == std::errc::result_out_of_range)
-        return 0;
+    if (result.ec == std::errc::result_out_of_range) return 0;
     return result.ec == std::errc() ? value : 0;
 }
 
@@ -333,8 +325,7 @@ std::string DateTime75ToText(double value)
 {
     // Beyond the calendar (years 1 to 9999) there is no date to show: the
     // number itself is shown instead.
-    if (!std::isfinite(value) || value < -693593.0 || value > 2958465.99999)
-        return RealToText(value);
+    if (!std::isfinite(value) || value < -693593.0 || value > 2958465.99999) return RealToText(value);
     const double whole = std::trunc(value);
     int64_t day = static_cast<int64_t>(whole);
     int64_t ms = std::llround(std::fabs(value - whole) * 86400000.0);
@@ -366,24 +357,19 @@ double TextToDateTime75(std::string_view text)
     while (pos < text.size() && count < fields.size()) {
         if (text[pos] >= '0' && text[pos] <= '9') {
             fields[count++] = DigitsAt(text, pos);
-            while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9')
-                ++pos;
+            while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9') ++pos;
         } else {
             ++pos;
         }
     }
-    if (count < 3 || !ValidDate(fields[0], fields[1], fields[2]))
-        return 0;
+    if (count < 3 || !ValidDate(fields[0], fields[1], fields[2])) return 0;
     uint32_t hour = fields[3];
     const uint32_t minute = fields[4], second = fields[5];
     const bool pm = text.find("pm") != std::string_view::npos || text.find("PM") != std::string_view::npos;
     const bool am = text.find("am") != std::string_view::npos || text.find("AM") != std::string_view::npos;
-    if ((am || pm) && hour == 12)
-        hour = 0;
-    if (pm)
-        hour += 12;
-    if (hour > 23 || minute > 59 || second > 59)
-        return 0;
+    if ((am || pm) && hour == 12) hour = 0;
+    if (pm) hour += 12;
+    if (hour > 23 || minute > 59 || second > 59) return 0;
     const double day = static_cast<double>(DaysFromCivil(fields[0], fields[1], fields[2]) - kDateTimeOrigin);
     const double fraction = (hour * 3600.0 + minute * 60.0 + second) / 86400.0;
     return day >= 0 ? day + fraction : day - fraction;
@@ -399,14 +385,12 @@ std::vector<uint32_t> ParseSubids(std::string_view text)
     std::vector<uint32_t> subids;
     subids.reserve(static_cast<size_t>(std::count(text.begin(), text.end(), '.')) + 1);
     size_t pos = 0;
-    if (!text.empty() && text.front() == '.')
-        pos = 1;
+    if (!text.empty() && text.front() == '.') pos = 1;
     while (pos < text.size()) {
         const size_t dot = text.find('.', pos);
         const size_t end = dot == std::string_view::npos ? text.size() : dot;
         subids.push_back(DigitsAt(text.substr(0, end), pos));
-        if (dot == std::string_view::npos)
-            break;
+        if (dot == std::string_view::npos) break;
         pos = dot + 1;
     }
     return subids;
@@ -433,20 +417,17 @@ std::string TextToIp(std::string_view text)
     size_t pos = 0;
     for (int part = 0; part < 4; ++part) {
         if (part > 0) {
-            if (pos >= text.size() || text[pos] != '.')
-                return std::string(4, '\0');
+            if (pos >= text.size() || text[pos] != '.') return std::string(4, '\0');
             ++pos;
         }
         const size_t start = pos;
         unsigned value = 0;
         while (pos < text.size() && text[pos] >= '0' && text[pos] <= '9' && pos - start < 3)
             value = value * 10 + static_cast<unsigned>(text[pos++] - '0');
-        if (pos == start || value > 255)
-            return std::string(4, '\0');
+        if (pos == start || value > 255) return std::string(4, '\0');
         octets += static_cast<char>(value);
     }
-    if (pos != text.size())
-        return std::string(4, '\0');
+    if (pos != text.size()) return std::string(4, '\0');
     return octets;
 }
 
@@ -458,12 +439,8 @@ std::string ValueToText(uint32_t type, const VnOptionList* options, const VnValu
     const bool octets = v.IsOctets();
     std::string text;
     switch (type) {
-    case VnType::Boolean:
-        text = (v.GetSyntax() == S::Integer && v.AsInt32() != 0) ? "true" : "false";
-        break;
-    case VnType::Integer:
-        text = std::to_string(v.GetSyntax() == S::Integer ? v.AsInt32() : 0);
-        break;
+    case VnType::Boolean: text = (v.GetSyntax() == S::Integer && v.AsInt32() != 0) ? "true" : "false"; break;
+    case VnType::Integer: text = std::to_string(v.GetSyntax() == S::Integer ? v.AsInt32() : 0); break;
     case VnType::BitStr:
     case VnType::OctetStr:
     case VnType::Opaque:
@@ -472,27 +449,15 @@ std::string ValueToText(uint32_t type, const VnOptionList* options, const VnValu
         // Hex forms: an empty or missing value is the empty text, not "(NULL)".
         text = octets ? OctetsToHex(v.Bytes()) : std::string();
         return options ? options->ValueToLabel(text) : text;
-    case VnType::Null:
-        text = kNullText;
-        break;
-    case VnType::ObjectId:
-        text = v.GetSyntax() == S::ObjectId ? OidToText(v.Oid()) : std::string();
-        break;
+    case VnType::Null: text = kNullText; break;
+    case VnType::ObjectId: text = v.GetSyntax() == S::ObjectId ? OidToText(v.Oid()) : std::string(); break;
     case VnType::IpAddress:
-    case VnType::NsapAddr:
-        text = v.GetSyntax() == S::IpAddress ? IpToText(v.Bytes()) : std::string();
-        break;
+    case VnType::NsapAddr: text = v.GetSyntax() == S::IpAddress ? IpToText(v.Bytes()) : std::string(); break;
     case VnType::Counter:
     case VnType::Guage:
-    case VnType::UInteger:
-        text = std::to_string(v.IsUnsigned32() ? v.AsUInt32() : 0u);
-        break;
-    case VnType::TimeTicks:
-        text = v.IsUnsigned32() ? TicksToText(v.AsUInt32()) : std::string();
-        break;
-    case VnType::Counter64:
-        text = v.GetSyntax() == S::Counter64 ? Counter64ToText(v.AsUInt64()) : std::string();
-        break;
+    case VnType::UInteger: text = std::to_string(v.IsUnsigned32() ? v.AsUInt32() : 0u); break;
+    case VnType::TimeTicks: text = v.IsUnsigned32() ? TicksToText(v.AsUInt32()) : std::string(); break;
+    case VnType::Counter64: text = v.GetSyntax() == S::Counter64 ? Counter64ToText(v.AsUInt64()) : std::string(); break;
     case VnType::Double:
     case VnType::BcDateTime:
         text = octets && !v.Bytes().empty() ? TextOfOctetDouble(type, v.Bytes()) : std::string();
@@ -500,11 +465,8 @@ std::string ValueToText(uint32_t type, const VnOptionList* options, const VnValu
     case VnType::DateTime:
         text = octets && !v.Bytes().empty() ? VnDateTime::FromOctets(v.Bytes()).Text() : std::string();
         break;
-    case VnType::DisplayStr:
-        text = octets ? v.Bytes() : std::string();
-        break;
-    default:
-        RaiseEngineError(VnErrBadSyntax);
+    case VnType::DisplayStr: text = octets ? v.Bytes() : std::string(); break;
+    default: RaiseEngineError(VnErrBadSyntax);
     }
     // A value that carries nothing (NULL, the SNMPv2 exceptions, an empty
     // octet string) shows as "(NULL)", or as the empty text for a DisplayString.
@@ -516,49 +478,34 @@ std::string ValueToText(uint32_t type, const VnOptionList* options, const VnValu
 VnValue TextToValue(uint32_t type, const VnOptionList* options, const std::string& valueText)
 {
     const std::string text = options ? options->LabelToValue(valueText) : valueText;
-    if (type >= VnType::SliceBool8 || SliceWidth(type) == kUnknownType)
-        RaiseEngineError(VnErrBadSyntax);
-    if (text == kNullText)
-        return VnValue::Null();
+    if (type >= VnType::SliceBool8 || SliceWidth(type) == kUnknownType) RaiseEngineError(VnErrBadSyntax);
+    if (text == kNullText) return VnValue::Null();
     switch (type) {
-    case VnType::Boolean:
-        return VnValue::Integer(text == "true" ? 1 : 0);
-    case VnType::Integer:
-        return VnValue::Integer(LeadingInt32(text));
+    case VnType::Boolean: return VnValue::Integer(text == "true" ? 1 : 0);
+    case VnType::Integer: return VnValue::Integer(LeadingInt32(text));
     case VnType::BitStr:
     case VnType::OctetStr:
     case VnType::Opaque:
     case VnType::MacAddress:
-    case VnType::Ipv6Address:
-        return VnValue::Octets(HexToOctets(text));
-    case VnType::Null:
-        return VnValue::Null();
-    case VnType::ObjectId:
-        return VnValue::ObjectId(TextToOid(text));
+    case VnType::Ipv6Address: return VnValue::Octets(HexToOctets(text));
+    case VnType::Null: return VnValue::Null();
+    case VnType::ObjectId: return VnValue::ObjectId(TextToOid(text));
     case VnType::IpAddress:
     case VnType::NsapAddr: {
         const std::string ip = TextToIp(text);
-        return VnValue::IpAddress(static_cast<uint8_t>(ip[0]), static_cast<uint8_t>(ip[1]),
-                                  static_cast<uint8_t>(ip[2]), static_cast<uint8_t>(ip[3]));
+        return VnValue::IpAddress(static_cast<uint8_t>(ip[0]), static_cast<uint8_t>(ip[1]), static_cast<uint8_t>(ip[2]),
+                                  static_cast<uint8_t>(ip[3]));
     }
     case VnType::Counter:
     case VnType::Guage:
-    case VnType::UInteger:
-        return VnValue::Unsigned(VnValue::Syntax::Gauge32, LeadingUInt32(text));
-    case VnType::TimeTicks:
-        return VnValue::Unsigned(VnValue::Syntax::TimeTicks, TextToTicks(text));
-    case VnType::Counter64:
-        return VnValue::Counter64(TextToCounter64(text));
-    case VnType::Double:
-        return VnValue::Octets(HostBytes(TextToReal(text)));
-    case VnType::DateTime:
-        return VnValue::Octets(VnDateTime(text).Octets());
-    case VnType::BcDateTime:
-        return VnValue::Octets(HostBytes(TextToDateTime75(text)));
-    case VnType::DisplayStr:
-        return VnValue::Octets(text);
-    default:
-        RaiseEngineError(VnErrBadSyntax);
+    case VnType::UInteger: return VnValue::Unsigned(VnValue::Syntax::Gauge32, LeadingUInt32(text));
+    case VnType::TimeTicks: return VnValue::Unsigned(VnValue::Syntax::TimeTicks, TextToTicks(text));
+    case VnType::Counter64: return VnValue::Counter64(TextToCounter64(text));
+    case VnType::Double: return VnValue::Octets(HostBytes(TextToReal(text)));
+    case VnType::DateTime: return VnValue::Octets(VnDateTime(text).Octets());
+    case VnType::BcDateTime: return VnValue::Octets(HostBytes(TextToDateTime75(text)));
+    case VnType::DisplayStr: return VnValue::Octets(text);
+    default: RaiseEngineError(VnErrBadSyntax);
     }
 }
 
@@ -579,44 +526,30 @@ std::string EncodeIndexKey(uint32_t type, const VnOptionList* options, const std
     const std::string text = options ? options->LabelToValue(valueText) : valueText;
     std::string out;
     switch (type) {
-    case VnType::Boolean:
-        AppendSubid(out, text == "true" ? 1 : 0);
-        break;
-    case VnType::Integer:
-        AppendSubid(out, static_cast<uint32_t>(LeadingInt32(text)));
-        break;
+    case VnType::Boolean: AppendSubid(out, text == "true" ? 1 : 0); break;
+    case VnType::Integer: AppendSubid(out, static_cast<uint32_t>(LeadingInt32(text))); break;
     case VnType::Counter:
     case VnType::Guage:
-    case VnType::UInteger:
-        AppendSubid(out, LeadingUInt32(text));
-        break;
+    case VnType::UInteger: AppendSubid(out, LeadingUInt32(text)); break;
     case VnType::BitStr:
     case VnType::OctetStr:
     case VnType::Opaque:
     case VnType::DisplayStr: {
         const std::string octets = type == VnType::DisplayStr ? text : HexToOctets(text);
-        if (!implied)
-            AppendSubid(out, static_cast<uint32_t>(octets.size()));
+        if (!implied) AppendSubid(out, static_cast<uint32_t>(octets.size()));
         AppendOctetSubids(out, octets);
         break;
     }
-    case VnType::Null:
-        break;
+    case VnType::Null: break;
     case VnType::ObjectId: {
         const std::vector<uint32_t> oid = TextToOid(text);
-        if (!implied)
-            AppendSubid(out, static_cast<uint32_t>(oid.size()));
-        for (uint32_t subid : oid)
-            AppendSubid(out, subid);
+        if (!implied) AppendSubid(out, static_cast<uint32_t>(oid.size()));
+        for (uint32_t subid : oid) AppendSubid(out, subid);
         break;
     }
     case VnType::IpAddress:
-    case VnType::NsapAddr:
-        AppendOctetSubids(out, TextToIp(text));
-        break;
-    case VnType::TimeTicks:
-        AppendSubid(out, TextToTicks(text));
-        break;
+    case VnType::NsapAddr: AppendOctetSubids(out, TextToIp(text)); break;
+    case VnType::TimeTicks: AppendSubid(out, TextToTicks(text)); break;
     case VnType::Counter64: {
         const uint64_t value = TextToCounter64(text);
         AppendSubid(out, static_cast<uint32_t>(value >> 32));
@@ -633,13 +566,10 @@ std::string EncodeIndexKey(uint32_t type, const VnOptionList* options, const std
     case VnType::MacAddress: {
         // A MAC address of fewer than 6 octets has no index form.
         const std::string octets = HexToOctets(text);
-        if (octets.size() >= 6)
-            AppendOctetSubids(out, std::string_view(octets).substr(0, 6));
+        if (octets.size() >= 6) AppendOctetSubids(out, std::string_view(octets).substr(0, 6));
         break;
     }
-    case VnType::DateTime:
-        AppendOctetSubids(out, VnDateTime(text).Octets());
-        break;
+    case VnType::DateTime: AppendOctetSubids(out, VnDateTime(text).Octets()); break;
     case VnType::Ipv6Address: {
         const std::string octets = HexToOctets(text);
         if (implied)
@@ -648,8 +578,7 @@ std::string EncodeIndexKey(uint32_t type, const VnOptionList* options, const std
             AppendOctetSubids(out, std::string_view(octets).substr(0, 16));
         break;
     }
-    default:
-        RaiseEngineError(VnErrBadSyntax);
+    default: RaiseEngineError(VnErrBadSyntax);
     }
     return out;
 }
@@ -663,8 +592,7 @@ std::string DecodeIndexKey(uint32_t type, const VnOptionList* options, bool impl
     const auto take = [&]() -> uint32_t { return next < subids.size() ? subids[next++] : 0; };
     const auto takeOctets = [&](size_t n) {
         std::string octets;
-        for (size_t i = 0; i < n && next < subids.size(); ++i)
-            octets += static_cast<char>(subids[next++] & 0xFF);
+        for (size_t i = 0; i < n && next < subids.size(); ++i) octets += static_cast<char>(subids[next++] & 0xFF);
         return octets;
     };
     const auto remaining = [&]() { return subids.size() - std::min(next, subids.size()); };
@@ -676,17 +604,11 @@ std::string DecodeIndexKey(uint32_t type, const VnOptionList* options, bool impl
 
     std::string text;
     switch (type) {
-    case VnType::Boolean:
-        text = take() != 0 ? "true" : "false";
-        break;
-    case VnType::Integer:
-        text = std::to_string(static_cast<int32_t>(take()));
-        break;
+    case VnType::Boolean: text = take() != 0 ? "true" : "false"; break;
+    case VnType::Integer: text = std::to_string(static_cast<int32_t>(take())); break;
     case VnType::Counter:
     case VnType::Guage:
-    case VnType::UInteger:
-        text = std::to_string(take());
-        break;
+    case VnType::UInteger: text = std::to_string(take()); break;
     case VnType::BitStr:
     case VnType::OctetStr:
     case VnType::Opaque:
@@ -696,24 +618,17 @@ std::string DecodeIndexKey(uint32_t type, const VnOptionList* options, bool impl
         text = type == VnType::DisplayStr ? octets : OctetsToHex(octets);
         break;
     }
-    case VnType::Null:
-        text = kNullText;
-        break;
+    case VnType::Null: text = kNullText; break;
     case VnType::ObjectId: {
         const size_t length = implied ? remaining() : take();
         std::vector<uint32_t> oid;
-        for (size_t i = 0; i < length && next < subids.size(); ++i)
-            oid.push_back(subids[next++]);
+        for (size_t i = 0; i < length && next < subids.size(); ++i) oid.push_back(subids[next++]);
         text = OidToText(oid);
         break;
     }
     case VnType::IpAddress:
-    case VnType::NsapAddr:
-        text = IpToText(takeFixedOctets(4));
-        break;
-    case VnType::TimeTicks:
-        text = TicksToText(take());
-        break;
+    case VnType::NsapAddr: text = IpToText(takeFixedOctets(4)); break;
+    case VnType::TimeTicks: text = TicksToText(take()); break;
     case VnType::Counter64: {
         const uint64_t high = take();
         const uint64_t low = take();
@@ -728,17 +643,10 @@ std::string DecodeIndexKey(uint32_t type, const VnOptionList* options, bool impl
         text = type == VnType::Double ? RealToText(value) : DateTime75ToText(value);
         break;
     }
-    case VnType::MacAddress:
-        text = OctetsToHex(takeOctets(6));
-        break;
-    case VnType::DateTime:
-        text = VnDateTime::FromOctets(takeFixedOctets(11)).Text();
-        break;
-    case VnType::Ipv6Address:
-        text = OctetsToHex(takeOctets(implied ? remaining() : 16));
-        break;
-    default:
-        RaiseEngineError(VnErrBadSyntax);
+    case VnType::MacAddress: text = OctetsToHex(takeOctets(6)); break;
+    case VnType::DateTime: text = VnDateTime::FromOctets(takeFixedOctets(11)).Text(); break;
+    case VnType::Ipv6Address: text = OctetsToHex(takeOctets(implied ? remaining() : 16)); break;
+    default: RaiseEngineError(VnErrBadSyntax);
     }
     valueText = options ? options->ValueToLabel(text) : text;
     return JoinSubids(subids, std::min(next, subids.size()));
@@ -759,130 +667,102 @@ std::string DecodeIndexKey(VnSNMPVar& entry, bool implied, std::string_view inst
 std::string ExtractSlice(uint32_t sliceType, const std::string& octets, size_t offset)
 {
     const int width = SliceWidth(sliceType);
-    if (width == kUnknownType)
-        RaiseEngineError(VnErrBadSyntax);
-    if (octets.empty())
-        return {};
-    if (offset > octets.size())
-        RaiseEngineError(VnErrPartialOutOfRange);
-    if (width == kRestOfValue)
-        return octets.substr(offset);
-    if (static_cast<size_t>(width) > octets.size() - offset)
-        RaiseEngineError(VnErrPartialOutOfRange);
+    if (width == kUnknownType) RaiseEngineError(VnErrBadSyntax);
+    if (octets.empty()) return {};
+    if (offset > octets.size()) RaiseEngineError(VnErrPartialOutOfRange);
+    if (width == kRestOfValue) return octets.substr(offset);
+    if (static_cast<size_t>(width) > octets.size() - offset) RaiseEngineError(VnErrPartialOutOfRange);
     return octets.substr(offset, static_cast<size_t>(width));
 }
 
 std::string SliceToText(uint32_t sliceType, const std::string& slice)
 {
     const int width = SliceWidth(sliceType);
-    if (width == kUnknownType)
-        RaiseEngineError(VnErrBadSyntax);
-    if (slice.empty())
-        return sliceType == VnType::DisplayStr ? std::string() : std::string(kNullText);
-    if (width > 0 && slice.size() < static_cast<size_t>(width))
-        RaiseEngineError(VnErrBadPartialValue);
+    if (width == kUnknownType) RaiseEngineError(VnErrBadSyntax);
+    if (slice.empty()) return sliceType == VnType::DisplayStr ? std::string() : std::string(kNullText);
+    if (width > 0 && slice.size() < static_cast<size_t>(width)) RaiseEngineError(VnErrBadPartialValue);
 
     switch (sliceType) {
-    case 1:
-        return FromHostBytes<int32_t>(slice) != 0 ? "true" : "false";
-    case 2:
-        return std::to_string(FromHostBytes<int32_t>(slice));
-    case 3: case 4: case 68: case 73: case 77:
-        return OctetsToHex(width > 0 ? slice.substr(0, static_cast<size_t>(width)) : slice);
-    case 5:
-        return kNullText;
+    case 1: return FromHostBytes<int32_t>(slice) != 0 ? "true" : "false";
+    case 2: return std::to_string(FromHostBytes<int32_t>(slice));
+    case 3:
+    case 4:
+    case 68:
+    case 73:
+    case 77: return OctetsToHex(width > 0 ? slice.substr(0, static_cast<size_t>(width)) : slice);
+    case 5: return kNullText;
     case 6: {
         // A sequence of 32-bit words; a trailing part word is no sub-identifier.
-        if (slice.size() % 4 != 0)
-            RaiseEngineError(VnErrBadPartialValue);
+        if (slice.size() % 4 != 0) RaiseEngineError(VnErrBadPartialValue);
         std::vector<uint32_t> oid;
         for (size_t i = 0; i < slice.size(); i += 4)
             oid.push_back(FromHostBytes<uint32_t>(std::string_view(slice).substr(i, 4)));
         return OidToText(oid);
     }
-    case 64: case 69:
-        return IpToText(slice);
-    case 65: case 66: case 71:
-        return std::to_string(FromHostBytes<uint32_t>(slice));
-    case 67:
-        return TicksToText(FromHostBytes<uint32_t>(slice));
+    case 64:
+    case 69: return IpToText(slice);
+    case 65:
+    case 66:
+    case 71: return std::to_string(FromHostBytes<uint32_t>(slice));
+    case 67: return TicksToText(FromHostBytes<uint32_t>(slice));
     case 70: {
         const uint64_t low = FromHostBytes<uint32_t>(slice);
         const uint64_t high = FromHostBytes<uint32_t>(std::string_view(slice).substr(4));
         return Counter64ToText(high << 32 | low);
     }
-    case 72: case 75:
-        return TextOfOctetDouble(sliceType, slice);
-    case 74:
-        return VnDateTime::FromOctets(slice).Text();
-    case 76:
-        return slice;
-    case 193:
-        return slice[0] != 0 ? "true" : "false";
-    case 194:
-        return std::to_string(static_cast<int>(static_cast<int8_t>(slice[0])));
-    case 195:
-        return std::to_string(static_cast<unsigned>(static_cast<uint8_t>(slice[0])));
-    case 196:
-        return FromBigEndian16(slice) != 0 ? "true" : "false";
-    case 197: case 198:
-        return std::to_string(FromBigEndian16(slice));
-    default:
-        RaiseEngineError(VnErrBadSyntax);
+    case 72:
+    case 75: return TextOfOctetDouble(sliceType, slice);
+    case 74: return VnDateTime::FromOctets(slice).Text();
+    case 76: return slice;
+    case 193: return slice[0] != 0 ? "true" : "false";
+    case 194: return std::to_string(static_cast<int>(static_cast<int8_t>(slice[0])));
+    case 195: return std::to_string(static_cast<unsigned>(static_cast<uint8_t>(slice[0])));
+    case 196: return FromBigEndian16(slice) != 0 ? "true" : "false";
+    case 197:
+    case 198: return std::to_string(FromBigEndian16(slice));
+    default: RaiseEngineError(VnErrBadSyntax);
     }
 }
 
 std::string TextToSlice(uint32_t sliceType, const std::string& text)
 {
-    if (SliceWidth(sliceType) == kUnknownType)
-        RaiseEngineError(VnErrBadSyntax);
-    if (text == kNullText)
-        return {};
+    if (SliceWidth(sliceType) == kUnknownType) RaiseEngineError(VnErrBadSyntax);
+    if (text == kNullText) return {};
     switch (sliceType) {
-    case 1:
-        return HostBytes<int32_t>(text == "true" ? 1 : 0);
-    case 2:
-        return HostBytes<int32_t>(LeadingInt32(text));
-    case 3: case 4: case 68: case 73: case 77:
-        return HexToOctets(text);
-    case 5:
-        return {};
+    case 1: return HostBytes<int32_t>(text == "true" ? 1 : 0);
+    case 2: return HostBytes<int32_t>(LeadingInt32(text));
+    case 3:
+    case 4:
+    case 68:
+    case 73:
+    case 77: return HexToOctets(text);
+    case 5: return {};
     case 6: {
         std::string octets;
-        for (uint32_t subid : TextToOid(text))
-            octets += HostBytes(subid);
+        for (uint32_t subid : TextToOid(text)) octets += HostBytes(subid);
         return octets;
     }
-    case 64: case 69:
-        return TextToIp(text);
-    case 65: case 66: case 71:
-        return HostBytes<uint32_t>(LeadingUInt32(text));
-    case 67:
-        return HostBytes<uint32_t>(TextToTicks(text));
+    case 64:
+    case 69: return TextToIp(text);
+    case 65:
+    case 66:
+    case 71: return HostBytes<uint32_t>(LeadingUInt32(text));
+    case 67: return HostBytes<uint32_t>(TextToTicks(text));
     case 70: {
         const uint64_t value = TextToCounter64(text);
         return HostBytes(static_cast<uint32_t>(value)) + HostBytes(static_cast<uint32_t>(value >> 32));
     }
-    case 72:
-        return HostBytes(TextToReal(text));
-    case 74:
-        return VnDateTime(text).Octets();
-    case 75:
-        return HostBytes(TextToDateTime75(text));
-    case 76:
-        return text;
-    case 193:
-        return std::string(1, text == "true" ? '\1' : '\0');
-    case 194:
-        return std::string(1, static_cast<char>(LeadingInt32(text)));
-    case 195:
-        return std::string(1, static_cast<char>(LeadingUInt32(text)));
-    case 196:
-        return BigEndian16(text == "true" ? 1 : 0);
-    case 197: case 198:
-        return BigEndian16(static_cast<uint16_t>(LeadingUInt32(text)));
-    default:
-        RaiseEngineError(VnErrBadSyntax);
+    case 72: return HostBytes(TextToReal(text));
+    case 74: return VnDateTime(text).Octets();
+    case 75: return HostBytes(TextToDateTime75(text));
+    case 76: return text;
+    case 193: return std::string(1, text == "true" ? '\1' : '\0');
+    case 194: return std::string(1, static_cast<char>(LeadingInt32(text)));
+    case 195: return std::string(1, static_cast<char>(LeadingUInt32(text)));
+    case 196: return BigEndian16(text == "true" ? 1 : 0);
+    case 197:
+    case 198: return BigEndian16(static_cast<uint16_t>(LeadingUInt32(text)));
+    default: RaiseEngineError(VnErrBadSyntax);
     }
 }
 
@@ -904,13 +784,13 @@ VnDateTime::VnDateTime()
 VnDateTime::VnDateTime(const std::string& text)
 {
     int f[9] = {};
-    if (std::sscanf(text.c_str(), "%d-%d-%d,%d:%d:%d.%d,+%d:%d", &f[0], &f[1], &f[2], &f[3], &f[4], &f[5], &f[6],
-                    &f[7], &f[8]) == 9) {
+    if (std::sscanf(text.c_str(), "%d-%d-%d,%d:%d:%d.%d,+%d:%d", &f[0], &f[1], &f[2], &f[3], &f[4], &f[5], &f[6], &f[7],
+                    &f[8]) == 9) {
         direction = '+';
     } else {
         int g[9] = {};
-        if (std::sscanf(text.c_str(), "%d-%d-%d,%d:%d:%d.%d,-%d:%d", &g[0], &g[1], &g[2], &g[3], &g[4], &g[5],
-                        &g[6], &g[7], &g[8]) == 9) {
+        if (std::sscanf(text.c_str(), "%d-%d-%d,%d:%d:%d.%d,-%d:%d", &g[0], &g[1], &g[2], &g[3], &g[4], &g[5], &g[6],
+                        &g[7], &g[8]) == 9) {
             std::memcpy(f, g, sizeof f);
             direction = '-';
         } else {
@@ -965,8 +845,7 @@ std::string VnDateTime::Text() const
 std::string VnDateTime::Octets() const
 {
     std::string octets = BigEndian16(year);
-    for (uint8_t b : {month, day, hour, minutes, seconds, deciSeconds})
-        octets += static_cast<char>(b);
+    for (uint8_t b : {month, day, hour, minutes, seconds, deciSeconds}) octets += static_cast<char>(b);
     octets += direction;
     octets += static_cast<char>(utcHours);
     octets += static_cast<char>(utcMinutes);
@@ -983,15 +862,14 @@ VnNumList::VnNumList(const std::string& text, char delimiter) : m_delimiter(deli
 void VnNumList::Parse(const std::string& text)
 {
     m_values.clear();
-    if (text.empty())
-        return;
+    if (text.empty()) return;
     size_t start = 0;
     while (true) {
         const size_t end = text.find(m_delimiter, start);
-        const std::string_view part = std::string_view(text).substr(start, end == std::string::npos ? std::string::npos : end - start);
+        const std::string_view part =
+            std::string_view(text).substr(start, end == std::string::npos ? std::string::npos : end - start);
         m_values.push_back(LeadingInt32(part));
-        if (end == std::string::npos)
-            break;
+        if (end == std::string::npos) break;
         start = end + 1;
     }
 }
@@ -999,8 +877,7 @@ void VnNumList::Parse(const std::string& text)
 int VnNumList::IndexOf(int32_t value) const
 {
     for (size_t i = 0; i < m_values.size(); ++i) {
-        if (m_values[i] == value)
-            return static_cast<int>(i);
+        if (m_values[i] == value) return static_cast<int>(i);
     }
     return -1;
 }
@@ -1009,8 +886,7 @@ std::string VnNumList::Text() const
 {
     std::string text;
     for (size_t i = 0; i < m_values.size(); ++i) {
-        if (i > 0)
-            text += m_delimiter;
+        if (i > 0) text += m_delimiter;
         text += std::to_string(m_values[i]);
     }
     return text;

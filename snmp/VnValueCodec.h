@@ -16,15 +16,15 @@
 #include <vector>
 
 // ---- text forms ----------------------------------------------------------
-std::string OctetsToHex(std::string_view octets);   // "00A1FF"
-std::string HexToOctets(std::string_view text);     // blanks removed, odd first digit alone, non-hex = 0
-std::string TicksToText(uint32_t ticks);            // "1 day 0:00:00.00"
+std::string OctetsToHex(std::string_view octets);  // "00A1FF"
+std::string HexToOctets(std::string_view text);    // blanks removed, odd first digit alone, non-hex = 0
+std::string TicksToText(uint32_t ticks);           // "1 day 0:00:00.00"
 uint32_t TextToTicks(std::string_view text);
 std::string Counter64ToText(uint64_t value);
-uint64_t TextToCounter64(std::string_view text);    // decimal real rounded into 64 bits
-std::string RealToText(double value);               // up to 15 significant digits
+uint64_t TextToCounter64(std::string_view text);  // decimal real rounded into 64 bits
+std::string RealToText(double value);             // up to 15 significant digits
 double TextToReal(std::string_view text);
-std::string DateTime75ToText(double days);          // "yyyy/mm/dd hh:nn:ss am/pm"
+std::string DateTime75ToText(double days);  // "yyyy/mm/dd hh:nn:ss am/pm"
 double TextToDateTime75(std::string_view text);
 std::string OidToText(const std::vector<uint32_t>& subids);
 std::vector<uint32_t> TextToOid(std::string_view text);
@@ -71,12 +71,12 @@ std::string TextToSlice(uint32_t sliceType, const std::string& text);
 // ---- DateAndTime -----------------------------------------------------------
 class VnDateTime {
 public:
-    VnDateTime();                                   // now, local time, +0:0
-    explicit VnDateTime(const std::string& text);   // "y-m-d,h:m:s.d[,+h:m]"
+    VnDateTime();                                           // now, local time, +0:0
+    explicit VnDateTime(const std::string& text);           // "y-m-d,h:m:s.d[,+h:m]"
     static VnDateTime FromOctets(std::string_view octets);  // missing octets are 0
 
     std::string Text() const;
-    std::string Octets() const;                     // 11 octets, year in network order
+    std::string Octets() const;  // 11 octets, year in network order
 
     uint16_t year = 0;
     uint8_t month = 0, day = 0, hour = 0, minutes = 0, seconds = 0, deciSeconds = 0;

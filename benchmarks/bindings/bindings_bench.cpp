@@ -47,22 +47,14 @@ const std::string kEntry = "1.3.6.1.4.1.32473.98.2.1";
 
 struct Column {
     const char* label;
-    uint32_t type;        // VnType
-    const char* seedType; // the simulator's seed type
+    uint32_t type;         // VnType
+    const char* seedType;  // the simulator's seed type
 };
 // Column 1 is the index; columns 2 to 11 are read.
 const Column kColumns[] = {
-    {"Index", 2, "2"},
-    {"Port", 2, "2"},
-    {"Description", 76, "4"},
-    {"Address", 64, "64"},
-    {"In Octets", 65, "65"},
-    {"MAC Address", 73, "4x"},
-    {"Speed", 66, "66"},
-    {"Last Change", 67, "67"},
-    {"VLAN", 2, "2"},
-    {"Name", 76, "4"},
-    {"HC Out Octets", 70, "70"},
+    {"Index", 2, "2"},       {"Port", 2, "2"},          {"Description", 76, "4"},    {"Address", 64, "64"},
+    {"In Octets", 65, "65"}, {"MAC Address", 73, "4x"}, {"Speed", 66, "66"},         {"Last Change", 67, "67"},
+    {"VLAN", 2, "2"},        {"Name", 76, "4"},         {"HC Out Octets", 70, "70"},
 };
 constexpr int kColumnCount = static_cast<int>(std::size(kColumns));
 
@@ -188,9 +180,10 @@ int main(int argc, char** argv)
     binding.SetAsync(false);
     binding.SetListView(list);
 
-    std::printf("bindings_bench: table of %d rows x %d columns (+ index) on the simulator (udp 127.0.0.1:%d), "
-                "%d runs, medians\n\n",
-                kRows, kColumnCount - 1, sim.Port(), runs);
+    std::printf(
+        "bindings_bench: table of %d rows x %d columns (+ index) on the simulator (udp 127.0.0.1:%d), "
+        "%d runs, medians\n\n",
+        kRows, kColumnCount - 1, sim.Port(), runs);
     const long hwmStart = StatusKb("VmHWM");
     long hwmEngine = -1;
 
@@ -217,10 +210,10 @@ int main(int argc, char** argv)
     const double l = Median(listFig.wall);
     const double ec = Median(engineFig.cpu);
     const double lc = Median(listFig.cpu);
-    std::printf("(e) engine alone, blocking Fetch loop     wall %8.1f ms  CPU %8.1f ms  %d rows  %7.0f rows/s\n", e,
-                ec, engineRows, engineRows / (e / 1000));
-    std::printf("(l) list-view binding, blocking Refresh   wall %8.1f ms  CPU %8.1f ms  %d rows  %7.0f rows/s\n", l,
-                lc, list->RowCount(), list->RowCount() / (l / 1000));
+    std::printf("(e) engine alone, blocking Fetch loop     wall %8.1f ms  CPU %8.1f ms  %d rows  %7.0f rows/s\n", e, ec,
+                engineRows, engineRows / (e / 1000));
+    std::printf("(l) list-view binding, blocking Refresh   wall %8.1f ms  CPU %8.1f ms  %d rows  %7.0f rows/s\n", l, lc,
+                list->RowCount(), list->RowCount() / (l / 1000));
     auto printRuns = [](const char* name, const std::vector<double>& v) {
         std::printf("    %s", name);
         for (double ms : v) std::printf(" %.0f", ms);

@@ -231,13 +231,14 @@ int main(int argc, char** argv)
         ShutdownSnmpSession();
         return 0;
     }
-    std::printf("engine_bench: table of %d rows x %d columns on the simulator (udp 127.0.0.1:%u), %d runs, "
-                "medians\n\n",
-                kRows, kColumns, sim.port, runs);
+    std::printf(
+        "engine_bench: table of %d rows x %d columns on the simulator (udp 127.0.0.1:%u), %d runs, "
+        "medians\n\n",
+        kRows, kColumns, sim.port, runs);
 
     // ---- references: Debian's tools, whole processes ----
-    const QProcessEnvironment env =
-        bench::NetSnmpToolEnvironment(work.filePath("tools"), QStringLiteral(BENCH_MIB_DIR), QStringLiteral("+VRQ-BENCH-MIB"));
+    const QProcessEnvironment env = bench::NetSnmpToolEnvironment(work.filePath("tools"), QStringLiteral(BENCH_MIB_DIR),
+                                                                  QStringLiteral("+VRQ-BENCH-MIB"));
     const QString agent = QString("127.0.0.1:%1").arg(sim.port);
     int lines = 0;
 
@@ -258,9 +259,9 @@ int main(int argc, char** argv)
     int rows = 0;
     int asyncRows = 0;
     for (int i = -1; i < runs; ++i) {
-        const double toolMs = RunTool("snmptable", {"-v2c", "-c", "rdcomm", "-CB", "-Cb", "-Cf", ",", agent,
-                                                    "VRQ-BENCH-MIB::benchTable"},
-                                      env, lines);
+        const double toolMs =
+            RunTool("snmptable", {"-v2c", "-c", "rdcomm", "-CB", "-Cb", "-Cf", ",", agent, "VRQ-BENCH-MIB::benchTable"},
+                    env, lines);
         const WalkTime a = TimeWalk([&] { return BlockingWalk(req); });
         AsyncWalk walk;
         const WalkTime b = TimeWalk([&] { return walk.Run(req); });
@@ -278,11 +279,11 @@ int main(int argc, char** argv)
     // ---- snmpwalk references ----
     std::vector<double> walkAll, walkColumn;
     for (int i = 0; i < runs; ++i) {
-        walkAll.push_back(RunTool("snmpwalk", {"-v2c", "-c", "rdcomm", "-On", agent, QString::fromStdString(kEntry)},
-                                  env, lines));
-        walkColumn.push_back(RunTool("snmpwalk", {"-v2c", "-c", "rdcomm", "-On", "-Cc", agent,
-                                                  QString::fromStdString(kEntry + ".2")},
-                                     env, lines));
+        walkAll.push_back(
+            RunTool("snmpwalk", {"-v2c", "-c", "rdcomm", "-On", agent, QString::fromStdString(kEntry)}, env, lines));
+        walkColumn.push_back(
+            RunTool("snmpwalk", {"-v2c", "-c", "rdcomm", "-On", "-Cc", agent, QString::fromStdString(kEntry + ".2")},
+                    env, lines));
     }
     const double snmptableMs = Median(table);
     std::printf("snmptable -CB (1000 GET-NEXT of 10 varbinds)      %8.1f ms%s\n", snmptableMs, Spread(table).c_str());
@@ -291,13 +292,14 @@ int main(int argc, char** argv)
 
     const double aMs = Median(blocking);
     const double aCpuUs = aCpu * 1e6 / (runs * std::max(rows, 1));
-    std::printf("(a) blocking Fetch loop                           %8.1f ms  %d rows  %8.0f rows/s  (CPU %.0f us/row)%s\n",
-                aMs, rows, rows / (aMs / 1000), aCpuUs, Spread(blocking).c_str());
+    std::printf(
+        "(a) blocking Fetch loop                           %8.1f ms  %d rows  %8.0f rows/s  (CPU %.0f us/row)%s\n", aMs,
+        rows, rows / (aMs / 1000), aCpuUs, Spread(blocking).c_str());
 
     const double bMs = Median(async);
-    std::printf("(b) asynchronous walk, pump + socket trigger      %8.1f ms  %d rows  %8.0f rows/s  (CPU %.0f us/row)%s\n",
-                bMs, asyncRows, asyncRows / (bMs / 1000), bCpu * 1e6 / (runs * std::max(asyncRows, 1)),
-                Spread(async).c_str());
+    std::printf(
+        "(b) asynchronous walk, pump + socket trigger      %8.1f ms  %d rows  %8.0f rows/s  (CPU %.0f us/row)%s\n", bMs,
+        asyncRows, asyncRows / (bMs / 1000), bCpu * 1e6 / (runs * std::max(asyncRows, 1)), Spread(async).c_str());
 
     // ---- (b') asynchronous walk, 20 ms timer alone (first 100 rows) ----
     pump.SetSocketTrigger(false);
@@ -308,9 +310,10 @@ int main(int argc, char** argv)
         clock.start();
         int r = walk.Run(req);
         double ms = clock.nsecsElapsed() / 1e6;
-        std::printf("(b') asynchronous walk, 20 ms timer alone         %8.1f ms  %d rows  %8.0f rows/s"
-                    "  (1000 rows: about %.1f s)\n",
-                    ms, r, r / (ms / 1000), ms * kRows / r / 1000);
+        std::printf(
+            "(b') asynchronous walk, 20 ms timer alone         %8.1f ms  %d rows  %8.0f rows/s"
+            "  (1000 rows: about %.1f s)\n",
+            ms, r, r / (ms / 1000), ms * kRows / r / 1000);
     }
     pump.SetSocketTrigger(true);
 

@@ -41,8 +41,8 @@ std::vector<QStringList> ForwardingRows()
                                 .arg((i >> 8) & 0xff, 2, 16, QChar(u'0'))
                                 .arg(i & 0xff, 2, 16, QChar(u'0'))
                                 .toUpper();
-        rows.push_back({QString::number(1 + i % 64), mac, QString::number(1 + i % 26),
-                        QString::fromLatin1(statuses[i % 4])});
+        rows.push_back(
+            {QString::number(1 + i % 64), mac, QString::number(1 + i % 26), QString::fromLatin1(statuses[i % 4])});
     }
     return rows;
 }

@@ -40,8 +40,8 @@
 namespace {
 
 using bench::Median;
-using bench::StatusKb;
 using bench::Spread;
+using bench::StatusKb;
 
 const char* const kFdbEntry = "1.3.6.1.2.1.17.4.3.1";
 constexpr uint8_t kTableKind = 3;  // a read-only table, as the viewer's list page
@@ -100,9 +100,10 @@ int main(int argc, char** argv)
         ShutdownSnmpSession();
         return 1;
     }
-    std::printf("mibviewer_bench: dot1dTpFdbTable of %d entries x 3 columns on the simulator (udp 127.0.0.1:%d), "
-                "%d runs, medians\n\n",
-                entries, sim.Port(), runs);
+    std::printf(
+        "mibviewer_bench: dot1dTpFdbTable of %d entries x 3 columns on the simulator (udp 127.0.0.1:%d), "
+        "%d runs, medians\n\n",
+        entries, sim.Port(), runs);
 
     const QProcessEnvironment env = bench::NetSnmpToolEnvironment(work.filePath("tools"));
     const QString agent = QString::fromStdString(sim.Target());

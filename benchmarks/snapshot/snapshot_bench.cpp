@@ -134,8 +134,9 @@ int main(int argc, char** argv)
     }
 
     std::printf("whole-switch snapshot of the simulator (%zu pages of %zu windows' var lists, %zu descriptor tables)\n",
-                targets.size(), static_cast<size_t>(std::count_if(targets.begin(), targets.end(),
-                                                                   [](const snapshot::Target& t) { return t.list == 0; })),
+                targets.size(),
+                static_cast<size_t>(std::count_if(targets.begin(), targets.end(),
+                                                  [](const snapshot::Target& t) { return t.list == 0; })),
                 tables.size());
     std::printf("  %d variable instances, %d pages, %d pages not read; %d runs, medians\n\n", variables, pages, errors,
                 runs);

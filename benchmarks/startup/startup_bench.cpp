@@ -99,8 +99,8 @@ public:
     int64_t paintedNs = 0;
     int paintsBeforePainted = 0;
     bool counting = false;
-    std::map<int, int> timerTicks;         // QTimer interval (ms) -> timeouts
-    std::map<std::string, int> paints;     // widget class -> paint events
+    std::map<int, int> timerTicks;      // QTimer interval (ms) -> timeouts
+    std::map<std::string, int> paints;  // widget class -> paint events
     int socketEvents = 0;
     int updateRequests = 0;
 
@@ -136,8 +136,7 @@ protected:
         case QEvent::UpdateRequest:
             if (counting) ++updateRequests;
             break;
-        default:
-            break;
+        default: break;
         }
         return false;
     }
@@ -233,8 +232,7 @@ int ChildMain(int argc, char* argv[])
             std::string timers, painted;
             for (const auto& [interval, ticks] : watcher.timerTicks)
                 timers += "  " + std::to_string(interval) + " ms: " + std::to_string(ticks);
-            for (const auto& [name, count] : watcher.paints)
-                painted += "  " + name + ": " + std::to_string(count);
+            for (const auto& [name, count] : watcher.paints) painted += "  " + name + ": " + std::to_string(count);
             std::printf("    timer timeouts by interval:%s\n", timers.empty() ? "  none" : timers.c_str());
             std::printf("    socket notifications: %d, update requests: %d\n", watcher.socketEvents,
                         watcher.updateRequests);
@@ -513,9 +511,10 @@ int ParentMain(int runs, double idleSeconds)
             const double cpu = ProcessCpuSeconds(c.pid) - cpu0, stat = ProcessStatSeconds(c.pid) - stat0;
             const double wall = (NowNs() - wall0) / 1e9;
             const double percent = 100.0 * cpu / wall;
-            std::printf("  the real executable, measured from outside: %.3f %% of one core (%.3f s CPU in %.1f s; "
-                        "/proc/PID/stat: %.2f s) -> %s\n",
-                        percent, cpu, wall, stat, percent <= 0.1 ? "at most 0.1 %" : "ABOVE 0.1 %");
+            std::printf(
+                "  the real executable, measured from outside: %.3f %% of one core (%.3f s CPU in %.1f s; "
+                "/proc/PID/stat: %.2f s) -> %s\n",
+                percent, cpu, wall, stat, percent <= 0.1 ? "at most 0.1 %" : "ABOVE 0.1 %");
             std::printf("  its resident size (VmRSS) with the main window open: %.1f MB (peak VmHWM %.1f MB)\n",
                         StatusKb(c.pid, "VmRSS") / 1024.0, StatusKb(c.pid, "VmHWM") / 1024.0);
             kill(c.pid, SIGTERM);
@@ -533,8 +532,9 @@ int ParentMain(int runs, double idleSeconds)
         std::string line;
         while (std::getline(lines, line))
             if (line.rfind("stamp ", 0) != 0 && line.rfind("paints ", 0) != 0) std::printf("%s\n", line.c_str());
-        if (f.status != 0) std::printf("  (the child ended with status %d) %s\n", f.status,
-                                       FileText(dir.Path() + "/stderr.txt").c_str());
+        if (f.status != 0)
+            std::printf("  (the child ended with status %d) %s\n", f.status,
+                        FileText(dir.Path() + "/stderr.txt").c_str());
     }
     sim.Stop();
     return 0;

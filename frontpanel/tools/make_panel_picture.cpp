@@ -27,7 +27,7 @@ namespace {
 
 using namespace VnFrontPanel;
 
-const QColor kInk(226, 228, 230);        // printed labels
+const QColor kInk(226, 228, 230);  // printed labels
 const QColor kFaintInk(170, 174, 178);
 const QColor kLedWindow(10, 10, 11);
 
@@ -184,7 +184,10 @@ void DrawLeftSection(QPainter& p)
     Text(p, QRect(8, 16, 130, 10), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("24-Port Managed Switch"), 7,
          kFaintInk);
     // LED labels, right-aligned to the LED windows.
-    const struct { int y; const char* text; } labels[] = {{45, "Power"}, {60, "Console"}, {72, "RPS"}};
+    const struct {
+        int y;
+        const char* text;
+    } labels[] = {{45, "Power"}, {60, "Console"}, {72, "RPS"}};
     for (const auto& l : labels)
         Text(p, QRect(2, l.y - 5, 37, 10), Qt::AlignRight | Qt::AlignVCenter, QString::fromLatin1(l.text), 7);
     DrawInset(p, QRect(56, 42, 70, 40));
@@ -208,8 +211,7 @@ void DrawCopperBlocks(QPainter& p)
     Text(p, QRect(legendX + 9, 4, 30, 10), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("100M"), 7);
     p.fillRect(legendX + 40, 6, 6, 6, QColor(235, 235, 235));
     Text(p, QRect(legendX + 49, 4, 30, 10), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("10M"), 7);
-    Text(p, QRect(368, 4, 92, 10), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("10/100Base-TX"), 7,
-         kFaintInk);
+    Text(p, QRect(368, 4, 92, 10), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("10/100Base-TX"), 7, kFaintInk);
     for (int b = 0; b < 3; ++b) {
         const int left = blockLeft[b];
         DrawInset(p, QRect(left - 2, 36, 96, 44));

@@ -33,7 +33,7 @@
 
 namespace VnSnmpResult {
 constexpr int Success = 0;
-constexpr int ClassError = -1;            // operation failed
+constexpr int ClassError = -1;  // operation failed
 constexpr int ClassInternal = -3;
 constexpr int Timeout = -5;
 constexpr int SessionDestroyed = -8;
@@ -68,18 +68,18 @@ constexpr int UsmUnsupportedPrivProtocol = 1413;
 
 // Where and how a PDU is sent: the library-independent form of a target.
 struct VnSnmpTarget {
-    std::string address;       // numeric IPv4 address
+    std::string address;  // numeric IPv4 address
     uint16_t port = 161;
-    int version = 0;           // 0 = SNMPv1, 1 = SNMPv2c, 3 = SNMPv3
+    int version = 0;  // 0 = SNMPv1, 1 = SNMPv2c, 3 = SNMPv3
     std::string readCommunity;
     std::string writeCommunity;
     int securityModel = 3;
     std::string securityName;
-    int authProtocol = 1;      // 1 none, 2 HMAC-MD5, 3 HMAC-SHA
-    int privProtocol = 1;      // 1 none, 2 CBC-DES, 9 CBC-IDEA (not offered), 19 AES-128
+    int authProtocol = 1;  // 1 none, 2 HMAC-MD5, 3 HMAC-SHA
+    int privProtocol = 1;  // 1 none, 2 CBC-DES, 9 CBC-IDEA (not offered), 19 AES-128
     std::string authPassword;
     std::string privPassword;
-    int timeout = 100;         // hundredths of a second
+    int timeout = 100;  // hundredths of a second
     int retries = 1;
 };
 
@@ -93,7 +93,7 @@ struct VnVarBind {
 // A PDU as the engine builds it.
 struct VnPdu {
     VnPduType type = VnPduType::Get;
-    int securityLevel = 1;     // 1 noAuthNoPriv, 2 authNoPriv, 3 authPriv
+    int securityLevel = 1;  // 1 noAuthNoPriv, 2 authNoPriv, 3 authPriv
     std::string contextName;
     std::string contextEngineId;  // octets; empty: the agent's engine ID
     int maxRepetitions = 0;       // GET-BULK (no non-repeaters): successors asked per varbind
@@ -102,7 +102,7 @@ struct VnPdu {
 
 // What came back for one request.
 struct VnSnmpReply {
-    int result = 0;            // SNMP++ numbering (see above); PDU error status 1..18
+    int result = 0;  // SNMP++ numbering (see above); PDU error status 1..18
     int errorIndex = 0;
     std::vector<VnVarBind> varbinds;
     std::string agentAddress;  // the target's address and port

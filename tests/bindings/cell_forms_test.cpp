@@ -15,9 +15,18 @@ using namespace cellforms;
 TEST(CellForms, PortListTextNamesThePortsInRanges)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"E0800040", "1-3, 9, 26"}, {"FF", "1-8"},   {"AA", "1, 3, 5, 7"}, {"8001", "1, 16"},
-        {"c0000000", "1-2"},        {"00f00000", "9-12"}, {"0000000000000000", "none"},
-        {"FFFFFFC0", "1-26"},       {"", ""},        {"ABC", ""},          {"ZZ", ""}, {"80 01", ""},
+        {"E0800040", "1-3, 9, 26"},
+        {"FF", "1-8"},
+        {"AA", "1, 3, 5, 7"},
+        {"8001", "1, 16"},
+        {"c0000000", "1-2"},
+        {"00f00000", "9-12"},
+        {"0000000000000000", "none"},
+        {"FFFFFFC0", "1-26"},
+        {"", ""},
+        {"ABC", ""},
+        {"ZZ", ""},
+        {"80 01", ""},
     };
     for (const auto& [hex, text] : cases) EXPECT_EQ(PortListText(hex).toStdString(), text) << hex;
 }
@@ -25,8 +34,12 @@ TEST(CellForms, PortListTextNamesThePortsInRanges)
 TEST(CellForms, MacTextPutsColonsBetweenThePairs)
 {
     const std::pair<const char*, const char*> cases[] = {
-        {"001A2B3C4D5E", "00:1A:2B:3C:4D:5E"}, {"001a2b3c4d5e", "00:1A:2B:3C:4D:5E"},
-        {"001A2B", ""}, {"", ""}, {"001A2B3C4D5G", ""}, {"00:1A:2B:3C:4D", ""},
+        {"001A2B3C4D5E", "00:1A:2B:3C:4D:5E"},
+        {"001a2b3c4d5e", "00:1A:2B:3C:4D:5E"},
+        {"001A2B", ""},
+        {"", ""},
+        {"001A2B3C4D5G", ""},
+        {"00:1A:2B:3C:4D", ""},
     };
     for (const auto& [hex, text] : cases) EXPECT_EQ(MacText(hex).toStdString(), text) << hex;
 }

@@ -36,10 +36,8 @@ TEST(CounterStep, RatesWrapsAndRestarts)
         {"small drop is a restart", CounterKind::Counter32, 5000, 100, 10.0, Outcome::Restart, 0},
         {"drop to zero is a restart", CounterKind::Counter32, 123456, 0, 10.0, Outcome::Restart, 0},
         {"Counter32 reading above 32 bits", CounterKind::Counter32, k2e32 + 5, 3, 1.0, Outcome::Restart, 0},
-        {"Counter64 steady", CounterKind::Counter64, 10'000'000'000ULL, 10'000'500'000ULL, 5.0, Outcome::Rate,
-         100'000},
-        {"Counter64 past 2^32 is no wrap", CounterKind::Counter64, k2e32 - 100, k2e32 + 100, 2.0, Outcome::Rate,
-         100},
+        {"Counter64 steady", CounterKind::Counter64, 10'000'000'000ULL, 10'000'500'000ULL, 5.0, Outcome::Rate, 100'000},
+        {"Counter64 past 2^32 is no wrap", CounterKind::Counter64, k2e32 - 100, k2e32 + 100, 2.0, Outcome::Rate, 100},
         {"Counter64 near its top", CounterKind::Counter64, UINT64_MAX - 1000, UINT64_MAX, 1.0, Outcome::Rate, 1000},
         {"Counter64 drop is a restart", CounterKind::Counter64, 5000, 4999, 1.0, Outcome::Restart, 0},
         {"Counter64 top to 0 is a restart", CounterKind::Counter64, UINT64_MAX, 0, 1.0, Outcome::Restart, 0},
@@ -135,24 +133,21 @@ TEST(RateTracker, WalkAfterWalk)
     RunWalks("first walk has no rates, the second has",
              {{{}, 0, {{"1", "100", "1000"}, {"2", "0", "0"}}, {{none, none}, {none, none}}},
               {{}, 2000, {{"1", "300", "5000"}, {"2", "10", "0"}}, {{100, 2000}, {5, 0}}}});
-    RunWalks("Counter32 wraps, Counter64 keeps counting",
-             {{{}, 0, {{"1", "4294967000", "4294967000"}}, {{none, none}}},
-              {{}, 1000, {{"1", "704", "4294968000"}}, {{1000, 1000}}}});
+    RunWalks("Counter32 wraps, Counter64 keeps counting", {{{}, 0, {{"1", "4294967000", "4294967000"}}, {{none, none}}},
+                                                           {{}, 1000, {{"1", "704", "4294968000"}}, {{1000, 1000}}}});
     RunWalks("a restart in one counter takes the whole row's rates",
              {{{}, 0, {{"1", "5000", "9000"}, {"2", "10", "10"}}, {{none, none}, {none, none}}},
               {{}, 1000, {{"1", "100", "9100"}, {"2", "20", "20"}}, {{none, none}, {10, 10}}},
               {{}, 2000, {{"1", "150", "9150"}, {"2", "30", "30"}}, {{50, 50}, {10, 10}}}});
     RunWalks("Counter64 going down is a restart",
-             {{{}, 0, {{"1", "10", "500000"}}, {{none, none}}},
-              {{}, 1000, {{"1", "20", "499999"}}, {{none, none}}}});
+             {{{}, 0, {{"1", "10", "500000"}}, {{none, none}}}, {{}, 1000, {{"1", "20", "499999"}}, {{none, none}}}});
     RunWalks("new rows and rows that vanished for a walk give none",
              {{{}, 0, {{"1", "0", "0"}}, {{none, none}}},
               {{}, 1000, {{"2", "0", "0"}}, {{none, none}}},
               {{}, 2000, {{"1", "50", "50"}, {"2", "10", "10"}}, {{none, none}, {10, 10}}}});
-    RunWalks("an empty walk breaks the chain",
-             {{{}, 0, {{"1", "0", "0"}}, {{none, none}}},
-              {{}, 1000, {}, {}},
-              {{}, 2000, {{"1", "50", "50"}}, {{none, none}}}});
+    RunWalks("an empty walk breaks the chain", {{{}, 0, {{"1", "0", "0"}}, {{none, none}}},
+                                                {{}, 1000, {}, {}},
+                                                {{}, 2000, {{"1", "50", "50"}}, {{none, none}}}});
     RunWalks("sysUpTime going down takes every rate of the walk",
              {{100000, 0, {{"1", "10", "10"}, {"2", "10", "10"}}, {{none, none}, {none, none}}},
               {500, 1000, {{"1", "20", "20"}, {"2", "30", "30"}}, {{none, none}, {none, none}}},

@@ -263,16 +263,28 @@ TEST_F(EditBindingTest, SeveralEditBoxesForOneValue)
         {VnType::IpAddress, "%i%i%i%i", "10.1.2.3", {"10", "1", "2", "3"}, {"192", "168", "0", "9"}, "192.168.0.9"},
         // An empty address box is no octet: nothing is collected.
         {VnType::IpAddress, "%i%i%i%i", "10.1.2.3", {"10", "1", "2", "3"}, {"192", "168", "", "9"}, nullptr},
-        {VnType::MacAddress, "%h%h%h%h%h%h", "001A2B3C4D5E", {"00", "1A", "2B", "3C", "4D", "5E"},
-         {"A", "", "2b", "3C", "4D", "5E"}, "0A002B3C4D5E"},
+        {VnType::MacAddress,
+         "%h%h%h%h%h%h",
+         "001A2B3C4D5E",
+         {"00", "1A", "2B", "3C", "4D", "5E"},
+         {"A", "", "2b", "3C", "4D", "5E"},
+         "0A002B3C4D5E"},
         {VnType::OctetStr, "%h%h%h", "0102FF", {"01", "02", "FF"}, {"1", "", "0f"}, "01000F"},
         {VnType::ObjectId, "%i%i%i", "1.3.6", {"1", "3", "6"}, {"1", "3", "9"}, "1.3.9"},
-        {VnType::TimeTicks, "%i%i%i%i%i", "1 day 2:03:04.05", {"1", "2", "3", "4", "5"}, {"2", "0", "0", "1", "7"},
+        {VnType::TimeTicks,
+         "%i%i%i%i%i",
+         "1 day 2:03:04.05",
+         {"1", "2", "3", "4", "5"},
+         {"2", "0", "0", "1", "7"},
          "2 days, 0:00:01.07"},
         // Days beyond any 32-bit count are refused, never summed into an
         // overflow or wrapped to another time.
-        {VnType::TimeTicks, "%i%i%i%i%i", "0:00:00.00", {"0", "0", "0", "0", "0"},
-         {"2000000000000", "0", "0", "0", "0"}, nullptr},
+        {VnType::TimeTicks,
+         "%i%i%i%i%i",
+         "0:00:00.00",
+         {"0", "0", "0", "0", "0"},
+         {"2000000000000", "0", "0", "0", "0"},
+         nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.shown) + " -> " + (c.collected ? c.collected : "refused"));
@@ -378,7 +390,8 @@ TEST_F(EditBindingTest, SingleCheckBoxWithAndWithoutOptions)
         bool ticked0;
         bool ticked1;
     };
-    const Case cases[] = {{"enabled", "0001", true, true}, {"disabled", "0000", false, false}, {"9", "0100", false, false}};
+    const Case cases[] = {
+        {"enabled", "0001", true, true}, {"disabled", "0000", false, false}, {"9", "0100", false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value0);
         b.request.varList.Entry(0).value = c.value0;
@@ -432,9 +445,11 @@ TEST_F(EditBindingTest, FailuresRaiseTheirCodes)
         {"combo box without options", VnCode::NoOptionList, VnType::Integer, nullptr, "1",
          [](VnSNMPRequest2Edits& b, QWidget* w) { b.BindComboBox(1, new VnComboBox(w)); }},
         {"radio group without options", VnCode::NoOptionList, VnType::Integer, nullptr, "1",
-         [](VnSNMPRequest2Edits& b, QWidget* w) { b.BindControl(1, 0, VnType::Integer, nullptr, new VnRadioGroup(QString(), w)); }},
-        {"prefix options without the free part", VnCode::TooFewControls, VnType::ObjectId, &kPrefixList, "1.3.6.1.4.1.9",
-         [](VnSNMPRequest2Edits& b, QWidget* w) { b.BindComboBox(1, new VnComboBox(w)); }},
+         [](VnSNMPRequest2Edits& b, QWidget* w) {
+             b.BindControl(1, 0, VnType::Integer, nullptr, new VnRadioGroup(QString(), w));
+         }},
+        {"prefix options without the free part", VnCode::TooFewControls, VnType::ObjectId, &kPrefixList,
+         "1.3.6.1.4.1.9", [](VnSNMPRequest2Edits& b, QWidget* w) { b.BindComboBox(1, new VnComboBox(w)); }},
         {"fewer edit boxes than the format", VnCode::TooFewControls, VnType::Integer, nullptr, "1",
          [](VnSNMPRequest2Edits& b, QWidget* w) { b.BindEdits(1, "%i%i", {new VnEdit(w)}); }},
         {"three boxes for an IP address", VnCode::TooFewControls, VnType::IpAddress, nullptr, "10.0.0.1",
@@ -484,7 +499,8 @@ TEST_F(EditBindingTest, FailuresRaiseTheirCodes)
 TEST_F(EditBindingTest, PrefixOptionsSplitTheValueBetweenComboAndFreePart)
 {
     VnSNMPRequest2Edits b(&window);
-    b.request.varList.Assign(Scalars({Def("1.3.6.1.4.1.32473.99.11", VnType::ObjectId, VnFlag::ReadWrite, &kPrefixList)}));
+    b.request.varList.Assign(
+        Scalars({Def("1.3.6.1.4.1.32473.99.11", VnType::ObjectId, VnFlag::ReadWrite, &kPrefixList)}));
     VnComboBox* combo = NewCombo();
     VnEdit* rest = NewEdit();
     b.BindComboBox(0, combo, rest);
@@ -576,7 +592,6 @@ protected:
     QWidget window;
     vrqtest::MessageRecorder boxes;
 };
-
 
 TEST_F(EditBindingSimTest, ComboBoxChoiceTravelsAsTheOptionValue)
 {

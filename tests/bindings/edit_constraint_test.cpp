@@ -167,11 +167,12 @@ TEST(EditConstraintParse, SpecsParseIntoTypeBoundsLengthAndFlags)
 TEST_F(EditConstraintTest, MalformedSpecsRaiseEntryTwoAndAttachNothing)
 {
     const char* const bad[] = {
-        "%i{l4n5}",        // n right behind l is a flag, so 5 is no option letter
-        "%", "%q", "%n", "%i{", "%i{z1}", "%i{n}", "", "i{n1}", "%I", "%ix", "%i{n1", "%i}",
-        "%i{n1-2}", "%i{n.}", "%i{x--1}", "%i{n1.2.3}",  // runs the float conversion rejects
-        "%s{e}",                                         // e without its character
-        "%i{l}", "%i{la}", "%i{w}", "%i{wx}", "%i{l99999999999}", "%i{l4afna}",
+        "%i{l4n5}",  // n right behind l is a flag, so 5 is no option letter
+        "%",          "%q",     "%n",    "%i{",    "%i{z1}",           "%i{n}",      "",         "i{n1}",
+        "%I",         "%ix",    "%i{n1", "%i}",    "%i{n1-2}",         "%i{n.}",     "%i{x--1}",
+        "%i{n1.2.3}",  // runs the float conversion rejects
+        "%s{e}",       // e without its character
+        "%i{l}",      "%i{la}", "%i{w}", "%i{wx}", "%i{l99999999999}", "%i{l4afna}",
         "%i %s",  // characters between specs belong to the spec before them
         "%i{n1x6}%",
     };
@@ -231,8 +232,8 @@ TEST_F(EditConstraintTest, AttachingSetsWidthAndLimitAndEachBoxGetsItsSpec)
         char type;
         int maxLength;
     };
-    for (const Expect& e : {Expect{number, 'i', 1}, Expect{text, 's', 4}, Expect{list, 'n', 32767},
-                            Expect{plain, 's', 32767}}) {
+    for (const Expect& e :
+         {Expect{number, 'i', 1}, Expect{text, 's', 4}, Expect{list, 'n', 32767}, Expect{plain, 's', 32767}}) {
         SCOPED_TRACE(e.type);
         const VnEditConstraint::Entry* entry = Registry().EntryOf(e.edit);
         ASSERT_NE(entry, nullptr);
@@ -295,7 +296,9 @@ TEST_F(EditConstraintTest, ChangesDropDisallowedCharactersWithOneBeep)
         EXPECT_EQ(beeps, c.beeps);
         // The own handler only ever sees clean texts, and a paste gives it one change.
         for (const QString& seen : seenByOwn) EXPECT_TRUE(c.expected.startsWith(seen)) << seen.toStdString();
-        if (!c.pasted.isEmpty()) { EXPECT_EQ(seenByOwn.size(), ownCallsBeforePaste + 1); }
+        if (!c.pasted.isEmpty()) {
+            EXPECT_EQ(seenByOwn.size(), ownCallsBeforePaste + 1);
+        }
         ASSERT_FALSE(seenByOwn.empty());
         EXPECT_EQ(seenByOwn.back(), c.expected);
         EXPECT_TRUE(boxes.Boxes().empty());
@@ -520,7 +523,9 @@ TEST_F(EditConstraintTest, OwnHandlersRunInsideTheChecksAndTagMinusOneVetoes)
     VnEdit* edit = NewEdit();
     std::vector<std::pair<QObject*, QString>> changes, exits;
     bool vetoExit = false;
-    edit->OnChange = [&changes](QObject* sender) { changes.emplace_back(sender, static_cast<VnEdit*>(sender)->text()); };
+    edit->OnChange = [&changes](QObject* sender) {
+        changes.emplace_back(sender, static_cast<VnEdit*>(sender)->text());
+    };
     edit->OnExit = [&exits, &vetoExit](QObject* sender) {
         auto* box = static_cast<VnEdit*>(sender);
         exits.emplace_back(sender, box->text());
@@ -538,8 +543,8 @@ TEST_F(EditConstraintTest, OwnHandlersRunInsideTheChecksAndTagMinusOneVetoes)
         QString lastAccepted;
     };
     const Step steps[] = {
-        {"700", false, "700", "700"},    // accepted and remembered
-        {"3000", true, "700", "700"},    // vetoed: the last accepted text comes back
+        {"700", false, "700", "700"},  // accepted and remembered
+        {"3000", true, "700", "700"},  // vetoed: the last accepted text comes back
         {"2000", false, "2000", "2000"},
     };
     for (const Step& s : steps) {
@@ -751,8 +756,8 @@ TEST_F(EditConstraintTest, FocusLostToAPopupOrAnotherWindowIsNoExit)
     Show();
     Registry().AddConstraint("%i{n1x10}", edit);
     edit->setText("50");
-    for (const auto& [reason, exits] : {std::pair{Qt::PopupFocusReason, false}, {Qt::ActiveWindowFocusReason, false},
-                                        {Qt::MouseFocusReason, true}}) {
+    for (const auto& [reason, exits] :
+         {std::pair{Qt::PopupFocusReason, false}, {Qt::ActiveWindowFocusReason, false}, {Qt::MouseFocusReason, true}}) {
         SCOPED_TRACE(reason);
         boxes.Clear();
         QFocusEvent out(QEvent::FocusOut, reason);

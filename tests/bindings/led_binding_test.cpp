@@ -241,12 +241,8 @@ TEST_F(LedBindingTest, LedBeyondTheEndOfTheStringIsWhite)
         bool blinks;
     };
     const Expected expected[] = {
-        {kBlueQ, false},
-        {kRedQ, false},
-        {kGreenQ, true},  // the last octet, 0x83
-        {kWhiteQ, false},
-        {kWhiteQ, false},
-        {kWhiteQ, false},
+        {kBlueQ, false},  {kRedQ, false},   {kGreenQ, true},  // the last octet, 0x83
+        {kWhiteQ, false}, {kWhiteQ, false}, {kWhiteQ, false},
     };
     for (int i = 0; i < leds->LedCount(); ++i) {
         SCOPED_TRACE(leds->Led(i).byteIndex);

@@ -36,7 +36,7 @@ TEST(LedColourMap, LedColourOfStatusBytes)
         {0x05, VnMib::kRed, VnMib::kRed, false},
         {0x06, VnMib::kBlack, VnMib::kBlack, false},  // no entry
         {0x07, VnMib::kBlack, VnMib::kBlack, false},
-        {0x0D, VnMib::kRed, VnMib::kRed, false},      // bits above the key mask are ignored
+        {0x0D, VnMib::kRed, VnMib::kRed, false},  // bits above the key mask are ignored
         {0xFA, VnMib::kGreen, VnMib::kWhite, true},
     };
     for (const Case& c : cases) {

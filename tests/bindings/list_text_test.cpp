@@ -67,11 +67,8 @@ TEST(ClipboardText, TabSeparatedHeaderFirstAndNoBreaksInsideCells)
         QStringList cells;
         const char* line;
     } cases[] = {
-        {{"a", "b", "c"}, "a\tb\tc"},
-        {{"with\ttab", "x"}, "with tab\tx"},
-        {{"two\r\nlines"}, "two  lines"},
-        {{"", "", ""}, "\t\t"},
-        {{"comma, \"quote\""}, "comma, \"quote\""},
+        {{"a", "b", "c"}, "a\tb\tc"}, {{"with\ttab", "x"}, "with tab\tx"},        {{"two\r\nlines"}, "two  lines"},
+        {{"", "", ""}, "\t\t"},       {{"comma, \"quote\""}, "comma, \"quote\""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
@@ -91,19 +88,13 @@ TEST(RowFilter, SubstringOfAnyCellIgnoringCase)
     const struct {
         const char* needle;
         std::vector<int> kept;
-    } cases[] = {
-        {"", {0, 1, 2, 3}},
-        {"uplink", {0}},
-        {"UPLINK", {0}},
-        {"1a:2b", {0, 1}},
-        {"1", {0, 1, 2}},
-        {"12", {2}},
-        {"room", {1}},
-        {"r r", {1}},
-        {"ee:ff", {2}},
-        {"nowhere", {}},
-        {"Uplink server", {}},  // one cell must hold the whole text
-    };
+    } cases
+        [] =
+            {
+                {"", {0, 1, 2, 3}}, {"uplink", {0}}, {"UPLINK", {0}},       {"1a:2b", {0, 1}},
+                {"1", {0, 1, 2}},   {"12", {2}},     {"room", {1}},         {"r r", {1}},
+                {"ee:ff", {2}},     {"nowhere", {}}, {"Uplink server", {}},  // one cell must hold the whole text
+            };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.needle);
         EXPECT_EQ(rowfilter::MatchingRows(rows, QString::fromUtf8(c.needle)), c.kept);

@@ -62,8 +62,8 @@ protected:
 
 TEST_F(ListViewToolsTest, MenuHoldsTheListsItemsThenThePages)
 {
-    EXPECT_EQ(MenuTexts(), (QStringList{VnListViewTools::kCopyText, VnListViewTools::kExportText,
-                                        VnListViewTools::kFilterText}));
+    EXPECT_EQ(MenuTexts(),
+              (QStringList{VnListViewTools::kCopyText, VnListViewTools::kExportText, VnListViewTools::kFilterText}));
     view->Tools()->OnBuildMenu = [](QMenu& menu) { menu.addAction(QStringLiteral("Page item")); };
     EXPECT_EQ(MenuTexts(), (QStringList{VnListViewTools::kCopyText, VnListViewTools::kExportText,
                                         VnListViewTools::kFilterText, QStringLiteral("Page item")}));
@@ -104,12 +104,11 @@ TEST_F(ListViewToolsTest, ExportWritesEveryRowAsCsvToTheChosenFile)
     EXPECT_EQ(suggested, QStringLiteral("Forwarding_Table.csv"));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(file.readAll()),
-              QStringLiteral("Port,Name,MAC\r\n"
-                             "1,\"uplink, core\",00:1A:2B:00:00:01\r\n"
-                             "2,\"say \"\"hi\"\"\",00:1A:2B:00:00:02\r\n"
-                             "3,\"two\nlines\",AA:BB:CC:00:00:03\r\n"
-                             "4,printer,aa:bb:cc:00:00:04\r\n"));
+    EXPECT_EQ(QString::fromUtf8(file.readAll()), QStringLiteral("Port,Name,MAC\r\n"
+                                                                "1,\"uplink, core\",00:1A:2B:00:00:01\r\n"
+                                                                "2,\"say \"\"hi\"\"\",00:1A:2B:00:00:02\r\n"
+                                                                "3,\"two\nlines\",AA:BB:CC:00:00:03\r\n"
+                                                                "4,printer,aa:bb:cc:00:00:04\r\n"));
 }
 
 TEST_F(ListViewToolsTest, ExportCancelledWritesNothingAndAFailureIsShown)
@@ -128,7 +127,8 @@ TEST_F(ListViewToolsTest, ExportCancelledWritesNothingAndAFailureIsShown)
     view->Tools()->chooseExportFile = [&](QWidget*, const QString&) { return bad; };
     view->Tools()->ExportCsvClick();
     ASSERT_EQ(boxes.Boxes().size(), 1u);
-    EXPECT_TRUE(boxes.Boxes()[0].text.startsWith(QStringLiteral("Cannot write ") + bad)) << boxes.Boxes()[0].text.toStdString();
+    EXPECT_TRUE(boxes.Boxes()[0].text.startsWith(QStringLiteral("Cannot write ") + bad))
+        << boxes.Boxes()[0].text.toStdString();
     EXPECT_FALSE(QFile::exists(bad));
 }
 

@@ -56,7 +56,10 @@ protected:
         host.resize(300, 200);
         view->setGeometry(0, 0, 300, 200);
     }
-    static QStringList RowText(int i) { return {QStringLiteral("00:1A:2B:00:%1").arg(i, 4, 10, QLatin1Char('0')), QString::number(i % 26 + 1)}; }
+    static QStringList RowText(int i)
+    {
+        return {QStringLiteral("00:1A:2B:00:%1").arg(i, 4, 10, QLatin1Char('0')), QString::number(i % 26 + 1)};
+    }
 
     QWidget host;
     VnListView* view = nullptr;
@@ -112,7 +115,8 @@ TEST_F(PaintHoldTest, TheRowsOfABurstReachTheViewInOneInsertion)
 {
     int insertions = 0, appended = 0;
     QObject::connect(view->FilterModel(), &QAbstractItemModel::rowsInserted, [&] { ++insertions; });
-    QObject::connect(view->Model(), &VnRowModel::rowsAppended, [&](int first, int last) { appended += last - first + 1; });
+    QObject::connect(view->Model(), &VnRowModel::rowsAppended,
+                     [&](int first, int last) { appended += last - first + 1; });
     // Hidden: nothing is held, every row goes in on its own.
     view->AppendRow(RowText(0));
     view->AppendRow(RowText(1));

@@ -72,7 +72,6 @@ protected:
     vrqtest::MessageRecorder boxes;
 };
 
-
 TEST(StatusLine, ComposedFromTheTemplateOfTheLastOperation)
 {
     QWidget owner;
@@ -85,8 +84,10 @@ TEST(StatusLine, ComposedFromTheTemplateOfTheLastOperation)
         const char* expected;
     };
     const Case cases[] = {
-        {"refresh without caption", VnOperation::Refresh, "", "(VnSNMP++) Ok!", "Get: (VnSNMP++) Ok!. Receive at 03:07:09 PM."},
-        {"set without caption", VnOperation::Set, "", "(SNMP) Bad value!", "Set: (SNMP) Bad value!. Receive at 03:07:09 PM."},
+        {"refresh without caption", VnOperation::Refresh, "", "(VnSNMP++) Ok!",
+         "Get: (VnSNMP++) Ok!. Receive at 03:07:09 PM."},
+        {"set without caption", VnOperation::Set, "", "(SNMP) Bad value!",
+         "Set: (SNMP) Bad value!. Receive at 03:07:09 PM."},
         {"refresh with caption", VnOperation::Refresh, " Led Status", "(VnSNMP++) Ok!",
          "Get: (VnSNMP++) Ok! Request: Led Status. Receive at 03:07:09 PM."},
         // Inserted texts are never scanned for tokens themselves.
@@ -332,10 +333,10 @@ TEST(BlockingWait, HoldsBackUserInputUntilTheWaitEnds)
                                                  QEvent::MouseButtonRelease);
     });
     EXPECT_THROW(b.Refresh(), VnException);
-    EXPECT_TRUE(timerRan);   // timers run during the wait
-    EXPECT_EQ(clicks, 0);    // the click did not
+    EXPECT_TRUE(timerRan);  // timers run during the wait
+    EXPECT_EQ(clicks, 0);   // the click did not
     vrqtest::ProcessPendingEvents(50);
-    EXPECT_EQ(clicks, 1);    // and is delivered afterwards
+    EXPECT_EQ(clicks, 1);  // and is delivered afterwards
 }
 
 }  // namespace

@@ -36,10 +36,10 @@ TEST(StatusMemo, KeepsTheNewestLinesAndThePinnedFailureFollowsItsLine)
 
     // Each further line takes the oldest; the failure moves up with its line.
     struct Step {
-        int added;         // lines beyond a full memo so far
-        QString first;     // the oldest line kept
-        QString pinned;    // the failure in sight
-        int pinnedLine;    // its line, -1 once it has gone
+        int added;       // lines beyond a full memo so far
+        QString first;   // the oldest line kept
+        QString pinned;  // the failure in sight
+        int pinnedLine;  // its line, -1 once it has gone
     };
     const Step steps[] = {
         {1, "line 1", "failure 2", 1},

@@ -162,7 +162,8 @@ TEST(TypedText, IpAddressesAreFourDottedNumbersUpTo255)
         {VnType::IpAddress, sntp, "", kRefused},
     });
     const TypedTextDecision d = CheckTypedText(TypedField{VnType::IpAddress, sntp}, "10.1.2");
-    EXPECT_EQ(d.message, std::string(sntp) + ": Please enter an IP address: four numbers from 0 to 255 separated by dots!");
+    EXPECT_EQ(d.message,
+              std::string(sntp) + ": Please enter an IP address: four numbers from 0 to 255 separated by dots!");
 }
 
 TEST(TypedText, MacAddressesTakeSixOctetsInTheUsualNotations)
@@ -275,11 +276,15 @@ TEST(TypedText, NullAndLabelsOfTheOptionsPassAsTheyAre)
 TEST(TypedText, AcceptedValuesSurviveTheCodec)
 {
     const std::vector<Typed> table = {
-        {VnType::Integer, "n", "-2147483648", nullptr},  {VnType::Guage, "n", "4294967295", nullptr},
+        {VnType::Integer, "n", "-2147483648", nullptr},
+        {VnType::Guage, "n", "4294967295", nullptr},
         {VnType::Counter64, "n", "18446744073709551615", nullptr},
-        {VnType::TimeTicks, "n", "2 days, 3:04:05.06", nullptr}, {VnType::IpAddress, "n", "010.1.2.3", nullptr},
-        {VnType::MacAddress, "n", "0264.020F.5D09", nullptr},    {VnType::OctetStr, "n", "1 23", nullptr},
-        {VnType::ObjectId, "n", "1.3.6.1.4.1", nullptr},         {VnType::SliceUInt16, "n", "65535", nullptr},
+        {VnType::TimeTicks, "n", "2 days, 3:04:05.06", nullptr},
+        {VnType::IpAddress, "n", "010.1.2.3", nullptr},
+        {VnType::MacAddress, "n", "0264.020F.5D09", nullptr},
+        {VnType::OctetStr, "n", "1 23", nullptr},
+        {VnType::ObjectId, "n", "1.3.6.1.4.1", nullptr},
+        {VnType::SliceUInt16, "n", "65535", nullptr},
         {VnType::DateTime, "n", "2024-3-9,13:5:0.0,+5:30", nullptr},
     };
     for (const Typed& c : table) {
@@ -398,7 +403,9 @@ TEST(BoxCodec, TooFewBoxesRaiseMinus522)
     EXPECT_EQ(code([] { SplitIntoBoxes(VnType::IpAddress, "10.0.0.1", 3); }), VnCode::TooFewControls);
     EXPECT_EQ(code([] { SplitIntoBoxes(VnType::OctetStr, "010203", 2); }), VnCode::TooFewControls);
     EXPECT_EQ(code([] { SplitIntoBoxes(VnType::ObjectId, "1.3.6", 2); }), VnCode::TooFewControls);
-    EXPECT_EQ(code([] { JoinBoxes(TypedField{VnType::MacAddress, "MAC"}, {"00", "11", "22"}); }),
+    EXPECT_EQ(code([] {
+                  JoinBoxes(TypedField{VnType::MacAddress, "MAC"}, {"00", "11", "22"});
+              }),
               VnCode::TooFewControls);
     EXPECT_EQ(code([] { JoinBoxes(TypedField{VnType::DateTime, "Clock"}, {"2024", "3"}); }), VnCode::TooFewControls);
 }

@@ -44,8 +44,14 @@ public:
 
 class ConfigFormTest : public paneltest::SimulatorSuite {
 public:
-    std::unique_ptr<CountingBinding> Trunks(QWidget* owner) { return MakeCounting(owner, VnMib::PortTrunkTable, VnKind::MVT_FMV, 1, Port()); }
-    std::unique_ptr<CountingBinding> Mirror(QWidget* owner) { return MakeCounting(owner, VnMib::PortMirror, VnKind::SVT_SV, 0, Port()); }
+    std::unique_ptr<CountingBinding> Trunks(QWidget* owner)
+    {
+        return MakeCounting(owner, VnMib::PortTrunkTable, VnKind::MVT_FMV, 1, Port());
+    }
+    std::unique_ptr<CountingBinding> Mirror(QWidget* owner)
+    {
+        return MakeCounting(owner, VnMib::PortMirror, VnKind::SVT_SV, 0, Port());
+    }
 
 protected:
     vrqtest::MessageRecorder boxes;

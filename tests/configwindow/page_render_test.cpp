@@ -73,7 +73,8 @@ TEST_F(PageRenderTest, EditorWindow)
     TSNMPEditorPanel* page = form.SetEditorPage(std::move(binding));
     const QSize natural = page->size();
     ShowAndRefresh(form, b);
-    EXPECT_EQ(form.size(), QSize(std::min(std::max(159, natural.width()), 800), std::min(std::max(105, natural.height()), 550)));
+    EXPECT_EQ(form.size(),
+              QSize(std::min(std::max(159, natural.width()), 800), std::min(std::max(105, natural.height()), 550)));
     EXPECT_EQ(page->geometry(), form.rect());
     ExpectFrameParts(*page);
     SaveRendering(&form, "editor-page");
@@ -145,8 +146,8 @@ TEST_F(PageRenderTest, TabbedWindow)
     auto second = MakeCounting(&form, VnMib::PortTrunkTable, VnKind::MVT_FMV, 1, Port());
     auto* b1 = first.get();
     TSNMPPanel* p1 = form.AddEditorPage(QStringLiteral("Port Trunk Management"), std::move(first));
-    TSNMPPanel* p2 = form.AddListViewPage(QStringLiteral("Port Trunk Table"), std::move(second), 6, "createAndGo", 6,
-                                          "destroy");
+    TSNMPPanel* p2 =
+        form.AddListViewPage(QStringLiteral("Port Trunk Table"), std::move(second), 6, "createAndGo", 6, "destroy");
     ShowAndRefresh(form, b1);
     EXPECT_EQ(form.TabControl()->geometry(), form.rect());
     for (TSNMPPanel* page : {p1, p2}) {

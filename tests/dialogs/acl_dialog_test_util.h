@@ -28,8 +28,10 @@ inline std::string HexVarbind(const std::string& vb)
     static const char* digits = "0123456789ABCDEF";
     std::string hex;
     for (unsigned char c : vb.substr(bar2 + 1)) {
-        if (type == "4") hex += {digits[c >> 4], digits[c & 15]};
-        else hex += static_cast<char>(std::toupper(c));
+        if (type == "4")
+            hex += {digits[c >> 4], digits[c & 15]};
+        else
+            hex += static_cast<char>(std::toupper(c));
     }
     return vb.substr(0, bar1) + "|4x|" + hex;
 }

@@ -100,8 +100,7 @@ TEST(EthernetMaskDecision, RefusesWhatWouldGoOutWrong)
         {"empty destination mask that is sent", ValidMask("dst-src-mac-addr").Field(kDestinationMask, ""),
          kAclMacBadLength, "MacMaskDstEdit"},
         {"a mask not sent is not checked", ValidMask("src-mac-addr").Field(kDestinationMask, "xx"), "", ""},
-        {"destroy needs only the ID", EthernetMaskInput().Field(kProfileId, "2").Field(kRowStatus, "destroy"), "",
-         ""},
+        {"destroy needs only the ID", EthernetMaskInput().Field(kProfileId, "2").Field(kRowStatus, "destroy"), "", ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -158,8 +157,7 @@ TEST(EthernetRuleDecision, FieldChecksInTheirOrder)
     };
     const Case cases[] = {
         {"keys only", [](AclRuleInput&) {}, "", ""},
-        {"no mask ID", [](AclRuleInput& in) { in.Field(kProfileId, "", false); }, "Mask ID must be set.",
-         "MaskIDEdit"},
+        {"no mask ID", [](AclRuleInput& in) { in.Field(kProfileId, "", false); }, "Mask ID must be set.", "MaskIDEdit"},
         {"no access ID", [](AclRuleInput& in) { in.Field(kAccessId, "", false); }, "Access ID must be set.",
          "AccessEdit"},
         {"ticked empty VLAN", [](AclRuleInput& in) { in.Field(kVlan, ""); }, kAclEmptyCheckedField, "VlanRuleEdit"},
@@ -168,12 +166,12 @@ TEST(EthernetRuleDecision, FieldChecksInTheirOrder)
          "PermitComboBox"},
         {"empty field before a bad MAC", [](AclRuleInput& in) { in.Field(kSourceMac, "G"), in.Field(kVlan, ""); },
          kAclEmptyCheckedField, "VlanRuleEdit"},
-        {"source MAC of 11 hex digits", [](AclRuleInput& in) { in.Field(kSourceMac, "00112233445"); },
-         kAclMacBadLength, "SourceMACEdit"},
-        {"source MAC with a G", [](AclRuleInput& in) { in.Field(kSourceMac, "00112233445G"); },
-         kAclMacBadCharacter, "SourceMACEdit"},
-        {"source MAC with a colon", [](AclRuleInput& in) { in.Field(kSourceMac, "001122:33445"); },
-         kAclMacBadCharacter, "SourceMACEdit"},
+        {"source MAC of 11 hex digits", [](AclRuleInput& in) { in.Field(kSourceMac, "00112233445"); }, kAclMacBadLength,
+         "SourceMACEdit"},
+        {"source MAC with a G", [](AclRuleInput& in) { in.Field(kSourceMac, "00112233445G"); }, kAclMacBadCharacter,
+         "SourceMACEdit"},
+        {"source MAC with a colon", [](AclRuleInput& in) { in.Field(kSourceMac, "001122:33445"); }, kAclMacBadCharacter,
+         "SourceMACEdit"},
         {"bad source MAC not ticked", [](AclRuleInput& in) { in.Field(kSourceMac, "00:11", false); }, "", ""},
         {"destination MAC with a G", [](AclRuleInput& in) { in.Field(kDestinationMac, "G01122334455"); },
          kAclMacBadCharacter, "DestMACEdit"},
@@ -181,16 +179,14 @@ TEST(EthernetRuleDecision, FieldChecksInTheirOrder)
          kAclMacBadLength, "DestMACEdit"},
         {"ether type 0x86", [](AclRuleInput& in) { in.Field(kEtherType, "0x86"); }, kAclInvalidEtherType,
          "EthTypeEdit"},
-        {"ether type 86D", [](AclRuleInput& in) { in.Field(kEtherType, "86D"); }, kAclInvalidEtherType,
-         "EthTypeEdit"},
+        {"ether type 86D", [](AclRuleInput& in) { in.Field(kEtherType, "86D"); }, kAclInvalidEtherType, "EthTypeEdit"},
         {"ether type 86DD", [](AclRuleInput& in) { in.Field(kEtherType, "86DD"); }, "", ""},
         {"priority a", [](AclRuleInput& in) { in.Field(kPriority, "a"); }, kAclPriorityRange, "PriorityEdit"},
         {"priority 8", [](AclRuleInput& in) { in.Field(kPriority, "8"); }, kAclPriorityRange, "PriorityEdit"},
         {"priority 7", [](AclRuleInput& in) { in.Field(kPriority, "7"); }, "", ""},
         {"priority a not ticked", [](AclRuleInput& in) { in.Field(kPriority, "a", false); }, "", ""},
         {"DSCP 63", [](AclRuleInput& in) { in.Field(kReplaceDscp, "63"); }, "", ""},
-        {"DSCP 64", [](AclRuleInput& in) { in.Field(kReplaceDscp, "64"); }, kAclReplaceDscpRange,
-         "ReplaceDSCPEdit"},
+        {"DSCP 64", [](AclRuleInput& in) { in.Field(kReplaceDscp, "64"); }, kAclReplaceDscpRange, "ReplaceDSCPEdit"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -217,12 +213,11 @@ TEST(EthernetRuleDecision, AddRules)
         {"one port", [](AclRuleInput& in) { in.ports[25] = true; }, ""},
         {"two ports", [](AclRuleInput& in) { in.ports[0] = in.ports[1] = true; }, kAclOnePortOnly},
         {"two ports are refused before the field checks",
-         [](AclRuleInput& in) { in.ports[0] = in.ports[31] = true, in.Field(kProfileId, "", false); },
-         kAclOnePortOnly},
-        {"same keys as a listed row", [](AclRuleInput& in) { in.Field(kProfileId, "3", false).Field(kAccessId, "1", false); },
-         kEthRuleDuplicate},
-        {"keys of two rows crossed", [](AclRuleInput& in) { in.Field(kProfileId, "1", false).Field(kAccessId, "2", false); },
-         ""},
+         [](AclRuleInput& in) { in.ports[0] = in.ports[31] = true, in.Field(kProfileId, "", false); }, kAclOnePortOnly},
+        {"same keys as a listed row",
+         [](AclRuleInput& in) { in.Field(kProfileId, "3", false).Field(kAccessId, "1", false); }, kEthRuleDuplicate},
+        {"keys of two rows crossed",
+         [](AclRuleInput& in) { in.Field(kProfileId, "1", false).Field(kAccessId, "2", false); }, ""},
         {"row status active", [](AclRuleInput& in) { in.Field(kRowStatus, "active"); }, kEthRuleRowStateForAdd},
         {"row status not ticked", [](AclRuleInput& in) { in.Field(kRowStatus, "createAndGo", false); },
          kEthRuleRowStateForAdd},
@@ -244,9 +239,9 @@ TEST(EthernetRuleDecision, WhatEachOperationLeavesOut)
     // Unticked fields, Owner, and Priority/Replace Priority by the priority rule.
     AclRuleInput add = AddableRule();
     add.Field(kVlan, "10").Field(kSourceMac, "001122334455");
-    const std::set<int> untickedAdd = {kDestinationMac, k8021p,      kEtherType,   kEnablePriority,
-                                       kPriority,       kReplacePriority, kEnableReplaceDscp, kReplaceDscp,
-                                       kPermit,         kOwner};
+    const std::set<int> untickedAdd = {
+        kDestinationMac,    k8021p,       kEtherType, kEnablePriority, kPriority, kReplacePriority,
+        kEnableReplaceDscp, kReplaceDscp, kPermit,    kOwner};
     AclDecision d = EthernetRuleAdd(add);
     EXPECT_EQ(d.message, "");
     EXPECT_EQ(d.leaveOut, untickedAdd);  // the port list and Row Status go out
@@ -365,7 +360,7 @@ TEST_F(EthernetAclDialogTest, ProfileAddDestroyAndRefusals)
     d.BT_SetClick();
     ASSERT_EQ(Sets().size(), 1u) << d.StatusText().toStdString();
     EXPECT_EQ(Sets()[0], (std::vector<std::string>{kMask + "2.9|2|1", kMask + "3.9|2|3", kMask + "4.9|4x|001122334455",
-                                                    kMask + "6.9|2|2", kMask + "7.9|2|1", kMask + "8.9|2|4"}));
+                                                   kMask + "6.9|2|2", kMask + "7.9|2|1", kMask + "8.9|2|4"}));
     EXPECT_EQ(d.ListView1->RowCount(), rows + 1);
 
     // Set with destroy: only Row Status.
@@ -502,9 +497,9 @@ TEST_F(EthernetAclDialogTest, RuleAddSendsTheTickedFieldsAndPortInOneSet)
     EXPECT_TRUE(boxes.Texts().empty());
     const auto sets = Sets();
     ASSERT_EQ(sets.size(), 1u) << d.StatusText().toStdString();
-    EXPECT_EQ(sets[0], (std::vector<std::string>{kRule + "3.5.7|4x|64656661756C74", kRule + "4.5.7|4x|00112233445A",
-                                                  kRule + "7.5.7|4x|86DD", kRule + "14.5.7|4x|20000000",
-                                                  kRule + "15.5.7|2|4"}));
+    EXPECT_EQ(sets[0],
+              (std::vector<std::string>{kRule + "3.5.7|4x|64656661756C74", kRule + "4.5.7|4x|00112233445A",
+                                        kRule + "7.5.7|4x|86DD", kRule + "14.5.7|4x|20000000", kRule + "15.5.7|2|4"}));
     EXPECT_EQ(d.ListView1->RowCount(), rows + 1);
     EXPECT_EQ(d.StaticText1->text(), QString::number(rows + 1));
     EXPECT_TRUE(d.VlanRuleEdit->text().isEmpty());
@@ -530,7 +525,10 @@ TEST_F(EthernetAclDialogTest, RuleAddRefusalsSendNothing)
          kEthRuleRowStateForAdd},
         {"keys of a listed row", [](TEthernetInformationRuleForm& f) { f.MaskIDEdit->setText("3"); },
          kEthRuleDuplicate},
-        {"bad MAC", [](TEthernetInformationRuleForm& f) { f.SourceMACEdit->setText("0011:2233445"), f.cbxSource->setChecked(true); },
+        {"bad MAC",
+         [](TEthernetInformationRuleForm& f) {
+             f.SourceMACEdit->setText("0011:2233445"), f.cbxSource->setChecked(true);
+         },
          kAclMacBadCharacter},
     };
     for (const Case& c : cases) {
@@ -587,9 +585,9 @@ TEST_F(EthernetAclDialogTest, RuleTakesMacAddressesWrittenWithSeparators)
         }
         EXPECT_TRUE(boxes.Texts().empty());
         const std::string at = std::string(".5.") + c.access;
-        EXPECT_EQ(Sets(), (std::vector<std::vector<std::string>>{
-                              {kRule + "4" + at + "|4x|0264020F5D09", kRule + "14" + at + "|4x|00000000",
-                               kRule + "15" + at + "|2|4"}}))
+        EXPECT_EQ(Sets(), (std::vector<std::vector<std::string>>{{kRule + "4" + at + "|4x|0264020F5D09",
+                                                                  kRule + "14" + at + "|4x|00000000",
+                                                                  kRule + "15" + at + "|2|4"}}))
             << d.StatusText().toStdString();
     }
 }
@@ -610,8 +608,8 @@ TEST_F(EthernetAclDialogTest, RuleAddRefusesAKeyBeyondItsTypeAndKeepsTheFields)
     std::vector<int32_t> flags;
     for (int i = 0; i < list.Count(); ++i) flags.push_back(list.Entry(i).flags);
     d.AddButtonClick();
-    EXPECT_EQ(boxes.Texts(), (std::vector<QString>{
-                                 "Access ID: Please enter a number between -2147483648 and 2147483647!"}));
+    EXPECT_EQ(boxes.Texts(),
+              (std::vector<QString>{"Access ID: Please enter a number between -2147483648 and 2147483647!"}));
     EXPECT_TRUE(Sets().empty());
     EXPECT_EQ(d.ListView1->RowCount(), rows);
     EXPECT_EQ(d.AccessEdit->text(), "99999999999");
@@ -673,8 +671,8 @@ TEST_F(EthernetAclDialogTest, RuleMarksAreBackAfterARefusedSetAndAddAfterEditSen
     d.cbxPermit->setChecked(true);
     d.EditButtonClick();
     ASSERT_EQ(Sets().size(), 1u) << d.StatusText().toStdString();
-    EXPECT_EQ(Sets()[0], (std::vector<std::string>{kRule + "3.1.1|4x|766C616E37", kRule + "6.1.1|2|3",
-                                                    kRule + "13.1.1|2|2"}));
+    EXPECT_EQ(Sets()[0],
+              (std::vector<std::string>{kRule + "3.1.1|4x|766C616E37", kRule + "6.1.1|2|3", kRule + "13.1.1|2|2"}));
     EXPECT_TRUE(d.StatusText().contains("Ok!"));
 
     // After that Edit the port selector takes ticks again and Add sends them.

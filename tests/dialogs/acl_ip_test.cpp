@@ -86,17 +86,18 @@ TEST(IpMaskDecision, SendMarksByStateProtocolAndOptions)
          Profile("tcp").Field(kTcpOption, "src-addr").Field(kTcpFlagBit, "enable").Field(kTcpFlagBitMask, ""),
          {kIcmpOption, kIgmpOption, kUdpOption, kDestinationPortMask, kTcpFlagBitMask, kProtoIdOption, kProtoId,
           kProtoIdMask, kOwner}},
-        {"tcp with its option other", Profile("tcp").Field(kUdpOption, "dst-addr"),
-         {kIcmpOption, kIgmpOption, kTcpOption, kUdpOption, kSourcePortMask, kTcpFlagBitMask, kProtoIdOption,
-          kProtoId, kProtoIdMask, kOwner}},
+        {"tcp with its option other",
+         Profile("tcp").Field(kUdpOption, "dst-addr"),
+         {kIcmpOption, kIgmpOption, kTcpOption, kUdpOption, kSourcePortMask, kTcpFlagBitMask, kProtoIdOption, kProtoId,
+          kProtoIdMask, kOwner}},
         {"udp: no ICMP, IGMP, TCP, flag or protocol ID columns", Profile("udp").Field(kUdpOption, "src-addr"),
          Plus(Span(kTcpFlagBit, kProtoIdMask), {kIcmpOption, kIgmpOption, kTcpOption, kDestinationPortMask, kOwner})},
         {"icmp", Profile("icmp"), Plus(Span(kIgmpOption, kProtoIdMask), {kOwner})},
         {"igmp", Profile("igmp"), Plus(Span(kTcpOption, kProtoIdMask), {kIcmpOption, kOwner})},
         {"protocolId with its option enabled sends option, ID and mask",
          Profile("protocolId").Field(kProtoIdOption, "enable"), Plus(Span(kIcmpOption, kTcpFlagBitMask), {kOwner})},
-        {"protocolId with its option disabled: no mask",
-         Profile("protocolId"), Plus(Span(kIcmpOption, kTcpFlagBitMask), {kProtoIdMask, kOwner})},
+        {"protocolId with its option disabled: no mask", Profile("protocolId"),
+         Plus(Span(kIcmpOption, kTcpFlagBitMask), {kProtoIdMask, kOwner})},
         {"protocolId with an empty ID", Profile("protocolId").Field(kProtoIdOption, "enable").Field(kProtoId, ""),
          Plus(Span(kIcmpOption, kTcpFlagBitMask), {kProtoId, kOwner})},
         {"combo boxes without a selection are not sent",
@@ -128,18 +129,20 @@ TEST(IpMaskDecision, ChecksOfSetAndAdd)
         {"no ID", Profile("none").Field(kProfileId, ""), kIpMaskIdNotSet, "IPIDEdit"},
         {"bad source mask", Profile("none").Field(kSourceMask, "255.255.0"), kIpMaskInvalidIp, "IpAddMaskSrcEdit"},
         {"16-character destination mask", Profile("none").Field(kDestinationMask, "255.255.255.255"), "", ""},
-        {"16-character destination mask", Profile("none").Field(kDestinationMask, "255.255.255.2550"),
-         kIpMaskInvalidIp, "IpAddMaskDstEdit"},
-        {"bad mask not sent is not checked",
-         Profile("none").Field(kMaskState, "dst-ip-addr").Field(kSourceMask, "x"), "", ""},
-        {"protocol ID mask of 7 digits", Profile("protocolId").Field(kProtoIdOption, "enable").Field(kProtoIdMask, "0000FFF"),
-         kIpMaskInvalidMask, "ProIDMaskEdit"},
+        {"16-character destination mask", Profile("none").Field(kDestinationMask, "255.255.255.2550"), kIpMaskInvalidIp,
+         "IpAddMaskDstEdit"},
+        {"bad mask not sent is not checked", Profile("none").Field(kMaskState, "dst-ip-addr").Field(kSourceMask, "x"),
+         "", ""},
+        {"protocol ID mask of 7 digits",
+         Profile("protocolId").Field(kProtoIdOption, "enable").Field(kProtoIdMask, "0000FFF"), kIpMaskInvalidMask,
+         "ProIDMaskEdit"},
         {"protocol ID mask not used", Profile("protocolId").Field(kProtoIdMask, "0000FFF"), "", ""},
         {"protocol ID 256", Profile("protocolId").Field(kProtoId, "256"), kIpMaskInvalidValue, "ProtoIDEdit"},
         {"protocol ID x", Profile("protocolId").Field(kProtoId, "x"), kIpMaskInvalidValue, "ProtoIDEdit"},
         {"protocol ID 255", Profile("protocolId").Field(kProtoId, "255"), "", ""},
-        {"destination port mask of 3 digits", Profile("udp").Field(kUdpOption, "dst-addr").Field(kDestinationPortMask, "0FF"),
-         kIpMaskInvalidMask, "TCPUDPDstPortMaskEdit"},
+        {"destination port mask of 3 digits",
+         Profile("udp").Field(kUdpOption, "dst-addr").Field(kDestinationPortMask, "0FF"), kIpMaskInvalidMask,
+         "TCPUDPDstPortMaskEdit"},
         {"source port mask with a G", Profile("tcp").Field(kTcpOption, "dst-src-addr").Field(kSourcePortMask, "FFGF"),
          kIpMaskInvalidMask, "TCPUDPSrcMaskEdit"},
         {"flag mask 64", Profile("tcp").Field(kTcpFlagBit, "enable").Field(kTcpFlagBitMask, "64"), kIpMaskInvalidValue,
@@ -159,7 +162,8 @@ TEST(IpMaskDecision, ChecksOfSetAndAdd)
     EXPECT_EQ(IpMaskAdd(Profile("none")).message, kIpMaskRowStatusForAdd);
     EXPECT_EQ(IpMaskAdd(Profile("none")).focus, "RowStatusComBo");
     // Destroy, by Set or Delete: Row Status alone.
-    for (const AclDecision& d : {IpMaskSet(Profile("tcp").Field(kRowStatus, "destroy")), IpMaskDelete(Profile("tcp"))}) {
+    for (const AclDecision& d :
+         {IpMaskSet(Profile("tcp").Field(kRowStatus, "destroy")), IpMaskDelete(Profile("tcp"))}) {
         EXPECT_EQ(d.message, "");
         EXPECT_EQ(d.leaveOut, Plus(Span(kUseVlan, kProtoIdMask), {kOwner}));
         EXPECT_EQ(d.rowStatus, "destroy");
@@ -264,8 +268,8 @@ TEST(IpRuleDecision, AddEditAndDelete)
         {"one port", [](AclRuleInput& in) { in.ports[25] = true; }, ""},
         {"two ports", [](AclRuleInput& in) { in.ports[0] = in.ports[31] = true; }, kAclOnePortOnly},
         {"a box beyond the bound 32 does not count", [](AclRuleInput& in) { in.ports[3] = in.ports[40] = true; }, ""},
-        {"same keys as a listed row", [](AclRuleInput& in) { in.Field(kAccessId, "2", false).Field(kProfileId, "2", false); },
-         kIpRuleDuplicate},
+        {"same keys as a listed row",
+         [](AclRuleInput& in) { in.Field(kAccessId, "2", false).Field(kProfileId, "2", false); }, kIpRuleDuplicate},
         {"row status active", [](AclRuleInput& in) { in.Field(kRowStatus, "active"); }, kIpRuleRowStateForAdd},
         {"row status unticked", [](AclRuleInput& in) { in.Field(kRowStatus, "createAndGo", false); },
          kIpRuleRowStateForAdd},
@@ -411,8 +415,8 @@ TEST_F(IpAclDialogTest, ProfileRefusalsSendNothing)
         {"listed ID", [](TIPMaskInformationForm& f) { f.IPIDEdit->setText("2"); }, true, kIpMaskDuplicate},
         {"Add with active", [](TIPMaskInformationForm& f) { Pick(f.RowStatusComBo, "active"); }, true,
          kIpMaskRowStatusForAdd},
-        {"16-character mask", [](TIPMaskInformationForm& f) { f.IpAddMaskSrcEdit->setText("255.255.255.2550"); },
-         false, kIpMaskInvalidIp},
+        {"16-character mask", [](TIPMaskInformationForm& f) { f.IpAddMaskSrcEdit->setText("255.255.255.2550"); }, false,
+         kIpMaskInvalidIp},
         {"flag mask 99", [](TIPMaskInformationForm& f) { f.TCPFlagBitMaskEdit->setText("99"); }, false,
          kIpMaskInvalidValue},
         {"no ID", [](TIPMaskInformationForm& f) { f.IPIDEdit->clear(); }, false, kIpMaskIdNotSet},
@@ -423,8 +427,10 @@ TEST_F(IpAclDialogTest, ProfileRefusalsSendNothing)
         FillTcpProfile(d, "9");
         Pick(d.RowStatusComBo, "createAndGo");
         c.change(d);
-        if (c.add) d.BT_AddClick();
-        else d.SetBtnClick();
+        if (c.add)
+            d.BT_AddClick();
+        else
+            d.SetBtnClick();
         EXPECT_EQ(boxes.Texts(), (std::vector<QString>{c.message}));
         EXPECT_TRUE(Sets().empty());
     }
@@ -490,8 +496,7 @@ TEST_F(IpAclDialogTest, RuleEditWithNothingTickedSendsNothingAndSaysSo)
     TIPRuleForm d(&mainWindow, "127.0.0.1");
     ASSERT_GE(d.ListView1->RowCount(), 1);
     d.ListView1->SelectRow(0);
-    const std::string instance =
-        d.ListView1->Cell(0, 0).toStdString() + "." + d.ListView1->Cell(0, 1).toStdString();
+    const std::string instance = d.ListView1->Cell(0, 0).toStdString() + "." + d.ListView1->Cell(0, 1).toStdString();
     d.CleanCheButton->click();
     d.cbxRow->setChecked(false);
     d.EditButtonClick();
@@ -532,9 +537,9 @@ TEST_F(IpAclDialogTest, RuleAddSendsTheTickedFieldsTheProtocolUsesAndThePort)
     d.AddButtonClick();
     EXPECT_TRUE(boxes.Texts().empty());
     ASSERT_EQ(Sets().size(), 1u) << d.StatusText().toStdString();
-    EXPECT_EQ(Sets()[0], (std::vector<std::string>{kRule + "4.5.7|64|10.1.2.3", kRule + "11.5.7|2|53",
-                                                   kRule + "20.5.7|2|1", kRule + "21.5.7|4x|00400000",
-                                                   kRule + "22.5.7|2|4"}));
+    EXPECT_EQ(Sets()[0],
+              (std::vector<std::string>{kRule + "4.5.7|64|10.1.2.3", kRule + "11.5.7|2|53", kRule + "20.5.7|2|1",
+                                        kRule + "21.5.7|4x|00400000", kRule + "22.5.7|2|4"}));
     EXPECT_EQ(d.ListView1->RowCount(), rows + 1);
     EXPECT_FALSE(d.PortSelector->Ports()[9]->isChecked());
 

@@ -59,16 +59,15 @@ TEST(PacketRuleDecision, GroupsAndTheirTexts)
         {"lower-case hex", [](AclRuleInput& in) { in.Field(3, "abcdefabcdefabcdefabcdefabcdefab"); }, "", ""},
         {"a G", [](AclRuleInput& in) { in.Field(3, "0123456789ABCDEF0123456789ABCDEG"); }, PacketOffsetMessage(3),
          "OffsetGroupSecondEdit"},
-        {"a G first", [](AclRuleInput& in) { in.Field(6, "G123456789ABCDEF0123456789ABCDEF"); },
-         PacketOffsetMessage(6), "OffsetGroupFifthEdit"},
+        {"a G first", [](AclRuleInput& in) { in.Field(6, "G123456789ABCDEF0123456789ABCDEF"); }, PacketOffsetMessage(6),
+         "OffsetGroupFifthEdit"},
         {"33 characters", [](AclRuleInput& in) { in.Field(4, kData + "0"); }, PacketOffsetMessage(4),
          "OffsetGroupThirdEdit"},
         {"ABC would shift by a nibble", [](AclRuleInput& in) { in.Field(2, "ABC"); }, PacketOffsetMessage(2),
          "OffsetGroupFirstEdit"},
         {"31 digits", [](AclRuleInput& in) { in.Field(5, kData.substr(1)); }, PacketOffsetMessage(5),
          "OffsetGroupForthEdit"},
-        {"ticked and empty", [](AclRuleInput& in) { in.Field(2, ""); }, PacketOffsetMessage(2),
-         "OffsetGroupFirstEdit"},
+        {"ticked and empty", [](AclRuleInput& in) { in.Field(2, ""); }, PacketOffsetMessage(2), "OffsetGroupFirstEdit"},
         {"not ticked, anything", [](AclRuleInput& in) { in.Field(2, "xyz", false); }, "", ""},
         {"no profile ID", [](AclRuleInput& in) { in.Field(kProfileId, "", false); }, kPacketProfileIdNotSet,
          "ProfileIDEdit"},
@@ -132,26 +131,34 @@ TEST(PacketRuleDecision, WhatEachOperationLeavesOut)
     };
     const Case cases[] = {
         {"add, nothing ticked", true, [](AclRuleInput&) {}, {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, kOwner}},
-        {"add, priority ticked, permit", true,
+        {"add, priority ticked, permit",
+         true,
          [](AclRuleInput& in) { in.Field(kPriority, "3").Field(kPermit, "permit").Field(2, kData); },
          {3, 4, 5, 6, 7, 9, 10, 11, kOwner}},
-        {"add, deny drops priority and DSCP even ticked", true,
+        {"add, deny drops priority and DSCP even ticked",
+         true,
          [](AclRuleInput& in) {
              for (int i = kEnablePriority; i <= kReplaceDscp; ++i) in.Field(i, "1");
              in.Field(kPermit, "deny");
          },
          {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, kOwner}},
-        {"add, deny unticked leaves permit out, priorities stay", true,
+        {"add, deny unticked leaves permit out, priorities stay",
+         true,
          [](AclRuleInput& in) {
              for (int i = kEnablePriority; i <= kReplaceDscp; ++i) in.Field(i, "1");
              in.Field(kPermit, "deny", false);
          },
          {2, 3, 4, 5, 6, kPermit, kOwner}},
-        {"edit, row status unticked", false, [](AclRuleInput& in) { in.Field(kPermit, "permit"); },
+        {"edit, row status unticked",
+         false,
+         [](AclRuleInput& in) { in.Field(kPermit, "permit"); },
          {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, kRowStatus, kOwner}},
-        {"edit, row status ticked", false, [](AclRuleInput& in) { in.Field(kRowStatus, "active"); },
+        {"edit, row status ticked",
+         false,
+         [](AclRuleInput& in) { in.Field(kRowStatus, "active"); },
          {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, kOwner}},
-        {"edit, destroy ticked sends only row status", false,
+        {"edit, destroy ticked sends only row status",
+         false,
          [](AclRuleInput& in) { in.Field(kRowStatus, "destroy").Field(2, kData).Field(kPermit, "permit"); },
          {2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, kPort, kOwner}},
     };
@@ -253,7 +260,10 @@ TEST_F(PacketRuleDialogTest, RefusalsSendNothingAndLeaveTheMarks)
     const Case cases[] = {
         {"ABC", [](TUserDefinedInformationRuleForm& f) { f.OffsetGroupFirstEdit->setText("ABC"); },
          PacketOffsetMessage(2)},
-        {"a G", [](TUserDefinedInformationRuleForm& f) { f.OffsetGroupFirstEdit->setText("G123456789ABCDEF0123456789ABCDEF"); },
+        {"a G",
+         [](TUserDefinedInformationRuleForm& f) {
+             f.OffsetGroupFirstEdit->setText("G123456789ABCDEF0123456789ABCDEF");
+         },
          PacketOffsetMessage(2)},
         {"three groups",
          [](TUserDefinedInformationRuleForm& f) {
@@ -266,7 +276,8 @@ TEST_F(PacketRuleDialogTest, RefusalsSendNothingAndLeaveTheMarks)
         {"row status active, unticked",
          [](TUserDefinedInformationRuleForm& f) { Pick(f.RowComboBox, "active"), f.cbxRow->setChecked(false); },
          kPacketRowStateForAdd},
-        {"keys of a listed row", [](TUserDefinedInformationRuleForm& f) { f.ProfileIDEdit->setText("2"), f.AccessIDEdit->setText("2"); },
+        {"keys of a listed row",
+         [](TUserDefinedInformationRuleForm& f) { f.ProfileIDEdit->setText("2"), f.AccessIDEdit->setText("2"); },
          kPacketDuplicate},
     };
     for (const Case& c : cases) {
@@ -313,9 +324,9 @@ TEST_F(PacketRuleDialogTest, EditSendsTicksAndPortsAndDestroyRemovesTheRow)
     d.EditButtonClick();
     auto sets = Sets();
     ASSERT_EQ(sets.size(), 1u) << d.StatusText().toStdString();
-    EXPECT_EQ(sets[0], (std::vector<std::string>{kTable + "4.8.2|4x|0123456789ABCDEF0123456789ABCDEF",
-                                                 kTable + "9.8.2|2|3", kTable + "13.8.2|2|2",
-                                                 kTable + "14.8.2|4x|60000000"}));
+    EXPECT_EQ(sets[0],
+              (std::vector<std::string>{kTable + "4.8.2|4x|0123456789ABCDEF0123456789ABCDEF", kTable + "9.8.2|2|3",
+                                        kTable + "13.8.2|2|2", kTable + "14.8.2|4x|60000000"}));
     s_sim->ClearSets();
 
     d.ListView1->SelectRow(RowOf(d.ListView1, "8", "2"));

@@ -84,9 +84,10 @@ class AclRuleDialogSimTest : public acltest::SimulatorSuite<AclRuleDialogSimTest
 TEST_F(AclRuleDialogSimTest, CheckAllClearChecksAndRefreshClears)
 {
     TEthernetInformationRuleForm d(&mainWindow, "127.0.0.1");
-    const VnCheckBox* fieldBoxes[] = {d.cbxVlan,     d.cbxSource,          d.cbxDestination,        d.cbxIEEE802dot1P,
-                                      d.cbxEtherType, d.cbxEnablePriority, d.cbxPriority,           d.cbxReplacePriority,
-                                      d.cbxEnabledReplaceDSCP, d.cbxReplaceDSCP, d.cbxPermit, d.cbxRow};
+    const VnCheckBox* fieldBoxes[] = {d.cbxVlan,         d.cbxSource,          d.cbxDestination,
+                                      d.cbxIEEE802dot1P, d.cbxEtherType,       d.cbxEnablePriority,
+                                      d.cbxPriority,     d.cbxReplacePriority, d.cbxEnabledReplaceDSCP,
+                                      d.cbxReplaceDSCP,  d.cbxPermit,          d.cbxRow};
     d.AddCheckButton->click();
     for (const VnCheckBox* box : fieldBoxes) EXPECT_TRUE(box->isChecked()) << box->objectName().toStdString();
     d.CleanCheButton->click();

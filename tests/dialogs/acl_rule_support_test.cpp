@@ -82,8 +82,8 @@ TEST(AclFieldChecks, MacAddressText)
     const Case cases[] = {
         {"001122334455", ""},
         {"00aAbBcCdDeF", ""},
-        {"00112233445", kAclMacBadLength},     // 11 digits
-        {"0011223344556", kAclMacBadLength},   // 13 digits
+        {"00112233445", kAclMacBadLength},    // 11 digits
+        {"0011223344556", kAclMacBadLength},  // 13 digits
         {"", kAclMacBadLength},
         {"0011223344G5", kAclMacBadCharacter},  // a G among 12 characters
         {"G01122334455", kAclMacBadCharacter},
@@ -122,8 +122,8 @@ TEST(AclFieldChecks, HexTextsAndNumbers)
         const char* text;
         int value;
     };
-    const Case numbers[] = {{"0", 0}, {"63", 63}, {"-5", -5}, {"+7", 7}, {"a", -1}, {"7a", -1},
-                            {"", -1}, {"-", -1}, {" 7", -1}, {"99999999999", -1}};
+    const Case numbers[] = {{"0", 0},   {"63", 63}, {"-5", -5}, {"+7", 7},  {"a", -1},
+                            {"7a", -1}, {"", -1},   {"-", -1},  {" 7", -1}, {"99999999999", -1}};
     for (const Case& c : numbers) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(ReadIntOr(c.text), c.value);

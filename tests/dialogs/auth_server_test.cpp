@@ -254,9 +254,9 @@ TEST_F(AuthServerDialogTest, ServerAddEditDeleteSendWhatTheFieldsHold)
         const char* protocol;
         const char* message;
     };
-    for (const Refusal& r : {Refusal{"10.7.7.7", "tacacs-plus", kServerDuplicate},
-                             Refusal{"10.7.7.77x", "radius", kServerInvalidIp},
-                             Refusal{"192.168.100.100x", "radius", kServerInvalidIp}}) {
+    for (const Refusal& r :
+         {Refusal{"10.7.7.7", "tacacs-plus", kServerDuplicate}, Refusal{"10.7.7.77x", "radius", kServerInvalidIp},
+          Refusal{"192.168.100.100x", "radius", kServerInvalidIp}}) {
         boxes.Clear();
         FillServer(d, r.address, r.protocol);
         d.AddButtonClick();
@@ -351,9 +351,9 @@ TEST_F(AuthServerDialogTest, ServerGroupControlAddsAndRemovesAMember)
         const char* rowState;
         const char* message;
     };
-    for (const Refusal& r : {Refusal{"10.3.3.3", nullptr, kServerGroupEmptyField},
-                             Refusal{"", "add", kServerGroupEmptyField},
-                             Refusal{"10.3.3.3.3", "add", kServerInvalidIp}}) {
+    for (const Refusal& r :
+         {Refusal{"10.3.3.3", nullptr, kServerGroupEmptyField}, Refusal{"", "add", kServerGroupEmptyField},
+          Refusal{"10.3.3.3.3", "add", kServerInvalidIp}}) {
         FillMember(d, "grpX", r.address, "radius", "add");
         if (!r.rowState) d.cbRowState->setCurrentIndex(-1);
         d.Button1Click();
@@ -364,9 +364,9 @@ TEST_F(AuthServerDialogTest, ServerGroupControlAddsAndRemovesAMember)
 
     // The time of the answer on the 12-hour clock of every status line.
     const QLocale locale;
-    const QRegularExpression done(QStringLiteral("^Set: Ok!\\. Receive at ((0[1-9]|1[0-2]):([0-5]\\d):([0-5]\\d) (%1|%2))\\.$")
-                                      .arg(QRegularExpression::escape(locale.amText()),
-                                           QRegularExpression::escape(locale.pmText())));
+    const QRegularExpression done(
+        QStringLiteral("^Set: Ok!\\. Receive at ((0[1-9]|1[0-2]):([0-5]\\d):([0-5]\\d) (%1|%2))\\.$")
+            .arg(QRegularExpression::escape(locale.amText()), QRegularExpression::escape(locale.pmText())));
     struct Step {
         const char* rowState;
         int value;

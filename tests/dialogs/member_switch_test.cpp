@@ -45,8 +45,12 @@ TEST(MemberSwitchCheck, FieldsOfANewMember)
         SCOPED_TRACE(c.name);
         const auto problem = CheckMemberAdd(c.fields, c.listed);
         EXPECT_EQ(problem ? problem->message : "", c.message);
-        if (problem) { EXPECT_EQ(problem->focus, c.focus); }
-        if (problem) { EXPECT_EQ(problem->warning, std::string(c.message) == kMemberDuplicate); }
+        if (problem) {
+            EXPECT_EQ(problem->focus, c.focus);
+        }
+        if (problem) {
+            EXPECT_EQ(problem->warning, std::string(c.message) == kMemberDuplicate);
+        }
     }
 }
 
@@ -84,7 +88,6 @@ protected:
     QWidget mainWindow;
     vrqtest::MessageRecorder boxes;
 };
-
 
 const std::string kColumn = "1.3.6.1.4.1.32473.12.8.1.3.1.";
 
@@ -202,9 +205,10 @@ TEST_F(MemberSwitchTest, RefusedAddsSendNothing)
 // Member 5 as the device lists it.
 std::vector<std::string> MemberFiveSeed()
 {
-    return {kColumn + "1.5|2|5",  kColumn + "2.5|4|ms5", kColumn + "3.5|4x|0011223344AA", kColumn + "4.5|4|1.00",
-            kColumn + "5.5|4|L2", kColumn + "6.5|4|VRQ", kColumn + "7.5|2|60",
-            kColumn + "8.5|2|3",  kColumn + "9.5|4|pw", kColumn + "10.5|2|1"};
+    return {kColumn + "1.5|2|5",    kColumn + "2.5|4|ms5", kColumn + "3.5|4x|0011223344AA",
+            kColumn + "4.5|4|1.00", kColumn + "5.5|4|L2",  kColumn + "6.5|4|VRQ",
+            kColumn + "7.5|2|60",   kColumn + "8.5|2|3",   kColumn + "9.5|4|pw",
+            kColumn + "10.5|2|1"};
 }
 
 TEST_F(MemberSwitchTest, AFailedDeleteSaysWhyAndTheMemberStays)

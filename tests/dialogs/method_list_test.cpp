@@ -54,12 +54,18 @@ TEST(MethodListDecision, IneffectiveMethodQuestionAndItsAnswers)
         {"none first, then radius in slot 4", login, {"none", "", "other", "radius"}, true, {TypeIndex(0)}},
         {"tacacs, none", login, {"tacacs", "none", "", ""}, false, {TypeIndex(0), TypeIndex(1)}},
         {"none and others", login, {"none", "other", "other", "other"}, false, {TypeIndex(0)}},
-        {"local last", login, {"radius", "tacacs", "xtacacs", "local"}, false,
+        {"local last",
+         login,
+         {"radius", "tacacs", "xtacacs", "local"},
+         false,
          {TypeIndex(0), TypeIndex(1), TypeIndex(2), TypeIndex(3)}},
         {"local-enable first", enable, {"local-enable", "radius", "", ""}, true, {TypeIndex(0)}},
         // "local" is no method of the enable lists; it does not end them
         {"local on the enable list", enable, {"local", "radius", "", ""}, false, {TypeIndex(0), TypeIndex(1)}},
-        {"local-enable on the login list", login, {"local-enable", "radius", "", ""}, false,
+        {"local-enable on the login list",
+         login,
+         {"local-enable", "radius", "", ""},
+         false,
          {TypeIndex(0), TypeIndex(1)}},
     };
     for (const Case& c : cases) {
@@ -100,13 +106,21 @@ TEST(MethodListDecision, SlotMarksSendGroupNamesOnlyForServerGroups)
     };
     const Case cases[] = {
         {"a stored group name goes out with its server-group",
-         {"server-group", "", "", ""}, {"radius", "", "", ""}, {TypeIndex(0), GroupIndex(0)}},
+         {"server-group", "", "", ""},
+         {"radius", "", "", ""},
+         {TypeIndex(0), GroupIndex(0)}},
         {"an empty group box leaves the stored name alone",
-         {"server-group", "tacacs", "", ""}, {"", "", "", ""}, {TypeIndex(0), TypeIndex(1)}},
+         {"server-group", "tacacs", "", ""},
+         {"", "", "", ""},
+         {TypeIndex(0), TypeIndex(1)}},
         {"a name beside another type is not sent",
-         {"tacacs", "radius", "", ""}, {"grp", "grp", "", ""}, {TypeIndex(0), TypeIndex(1)}},
+         {"tacacs", "radius", "", ""},
+         {"grp", "grp", "", ""},
+         {TypeIndex(0), TypeIndex(1)}},
         {"\"other\" slots are not sent",
-         {"other", "server-group", "other", "radius"}, {"x", "g2", "y", ""}, {TypeIndex(1), GroupIndex(1), TypeIndex(3)}},
+         {"other", "server-group", "other", "radius"},
+         {"x", "g2", "y", ""},
+         {TypeIndex(1), GroupIndex(1), TypeIndex(3)}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -205,8 +219,10 @@ void NewList(TMethodListForm& d, const char* name, std::array<const char*, kSlot
     d.ListView1->ClearSelection();
     d.NameEdit->setText(QString::fromLatin1(name));
     for (int slot = 0; slot < kSlots; ++slot) {
-        if (types[static_cast<size_t>(slot)]) PickType(d, slot, types[static_cast<size_t>(slot)]);
-        else d.TypeComboBox[static_cast<size_t>(slot)]->setCurrentIndex(-1);
+        if (types[static_cast<size_t>(slot)])
+            PickType(d, slot, types[static_cast<size_t>(slot)]);
+        else
+            d.TypeComboBox[static_cast<size_t>(slot)]->setCurrentIndex(-1);
     }
     Pick(d.RowComboBox, "createAndGo");
 }
@@ -227,8 +243,10 @@ TEST_F(MethodListDialogTest, TwinsOpenWithTheirCaptionsLabelsAndRows)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.caption);
         std::unique_ptr<TMethodListForm> d;
-        if (c.login) d = std::make_unique<TLoginMethodListForm>(&mainWindow, "127.0.0.1");
-        else d = std::make_unique<TEnableMethodForm>(&mainWindow, "127.0.0.1");
+        if (c.login)
+            d = std::make_unique<TLoginMethodListForm>(&mainWindow, "127.0.0.1");
+        else
+            d = std::make_unique<TEnableMethodForm>(&mainWindow, "127.0.0.1");
         EXPECT_EQ(d->windowTitle(), c.caption);
         EXPECT_EQ(d->NameEdit->objectName(), c.nameControl);
         EXPECT_TRUE(d->StatusText().startsWith("Get: (VnSNMP++) Ok!")) << d->StatusText().toStdString();
@@ -270,8 +288,9 @@ TEST_F(MethodListDialogTest, TypeChangesEnableTheGroupBoxAndARowClickShowsStored
     d.AddButtonClick();
     ASSERT_EQ(Sets().size(), 1u) << d.StatusText().toStdString();
     const std::string key = TextKey("grp1");
-    EXPECT_EQ(Sets()[0], (std::vector<std::string>{kLogin + "2" + key + "|2|5", kLogin + "3" + key + "|4x|72616469757341",
-                                                   kLogin + "4" + key + "|2|4", kLogin + "10" + key + "|2|4"}));
+    EXPECT_EQ(Sets()[0],
+              (std::vector<std::string>{kLogin + "2" + key + "|2|5", kLogin + "3" + key + "|4x|72616469757341",
+                                        kLogin + "4" + key + "|2|4", kLogin + "10" + key + "|2|4"}));
 
     // The stored name is shown and enabled; an Edit that changes another slot keeps it.
     s_sim->ClearSets();
@@ -286,9 +305,9 @@ TEST_F(MethodListDialogTest, TypeChangesEnableTheGroupBoxAndARowClickShowsStored
     PickType(d, 1, "xtacacs");
     d.EditButtonClick();
     ASSERT_EQ(Sets().size(), 1u) << d.StatusText().toStdString();
-    EXPECT_EQ(Sets()[0], (std::vector<std::string>{kLogin + "2" + key + "|2|5", kLogin + "3" + key + "|4x|72616469757341",
-                                                   kLogin + "4" + key + "|2|2", kLogin + "6" + key + "|2|1",
-                                                   kLogin + "8" + key + "|2|1"}));
+    EXPECT_EQ(Sets()[0], (std::vector<std::string>{
+                             kLogin + "2" + key + "|2|5", kLogin + "3" + key + "|4x|72616469757341",
+                             kLogin + "4" + key + "|2|2", kLogin + "6" + key + "|2|1", kLogin + "8" + key + "|2|1"}));
 
     // Turning the slot to another type by hand disables and empties its box.
     d.ListView1->SelectRow(RowNamed(d.ListView1, "grp1"));
@@ -322,8 +341,10 @@ TEST_F(MethodListDialogTest, IneffectiveMethodsAskAndNoSendsTheLeadingSlots)
     for (const Case& c : cases) {
         SCOPED_TRACE(n);
         std::unique_ptr<TMethodListForm> d;
-        if (c.login) d = std::make_unique<TLoginMethodListForm>(&mainWindow, "127.0.0.1");
-        else d = std::make_unique<TEnableMethodForm>(&mainWindow, "127.0.0.1");
+        if (c.login)
+            d = std::make_unique<TLoginMethodListForm>(&mainWindow, "127.0.0.1");
+        else
+            d = std::make_unique<TEnableMethodForm>(&mainWindow, "127.0.0.1");
         s_sim->ClearSets();
         boxes.Clear();
         boxes.Answer(c.answer);
@@ -375,7 +396,7 @@ TEST_F(MethodListDialogTest, EditAndDeleteDestroyOnlyWhatMayGo)
     d.DeleteButtonClick();
     EXPECT_TRUE(boxes.Texts().empty());
     EXPECT_EQ(Sets(), (std::vector<std::vector<std::string>>{{kEnable + "10" + TextKey("gone1") + "|2|6"},
-                                                              {kEnable + "10" + TextKey("gone2") + "|2|6"}}));
+                                                             {kEnable + "10" + TextKey("gone2") + "|2|6"}}));
     EXPECT_EQ(RowNamed(d.ListView1, "gone1"), -1);
     EXPECT_EQ(RowNamed(d.ListView1, "gone2"), -1);
 }

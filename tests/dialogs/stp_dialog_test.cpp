@@ -67,8 +67,7 @@ TEST(StpCheck, TimersAgreeWithEachOther)
         {"not a number", "rstp", [](StpFields& f) { f.maxAge = "-"; }, "'-' is not a valid integer value"},
         // Pasted texts beyond 32 bits are no integers here (and used to
         // overflow the timer arithmetic).
-        {"forward delay beyond 32 bits", "rstp",
-         [](StpFields& f) { f.forwardDelay = "-9223372036854775808"; },
+        {"forward delay beyond 32 bits", "rstp", [](StpFields& f) { f.forwardDelay = "-9223372036854775808"; },
          "'-9223372036854775808' is not a valid integer value"},
         {"hello time beyond 32 bits", "rstp", [](StpFields& f) { f.helloTime = "9223372036854775807"; },
          "'9223372036854775807' is not a valid integer value"},
@@ -132,7 +131,6 @@ protected:
     vrqtest::MessageRecorder boxes;
 };
 
-
 const std::string kGroup = "1.3.6.1.4.1.32473.12.15.1.";
 
 TEST_F(StpDialogTest, OpensWithTheDeviceValuesAndHelloTimeByTheRememberedVersion)
@@ -188,7 +186,9 @@ TEST_F(StpDialogTest, EachVersionSendsItsGroupInOneSet)
         EXPECT_EQ(Columns(sets[0]), expected);
         EXPECT_EQ(sets[0][0], kGroup + "2.0|2|" + c.versionValue);
         EXPECT_EQ(sets[0][1], kGroup + "3.0|2|2000");
-        if (c.withHelloTime) { EXPECT_EQ(sets[0][2], kGroup + "4.0|2|200"); }
+        if (c.withHelloTime) {
+            EXPECT_EQ(sets[0][2], kGroup + "4.0|2|200");
+        }
         EXPECT_EQ(sets[0].back(), kGroup + "10.0|2|60");
         // Accepted: the main window now remembers the version.
         EXPECT_EQ(stSTP->text(), c.version);

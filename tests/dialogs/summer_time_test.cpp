@@ -63,16 +63,26 @@ TEST(SummerTimeCheck, EmptyFieldsAndRanges)
         {"no month chosen", {Repeating({"", "last", "Sun", "2", "0"})}, empty, "Warning"},
         {"empty day", {Annual({"", "Oct", "3", "0"})}, empty, "Warning"},
         {"an empty row wins over a range", {Repeating({"Mar", "last", "Sun", "24", "0"}), Plain("")}, empty, "Warning"},
-        {"hour 24", {Repeating({"Mar", "last", "Sun", "24", "0"})},
-         "Repeat Summer Time Start: the hour must be from 0 to 23!", "Error"},
-        {"hour 300 would wrap", {Annual({"31", "Oct", "300", "0"})},
-         "Annual Summer Time End: the hour must be from 0 to 23!", "Error"},
-        {"negative hour", {Repeating({"Mar", "last", "Sun", "-1", "0"})},
-         "Repeat Summer Time Start: the hour must be from 0 to 23!", "Error"},
-        {"minute 60", {Repeating({"Mar", "last", "Sun", "2", "60"})},
-         "Repeat Summer Time Start: the minute must be from 0 to 59!", "Error"},
-        {"minus sign alone", {Annual({"31", "Oct", "3", "-"})},
-         "Annual Summer Time End: the minute must be from 0 to 59!", "Error"},
+        {"hour 24",
+         {Repeating({"Mar", "last", "Sun", "24", "0"})},
+         "Repeat Summer Time Start: the hour must be from 0 to 23!",
+         "Error"},
+        {"hour 300 would wrap",
+         {Annual({"31", "Oct", "300", "0"})},
+         "Annual Summer Time End: the hour must be from 0 to 23!",
+         "Error"},
+        {"negative hour",
+         {Repeating({"Mar", "last", "Sun", "-1", "0"})},
+         "Repeat Summer Time Start: the hour must be from 0 to 23!",
+         "Error"},
+        {"minute 60",
+         {Repeating({"Mar", "last", "Sun", "2", "60"})},
+         "Repeat Summer Time Start: the minute must be from 0 to 59!",
+         "Error"},
+        {"minus sign alone",
+         {Annual({"31", "Oct", "3", "-"})},
+         "Annual Summer Time End: the minute must be from 0 to 59!",
+         "Error"},
         {"day 0", {Annual({"0", "Oct", "3", "0"})}, "Annual Summer Time End: the day must be from 1 to 31!", "Error"},
         {"day 32", {Annual({"32", "Oct", "3", "0"})}, "Annual Summer Time End: the day must be from 1 to 31!", "Error"},
     };
@@ -282,10 +292,16 @@ TEST_F(SummerTimeDialogTest, RepeatingRuleGoesOutAsSixOctetsAfterTheMode)
         std::string endOctets;
     };
     const Case cases[] = {
-        {"last Sunday of March to last Sunday of October", {"Mar", "last", "Sun", "2", "0"},
-         {"Oct", "last", "Sun", "3", "0"}, "000001030200", "0000010a0300"},
-        {"second Tuesday of November 23:59 to first Saturday of April 00:30", {"Nov", "2nd", "Tues", "23", "59"},
-         {"Apr", "1st", "Sat", "0", "30"}, "0200030b173b", "01000704001e"},
+        {"last Sunday of March to last Sunday of October",
+         {"Mar", "last", "Sun", "2", "0"},
+         {"Oct", "last", "Sun", "3", "0"},
+         "000001030200",
+         "0000010a0300"},
+        {"second Tuesday of November 23:59 to first Saturday of April 00:30",
+         {"Nov", "2nd", "Tues", "23", "59"},
+         {"Apr", "1st", "Sat", "0", "30"},
+         "0200030b173b",
+         "01000704001e"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -382,16 +398,32 @@ TEST_F(SummerTimeDialogTest, RefusedInputSendsNothingAtAll)
     };
     const QString empty = "Some items are empty!";
     const Case cases[] = {
-        {"empty minute of the repeating end", "repeating", Row::RepeatEnd, {"Oct", "last", "Sun", "3", ""}, empty,
+        {"empty minute of the repeating end",
+         "repeating",
+         Row::RepeatEnd,
+         {"Oct", "last", "Sun", "3", ""},
+         empty,
          "Warning"},
         {"no weekday chosen", "repeating", Row::RepeatStart, {"Mar", "last", "", "2", "0"}, empty, "Warning"},
         {"empty day of the annual start", "annual", Row::AnnualStart, {"", "Mar", "2", "0"}, empty, "Warning"},
-        {"hour 24", "repeating", Row::RepeatStart, {"Mar", "last", "Sun", "24", "0"},
-         "Repeat Summer Time Start: the hour must be from 0 to 23!", "Error"},
-        {"minute 60", "annual", Row::AnnualEnd, {"31", "Oct", "3", "60"},
-         "Annual Summer Time End: the minute must be from 0 to 59!", "Error"},
-        {"day 32", "annual", Row::AnnualEnd, {"32", "Oct", "3", "0"},
-         "Annual Summer Time End: the day must be from 1 to 31!", "Error"},
+        {"hour 24",
+         "repeating",
+         Row::RepeatStart,
+         {"Mar", "last", "Sun", "24", "0"},
+         "Repeat Summer Time Start: the hour must be from 0 to 23!",
+         "Error"},
+        {"minute 60",
+         "annual",
+         Row::AnnualEnd,
+         {"31", "Oct", "3", "60"},
+         "Annual Summer Time End: the minute must be from 0 to 59!",
+         "Error"},
+        {"day 32",
+         "annual",
+         Row::AnnualEnd,
+         {"32", "Oct", "3", "0"},
+         "Annual Summer Time End: the day must be from 1 to 31!",
+         "Error"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -475,8 +507,8 @@ TEST_F(SummerTimeDialogTest, BothStepsTimedOutWhilePausedAreReadBackAsHeld)
     for (const auto& set : sets)
         for (const std::string& vb : set)
             committed.insert(OidOf(vb) == kGroup + "1.0" ? vb : OidOf(vb) + "=" + OctetsOf(vb));
-    EXPECT_EQ(committed, (std::set<std::string>{kGroup + "1.0|2|1", kGroup + "3.0=0200030b173b",
-                                                kGroup + "4.0=01000704001e"}));
+    EXPECT_EQ(committed,
+              (std::set<std::string>{kGroup + "1.0|2|1", kGroup + "3.0=0200030b173b", kGroup + "4.0=01000704001e"}));
     EXPECT_EQ(form->Binding()->LastReadBack().outcome, VnReadBackOutcome::Applied);
     EXPECT_EQ(form->Binding()->LastReadBack().applied.size(), 3u);
     EXPECT_TRUE(form->StatusText().contains("the switch holds the new values")) << form->StatusText().toStdString();

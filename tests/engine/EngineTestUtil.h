@@ -61,7 +61,10 @@ struct Credentials {
     const char* privPass;
 };
 
-inline void PrintTo(const Credentials& c, std::ostream* os) { *os << c.name; }
+inline void PrintTo(const Credentials& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 inline void Apply(VnSNMPRequest& req, uint16_t port, const Credentials& c)
 {

@@ -104,7 +104,10 @@ std::string Oid(const std::vector<uint32_t>& oid)
     return Tlv(0x06, body);
 }
 
-std::string Text(const Reader& r) { return std::string(reinterpret_cast<const char*>(r.p), r.n); }
+std::string Text(const Reader& r)
+{
+    return std::string(reinterpret_cast<const char*>(r.p), r.n);
+}
 
 // A UDP socket on a free loopback port; -1 when none could be had.
 int OpenLoopbackSocket(uint16_t& port)
@@ -172,12 +175,12 @@ void FakeAgent::OnReadable()
             std::string value = v.endOfMibView ? Tlv(0x82, "") : Integer(v.value);
             vbs += Tlv(0x30, Oid(v.oid) + value);
         }
-        std::string body = Integer(requestId) + Integer(response.errorStatus) + Integer(response.errorIndex) +
-                           Tlv(0x30, vbs);
-        std::string reply = Tlv(0x30, Integer(request.version) +
-                                          Tlv(0x04, std::string(reinterpret_cast<const char*>(community.p),
-                                                                community.n)) +
-                                          Tlv(0xA2, body));
+        std::string body =
+            Integer(requestId) + Integer(response.errorStatus) + Integer(response.errorIndex) + Tlv(0x30, vbs);
+        std::string reply =
+            Tlv(0x30, Integer(request.version) +
+                          Tlv(0x04, std::string(reinterpret_cast<const char*>(community.p), community.n)) +
+                          Tlv(0xA2, body));
         sendto(m_fd, reply.data(), reply.size(), 0, reinterpret_cast<sockaddr*>(&from), fromLen);
     } catch (const std::exception&) {
         // Not a message this agent understands: no answer, like a real one.
@@ -208,7 +211,10 @@ int FakeV3Agent::Requests() const
     return n;
 }
 
-int FakeV3Agent::Discoveries() const { return static_cast<int>(m_log.size()) - Requests(); }
+int FakeV3Agent::Discoveries() const
+{
+    return static_cast<int>(m_log.size()) - Requests();
+}
 
 void FakeV3Agent::OnReadable()
 {
@@ -276,13 +282,12 @@ void FakeV3Agent::OnReadable()
             contextEngineId = m_engineId;
             contextName.clear();
         }
-        std::string usmOut = Tlv(0x30, Tlv(0x04, engine) + Integer(1) + Integer(100) + Tlv(0x04, m.user) +
-                                           Tlv(0x04, "") + Tlv(0x04, ""));
-        std::string reply = Tlv(0x30, Integer(3) +
-                                          Tlv(0x30, Integer(msgId) + Integer(65507) + Tlv(0x04, std::string(1, '\0')) +
-                                                        Integer(3)) +
-                                          Tlv(0x04, usmOut) +
-                                          Tlv(0x30, Tlv(0x04, contextEngineId) + Tlv(0x04, contextName) + pdu));
+        std::string usmOut = Tlv(
+            0x30, Tlv(0x04, engine) + Integer(1) + Integer(100) + Tlv(0x04, m.user) + Tlv(0x04, "") + Tlv(0x04, ""));
+        std::string reply =
+            Tlv(0x30, Integer(3) +
+                          Tlv(0x30, Integer(msgId) + Integer(65507) + Tlv(0x04, std::string(1, '\0')) + Integer(3)) +
+                          Tlv(0x04, usmOut) + Tlv(0x30, Tlv(0x04, contextEngineId) + Tlv(0x04, contextName) + pdu));
         sendto(m_fd, reply.data(), reply.size(), 0, reinterpret_cast<sockaddr*>(&from), fromLen);
     } catch (const std::exception&) {
         // Not a message this agent understands: no answer, like a real one.

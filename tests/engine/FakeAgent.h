@@ -12,8 +12,8 @@
 #include <vector>
 
 struct FakeRequest {
-    int version = 0;  // 0 SNMPv1, 1 SNMPv2c
-    int pduType = 0;  // 0xA0 GET, 0xA1 GET-NEXT, 0xA3 SET, 0xA5 GET-BULK
+    int version = 0;         // 0 SNMPv1, 1 SNMPv2c
+    int pduType = 0;         // 0xA0 GET, 0xA1 GET-NEXT, 0xA3 SET, 0xA5 GET-BULK
     int nonRepeaters = 0;    // GET-BULK: the error-status field
     int maxRepetitions = 0;  // GET-BULK: the error-index field
     std::vector<std::vector<uint32_t>> oids;
@@ -63,8 +63,8 @@ struct FakeV3Message {
     bool discovery = false;  // the manager did not name an engine ID
     std::string engineId;    // the engine ID the manager addressed
     std::string user;
-    int flags = 0;           // msgFlags: 1 auth, 2 priv, 4 reportable
-    int pduType = 0;         // 0xA0 GET, ...; 0 when the scoped PDU is encrypted
+    int flags = 0;    // msgFlags: 1 auth, 2 priv, 4 reportable
+    int pduType = 0;  // 0xA0 GET, ...; 0 when the scoped PDU is encrypted
     std::vector<std::vector<uint32_t>> oids;
 };
 

@@ -15,7 +15,10 @@ struct ArithmeticCase {
     double expected;
 };
 
-void PrintTo(const ArithmeticCase& c, std::ostream* os) { *os << '"' << c.text << '"'; }
+void PrintTo(const ArithmeticCase& c, std::ostream* os)
+{
+    *os << '"' << c.text << '"';
+}
 
 class Arithmetic : public ::testing::TestWithParam<ArithmeticCase> {};
 
@@ -24,17 +27,17 @@ TEST_P(Arithmetic, Evaluates)
     EXPECT_DOUBLE_EQ(EvaluateArithmetic(GetParam().text), GetParam().expected) << GetParam().text;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Arithmetic,
-    ::testing::Values(ArithmeticCase{"42", 42}, ArithmeticCase{" 2.5 ", 2.5}, ArithmeticCase{"1+2", 3},
-                      ArithmeticCase{"8-4-2", 6},       // split at the first "-": 8 - (4 - 2)
-                      ArithmeticCase{"10-2+3", 11},     // "+" first: (10 - 2) + 3
-                      ArithmeticCase{"2*3+4", 10}, ArithmeticCase{"2*3*4", 24},
-                      ArithmeticCase{"12/3", 4}, ArithmeticCase{"100/10/2", 20},  // 100 / (10 / 2)
-                      ArithmeticCase{"(1+2)*3", 9}, ArithmeticCase{"2*(3+4)", 14},
-                      ArithmeticCase{"((2))*((3))", 6}, ArithmeticCase{"-5", -5},
-                      ArithmeticCase{"7*2/4", 3.5},     // "*" before "/": 7 * (2 / 4)
-                      ArithmeticCase{"abc", 0}, ArithmeticCase{"", 0}));
+INSTANTIATE_TEST_SUITE_P(Cases, Arithmetic,
+                         ::testing::Values(ArithmeticCase{"42", 42}, ArithmeticCase{" 2.5 ", 2.5},
+                                           ArithmeticCase{"1+2", 3},
+                                           ArithmeticCase{"8-4-2", 6},    // split at the first "-": 8 - (4 - 2)
+                                           ArithmeticCase{"10-2+3", 11},  // "+" first: (10 - 2) + 3
+                                           ArithmeticCase{"2*3+4", 10}, ArithmeticCase{"2*3*4", 24},
+                                           ArithmeticCase{"12/3", 4}, ArithmeticCase{"100/10/2", 20},  // 100 / (10 / 2)
+                                           ArithmeticCase{"(1+2)*3", 9}, ArithmeticCase{"2*(3+4)", 14},
+                                           ArithmeticCase{"((2))*((3))", 6}, ArithmeticCase{"-5", -5},
+                                           ArithmeticCase{"7*2/4", 3.5},  // "*" before "/": 7 * (2 / 4)
+                                           ArithmeticCase{"abc", 0}, ArithmeticCase{"", 0}));
 
 TEST(ArithmeticNow, NowIsTodayInDaysSince1899)
 {
@@ -49,11 +52,17 @@ struct BooleanCase {
     bool expected;
 };
 
-void PrintTo(const BooleanCase& c, std::ostream* os) { *os << c.text; }
+void PrintTo(const BooleanCase& c, std::ostream* os)
+{
+    *os << c.text;
+}
 
 class Boolean : public ::testing::TestWithParam<BooleanCase> {};
 
-TEST_P(Boolean, Evaluates) { EXPECT_EQ(EvaluateBoolean(GetParam().text), GetParam().expected) << GetParam().text; }
+TEST_P(Boolean, Evaluates)
+{
+    EXPECT_EQ(EvaluateBoolean(GetParam().text), GetParam().expected) << GetParam().text;
+}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Boolean,
@@ -61,16 +70,14 @@ INSTANTIATE_TEST_SUITE_P(
                       BooleanCase{"1=1", true}, BooleanCase{"1<>1", false}, BooleanCase{"abc<>abd", true},
                       BooleanCase{"10<9", true},  // compared as texts, byte by byte
                       BooleanCase{"b>=a", true}, BooleanCase{"a<=a", true}, BooleanCase{"b<a", false},
-                      BooleanCase{" x = x ", true},                   // sides are trimmed
-                      BooleanCase{"\"a b\"=a b", true},               // surrounding quotes removed
-                      BooleanCase{"\"a|b\"=a|b", true},  // the first "|" is quoted: no "or"
-                      BooleanCase{"\"x&y\"=\"x&y\"", true},           // "&" only inside quotes
-                      BooleanCase{"\"(a)\"=\"(a)\"", true},           // parentheses inside quotes are text
-                      BooleanCase{"false|true", true}, BooleanCase{"true&false", false},
-                      BooleanCase{"1=1&2=2", true}, BooleanCase{"1=2|2=2", true},
-                      BooleanCase{"!false", true}, BooleanCase{"!1=2", true},
-                      BooleanCase{"(1=1)&(2=3)", false}, BooleanCase{"!(1=2|2=3)", true},
-                      BooleanCase{"now>1", true}));
+                      BooleanCase{" x = x ", true},          // sides are trimmed
+                      BooleanCase{"\"a b\"=a b", true},      // surrounding quotes removed
+                      BooleanCase{"\"a|b\"=a|b", true},      // the first "|" is quoted: no "or"
+                      BooleanCase{"\"x&y\"=\"x&y\"", true},  // "&" only inside quotes
+                      BooleanCase{"\"(a)\"=\"(a)\"", true},  // parentheses inside quotes are text
+                      BooleanCase{"false|true", true}, BooleanCase{"true&false", false}, BooleanCase{"1=1&2=2", true},
+                      BooleanCase{"1=2|2=2", true}, BooleanCase{"!false", true}, BooleanCase{"!1=2", true},
+                      BooleanCase{"(1=1)&(2=3)", false}, BooleanCase{"!(1=2|2=3)", true}, BooleanCase{"now>1", true}));
 
 TEST(BooleanErrors, BadOperandRaisesCommonErrorOne)
 {
@@ -98,12 +105,12 @@ TEST(BooleanShortCircuit, RightSideOnlyWhenNeeded)
 
 VnSNMPVarList ExpressionList()
 {
-    return MakeList({Def("1.1", VnType::Integer, VnFlag::Read),       // $0
-                     Def("1.2", VnType::Boolean, VnFlag::Read),       // $1
-                     Def("1.3", VnType::TimeTicks, VnFlag::Read),     // $2
-                     Def("1.4", VnType::DisplayStr, VnFlag::Read),    // $3
-                     Def("1.5", VnType::Counter, VnFlag::Read),       // $4
-                     Def("1.6", VnType::Integer, VnFlag::Read)},      // $5
+    return MakeList({Def("1.1", VnType::Integer, VnFlag::Read),     // $0
+                     Def("1.2", VnType::Boolean, VnFlag::Read),     // $1
+                     Def("1.3", VnType::TimeTicks, VnFlag::Read),   // $2
+                     Def("1.4", VnType::DisplayStr, VnFlag::Read),  // $3
+                     Def("1.5", VnType::Counter, VnFlag::Read),     // $4
+                     Def("1.6", VnType::Integer, VnFlag::Read)},    // $5
                     VnKind::SVT_SV, 0);
 }
 
@@ -148,18 +155,22 @@ TEST(PostProcess, WritesTheResultInTheEntrysType)
         const char* expected;
     };
     const Case cases[] = {
-        {VnType::Integer, "$0*2+1", "21"},  {VnType::Integer, "0-7.9", "-7"},
-        {VnType::Boolean, "$0-10", "false"}, {VnType::Boolean, "3", "true"},
-        {VnType::Counter, "$0/4", "2"},     {VnType::TimeTicks, "8640000", "1 day 0:00:00.00"},
-        {VnType::Counter64, "2*1000000000*3", "6000000000"}, {VnType::Double, "1/4", "0.25"},
+        {VnType::Integer, "$0*2+1", "21"},
+        {VnType::Integer, "0-7.9", "-7"},
+        {VnType::Boolean, "$0-10", "false"},
+        {VnType::Boolean, "3", "true"},
+        {VnType::Counter, "$0/4", "2"},
+        {VnType::TimeTicks, "8640000", "1 day 0:00:00.00"},
+        {VnType::Counter64, "2*1000000000*3", "6000000000"},
+        {VnType::Double, "1/4", "0.25"},
         {VnType::BcDateTime, "2", "1900/01/01 12:00:00 am"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.expression);
         VnSNMPRequest req;
-        req.varList.Assign(MakeList({Def("1.1", VnType::Integer, VnFlag::Read),
-                                     Def("1.2", c.type, VnFlag::Read, c.expression, nullptr)},
-                                    VnKind::SVT_SV, 0));
+        req.varList.Assign(MakeList(
+            {Def("1.1", VnType::Integer, VnFlag::Read), Def("1.2", c.type, VnFlag::Read, c.expression, nullptr)},
+            VnKind::SVT_SV, 0));
         req.varList.Entry(0).value = "10";
         req.PostProcess(1, true);
         EXPECT_EQ(req.varList.Entry(1).value, c.expected);

@@ -31,7 +31,10 @@ struct FaultCase {
     std::function<FakeVarBind(const std::vector<uint32_t>& asked)> second;
 };
 
-void PrintTo(const FaultCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FaultCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class NonIncreasingAnswer : public ::testing::TestWithParam<FaultCase> {};
 
@@ -69,15 +72,24 @@ TEST_P(NonIncreasingAnswer, EndsTheColumnInsteadOfLoopingForever)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Faults, NonIncreasingAnswer,
-    ::testing::Values(
-        FaultCase{"echoed", [](const std::vector<uint32_t>& asked) { return FakeVarBind{asked, 7, false}; }},
-        FaultCase{"echoed_end_of_view",
-                  [](const std::vector<uint32_t>& asked) { return FakeVarBind{asked, 0, true}; }},
-        FaultCase{"backwards", [](const std::vector<uint32_t>&) { return FakeVarBind{Under({0, 9}), 5, false}; }},
-        FaultCase{"first_row_again", [](const std::vector<uint32_t>&) { return FakeVarBind{Under({1}), 7, false}; }}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Faults, NonIncreasingAnswer,
+                         ::testing::Values(FaultCase{"echoed",
+                                                     [](const std::vector<uint32_t>& asked) {
+                                                         return FakeVarBind{asked, 7, false};
+                                                     }},
+                                           FaultCase{"echoed_end_of_view",
+                                                     [](const std::vector<uint32_t>& asked) {
+                                                         return FakeVarBind{asked, 0, true};
+                                                     }},
+                                           FaultCase{"backwards",
+                                                     [](const std::vector<uint32_t>&) {
+                                                         return FakeVarBind{Under({0, 9}), 5, false};
+                                                     }},
+                                           FaultCase{"first_row_again",
+                                                     [](const std::vector<uint32_t>&) {
+                                                         return FakeVarBind{Under({1}), 7, false};
+                                                     }}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SnmpV1NoSuchName, EndsTheWalkOnlyWhenTheVarbindsAreEchoed)
 {

@@ -17,7 +17,10 @@ namespace {
 
 const std::string A = kTestArc;
 
-std::string Oid(const std::string& rel) { return A + rel; }
+std::string Oid(const std::string& rel)
+{
+    return A + rel;
+}
 
 const Credentials kV1{"v1", 0, nullptr, nullptr, 1, 1, nullptr, 1, nullptr};
 const Credentials kV2c{"v2c", 1, nullptr, nullptr, 1, 1, nullptr, 1, nullptr};
@@ -86,7 +89,7 @@ TEST_P(ScalarGet, BlockingAndAsynchronousGetFillValuesAndInstances)
     Defs d;
     d.Add(Profile().writable[0], VnType::Integer, VnFlag::ReadWrite);
     d.Add(Profile().readOnly, VnType::Integer, VnFlag::Read);
-    d.Add("1.3.6.1.2.1.1.5", VnType::DisplayStr, VnFlag::Read);  // sysName
+    d.Add("1.3.6.1.2.1.1.5", VnType::DisplayStr, VnFlag::Read);    // sysName
     d.Add(Profile().writable[1], VnType::Integer, VnFlag::Write);  // write-only: not fetched
     VnSNMPRequest req;
     Apply(req, Port(), GetParam());
@@ -148,7 +151,10 @@ struct WalkCase {
     bool async;
 };
 
-void PrintTo(const WalkCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const WalkCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class TableWalk : public EngineTest, public ::testing::WithParamInterface<WalkCase> {
 protected:
@@ -267,7 +273,7 @@ TEST_F(EngineTest, ReadRemembersWhichScalarsCameWithoutAValue)
 {
     Defs d;
     d.Add(Profile().readOnly, VnType::Integer, VnFlag::Read);
-    d.Add(Oid(".7.7"), VnType::OctetStr, VnFlag::Read);         // no such object
+    d.Add(Oid(".7.7"), VnType::OctetStr, VnFlag::Read);          // no such object
     d.Add("1.3.6.1.2.1.1.5", VnType::DisplayStr, VnFlag::Read);  // sysName
     VnSNMPRequest req;
     Apply(req, Port(), kV2c);
@@ -353,8 +359,8 @@ TEST_F(EngineTest, SetWithProcessReplyStoresWhatTheAgentAnswered)
     req.varList.Entry(1).value = "8";
     const std::vector<std::string> source{"33"};
     EXPECT_FALSE(req.SetValues(true, "1", &source));  // kind 0: nothing more to walk
-    EXPECT_EQ(req.varList.Entry(0).value, "7");        // not sent, as it was
-    EXPECT_EQ(req.varList.Entry(1).value, "33");       // the agent's answer
+    EXPECT_EQ(req.varList.Entry(0).value, "7");       // not sent, as it was
+    EXPECT_EQ(req.varList.Entry(1).value, "33");      // the agent's answer
     EXPECT_EQ(req.varList.Entry(1).instanceOid, agent->Profile().writable[1] + ".0");
     EXPECT_EQ(req.varList.Entry(1).flags, VnFlag::ReadWrite);
 }
@@ -371,7 +377,10 @@ struct RefusedCase {
     int status;  // the agent's error status
 };
 
-void PrintTo(const RefusedCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RefusedCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class RefusedSet : public EngineTest, public ::testing::WithParamInterface<RefusedCase> {};
 
@@ -406,14 +415,13 @@ TEST_P(RefusedSet, ReportsTheAgentsStatusWithItsCodeAndMessage)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, RefusedSet,
-    ::testing::Values(RefusedCase{"read_only_v2c", kV2c, nullptr, true, VnType::Integer, 17},
-                      RefusedCase{"wrong_type_v2c", kV2c, nullptr, false, VnType::DisplayStr, 7},
-                      RefusedCase{"read_community_v2c", kV2c, "rdcomm", false, VnType::Integer, 6},
-                      RefusedCase{"read_only_v1", kV1, nullptr, true, VnType::Integer, 2},
-                      RefusedCase{"wrong_type_v1", kV1, nullptr, false, VnType::DisplayStr, 3}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, RefusedSet,
+                         ::testing::Values(RefusedCase{"read_only_v2c", kV2c, nullptr, true, VnType::Integer, 17},
+                                           RefusedCase{"wrong_type_v2c", kV2c, nullptr, false, VnType::DisplayStr, 7},
+                                           RefusedCase{"read_community_v2c", kV2c, "rdcomm", false, VnType::Integer, 6},
+                                           RefusedCase{"read_only_v1", kV1, nullptr, true, VnType::Integer, 2},
+                                           RefusedCase{"wrong_type_v1", kV1, nullptr, false, VnType::DisplayStr, 3}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- time-out, addresses -----------------------------------------------------------
 
@@ -501,8 +509,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Credentials{"MD5_User", 3, nullptr, "MD5_User", 2, 2, "md5password", 1, nullptr},
                       Credentials{"MD5_DES_User", 3, nullptr, "MD5_DES_User", 3, 2, "md5password", 2, "despassword"},
                       Credentials{"SHA_User", 3, nullptr, "SHA_User", 2, 3, "shapassword", 1, nullptr},
-                      Credentials{"SHA_DES_User", 3, nullptr, "SHA_DES_User", 3, 3, "shapassword", 2,
-                                  "despassword"}),
+                      Credentials{"SHA_DES_User", 3, nullptr, "SHA_DES_User", 3, 3, "shapassword", 2, "despassword"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct V3FailureCase {
@@ -511,7 +518,10 @@ struct V3FailureCase {
     int result;  // in SNMP++ numbering
 };
 
-void PrintTo(const V3FailureCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const V3FailureCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class V3Failures : public EngineTest, public ::testing::WithParamInterface<V3FailureCase> {};
 
@@ -694,8 +704,8 @@ TEST_F(EngineTest, CompletionMayDestroyItsOwnRequest)
 TEST_F(RealSnmpdTest, SystemGroupWalksAsOneRow)
 {
     Defs d;
-    for (const char* oid : {"1.3.6.1.2.1.1.1", "1.3.6.1.2.1.1.2", "1.3.6.1.2.1.1.3", "1.3.6.1.2.1.1.5",
-                            "1.3.6.1.2.1.1.7"}) {
+    for (const char* oid :
+         {"1.3.6.1.2.1.1.1", "1.3.6.1.2.1.1.2", "1.3.6.1.2.1.1.3", "1.3.6.1.2.1.1.5", "1.3.6.1.2.1.1.7"}) {
         uint32_t type = std::string(oid).back() == '2'   ? VnType::ObjectId
                         : std::string(oid).back() == '3' ? VnType::TimeTicks
                         : std::string(oid).back() == '7' ? VnType::Integer
@@ -727,10 +737,10 @@ TEST_F(RealSnmpdTest, VacmAccessTableKeysDecodeFromEveryInstance)
 {
     const std::string entry = "1.3.6.1.6.3.16.1.4.1";
     Defs d;
-    d.Add(entry + ".1", VnType::DisplayStr, VnFlag::Key);  // vacmGroupName (not implied)
-    d.Add(entry + ".2", VnType::DisplayStr, VnFlag::Key);  // vacmAccessContextPrefix
-    d.Add(entry + ".3", VnType::Integer, VnFlag::Key);     // vacmAccessSecurityModel
-    d.Add(entry + ".4", VnType::Integer, VnFlag::Key);     // vacmAccessSecurityLevel
+    d.Add(entry + ".1", VnType::DisplayStr, VnFlag::Key);   // vacmGroupName (not implied)
+    d.Add(entry + ".2", VnType::DisplayStr, VnFlag::Key);   // vacmAccessContextPrefix
+    d.Add(entry + ".3", VnType::Integer, VnFlag::Key);      // vacmAccessSecurityModel
+    d.Add(entry + ".4", VnType::Integer, VnFlag::Key);      // vacmAccessSecurityLevel
     d.Add(entry + ".5", VnType::DisplayStr, VnFlag::Read);  // vacmAccessContextMatch... read view below
     d.Add(entry + ".9", VnType::Integer, VnFlag::Read);     // vacmAccessStatus
     VnSNMPRequest req;

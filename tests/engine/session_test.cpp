@@ -19,7 +19,10 @@
 
 namespace {
 
-std::string PathIn(const QTemporaryDir& dir, const char* name) { return dir.filePath(name).toStdString(); }
+std::string PathIn(const QTemporaryDir& dir, const char* name)
+{
+    return dir.filePath(name).toStdString();
+}
 
 void WriteFile(const std::string& path, const std::string& content)
 {
@@ -60,10 +63,14 @@ TEST(BootCounterFile, ReadResults)
     const std::string negative = own + " -3\n";
     const std::string huge = own + " 99999999999\n";
     const Case cases[] = {
-        {"no file", nullptr, -2, 0},           {"found", found.c_str(), 0, 41},
-        {"no entry", other.c_str(), -1, 0},    {"empty file", "", -1, 0},
-        {"malformed", malformed.c_str(), -3, 0}, {"no value", missingValue.c_str(), -3, 0},
-        {"negative", negative.c_str(), -3, 0}, {"too large", huge.c_str(), -3, 0},
+        {"no file", nullptr, -2, 0},
+        {"found", found.c_str(), 0, 41},
+        {"no entry", other.c_str(), -1, 0},
+        {"empty file", "", -1, 0},
+        {"malformed", malformed.c_str(), -3, 0},
+        {"no value", missingValue.c_str(), -3, 0},
+        {"negative", negative.c_str(), -3, 0},
+        {"too large", huge.c_str(), -3, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -97,7 +104,7 @@ TEST(InitSnmpSession, EveryStartAdvancesTheBootCounterByOne)
     const std::string directory = dir.path().toStdString();
     GlobalSessionSettings().device.address = "10.0.0.9";
     InitSnmpSession(directory);
-    EXPECT_EQ(SnmpEngineBoots(), 1u);  // first run: no file
+    EXPECT_EQ(SnmpEngineBoots(), 1u);                                // first run: no file
     EXPECT_EQ(GlobalSessionSettings().device.address, "127.0.0.1");  // defaults stored
     EXPECT_EQ(GlobalSessionSettings().security.readCommunity, "rdcomm");
     EXPECT_EQ(GlobalSessionSettings().timeout, 100);
@@ -306,7 +313,10 @@ TEST(EventPump, SnmpV3DiscoveryOfASilentAgentDoesNotHoldTheThread)
 
 // The pump sleeps while nothing is outstanding: its timer is off and no tick
 // runs, however long the module stays idle.
-bool PumpAsleep() { return RunEventsUntil([] { return !SnmpEventProcessor::Global().Ticking(); }, 5000); }
+bool PumpAsleep()
+{
+    return RunEventsUntil([] { return !SnmpEventProcessor::Global().Ticking(); }, 5000);
+}
 
 void WaitIdle(int ms)
 {
@@ -385,10 +395,10 @@ TEST(EventPump, LibraryRetriesAndTimeOutsFireWhileNothingElseHappens)
     // time-out are due only through the pump's timer.
     struct Case {
         const char* name;
-        int unanswered;    // requests the agent ignores before it answers
+        int unanswered;  // requests the agent ignores before it answers
         bool triggerOn;
         int code;
-        int requests;      // what reached the agent: the request and its retry
+        int requests;  // what reached the agent: the request and its retry
     };
     const Case cases[] = {
         {"first try lost, the retry answered", 1, true, 0, 2},
@@ -440,7 +450,9 @@ TEST(EventPump, ANotifiedSocketThatHasNothingToReadDoesNotHoldTheThread)
     pdu.varbinds.push_back({{1, 3, 6, 1, 2, 1, 1, 5, 0}, VnValue::Null()});
     int calls = 0;
     uint64_t handle = 0;
-    ASSERT_EQ(adapter->Send(target, pdu, [&](const VnSnmpReply&) { ++calls; }, handle), 0);
+    ASSERT_EQ(adapter->Send(
+                  target, pdu, [&](const VnSnmpReply&) { ++calls; }, handle),
+              0);
     const std::vector<int> fds = adapter->Descriptors();
     ASSERT_FALSE(fds.empty());
     for (int fd : fds) EXPECT_EQ(adapter->Process(0, fd), 0);  // returns: nothing to read
@@ -462,10 +474,10 @@ std::vector<std::string> PduOids(const VnPdu& pdu)
 TEST(BuildPdu, OidsOfEachKindAndMode)
 {
     VnSNMPRequest req;
-    req.varList.Assign(MakeList({Def("1.3.1", VnType::Integer, VnFlag::Read),
-                                 Def("1.3.2", VnType::Integer, VnFlag::Write),
-                                 Def("1.3.3", VnType::Integer, VnFlag::ReadWrite | VnFlag::Excluded)},
-                                VnKind::SVT_SV, 0));
+    req.varList.Assign(
+        MakeList({Def("1.3.1", VnType::Integer, VnFlag::Read), Def("1.3.2", VnType::Integer, VnFlag::Write),
+                  Def("1.3.3", VnType::Integer, VnFlag::ReadWrite | VnFlag::Excluded)},
+                 VnKind::SVT_SV, 0));
     VnPdu pdu = req.BuildPdu(VnSNMPRequest::PduMode::FIRST);
     EXPECT_EQ(pdu.type, VnPduType::Get);
     EXPECT_EQ(PduOids(pdu), std::vector<std::string>{"1.3.1.0"});
@@ -482,10 +494,10 @@ TEST(BuildPdu, OidsOfEachKindAndMode)
     EXPECT_EQ(PduOids(req.BuildPdu(VnSNMPRequest::PduMode::SET)), std::vector<std::string>{"1.3.2.12"});
 
     // A table row: keys are skipped in a SET and make up the row index.
-    req.varList.Assign(MakeList({Def("1.4.1", VnType::DisplayStr, VnFlag::Key),
-                                 Def("1.4.2", VnType::OctetStr, VnFlag::KeyImplied),
-                                 Def("1.4.3", VnType::Integer, VnFlag::ReadWrite)},
-                                VnKind::MVT_UMV, 2));
+    req.varList.Assign(
+        MakeList({Def("1.4.1", VnType::DisplayStr, VnFlag::Key), Def("1.4.2", VnType::OctetStr, VnFlag::KeyImplied),
+                  Def("1.4.3", VnType::Integer, VnFlag::ReadWrite)},
+                 VnKind::MVT_UMV, 2));
     req.varList.instanceSuffix.clear();
     req.varList.Entry(0).value = "ab";
     req.varList.Entry(1).value = "0102";
@@ -569,10 +581,10 @@ TEST(IsColumnFinished, ArcsAndOrder)
     const Case cases[] = {
         {"1.3.6.1.2.1.2.2.1.1", "1.3.6.1.2.1.2.2.1.1.2", "1.3.6.1.2.1.2.2.1.1.3", false},
         {"1.3.6.1.2.1.2.2.1.1", "1.3.6.1.2.1.2.2.1.1.2", "1.3.6.1.2.1.2.2.1.10.5", true},  // text prefix only
-        {"1.3.6.1.2.1.2.2.1.1", "1.3.6.1.2.1.2.2.1.1", "1.3.6.1.2.1.2.2.1.1.1", false},   // first step
-        {"1.3.6.1.2.1.2.2.1.1", "1.3.6.1.2.1.2.2.1.1.5", "1.3.6.1.2.1.2.2.1.1.5", true},  // echoed
-        {"1.3.6.1.2.1.2.2.1.1", "1.3.6.1.2.1.2.2.1.1.5", "1.3.6.1.2.1.2.2.1.1.4", true},  // went backwards
-        {"1.3.6.1.2.1.2.2.1.1", "1.3.6.1.2.1.2.2.1.1.5", "1.3.6.1.2.1.2.2.1.1", true},    // the column itself
+        {"1.3.6.1.2.1.2.2.1.1", "1.3.6.1.2.1.2.2.1.1", "1.3.6.1.2.1.2.2.1.1.1", false},    // first step
+        {"1.3.6.1.2.1.2.2.1.1", "1.3.6.1.2.1.2.2.1.1.5", "1.3.6.1.2.1.2.2.1.1.5", true},   // echoed
+        {"1.3.6.1.2.1.2.2.1.1", "1.3.6.1.2.1.2.2.1.1.5", "1.3.6.1.2.1.2.2.1.1.4", true},   // went backwards
+        {"1.3.6.1.2.1.2.2.1.1", "1.3.6.1.2.1.2.2.1.1.5", "1.3.6.1.2.1.2.2.1.1", true},     // the column itself
         {"1.3.6.1.2.1.2.2.1.1", "1.3.6.1.2.1.2.2.1.1.5", "1.3.6.1.2.1.2.2.1.2.1", true},
         {"1.3.6.1.2.1.2.2.1.1", "1.3.6.1.2.1.2.2.1.1.5", "1.3.6.1.2.1.2.2.1.1.5.1", false},
     };

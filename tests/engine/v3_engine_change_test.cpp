@@ -51,10 +51,10 @@ VnSNMPVarList FullTable(std::vector<std::string>& oids)
 {
     const std::string a = kTestArc;
     oids = {a + ".1.1.1", a + ".1.1.2", a + ".1.1.3"};
-    return MakeList({Def(oids[0].c_str(), VnType::Integer, VnFlag::Key),
-                     Def(oids[1].c_str(), VnType::Integer, VnFlag::ReadWrite),
-                     Def(oids[2].c_str(), VnType::DisplayStr, VnFlag::Read)},
-                    VnKind::MVT_UMV, 1);
+    return MakeList(
+        {Def(oids[0].c_str(), VnType::Integer, VnFlag::Key), Def(oids[1].c_str(), VnType::Integer, VnFlag::ReadWrite),
+         Def(oids[2].c_str(), VnType::DisplayStr, VnFlag::Read)},
+        VnKind::MVT_UMV, 1);
 }
 
 enum class Agent { Simulator, Snmpd };
@@ -110,7 +110,10 @@ struct Level {
     Credentials credentials;
 };
 
-void PrintTo(const Level& l, std::ostream* os) { *os << l.name; }
+void PrintTo(const Level& l, std::ostream* os)
+{
+    *os << l.name;
+}
 
 // One user of each security level.
 const Level kLevels[] = {
@@ -145,8 +148,7 @@ Attempt Walk(VnSNMPRequest& req)
 // One retry; the time-out in hundredths of a second. (The time-out is part of
 // what the adapter keeps a library session for, so a test keeps one value
 // throughout.)
-void Configure(VnSNMPRequest& req, uint16_t port, const Credentials& c, std::vector<std::string>& oids,
-               int32_t timeout)
+void Configure(VnSNMPRequest& req, uint16_t port, const Credentials& c, std::vector<std::string>& oids, int32_t timeout)
 {
     Apply(req, port, c);
     req.timeout = timeout;
@@ -154,7 +156,10 @@ void Configure(VnSNMPRequest& req, uint16_t port, const Credentials& c, std::vec
     req.varList.Assign(FullTable(oids));
 }
 
-void PrintTo(Agent a, std::ostream* os) { *os << (a == Agent::Simulator ? "simulator" : "snmpd"); }
+void PrintTo(Agent a, std::ostream* os)
+{
+    *os << (a == Agent::Simulator ? "simulator" : "snmpd");
+}
 
 class EngineIdChange : public ::testing::TestWithParam<std::tuple<Agent, Level>> {
 protected:
@@ -431,7 +436,10 @@ ScalarGet GetScalar(uint16_t port, const Credentials& c, int32_t timeout, int32_
     return g;
 }
 
-const char* PathName(bool async) { return async ? "asynchronous" : "blocking"; }
+const char* PathName(bool async)
+{
+    return async ? "asynchronous" : "blocking";
+}
 
 // An agent that refuses every request with a report: the request is sent
 // again once, after one new discovery, and then ends with the report (no
@@ -447,7 +455,10 @@ struct RefusalCase {
     int sends;
 };
 
-void PrintTo(const RefusalCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RefusalCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 class KeepsRefusing : public ::testing::TestWithParam<std::tuple<RefusalCase, Level>> {};
 
@@ -491,7 +502,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The scripted agent answers only noAuthNoPriv GETs; the cases below use that
 // level.
-const Credentials& NoAuth() { return kLevels[0].credentials; }
+const Credentials& NoAuth()
+{
+    return kLevels[0].credentials;
+}
 
 // An agent replaced while idle (it answers only messages addressed to its
 // current engine ID), refusing the first request with either report: one
@@ -592,8 +606,8 @@ TEST(ScriptedAgent, SilentAgentTimesOutAfterTheTriesWithADiscoveryBeforeEachRetr
         std::vector<std::string> sent;
         for (const FakeV3Message& m : agent.Log()) sent.push_back(m.discovery ? "discovery" : m.engineId);
         // Three tries of 300 ms, a discovery before each.
-        EXPECT_EQ(sent, (std::vector<std::string>{"discovery", "silent", "discovery", "silent", "discovery",
-                                                  "silent"}));
+        EXPECT_EQ(sent,
+                  (std::vector<std::string>{"discovery", "silent", "discovery", "silent", "discovery", "silent"}));
         EXPECT_GE(g.elapsedMs, 850);
         EXPECT_LT(g.elapsedMs, 900 + 400);
         EXPECT_GE(ticks, 10) << "the wait held the timers";

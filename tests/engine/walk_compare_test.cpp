@@ -19,7 +19,10 @@ using Arcs = std::vector<uint32_t>;
 
 const char* const kBase = "1.3.6.1.4.1.32473.99.20";
 
-Arcs Parse(const std::string& text) { return ParseSubids(text); }
+Arcs Parse(const std::string& text)
+{
+    return ParseSubids(text);
+}
 
 // A v2c agent serving a sorted map of integer objects with GET-NEXT (and GET,
 // and GET-BULK without non-repeaters, its reply kept to at most `bulkCap`
@@ -27,8 +30,7 @@ Arcs Parse(const std::string& text) { return ParseSubids(text); }
 class MapAgent {
 public:
     explicit MapAgent(std::map<Arcs, int32_t> objects)
-        : m_objects(std::move(objects)),
-          m_agent([this](const FakeRequest& r) { return Answer(r); })
+        : m_objects(std::move(objects)), m_agent([this](const FakeRequest& r) { return Answer(r); })
     {
     }
     uint16_t Port() const { return m_agent.Port(); }
@@ -146,7 +148,10 @@ VnSNMPVarList MakeTable(const std::vector<Column>& columns, int32_t keyCount, st
     return MakeList(defs, VnKind::MVT_UMV, keyCount);
 }
 
-std::string Col(int table, int column) { return std::string(kBase) + "." + std::to_string(table) + ".1." + std::to_string(column); }
+std::string Col(int table, int column)
+{
+    return std::string(kBase) + "." + std::to_string(table) + ".1." + std::to_string(column);
+}
 
 // What a walk leaves behind after each step: whether a row came, and every
 // entry's value and instance text.
@@ -225,7 +230,10 @@ struct WalkCase {
     size_t rows;  // rows the walk delivers
 };
 
-void PrintTo(const WalkCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const WalkCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
 
 const int32_t K = VnFlag::Key;
 const int32_t R = VnFlag::Read;
@@ -252,11 +260,11 @@ TEST_P(WalkComparison, ArcsAndTextsGiveTheSameStepsAndAskTheSameOids)
         size_t before = agent.Asked().size();
         const std::vector<Step> arcSteps = Trace(byArcs, async);
         const std::vector<std::vector<Arcs>> arcAsked(agent.Asked().begin() + static_cast<long>(before),
-                                                       agent.Asked().end());
+                                                      agent.Asked().end());
         before = agent.Asked().size();
         const std::vector<Step> textSteps = Trace(byTexts, async);
         const std::vector<std::vector<Arcs>> textAsked(agent.Asked().begin() + static_cast<long>(before),
-                                                        agent.Asked().end());
+                                                       agent.Asked().end());
 
         EXPECT_EQ(arcSteps, textSteps);
         EXPECT_EQ(arcAsked, textAsked);
@@ -273,7 +281,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         WalkCase{"full", {{Col(1, 1), K}, {Col(1, 2), R}, {Col(1, 3), R}}, 1, "", 5},
         WalkCase{"sparse_with_hole_and_early_end",
-                 {{Col(2, 1), K}, {Col(2, 2), R}, {Col(2, 3), R}, {Col(2, 4), R}}, 1, "", 3},
+                 {{Col(2, 1), K}, {Col(2, 2), R}, {Col(2, 3), R}, {Col(2, 4), R}},
+                 1,
+                 "",
+                 3},
         WalkCase{"column_text_prefix_of_the_next_column", {{Col(3, 1), R}}, 0, "", 2},
         WalkCase{"instance_suffix", {{Col(4, 1), K}, {Col(4, 2), R}}, 1, "7", 4},
         WalkCase{"leading_dot", {{"." + Col(1, 2), R}, {"." + Col(1, 3), R}}, 0, "", 0},
@@ -294,8 +305,11 @@ TEST_P(WalkComparison, BulkWalkGivesTheStepsOfAGetNextWalk)
         int rows;
         size_t cap;  // varbinds the agent puts into a reply
     };
-    const Bulk bulks[] = {{"1 row", 1, 100}, {"2 rows", 2, 100}, {"3 rows", 3, 100},
-                          {"50 rows", 50, 100}, {"50 rows, replies of 5", 50, 5}};
+    const Bulk bulks[] = {{"1 row", 1, 100},
+                          {"2 rows", 2, 100},
+                          {"3 rows", 3, 100},
+                          {"50 rows", 50, 100},
+                          {"50 rows, replies of 5", 50, 5}};
     for (bool viewEnds : {false, true}) {
         SCOPED_TRACE(viewEnds ? "the MIB view ends after the tables" : "an object after the tables");
         std::map<Arcs, int32_t> objects = Objects();
@@ -406,41 +420,41 @@ TEST(WalkComparison, AnInstanceSetByTheCallerIsWhereTheWalkGoesOn)
     ASSERT_TRUE(agent.Running());
     const std::vector<Column> columns{{Col(1, 1), K}, {Col(1, 2), R}, {Col(1, 3), R}};
     for (int bulkRows : {0, 2})
-    for (bool subclass : {false, true}) {
-        SCOPED_TRACE(subclass ? "texts" : "arcs");
-        SCOPED_TRACE(bulkRows);
-        std::vector<std::string> keep;
-        TextRequest textRequest;
-        VnSNMPRequest plainRequest;
-        VnSNMPRequest& req = subclass ? textRequest : plainRequest;
-        Configure(req, agent.Port());
-        req.bulkRows = bulkRows;  // two rows a GET-BULK: the skip leaves what it read
-        req.varList.Assign(MakeTable(columns, 1, keep));
-        ASSERT_TRUE(req.Fetch(true));
-        EXPECT_EQ(req.varList.Entry(1).value, "201");
-        // Skip ahead: rows 2 and 3 are passed over.
-        req.varList.Entry(1).instanceOid = Col(1, 2) + ".3";
-        req.varList.Entry(2).instanceOid = Col(1, 3) + ".3";
-        ASSERT_TRUE(req.Fetch(false));
-        EXPECT_EQ(req.varList.Entry(0).value, "4");
-        EXPECT_EQ(req.varList.Entry(1).value, "204");
-        EXPECT_EQ(req.varList.Entry(2).value, "304");
-        EXPECT_EQ(req.varList.Entry(2).instanceOid, Col(1, 3) + ".4");
-        // Back again: row 2 follows row 1, before anything the walk read
-        // after skipping.
-        req.varList.Entry(1).instanceOid = Col(1, 2) + ".1";
-        req.varList.Entry(2).instanceOid = Col(1, 3) + ".1";
-        ASSERT_TRUE(req.Fetch(false));
-        EXPECT_EQ(req.varList.Entry(1).value, "202");
-        EXPECT_EQ(req.varList.Entry(2).value, "302");
-        // An instance text that is not plain is sent as it reads.
-        req.varList.Entry(1).instanceOid = Col(1, 2) + ".04";
-        req.varList.Entry(2).instanceOid = Col(1, 3) + ".04";
-        ASSERT_TRUE(req.Fetch(false));
-        EXPECT_EQ(req.varList.Entry(1).value, "205");
-        EXPECT_EQ(req.varList.Entry(2).value, "305");
-        EXPECT_FALSE(req.Fetch(false));
-    }
+        for (bool subclass : {false, true}) {
+            SCOPED_TRACE(subclass ? "texts" : "arcs");
+            SCOPED_TRACE(bulkRows);
+            std::vector<std::string> keep;
+            TextRequest textRequest;
+            VnSNMPRequest plainRequest;
+            VnSNMPRequest& req = subclass ? textRequest : plainRequest;
+            Configure(req, agent.Port());
+            req.bulkRows = bulkRows;  // two rows a GET-BULK: the skip leaves what it read
+            req.varList.Assign(MakeTable(columns, 1, keep));
+            ASSERT_TRUE(req.Fetch(true));
+            EXPECT_EQ(req.varList.Entry(1).value, "201");
+            // Skip ahead: rows 2 and 3 are passed over.
+            req.varList.Entry(1).instanceOid = Col(1, 2) + ".3";
+            req.varList.Entry(2).instanceOid = Col(1, 3) + ".3";
+            ASSERT_TRUE(req.Fetch(false));
+            EXPECT_EQ(req.varList.Entry(0).value, "4");
+            EXPECT_EQ(req.varList.Entry(1).value, "204");
+            EXPECT_EQ(req.varList.Entry(2).value, "304");
+            EXPECT_EQ(req.varList.Entry(2).instanceOid, Col(1, 3) + ".4");
+            // Back again: row 2 follows row 1, before anything the walk read
+            // after skipping.
+            req.varList.Entry(1).instanceOid = Col(1, 2) + ".1";
+            req.varList.Entry(2).instanceOid = Col(1, 3) + ".1";
+            ASSERT_TRUE(req.Fetch(false));
+            EXPECT_EQ(req.varList.Entry(1).value, "202");
+            EXPECT_EQ(req.varList.Entry(2).value, "302");
+            // An instance text that is not plain is sent as it reads.
+            req.varList.Entry(1).instanceOid = Col(1, 2) + ".04";
+            req.varList.Entry(2).instanceOid = Col(1, 3) + ".04";
+            ASSERT_TRUE(req.Fetch(false));
+            EXPECT_EQ(req.varList.Entry(1).value, "205");
+            EXPECT_EQ(req.varList.Entry(2).value, "305");
+            EXPECT_FALSE(req.Fetch(false));
+        }
 }
 
 TEST(WalkComparison, NewColumnsOnTheSameRequestAreWalkedAsTheyAreNow)

@@ -54,17 +54,12 @@ const OctetCase kUnit3Cases[] = {
     {3, 0x82, kGreen, true},    // the first port LED: green and blinking
     {51, 0x02, kGreen, false},  // map A: 2 is green ...
     {52, 0x02, kWhite, false},  // ... map B: 2 is white
-    {53, 0x02, kGreen, false},
-    {54, 0x02, kWhite, false},
-    {5, 0x04, kBlue, false},    // blue and red: a byte-order swap shows
-    {7, 0x05, kRed, false},
-    {1, 0x04, kBlue, false},
-    {2, 0x05, kRed, false},
-    {9, 0x06, kBlack, false},   // 6 and 7 have no colour
-    {0, 0x06, kBlack, false},
-    {49, 0x07, kBlack, false},
-    {35, 0x85, kRed, true},
-    {19, 0x01, kWhite, false},
+    {53, 0x02, kGreen, false}, {54, 0x02, kWhite, false},
+    {5, 0x04, kBlue, false},  // blue and red: a byte-order swap shows
+    {7, 0x05, kRed, false},    {1, 0x04, kBlue, false},
+    {2, 0x05, kRed, false},    {9, 0x06, kBlack, false},  // 6 and 7 have no colour
+    {0, 0x06, kBlack, false},  {49, 0x07, kBlack, false},
+    {35, 0x85, kRed, true},    {19, 0x01, kWhite, false},
     {33, 0x00, kWhite, false},
 };
 std::vector<unsigned char> Unit3()
@@ -187,7 +182,8 @@ TEST_F(FrontPanelTest, PollsBlockingEveryThreeSecondsWithOneSecondAndOneRetry)
     EXPECT_EQ(leds.PollTimer()->interval(), 3000);
     // The first poll has run: its status line names the LED status.
     const QString line = bar.PanelText(panel);
-    EXPECT_TRUE(line.startsWith(QStringLiteral("Get: (VnSNMP++) Ok! Request: Led Status. Receive at "))) << line.toStdString();
+    EXPECT_TRUE(line.startsWith(QStringLiteral("Get: (VnSNMP++) Ok! Request: Led Status. Receive at ")))
+        << line.toStdString();
 }
 
 TEST_F(FrontPanelTest, FiftyOctetsShowTheirColoursAndTheCombosWhite)
@@ -200,8 +196,7 @@ TEST_F(FrontPanelTest, FiftyOctetsShowTheirColoursAndTheCombosWhite)
     for (int i = 0; i < leds.LedCount(); ++i) {
         const LedBinding& led = leds.Led(i);
         const int p = led.byteIndex;
-        const QColor expected =
-            p >= 50 ? kWhite : (led.colourMap == &VnMib::LedColourMapA ? kMapA : kMapB)[p % 8];
+        const QColor expected = p >= 50 ? kWhite : (led.colourMap == &VnMib::LedColourMapA ? kMapA : kMapB)[p % 8];
         EXPECT_EQ(LedQColor(led.colour), expected) << "octet " << p;
         EXPECT_FALSE(led.blinking) << "octet " << p;
         EXPECT_EQ(led.shape->Colour(), expected) << "octet " << p;
@@ -328,7 +323,8 @@ TEST_F(FrontPanelTest, AgentWithoutTheLedStringLeavesEveryLedDarkWithTheError)
                 continue;
             }
             EXPECT_EQ(dark, leds.LedCount()) << round;
-            EXPECT_TRUE(line.startsWith(QStringLiteral("Get: (SNMP) Variable does not exist! Request: Led Status."))) << line.toStdString();
+            EXPECT_TRUE(line.startsWith(QStringLiteral("Get: (SNMP) Variable does not exist! Request: Led Status.")))
+                << line.toStdString();
             EXPECT_FALSE(line.contains(QStringLiteral("Ok!"))) << line.toStdString();
         }
     }
@@ -361,7 +357,8 @@ TEST_F(FrontPanelTest, StatusLinesMayGoToALabel)
     SessionAt session(Port());
     QLabel status;
     TPanelForm form(nullptr, &status, "2");
-    EXPECT_TRUE(status.text().startsWith(QStringLiteral("Get: (VnSNMP++) Ok! Request: Led Status."))) << status.text().toStdString();
+    EXPECT_TRUE(status.text().startsWith(QStringLiteral("Get: (VnSNMP++) Ok! Request: Led Status.")))
+        << status.text().toStdString();
 }
 
 // ---- the picture ----
@@ -411,8 +408,7 @@ TEST(FrontPanelPicture, DamagedJpegDataDecodesToNothing)
     QFile file(QStringLiteral(":/frontpanel/vrq6402-front.jpg"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray good = file.readAll();
-    const QByteArray cases[] = {QByteArray(), QByteArray("not a picture"), good.left(2),
-                                QByteArray(1000, '\xff')};
+    const QByteArray cases[] = {QByteArray(), QByteArray("not a picture"), good.left(2), QByteArray(1000, '\xff')};
     for (const QByteArray& data : cases) EXPECT_TRUE(DecodeJpeg(data).isNull()) << data.size() << " bytes";
     // Cut short after the header: either nothing or the whole size, never a crash.
     const QImage half = DecodeJpeg(good.left(good.size() / 2));

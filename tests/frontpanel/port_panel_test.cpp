@@ -73,7 +73,8 @@ TEST(PortLeds, EveryPortHasItsOwnPlaceOnThePicture)
         ASSERT_FALSE(jack.isEmpty());
         EXPECT_TRUE(picture.contains(jack));
         EXPECT_EQ(PortAt(jack.center()), port);
-        for (int other = port + 1; other <= kPortCount; ++other) EXPECT_FALSE(jack.intersects(PortJack(other))) << other;
+        for (int other = port + 1; other <= kPortCount; ++other)
+            EXPECT_FALSE(jack.intersects(PortJack(other))) << other;
     }
     // Odd ports on the upper row, even ones below, three blocks of eight.
     EXPECT_LT(PortJack(1).top(), PortJack(2).top());
@@ -129,8 +130,7 @@ void ExpectLedsUnderLayer(TPanelForm& form, const QImage& picture, bool greyed)
             EXPECT_NE(shown, shape->Colour()) << "greyed";
         else
             EXPECT_EQ(shown, shape->Colour()) << "in its own colour";
-        EXPECT_EQ(form.MainPanel()->childAt(shape->mapTo(form.MainPanel(), shape->rect().center())),
-                  form.PortLayer());
+        EXPECT_EQ(form.MainPanel()->childAt(shape->mapTo(form.MainPanel(), shape->rect().center())), form.PortLayer());
     }
 }
 

@@ -11,7 +11,10 @@
 
 namespace {
 
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool Contains(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
 
 // The reference's section of one item: from its heading to the next one.
 std::string SectionOf(const std::string& html, const VnMenuEntry& entry)
@@ -55,8 +58,8 @@ TEST(HelpContent, ReferenceDescribesAnItemsWindowAndVariables)
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.label);
-        EXPECT_TRUE(Contains(section, std::string("<tr><td>") + r.label + "</td><td style=\"white-space:nowrap\"><tt>" + r.oid + "</tt></td><td>" +
-                                          r.type + "</td><td>" + r.access + "</td>"))
+        EXPECT_TRUE(Contains(section, std::string("<tr><td>") + r.label + "</td><td style=\"white-space:nowrap\"><tt>" +
+                                          r.oid + "</tt></td><td>" + r.type + "</td><td>" + r.access + "</td>"))
             << section;
     }
     // A page window lists its pages; a viewer item its program and switch.
@@ -107,8 +110,9 @@ TEST(HelpContent, WholeDocumentLinksToEveryShownMenu)
 TEST(HelpContent, AccessTexts)
 {
     const std::pair<int32_t, const char*> cases[] = {
-        {VnFlag::Key, "index"},           {VnFlag::KeyImplied, "index"},  {VnFlag::Read, "read-only"},
-        {VnFlag::ReadWrite, "read-write"}, {VnFlag::Write, "write-only"}, {VnFlag::Shown, "not accessible"},
+        {VnFlag::Key, "index"},        {VnFlag::KeyImplied, "index"},
+        {VnFlag::Read, "read-only"},   {VnFlag::ReadWrite, "read-write"},
+        {VnFlag::Write, "write-only"}, {VnFlag::Shown, "not accessible"},
     };
     for (const auto& [flags, text] : cases) {
         VnSNMPVarDef def{"1.2", "x", VnType::Integer, flags, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};

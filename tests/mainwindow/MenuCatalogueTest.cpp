@@ -43,8 +43,7 @@ std::span<const VnMenuVarList> ListsOf(const VnMenuEntry& entry)
 const VnMibTable* TableOf(const VnMenuVarList& list)
 {
     for (const VnMibTable& table : VnMib::Tables()) {
-        if (table.records == list.table)
-            return &table;
+        if (table.records == list.table) return &table;
     }
     return nullptr;
 }
@@ -259,8 +258,7 @@ std::string Trimmed(std::string_view text)
 std::string TrimmedPathText(const VnMenuPath& path)
 {
     std::string text;
-    for (int i = 0; i < VnMenu::Depth(path); ++i)
-        text += (i > 0 ? " > " : "") + Trimmed(path[static_cast<size_t>(i)]);
+    for (int i = 0; i < VnMenu::Depth(path); ++i) text += (i > 0 ? " > " : "") + Trimmed(path[static_cast<size_t>(i)]);
     return text;
 }
 
@@ -339,16 +337,23 @@ TEST(MenuCatalogueTree, TopLevelMenusInMenuOrder)
         bool hidden;
     };
     const TopLevel expected[] = {
-        {"Basic Configuration", false}, {"Single IP Configuration", false}, {"Bridge", false},
-        {"VLAN", false},                {"RMON", false},                    {"SNMP V3", false},
-        {"802.1X", false},              {"VRRP", true},                     {"SSH", false},
-        {"SSL", false},                 {"Layer2 Management", false},       {"Layer3 Management", true},
+        {"Basic Configuration", false},
+        {"Single IP Configuration", false},
+        {"Bridge", false},
+        {"VLAN", false},
+        {"RMON", false},
+        {"SNMP V3", false},
+        {"802.1X", false},
+        {"VRRP", true},
+        {"SSH", false},
+        {"SSL", false},
+        {"Layer2 Management", false},
+        {"Layer3 Management", true},
         {"Help", false},
     };
     std::vector<const VnMenuEntry*> tops;
     for (const VnMenuEntry& entry : Entries()) {
-        if (VnMenu::Depth(entry.path) == 1)
-            tops.push_back(&entry);
+        if (VnMenu::Depth(entry.path) == 1) tops.push_back(&entry);
     }
     ASSERT_EQ(tops.size(), std::size(expected));
     for (size_t i = 0; i < tops.size(); ++i) {
@@ -379,8 +384,7 @@ TEST(MenuCatalogueHandlers, TreeOnlyItemsAreNeverShown)
 {
     int treeOnly = 0;
     for (const VnMenuEntry& entry : Entries()) {
-        if (entry.action != VnMenuAction::NoHandler)
-            continue;
+        if (entry.action != VnMenuAction::NoHandler) continue;
         ++treeOnly;
         EXPECT_FALSE(VnMenu::IsShown(entry)) << Where(entry);
     }
@@ -450,8 +454,7 @@ TEST(MenuCatalogueVarLists, EachActionCarriesItsVarLists)
             EXPECT_EQ(entry.lists[0].kind, VnKind::SVT_SV);
             EXPECT_EQ(VnMenu::Descriptors(entry.lists[0]), 1);
             break;
-        default:
-            EXPECT_EQ(entry.listCount, 0);
+        default: EXPECT_EQ(entry.listCount, 0);
         }
     }
 }
@@ -481,8 +484,7 @@ TEST(MenuCatalogueVarLists, HandlersNamedAsUsersOfATableBuildFromIt)
     for (const VnMibTable& table : VnMib::Tables()) {
         for (const std::string& user : Split(UsersOf(table), ',')) {
             const VnMenuEntry* entry = VnMenu::FindByHandler(user);
-            if (entry == nullptr || entry->action == VnMenuAction::RmonGate)
-                continue;
+            if (entry == nullptr || entry->action == VnMenuAction::RmonGate) continue;
             const auto lists = ListsOf(*entry);
             EXPECT_TRUE(std::any_of(lists.begin(), lists.end(),
                                     [&](const VnMenuVarList& list) { return list.table == table.records; }))
@@ -611,8 +613,7 @@ TEST(MenuCatalogueVarLists, NoEditOnlyOnTheFirstListOfAWindow)
 {
     for (const VnMenuEntry& entry : Entries()) {
         for (size_t i = 0; i < entry.listCount; ++i) {
-            if (!entry.lists[i].noEdit)
-                continue;
+            if (!entry.lists[i].noEdit) continue;
             EXPECT_EQ(i, 0u) << Where(entry);
             EXPECT_EQ(entry.lists[i].page, VnPageKind::ListView) << Where(entry);
             // Rows can still be added and deleted there.
@@ -772,8 +773,7 @@ TEST(MenuCatalogueViewer, ExecutablesAreThoseOfTheNms)
     const std::set<std::string> executables = {"MIB", "IFMib", "EthernetLike", "Bridge", "VLan", "Rmon", "Layer3"};
     std::set<std::string> used;
     for (const VnMenuEntry& entry : Entries()) {
-        if (entry.viewerSwitch == nullptr)
-            continue;
+        if (entry.viewerSwitch == nullptr) continue;
         const std::string executable(VnMenu::ViewerExecutable(entry.viewerSwitch));
         EXPECT_TRUE(executables.contains(executable)) << entry.viewerSwitch;
         used.insert(executable);
@@ -802,8 +802,7 @@ TEST(MenuCatalogueSpecials, FlagsBelongToOneItemEach)
     for (const Case& c : cases) {
         std::vector<std::string> flagged;
         for (const VnMenuEntry& entry : Entries()) {
-            if (entry.*c.flag)
-                flagged.push_back(entry.handler != nullptr ? entry.handler : PathText(entry.path));
+            if (entry.*c.flag) flagged.push_back(entry.handler != nullptr ? entry.handler : PathText(entry.path));
         }
         EXPECT_EQ(flagged, std::vector<std::string>{c.handler}) << c.name;
     }
@@ -826,15 +825,13 @@ TEST(MenuCatalogueSpecials, LimitedMulticastListHasTheRowsItChecks)
     std::set<std::string> labels;
     for (const VnSNMPVarDef* record = entry->lists[0].table; record->oid != nullptr; ++record)
         labels.insert(record->label);
-    for (const char* row : {"From IP", "To IP", "Access", "State"})
-        EXPECT_TRUE(labels.contains(row)) << row;
+    for (const char* row : {"From IP", "To IP", "Access", "State"}) EXPECT_TRUE(labels.contains(row)) << row;
 }
 
 TEST(MenuCatalogueSpecials, Counter64QuestionGuardsATableWithCounter64Columns)
 {
     for (const VnMenuEntry& entry : Entries()) {
-        if (!entry.counter64Question && !entry.ifxV2c)
-            continue;
+        if (!entry.counter64Question && !entry.ifxV2c) continue;
         bool counter64 = false;
         for (const VnSNMPVarDef* record = entry.lists[0].table; record->oid != nullptr; ++record)
             counter64 = counter64 || record->type == VnType::Counter64;
@@ -848,8 +845,7 @@ TEST(MenuCatalogueSpecials, DeviceCommandsWriteAVariableThatKnowsTheValue3)
     for (const VnMenuEntry& entry : Entries()) {
         SCOPED_TRACE(Where(entry));
         EXPECT_EQ(entry.command != VnDeviceCommandId::None, entry.action == VnMenuAction::DeviceCommand);
-        if (entry.action != VnMenuAction::DeviceCommand)
-            continue;
+        if (entry.action != VnMenuAction::DeviceCommand) continue;
         EXPECT_TRUE(seen.insert(entry.command).second);
         const VnSNMPVarDef& variable = entry.lists[0].table[0];
         EXPECT_NE(variable.flags & VnFlag::Write, 0);
@@ -869,8 +865,7 @@ TEST(MenuCatalogueSpecials, StpControlReadsTheVersionLabelsTheDialogKnows)
     const VnSNMPVarDef& variable = entry->lists[0].table[0];
     EXPECT_NE(variable.flags & VnFlag::Read, 0);
     ASSERT_NE(variable.options, nullptr);
-    for (const char* label : {"stp", "rstp", "mstp"})
-        EXPECT_GE(variable.options->IndexOfLabel(label), 0) << label;
+    for (const char* label : {"stp", "rstp", "mstp"}) EXPECT_GE(variable.options->IndexOfLabel(label), 0) << label;
 }
 
 TEST(MenuCatalogueSpecials, DialogEntriesNameTheirDialog)
@@ -930,8 +925,7 @@ TEST(MenuCatalogueGating, SnmpV3GroupsStandUnderSnmpV3)
     }
     // What the gating leaves alone: the connection dialog and the hidden item.
     for (const VnMenuEntry& entry : Entries()) {
-        if (VnMenu::Depth(entry.path) != 2 || std::strcmp(entry.path[0], "SNMP V3") != 0)
-            continue;
+        if (VnMenu::Depth(entry.path) != 2 || std::strcmp(entry.path[0], "SNMP V3") != 0) continue;
         const bool gated = seen.contains(PathText(entry.path));
         EXPECT_EQ(gated, VnMenu::IsShown(entry) && entry.action != VnMenuAction::Dialog) << PathText(entry.path);
     }
@@ -947,8 +941,7 @@ TEST(MenuCatalogueGating, RmonGateReadsAStateThatHasBothLabels)
 
     const VnMibTable* table = nullptr;
     for (const VnMibTable& candidate : VnMib::Tables()) {
-        if (candidate.records == gate.table)
-            table = &candidate;
+        if (candidate.records == gate.table) table = &candidate;
     }
     ASSERT_NE(table, nullptr);
     EXPECT_NE(UsersOf(*table).find("Menu_RMONClick"), std::string::npos);
@@ -996,8 +989,7 @@ TEST(MenuCatalogueTotals, CountsMatchTheDocumentedFigures)
         handlers += entry.handler != nullptr;
         leafHandlers += !menu && entry.handler != nullptr;
         ++byAction[entry.action];
-        if (entry.action == VnMenuAction::Pages)
-            pages += entry.listCount;
+        if (entry.action == VnMenuAction::Pages) pages += entry.listCount;
         configWindows += VnMenu::OpensConfigWindow(entry);
     }
     EXPECT_EQ(static_cast<int>(Entries().size()), 263);

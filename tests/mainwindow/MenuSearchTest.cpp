@@ -30,8 +30,8 @@ TEST(MenuSearch, FindsItemsByCaptionPathWindowLabelAndOid)
 {
     struct Case {
         const char* query;
-        const char* first;    // the best match
-        const char* variable; // the label of the variable that matched, or null
+        const char* first;     // the best match
+        const char* variable;  // the label of the variable that matched, or null
     };
     const Case cases[] = {
         // The caption, in any case.
@@ -72,8 +72,8 @@ TEST(MenuSearch, FindsItemsByTheTitleOfTheirWindow)
     EXPECT_TRUE(Has(Paths(SearchMenu("power information table", false)),
                     "Layer2 Management > Device Management > Power Information"));
     // "Forwarding/Filtering" opens "Unicast Forwarding Information : ".
-    EXPECT_TRUE(Has(Paths(SearchMenu("forwarding unicast information", false)),
-                    "VLAN > 802.1Q > Forwarding/Filtering"));
+    EXPECT_TRUE(
+        Has(Paths(SearchMenu("forwarding unicast information", false)), "VLAN > 802.1Q > Forwarding/Filtering"));
 }
 
 TEST(MenuSearch, EveryWordMustMatchAndCaptionsRankFirst)
@@ -87,7 +87,8 @@ TEST(MenuSearch, EveryWordMustMatchAndCaptionsRankFirst)
     // A word that matches nothing drops the item.
     EXPECT_TRUE(SearchMenu("trunk zebra", false).empty());
     // The order of the words does not matter.
-    EXPECT_EQ(Paths(SearchMenu("table trunk port", false)).front(), Paths(SearchMenu("port trunk table", false)).front());
+    EXPECT_EQ(Paths(SearchMenu("table trunk port", false)).front(),
+              Paths(SearchMenu("port trunk table", false)).front());
 }
 
 TEST(MenuSearch, OidsMatchAtSubIdentifierBoundariesOnly)
@@ -137,11 +138,12 @@ TEST(MenuSearch, EveryReachableItemIsFoundByItsOwnCaption)
         ++searchable;
         // The captions from the top down, as a user would type them.
         std::string query;
-        for (int i = 0; i < VnMenu::Depth(entry.path); ++i) query += std::string(entry.path[static_cast<size_t>(i)]) + " ";
+        for (int i = 0; i < VnMenu::Depth(entry.path); ++i)
+            query += std::string(entry.path[static_cast<size_t>(i)]) + " ";
         SCOPED_TRACE(query);
         const std::vector<VnMenuMatch> matches = SearchMenu(query, true);
-        const auto found = std::find_if(matches.begin(), matches.end(),
-                                        [&entry](const VnMenuMatch& m) { return m.entry == &entry; });
+        const auto found =
+            std::find_if(matches.begin(), matches.end(), [&entry](const VnMenuMatch& m) { return m.entry == &entry; });
         ASSERT_NE(found, matches.end());
         // No other item ranks above it (one with the same caption in another
         // menu may rank equal).

@@ -16,26 +16,16 @@ TEST(MibModuleLists, NamesOfTypesKindsAndAccess)
         const char* name;
     };
     const Case cases[] = {
-        {&VnMib::TypeNames, VnType::Boolean, "boolean"},
-        {&VnMib::TypeNames, VnType::Integer, "integer"},
-        {&VnMib::TypeNames, VnType::BitStr, "bitstr"},
-        {&VnMib::TypeNames, VnType::Guage, "guage"},
-        {&VnMib::TypeNames, VnType::Counter64, "counter64"},
-        {&VnMib::TypeNames, VnType::BcDateTime, "bcdatetime"},
-        {&VnMib::TypeNames, VnType::Ipv6Address, "ipv6address"},
-        {&VnMib::TypeNames, VnType::SliceBool8, "bool8"},
-        {&VnMib::TypeNames, VnType::SliceUInt16b, "uint16"},
-        {&VnMib::KindNames, VnKind::SVT_SV, "SVT_SV"},
-        {&VnMib::KindNames, VnKind::MVT_SV, "MVT_SV"},
-        {&VnMib::KindNames, VnKind::MVT_FMV, "MVT_FMV"},
-        {&VnMib::KindNames, VnKind::MVT_UMV, "MVT_UMV"},
-        {&VnMib::AccessNames, VnFlag::Key, "notaccess"},
-        {&VnMib::AccessNames, VnFlag::Read, "readonly"},
-        {&VnMib::AccessNames, VnFlag::Write, "writeonly"},
-        {&VnMib::AccessNames, VnFlag::ReadWrite, "readwrite"},
-        {&VnMib::AccessNames, VnFlag::Shown, "derived"},
-        {&VnMib::AccessNames, VnFlag::Hidden, "hidden"},
-        {&VnMib::AccessNames, VnFlag::Excluded, "invalid"},
+        {&VnMib::TypeNames, VnType::Boolean, "boolean"},         {&VnMib::TypeNames, VnType::Integer, "integer"},
+        {&VnMib::TypeNames, VnType::BitStr, "bitstr"},           {&VnMib::TypeNames, VnType::Guage, "guage"},
+        {&VnMib::TypeNames, VnType::Counter64, "counter64"},     {&VnMib::TypeNames, VnType::BcDateTime, "bcdatetime"},
+        {&VnMib::TypeNames, VnType::Ipv6Address, "ipv6address"}, {&VnMib::TypeNames, VnType::SliceBool8, "bool8"},
+        {&VnMib::TypeNames, VnType::SliceUInt16b, "uint16"},     {&VnMib::KindNames, VnKind::SVT_SV, "SVT_SV"},
+        {&VnMib::KindNames, VnKind::MVT_SV, "MVT_SV"},           {&VnMib::KindNames, VnKind::MVT_FMV, "MVT_FMV"},
+        {&VnMib::KindNames, VnKind::MVT_UMV, "MVT_UMV"},         {&VnMib::AccessNames, VnFlag::Key, "notaccess"},
+        {&VnMib::AccessNames, VnFlag::Read, "readonly"},         {&VnMib::AccessNames, VnFlag::Write, "writeonly"},
+        {&VnMib::AccessNames, VnFlag::ReadWrite, "readwrite"},   {&VnMib::AccessNames, VnFlag::Shown, "derived"},
+        {&VnMib::AccessNames, VnFlag::Hidden, "hidden"},         {&VnMib::AccessNames, VnFlag::Excluded, "invalid"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.list->ValueToLabel(std::to_string(c.value)), c.name);
@@ -90,8 +80,7 @@ TEST(MibModuleLists, SummerTimeLists)
               (std::vector<std::string>{"Sun", "Mon", "Tues", "Wed", "Thur", "Fri", "Sat"}));
     EXPECT_EQ(VnMib::SummerTimeWeekdays.ValueToLabel("1"), "Sun");
     EXPECT_EQ(VnMib::SummerTimeWeekdays.ValueToLabel("7"), "Sat");
-    EXPECT_EQ(VnMib::SummerTimeWeeks.Labels(),
-              (std::vector<std::string>{"1st", "2nd", "3rd", "4th", "last"}));
+    EXPECT_EQ(VnMib::SummerTimeWeeks.Labels(), (std::vector<std::string>{"1st", "2nd", "3rd", "4th", "last"}));
     EXPECT_EQ(VnMib::SummerTimeWeeks.ValueToLabel("0"), "last");
     EXPECT_EQ(VnMib::SummerTimeWeeks.LabelToValue("4th"), "4");
 }

@@ -29,9 +29,26 @@ struct FullRecord {
 
 // 1.3.6.1.4.1.32473.12.1.1: menu "Basic Information", kind 0, key count 0.
 const FullRecord kBasicInformationInFull[] = {
-    {"1.3.6.1.4.1.32473.12.1.1.1", "Protocol Capability", 0x02, 0x02, {{2, "snmp-ip"}, {3, "snmp-ipx"}, {4, "snmp-ip-ipx"}}},
+    {"1.3.6.1.4.1.32473.12.1.1.1",
+     "Protocol Capability",
+     0x02,
+     0x02,
+     {{2, "snmp-ip"}, {3, "snmp-ipx"}, {4, "snmp-ip-ipx"}}},
     {"1.3.6.1.4.1.32473.12.1.1.3", "Console In Use", 0x02, 0x02, {{2, "in-use"}, {3, "not-in-use"}}},
-    {"1.3.6.1.4.1.32473.12.1.1.5", "File Transfer", 0x02, 0x02, {{1, "other"}, {2, "in-process"}, {3, "invalid-file"}, {4, "violation"}, {5, "file-not-found"}, {6, "disk-full"}, {7, "complete"}, {8, "time-out"}, {9, "not-format"}, {10, "memory-full"}}},
+    {"1.3.6.1.4.1.32473.12.1.1.5",
+     "File Transfer",
+     0x02,
+     0x02,
+     {{1, "other"},
+      {2, "in-process"},
+      {3, "invalid-file"},
+      {4, "violation"},
+      {5, "file-not-found"},
+      {6, "disk-full"},
+      {7, "complete"},
+      {8, "time-out"},
+      {9, "not-format"},
+      {10, "memory-full"}}},
 };
 
 // 1.3.6.1.4.1.32473.11.64.1.2.8.3.1: menu "Port Trunk Table", kind 2, key count 1.
@@ -42,7 +59,11 @@ const FullRecord kPortTrunkTableInFull[] = {
     {"1.3.6.1.4.1.32473.11.64.1.2.8.3.1.4", "Member", 0x04, 0x06, {}},
     {"1.3.6.1.4.1.32473.11.64.1.2.8.3.1.5", "Flooding Port", 0x02, 0x02, {}},
     {"1.3.6.1.4.1.32473.11.64.1.2.8.3.1.6", "Trunk Type", 0x02, 0x06, {{2, "static"}, {3, "lacp"}}},
-    {"1.3.6.1.4.1.32473.11.64.1.2.8.3.1.7", "Trunk State", 0x02, 0x06, {{1, "enable"}, {2, "disable"}, {4, "createAndGo"}, {6, "destroy"}}},
+    {"1.3.6.1.4.1.32473.11.64.1.2.8.3.1.7",
+     "Trunk State",
+     0x02,
+     0x06,
+     {{1, "enable"}, {2, "disable"}, {4, "createAndGo"}, {6, "destroy"}}},
 };
 
 // 1.3.6.1.2.1.31.1.1.1: menu "IfX Table", kind 2, key count 1.
@@ -74,12 +95,20 @@ const FullRecord kVacmAccessTableInFull[] = {
     {"1.3.6.1.6.3.16.1.2.1.3", "Group Name", 0x4C, 0x01, {}},
     {"1.3.6.1.6.3.16.1.4.1.1", "Access Context Prefix", 0x4C, 0x01, {}},
     {"1.3.6.1.6.3.16.1.4.1.2", "Access Security Model", 0x02, 0x01, {}},
-    {"1.3.6.1.6.3.16.1.4.1.3", "Access Security Level", 0x02, 0x01, {{1, "noAuthNoPriv"}, {2, "authNoPriv"}, {3, "authPriv"}}},
+    {"1.3.6.1.6.3.16.1.4.1.3",
+     "Access Security Level",
+     0x02,
+     0x01,
+     {{1, "noAuthNoPriv"}, {2, "authNoPriv"}, {3, "authPriv"}}},
     {"1.3.6.1.6.3.16.1.4.1.4", "Access Context Match", 0x02, 0x06, {{1, "exact"}, {2, "prefix"}}},
     {"1.3.6.1.6.3.16.1.4.1.5", "Access Read View Name", 0x4C, 0x06, {}},
     {"1.3.6.1.6.3.16.1.4.1.6", "Access Write View Name", 0x4C, 0x06, {}},
     {"1.3.6.1.6.3.16.1.4.1.7", "Access Notify View Name", 0x4C, 0x06, {}},
-    {"1.3.6.1.6.3.16.1.4.1.8", "Access Storage Type", 0x02, 0x06, {{2, "volatile"}, {3, "nonVolatile"}, {4, "permanent"}, {5, "readOnly"}}},
+    {"1.3.6.1.6.3.16.1.4.1.8",
+     "Access Storage Type",
+     0x02,
+     0x06,
+     {{2, "volatile"}, {3, "nonVolatile"}, {4, "permanent"}, {5, "readOnly"}}},
     {"1.3.6.1.6.3.16.1.4.1.9", "Access Status", 0x02, 0x06, {{1, "active"}, {4, "createAndGo"}, {6, "destroy"}}},
 };
 
@@ -87,10 +116,17 @@ const FullRecord kVacmAccessTableInFull[] = {
 const FullRecord kSnmpNotifyFilterProfileTableInFull[] = {
     {"1.3.6.1.6.3.12.1.3.1.1", "Target Params Name", 0x4C, 0x41, {}},
     {"1.3.6.1.6.3.13.1.2.1.1", "Notify Filter Profile Name", 0x4C, 0x06, {}},
-    {"1.3.6.1.6.3.13.1.2.1.2", "Notify Filter Profile Stor Type", 0x02, 0x06, {{2, "volatile"}, {3, "nonVolatile"}, {4, "permanent"}, {5, "readOnly"}}},
-    {"1.3.6.1.6.3.13.1.2.1.3", "Notify Filter Profile Row Status", 0x02, 0x06, {{1, "active"}, {4, "createAndGo"}, {6, "destroy"}}},
+    {"1.3.6.1.6.3.13.1.2.1.2",
+     "Notify Filter Profile Stor Type",
+     0x02,
+     0x06,
+     {{2, "volatile"}, {3, "nonVolatile"}, {4, "permanent"}, {5, "readOnly"}}},
+    {"1.3.6.1.6.3.13.1.2.1.3",
+     "Notify Filter Profile Row Status",
+     0x02,
+     0x06,
+     {{1, "active"}, {4, "createAndGo"}, {6, "destroy"}}},
 };
-
 
 struct FullTable {
     const char* name;
@@ -109,14 +145,12 @@ const FullTable kTablesInFull[] = {
 
 bool IsDottedDecimal(std::string_view text)
 {
-    if (text.empty() || text.front() == '.' || text.back() == '.')
-        return false;
+    if (text.empty() || text.front() == '.' || text.back() == '.') return false;
     int components = 1;
     char previous = 0;
     for (char c : text) {
         if (c == '.') {
-            if (previous == '.')
-                return false;
+            if (previous == '.') return false;
             ++components;
         } else if (!std::isdigit(static_cast<unsigned char>(c))) {
             return false;
@@ -128,8 +162,7 @@ bool IsDottedDecimal(std::string_view text)
 
 bool IsBelowOrAt(std::string_view oid, std::string_view root)
 {
-    return oid == root || (oid.size() > root.size() && oid.substr(0, root.size()) == root &&
-                           oid[root.size()] == '.');
+    return oid == root || (oid.size() > root.size() && oid.substr(0, root.size()) == root && oid[root.size()] == '.');
 }
 
 bool IsKey(const VnSNMPVarDef& record)
@@ -142,8 +175,7 @@ void ForEachRecord(Visit visit)
 {
     for (const VnMibTable& table : VnMib::Tables()) {
         int index = 0;
-        for (const VnSNMPVarDef* p = table.records; p->oid; ++p)
-            visit(table, *p, index++);
+        for (const VnSNMPVarDef* p = table.records; p->oid; ++p) visit(table, *p, index++);
     }
 }
 
@@ -187,10 +219,10 @@ TEST(MibTableContent, TextValuedEnumerations)
         std::vector<std::pair<const char*, const char*>> pairs;
     };
     const Case cases[] = {
-        {"UsmUserTable", "Authentication Protocol",
+        {"UsmUserTable",
+         "Authentication Protocol",
          {{"1.3.6.1.6.3.10.1.1.1", "None"}, {"1.3.6.1.6.3.10.1.1.2", "MD5"}, {"1.3.6.1.6.3.10.1.1.3", "SHA"}}},
-        {"UsmUserTable", "Privacy Protocol",
-         {{"1.3.6.1.6.3.10.1.2.1", "None"}, {"1.3.6.1.6.3.10.1.2.2", "DES"}}},
+        {"UsmUserTable", "Privacy Protocol", {{"1.3.6.1.6.3.10.1.2.1", "None"}, {"1.3.6.1.6.3.10.1.2.2", "DES"}}},
         {"EquipmentBasicInformation", "Equipment Capacity", {{"40", "Redundant Power"}}},
     };
     for (const Case& c : cases) {
@@ -198,8 +230,7 @@ TEST(MibTableContent, TextValuedEnumerations)
         const VnMibTable* table = VnMib::FindTable(c.table);
         ASSERT_NE(table, nullptr);
         const VnSNMPVarDef* record = table->records;
-        while (record->oid && std::string_view(record->label) != c.label)
-            ++record;
+        while (record->oid && std::string_view(record->label) != c.label) ++record;
         ASSERT_NE(record->oid, nullptr);
         ASSERT_NE(record->options, nullptr);
         const VnOptionList& list = *record->options;
@@ -217,8 +248,7 @@ TEST(MibTableContent, TextValuedEnumerations)
 
 TEST(MibTableContent, EveryOidWellFormed)
 {
-    for (const VnMibTable& table : VnMib::Tables())
-        EXPECT_TRUE(IsDottedDecimal(table.root)) << table.name;
+    for (const VnMibTable& table : VnMib::Tables()) EXPECT_TRUE(IsDottedDecimal(table.root)) << table.name;
     ForEachRecord([](const VnMibTable& table, const VnSNMPVarDef& record, int index) {
         SCOPED_TRACE(std::string(table.name) + " record " + std::to_string(index));
         ASSERT_NE(record.label, nullptr);
@@ -271,8 +301,7 @@ TEST(MibTableContent, ImpliedKeysAreLastStringKeysOfFrameworkTables)
 {
     int implied = 0;
     ForEachRecord([&](const VnMibTable& table, const VnSNMPVarDef& record, int index) {
-        if (!(record.flags & VnFlag::Implied))
-            return;
+        if (!(record.flags & VnFlag::Implied)) return;
         ++implied;
         SCOPED_TRACE(std::string(table.name) + " record " + std::to_string(index));
         EXPECT_EQ(record.flags, VnFlag::KeyImplied);
@@ -292,42 +321,37 @@ TEST(MibTableContent, FlagsAndKeyUseAgreeAcrossTables)
     std::map<std::string, std::set<bool>> ownKeyUse;
     ForEachRecord([&](const VnMibTable& table, const VnSNMPVarDef& record, int) {
         EXPECT_TRUE(allowed.count(record.flags)) << table.name << " " << record.label;
-        if (record.flags == 0)
-            unflagged.push_back(std::string(table.name) + "/" + record.label);
+        if (record.flags == 0) unflagged.push_back(std::string(table.name) + "/" + record.label);
         if (std::string_view(record.oid) != " " && IsBelowOrAt(record.oid, table.root))
             ownKeyUse[record.oid].insert(IsKey(record));
     });
     const std::vector<std::string> notificationOnly = {"VrrpOperations/vrrp Trap Packet Src",
                                                        "VrrpOperations/vrrp Trap Auth Error Type"};
     EXPECT_EQ(unflagged, notificationOnly);
-    for (const auto& [oid, uses] : ownKeyUse)
-        EXPECT_EQ(uses.size(), 1u) << oid;
+    for (const auto& [oid, uses] : ownKeyUse) EXPECT_EQ(uses.size(), 1u) << oid;
 }
 
 TEST(MibTableContent, OptionListsMatchTheirRecords)
 {
     std::set<const VnOptionList*> registered;
     for (const VnMibOptionList& entry : VnMib::OptionLists()) {
-        if (entry.referenced)
-            registered.insert(entry.list);
+        if (entry.referenced) registered.insert(entry.list);
     }
     // Records sharing one list object describe one and the same object.
     std::map<const VnOptionList*, std::set<std::string>> oidsOfList;
     ForEachRecord([&](const VnMibTable& table, const VnSNMPVarDef& record, int index) {
-        if (!record.options)
-            return;
+        if (!record.options) return;
         SCOPED_TRACE(std::string(table.name) + " record " + std::to_string(index));
         EXPECT_TRUE(registered.count(record.options));
         EXPECT_GT(record.options->Count(), 0);
         EXPECT_FALSE(record.options->CaseSensitive());
-        const VnOptionList::Kind kind = record.type == VnType::Integer ? VnOptionList::IntegerValues
-                                                                       : VnOptionList::TextValues;
+        const VnOptionList::Kind kind =
+            record.type == VnType::Integer ? VnOptionList::IntegerValues : VnOptionList::TextValues;
         EXPECT_EQ(record.options->GetKind(), kind);
         oidsOfList[record.options].insert(record.oid);
     });
     EXPECT_EQ(oidsOfList.size(), registered.size());
-    for (const auto& [list, oids] : oidsOfList)
-        EXPECT_EQ(oids.size(), 1u) << *oids.begin();
+    for (const auto& [list, oids] : oidsOfList) EXPECT_EQ(oids.size(), 1u) << *oids.begin();
 }
 
 TEST(MibTableContent, OptionListCatalogueIsComplete)
@@ -341,8 +365,7 @@ TEST(MibTableContent, OptionListCatalogueIsComplete)
         EXPECT_TRUE(objects.insert(entry.list).second);
         EXPECT_GT(entry.list->Count(), 0);
         EXPECT_NE(entry.list->GetKind(), VnOptionList::TextPrefixes);
-        if (entry.list->GetKind() == VnOptionList::TextValues)
-            ++textValued;
+        if (entry.list->GetKind() == VnOptionList::TextValues) ++textValued;
     }
     // 345 lists of the records, the summer-time dialog's months, weekdays and
     // weeks, and the type, kind, access and port bit-map lists.
@@ -362,15 +385,13 @@ TEST(MibTableContent, TablesSharingARootAreDistinctArrays)
     int sharedRoots = 0;
     for (const auto& [root, tables] : byRoot) {
         EXPECT_EQ(VnMib::TablesWithRoot(root).size(), tables.size());
-        if (tables.size() < 2)
-            continue;
+        if (tables.size() < 2) continue;
         ++sharedRoots;
         // Each array has its own order or selection of variables.
         std::set<std::vector<std::pair<std::string, std::string>>> contents;
         for (const VnMibTable* table : tables) {
             std::vector<std::pair<std::string, std::string>> content;
-            for (const VnSNMPVarDef* p = table->records; p->oid; ++p)
-                content.emplace_back(p->oid, p->label);
+            for (const VnSNMPVarDef* p = table->records; p->oid; ++p) content.emplace_back(p->oid, p->label);
             contents.insert(content);
         }
         // The two RMON state tables hold the same one variable: one serves
@@ -378,8 +399,7 @@ TEST(MibTableContent, TablesSharingARootAreDistinctArrays)
         const size_t identical = root == "1.3.6.1.4.1.32473.11.64.1.2.1.2.3" ? 1 : 0;
         EXPECT_EQ(contents.size(), tables.size() - identical) << root;
         std::set<const VnSNMPVarDef*> arrays;
-        for (const VnMibTable* table : tables)
-            arrays.insert(table->records);
+        for (const VnMibTable* table : tables) arrays.insert(table->records);
         EXPECT_EQ(arrays.size(), tables.size()) << root;
     }
     EXPECT_EQ(sharedRoots, 5);
@@ -427,17 +447,20 @@ TEST(MibTableContent, TablesAreFiledUnderTheGroupOfTheirRoot)
         ++tablesPerGroup[table.group];
         bool under = false;
         for (const GroupRoot& g : groups) {
-            if (g.group != table.group)
-                continue;
-            for (const char* prefix : g.prefixes)
-                under = under || IsBelowOrAt(table.root, prefix);
+            if (g.group != table.group) continue;
+            for (const char* prefix : g.prefixes) under = under || IsBelowOrAt(table.root, prefix);
         }
         EXPECT_TRUE(under) << table.root;
     }
     const std::map<VnMibGroup, int> expected = {
-        {VnMibGroup::Ieee8021x, 8}, {VnMibGroup::Bridge, 3},          {VnMibGroup::IfMib, 2},
-        {VnMibGroup::Radius, 6},    {VnMibGroup::Vrrp, 5},            {VnMibGroup::Disman, 9},
-        {VnMibGroup::EnterpriseModel, 38}, {VnMibGroup::EnterpriseCommon, 87},
+        {VnMibGroup::Ieee8021x, 8},
+        {VnMibGroup::Bridge, 3},
+        {VnMibGroup::IfMib, 2},
+        {VnMibGroup::Radius, 6},
+        {VnMibGroup::Vrrp, 5},
+        {VnMibGroup::Disman, 9},
+        {VnMibGroup::EnterpriseModel, 38},
+        {VnMibGroup::EnterpriseCommon, 87},
         {VnMibGroup::SnmpFramework, 15},
     };
     EXPECT_EQ(tablesPerGroup, expected);

@@ -206,8 +206,7 @@ PairSet PairsOf(const VnOptionList& list)
 {
     PairSet pairs;
     pairs.emplace_back(std::to_string(list.GetKind()), "");
-    for (int i = 0; i < list.Count(); ++i)
-        pairs.emplace_back(list.ValueText(i), list.GetEntry(i).label);
+    for (int i = 0; i < list.Count(); ++i) pairs.emplace_back(list.ValueText(i), list.GetEntry(i).label);
     return pairs;
 }
 
@@ -215,8 +214,7 @@ PairSet IntPairs(std::initializer_list<std::pair<int, const char*>> source)
 {
     PairSet pairs;
     pairs.emplace_back(std::to_string(VnOptionList::IntegerValues), "");
-    for (const auto& [value, label] : source)
-        pairs.emplace_back(std::to_string(value), label);
+    for (const auto& [value, label] : source) pairs.emplace_back(std::to_string(value), label);
     return pairs;
 }
 
@@ -224,8 +222,7 @@ template <typename Visit>
 void ForEachRecord(Visit visit)
 {
     for (const VnMibTable& table : VnMib::Tables()) {
-        for (const VnSNMPVarDef* p = table.records; p->oid; ++p)
-            visit(table, *p);
+        for (const VnSNMPVarDef* p = table.records; p->oid; ++p) visit(table, *p);
     }
 }
 
@@ -268,10 +265,9 @@ TEST(MibTableTotals, RecordCountOfEveryTable)
 TEST(MibTableTotals, RecordsPerTypeCode)
 {
     const std::map<uint32_t, int> expected = {
-        {VnType::Integer, 620},   {VnType::BitStr, 10},      {VnType::OctetStr, 65},
-        {VnType::ObjectId, 7},    {VnType::IpAddress, 50},   {VnType::Counter, 159},
-        {VnType::Guage, 62},      {VnType::TimeTicks, 11},   {VnType::Counter64, 12},
-        {VnType::MacAddress, 29}, {VnType::DisplayStr, 148}, {VnType::Ipv6Address, 4},
+        {VnType::Integer, 620},  {VnType::BitStr, 10},     {VnType::OctetStr, 65},    {VnType::ObjectId, 7},
+        {VnType::IpAddress, 50}, {VnType::Counter, 159},   {VnType::Guage, 62},       {VnType::TimeTicks, 11},
+        {VnType::Counter64, 12}, {VnType::MacAddress, 29}, {VnType::DisplayStr, 148}, {VnType::Ipv6Address, 4},
     };
     std::map<uint32_t, int> actual;
     ForEachRecord([&](const VnMibTable&, const VnSNMPVarDef& record) { ++actual[record.type]; });
@@ -281,8 +277,7 @@ TEST(MibTableTotals, RecordsPerTypeCode)
 TEST(MibTableTotals, RecordsPerFlagValue)
 {
     const std::map<int32_t, int> expected = {
-        {VnFlag::Key, 124}, {VnFlag::KeyImplied, 7}, {VnFlag::Read, 473},
-        {VnFlag::ReadWrite, 571}, {0, 2},
+        {VnFlag::Key, 124}, {VnFlag::KeyImplied, 7}, {VnFlag::Read, 473}, {VnFlag::ReadWrite, 571}, {0, 2},
     };
     std::map<int32_t, int> actual;
     ForEachRecord([&](const VnMibTable&, const VnSNMPVarDef& record) { ++actual[record.flags]; });
@@ -295,11 +290,9 @@ TEST(MibTableTotals, OptionListsReferencedByRecords)
     std::set<const VnOptionList*> objects;
     std::set<PairSet> pairSets;
     ForEachRecord([&](const VnMibTable&, const VnSNMPVarDef& record) {
-        if (!record.options)
-            return;
+        if (!record.options) return;
         ++recordsWithOptions;
-        if (objects.insert(record.options).second)
-            pairSets.insert(PairsOf(*record.options));
+        if (objects.insert(record.options).second) pairSets.insert(PairsOf(*record.options));
     });
     EXPECT_EQ(recordsWithOptions, 352);
     EXPECT_EQ(objects.size(), 345u);
@@ -322,24 +315,36 @@ TEST(MibTableTotals, MostFrequentEnumerations)
         {IntPairs({{1, "enable"}, {2, "disable"}}), 11},
         {IntPairs({{2, "volatile"}, {3, "nonVolatile"}, {4, "permanent"}, {5, "readOnly"}}), 11},
         {IntPairs({{1, "deny"}, {2, "permit"}}), 8},
-        {IntPairs({{1, "tacacs"}, {2, "xtacacs"}, {3, "tacacs-plus"}, {4, "radius"}, {5, "none"},
-                   {6, "other"}}), 8},
+        {IntPairs({{1, "tacacs"}, {2, "xtacacs"}, {3, "tacacs-plus"}, {4, "radius"}, {5, "none"}, {6, "other"}}), 8},
         {IntPairs({{0, "any"}, {1, "acl"}, {2, "ipbind"}, {4, "other"}}), 8},
         {IntPairs({{2, "enable"}, {3, "disable"}}), 5},
         {IntPairs({{1, "ipv4"}, {2, "ipv6"}, {16, "dns"}}), 5},
         {IntPairs({{1, "none"}, {2, "icmp"}, {3, "igmp"}, {4, "tcp"}, {5, "udp"}, {6, "protocolId"}}), 4},
-        {IntPairs({{1, "tacacs"}, {2, "xtacacs"}, {3, "tacacs-plus"}, {4, "radius"},
-                   {5, "server-group"}, {6, "local"}, {8, "none"}, {9, "other"}}), 4},
-        {IntPairs({{1, "tacacs"}, {2, "xtacacs"}, {3, "tacacs-plus"}, {4, "radius"},
-                   {5, "server-group"}, {7, "local-enable"}, {8, "none"}, {9, "other"}}), 4},
+        {IntPairs({{1, "tacacs"},
+                   {2, "xtacacs"},
+                   {3, "tacacs-plus"},
+                   {4, "radius"},
+                   {5, "server-group"},
+                   {6, "local"},
+                   {8, "none"},
+                   {9, "other"}}),
+         4},
+        {IntPairs({{1, "tacacs"},
+                   {2, "xtacacs"},
+                   {3, "tacacs-plus"},
+                   {4, "radius"},
+                   {5, "server-group"},
+                   {7, "local-enable"},
+                   {8, "none"},
+                   {9, "other"}}),
+         4},
         {IntPairs({{2, "auto"}, {3, "stand-alone"}, {4, "master"}, {5, "slave"}}), 4},
         {IntPairs({{1, "other"}, {2, "dst-addr"}, {3, "src-addr"}, {4, "dst-src-addr"}}), 4},
     };
     std::set<const VnOptionList*> objects;
     std::map<PairSet, int> lists;
     ForEachRecord([&](const VnMibTable&, const VnSNMPVarDef& record) {
-        if (record.options && objects.insert(record.options).second)
-            ++lists[PairsOf(*record.options)];
+        if (record.options && objects.insert(record.options).second) ++lists[PairsOf(*record.options)];
     });
     for (const Frequency& f : expected) {
         SCOPED_TRACE(f.pairs[1].second + "...");
@@ -347,8 +352,7 @@ TEST(MibTableTotals, MostFrequentEnumerations)
     }
     // Every other enumeration is used by fewer than four lists.
     std::set<PairSet> listed;
-    for (const Frequency& f : expected)
-        listed.insert(f.pairs);
+    for (const Frequency& f : expected) listed.insert(f.pairs);
     for (const auto& [pairs, count] : lists) {
         if (!listed.count(pairs)) {
             EXPECT_LT(count, 4) << pairs[1].second;

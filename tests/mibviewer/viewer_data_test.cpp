@@ -40,7 +40,10 @@ std::vector<PageRef> AllPages()
     return pages;
 }
 
-bool StartsWith(std::string_view text, std::string_view prefix) { return text.substr(0, prefix.size()) == prefix; }
+bool StartsWith(std::string_view text, std::string_view prefix)
+{
+    return text.substr(0, prefix.size()) == prefix;
+}
 
 bool UnderOid(std::string_view oid, std::string_view root)
 {
@@ -54,7 +57,8 @@ bool WellFormedOid(std::string_view oid)
     size_t start = 0;
     while (start <= oid.size()) {
         const size_t dot = oid.find('.', start);
-        const std::string_view arc = oid.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
+        const std::string_view arc =
+            oid.substr(start, dot == std::string_view::npos ? std::string_view::npos : dot - start);
         if (arc.empty() || arc.size() > 10) return false;
         for (char c : arc)
             if (!std::isdigit(static_cast<unsigned char>(c))) return false;
@@ -79,7 +83,10 @@ bool IsObjectName(std::string_view name)
     return true;
 }
 
-bool IsTablePage(const ViewerPage& page) { return page.kind == VnKind::MVT_FMV || page.kind == VnKind::MVT_UMV; }
+bool IsTablePage(const ViewerPage& page)
+{
+    return page.kind == VnKind::MVT_FMV || page.kind == VnKind::MVT_UMV;
+}
 
 // The viewer switches of the module's menu, in menu order.
 std::vector<std::string> MenuViewerSwitches()
@@ -133,11 +140,11 @@ TEST(ViewerCatalogue, LookupsOfSwitches)
         {"/TMIB_IFTable", true, "MIB"},
         {"/TLayer3_IPM", true, "Layer3"},
         {"/TEthernetLike_dot3StatsTable", true, "EthernetLike"},
-        {"/Tmib_iftable", false, "mib"},        // switches are case-sensitive
-        {"/TMIB_IFTable ", false, "MIB"},       // a trailing blank is part of the text
+        {"/Tmib_iftable", false, "mib"},   // switches are case-sensitive
+        {"/TMIB_IFTable ", false, "MIB"},  // a trailing blank is part of the text
         {"/TMIB_", false, "MIB"},
-        {"/TMIB", false, ""},                   // no "_": no executable
-        {"MIB_IFTable", false, ""},             // no "/T"
+        {"/TMIB", false, ""},        // no "_": no executable
+        {"MIB_IFTable", false, ""},  // no "/T"
         {"/IMIB_IFTable", false, ""},
         {"", false, ""},
     };
@@ -205,7 +212,8 @@ TEST(ViewerTables, ObjectsLieUnderTheModulesOfTheirViewer)
 {
     // The MIB subtrees each viewer shows.
     const std::map<std::string, std::vector<std::string>> roots = {
-        {"MIB", {"1.3.6.1.2.1.1", "1.3.6.1.2.1.2", "1.3.6.1.2.1.4", "1.3.6.1.2.1.5", "1.3.6.1.2.1.7", "1.3.6.1.2.1.11"}},
+        {"MIB",
+         {"1.3.6.1.2.1.1", "1.3.6.1.2.1.2", "1.3.6.1.2.1.4", "1.3.6.1.2.1.5", "1.3.6.1.2.1.7", "1.3.6.1.2.1.11"}},
         {"IFMib", {"1.3.6.1.2.1.31"}},
         {"EthernetLike", {"1.3.6.1.2.1.10.7"}},
         {"Bridge", {"1.3.6.1.2.1.17.1", "1.3.6.1.2.1.17.4", "1.3.6.1.2.1.17.5"}},
@@ -231,14 +239,21 @@ TEST(ViewerTables, LabelsAreObjectNamesOfTheirModule)
 {
     // The prefix every object name of a subtree carries in its module.
     const std::pair<const char*, std::vector<const char*>> prefixes[] = {
-        {"1.3.6.1.2.1.1.", {"sys"}},         {"1.3.6.1.2.1.2.", {"if"}},
-        {"1.3.6.1.2.1.4.", {"ip"}},          {"1.3.6.1.2.1.5.", {"icmp"}},
-        {"1.3.6.1.2.1.7.", {"udp"}},         {"1.3.6.1.2.1.11.", {"snmp"}},
-        {"1.3.6.1.2.1.31.", {"if"}},         {"1.3.6.1.2.1.10.7.", {"dot3"}},
+        {"1.3.6.1.2.1.1.", {"sys"}},
+        {"1.3.6.1.2.1.2.", {"if"}},
+        {"1.3.6.1.2.1.4.", {"ip"}},
+        {"1.3.6.1.2.1.5.", {"icmp"}},
+        {"1.3.6.1.2.1.7.", {"udp"}},
+        {"1.3.6.1.2.1.11.", {"snmp"}},
+        {"1.3.6.1.2.1.31.", {"if"}},
+        {"1.3.6.1.2.1.10.7.", {"dot3"}},
         {"1.3.6.1.2.1.17.", {"dot1d", "dot1q"}},
-        {"1.3.6.1.2.1.16.1.", {"etherStats"}}, {"1.3.6.1.2.1.16.2.", {"history", "etherHistory"}},
-        {"1.3.6.1.2.1.16.3.", {"alarm"}},    {"1.3.6.1.2.1.16.9.", {"event", "log"}},
-        {"1.3.6.1.2.1.23.", {"rip2"}},       {"1.3.6.1.2.1.14.", {"ospf"}},
+        {"1.3.6.1.2.1.16.1.", {"etherStats"}},
+        {"1.3.6.1.2.1.16.2.", {"history", "etherHistory"}},
+        {"1.3.6.1.2.1.16.3.", {"alarm"}},
+        {"1.3.6.1.2.1.16.9.", {"event", "log"}},
+        {"1.3.6.1.2.1.23.", {"rip2"}},
+        {"1.3.6.1.2.1.14.", {"ospf"}},
         {"1.3.6.1.2.1.83.", {"ipMRoute"}},
     };
     for (const PageRef& ref : AllPages()) {
@@ -376,17 +391,39 @@ TEST(ViewerTables, SampleEnumerationsMatchTheStandardModules)
     };
     const Known known[] = {
         {"ifAdminStatus", {{1, "up"}, {2, "down"}, {3, "testing"}}},
-        {"ifOperStatus", {{1, "up"}, {2, "down"}, {3, "testing"}, {4, "unknown"}, {5, "dormant"}, {6, "notPresent"}, {7, "lowerLayerDown"}}},
+        {"ifOperStatus",
+         {{1, "up"},
+          {2, "down"},
+          {3, "testing"},
+          {4, "unknown"},
+          {5, "dormant"},
+          {6, "notPresent"},
+          {7, "lowerLayerDown"}}},
         {"ipRouteType", {{1, "other"}, {2, "invalid"}, {3, "direct"}, {4, "indirect"}}},
         {"dot1dTpFdbStatus", {{1, "other"}, {2, "invalid"}, {3, "learned"}, {4, "self"}, {5, "mgmt"}}},
-        {"dot1dStaticStatus", {{1, "other"}, {2, "invalid"}, {3, "permanent"}, {4, "deleteOnReset"}, {5, "deleteOnTimeout"}}},
+        {"dot1dStaticStatus",
+         {{1, "other"}, {2, "invalid"}, {3, "permanent"}, {4, "deleteOnReset"}, {5, "deleteOnTimeout"}}},
         {"dot1qPortAcceptableFrameTypes", {{1, "admitAll"}, {2, "admitOnlyVlanTagged"}}},
         {"dot1qVlanStatus", {{1, "other"}, {2, "permanent"}, {3, "dynamicGvrp"}}},
         {"etherStatsStatus", {{1, "valid"}, {2, "createRequest"}, {3, "underCreation"}, {4, "invalid"}}},
         {"eventType", {{1, "none"}, {2, "log"}, {3, "snmptrap"}, {4, "logandtrap"}}},
         {"alarmSampleType", {{1, "absoluteValue"}, {2, "deltaValue"}}},
-        {"rip2IfConfSend", {{1, "doNotSend"}, {2, "ripVersion1"}, {3, "rip1Compatible"}, {4, "ripVersion2"}, {5, "ripV1Demand"}, {6, "ripV2Demand"}}},
-        {"ospfNbrState", {{1, "down"}, {2, "attempt"}, {3, "init"}, {4, "twoWay"}, {5, "exchangeStart"}, {6, "exchange"}, {7, "loading"}, {8, "full"}}},
+        {"rip2IfConfSend",
+         {{1, "doNotSend"},
+          {2, "ripVersion1"},
+          {3, "rip1Compatible"},
+          {4, "ripVersion2"},
+          {5, "ripV1Demand"},
+          {6, "ripV2Demand"}}},
+        {"ospfNbrState",
+         {{1, "down"},
+          {2, "attempt"},
+          {3, "init"},
+          {4, "twoWay"},
+          {5, "exchangeStart"},
+          {6, "exchange"},
+          {7, "loading"},
+          {8, "full"}}},
         {"ospfIfType", {{1, "broadcast"}, {2, "nbma"}, {3, "pointToPoint"}, {5, "pointToMultipoint"}}},
         {"ipMRouteNextHopState", {{1, "pruned"}, {2, "forwarding"}}},
         {"dot3StatsDuplexStatus", {{1, "unknown"}, {2, "halfDuplex"}, {3, "fullDuplex"}}},

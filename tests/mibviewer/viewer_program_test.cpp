@@ -28,10 +28,16 @@
 
 namespace {
 
-std::string ModuleDirectory() { return QFileInfo(QString::fromUtf8(VRQ_MODULE_PROGRAM)).absolutePath().toStdString(); }
+std::string ModuleDirectory()
+{
+    return QFileInfo(QString::fromUtf8(VRQ_MODULE_PROGRAM)).absolutePath().toStdString();
+}
 
 // The viewer under one of its names, beside the module.
-std::string ViewerPath(const std::string& name) { return ModuleDirectory() + "/" + name; }
+std::string ViewerPath(const std::string& name)
+{
+    return ModuleDirectory() + "/" + name;
+}
 
 // Message boxes close themselves and go to standard error; the automated
 // mode reads every page and prints it.
@@ -51,7 +57,10 @@ protected:
     static void PrintMode() { ::setenv("VRQ6402_VIEWER_PRINT", "1", 1); }
 };
 
-bool Contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+bool Contains(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
 
 // Runs a started viewer in place, as the module starts it: its program and
 // arguments, and the session variables of its environment (the rest of the
@@ -62,7 +71,8 @@ vrqtest::RunResult RunAsStarted(const QString& program, const QStringList& argum
     std::vector<std::string> argv{"env"};
     for (const SessionEnvironmentVariable& v : kSessionEnvironment) {
         const QString name = QString::fromLatin1(v.name);
-        if (environment.contains(name)) argv.push_back(name.toStdString() + "=" + environment.value(name).toStdString());
+        if (environment.contains(name))
+            argv.push_back(name.toStdString() + "=" + environment.value(name).toStdString());
     }
     argv.push_back(program.toStdString());
     for (const QString& a : arguments) argv.push_back(a.toStdString());
@@ -78,7 +88,8 @@ TEST_F(ViewerProgram, EveryViewerNameIsFoundBesideTheModule)
         const QString found = FindViewerProgram(QString::fromLatin1(name), moduleDir);
         EXPECT_EQ(found, QDir(moduleDir).filePath(QString::fromLatin1(name))) << name;
         EXPECT_TRUE(QFileInfo(found).isExecutable()) << name;
-        EXPECT_EQ(QFileInfo(found).canonicalFilePath(), QFileInfo(QString::fromUtf8(VRQ_VIEWER_PROGRAM)).canonicalFilePath())
+        EXPECT_EQ(QFileInfo(found).canonicalFilePath(),
+                  QFileInfo(QString::fromUtf8(VRQ_VIEWER_PROGRAM)).canonicalFilePath())
             << name << " is the viewer program";
     }
 }
@@ -174,13 +185,13 @@ TEST_F(ViewerProgram, ModuleLaunchStartsTheViewerBesideItOverSnmpV3)
     PrintMode();
     vrqtest::RunResult result;
     QString started;
-    const bool launched = LaunchViewer("/TMIB_Info", texts, session, QString::fromStdString(ModuleDirectory()),
-                                       [&](const QString& program, const QStringList& arguments,
-                                           const QProcessEnvironment& environment) {
-                                           started = program;
-                                           result = RunAsStarted(program, arguments, environment);
-                                           return result.exitCode >= 0;
-                                       });
+    const bool launched =
+        LaunchViewer("/TMIB_Info", texts, session, QString::fromStdString(ModuleDirectory()),
+                     [&](const QString& program, const QStringList& arguments, const QProcessEnvironment& environment) {
+                         started = program;
+                         result = RunAsStarted(program, arguments, environment);
+                         return result.exitCode >= 0;
+                     });
     ASSERT_TRUE(launched) << result.err;
     EXPECT_EQ(started.toStdString(), ViewerPath("MIB"));
     EXPECT_EQ(result.exitCode, 0) << result.out << result.err;
@@ -207,9 +218,9 @@ TEST_F(ViewerProgram, MenuItemsReachASwitchOnAnotherPortThatAnswersSnmpV1Only)
         std::filesystem::path to;
         ~Back() { std::filesystem::current_path(to); }
     } back{before};
-    auto main = StartMainForm(
-        MainFormStart{{"/I127.0.0.1", "/t" + port, "/v0", "/Rrdcomm", "/Wwrcomm1"}, VRQ_MODULE_PROGRAM,
-                      QString::fromStdString(work.Path() + "/none.ini")});
+    auto main = StartMainForm(MainFormStart{{"/I127.0.0.1", "/t" + port, "/v0", "/Rrdcomm", "/Wwrcomm1"},
+                                            VRQ_MODULE_PROGRAM,
+                                            QString::fromStdString(work.Path() + "/none.ini")});
 
     PrintMode();
     struct Started {
@@ -219,11 +230,11 @@ TEST_F(ViewerProgram, MenuItemsReachASwitchOnAnotherPortThatAnswersSnmpV1Only)
         vrqtest::RunResult result;
     };
     std::vector<Started> runs;
-    TMainForm::SetViewerStarter([&](const QString& program, const QStringList& arguments,
-                                    const QProcessEnvironment& environment) {
-        runs.push_back({program, arguments, environment, RunAsStarted(program, arguments, environment)});
-        return true;
-    });
+    TMainForm::SetViewerStarter(
+        [&](const QString& program, const QStringList& arguments, const QProcessEnvironment& environment) {
+            runs.push_back({program, arguments, environment, RunAsStarted(program, arguments, environment)});
+            return true;
+        });
     struct Reset {
         ~Reset() { TMainForm::SetViewerStarter({}); }
     } reset;
@@ -244,7 +255,8 @@ TEST_F(ViewerProgram, MenuItemsReachASwitchOnAnotherPortThatAnswersSnmpV1Only)
         ASSERT_EQ(runs.size(), 1u);
         const Started& run = runs.front();
         // The command line as it always was: no port, no version.
-        EXPECT_EQ(run.arguments.filter(QRegularExpression("^/[tv]")), QStringList()) << run.arguments.join(' ').toStdString();
+        EXPECT_EQ(run.arguments.filter(QRegularExpression("^/[tv]")), QStringList())
+            << run.arguments.join(' ').toStdString();
         EXPECT_EQ(run.result.exitCode, 0) << run.result.out << run.result.err;
         EXPECT_TRUE(Contains(run.result.out, item.page)) << run.result.out;
     }
@@ -274,10 +286,10 @@ TEST_F(ViewerProgram, SelectsTheRowTheModuleAsksFor)
     PrintMode();
     for (const auto& [row, answer] : {std::pair{"14", "yes"}, std::pair{"99", "no"}}) {
         SCOPED_TRACE(row);
-        const vrqtest::RunResult r = vrqtest::RunProgram(
-            {"env", std::string(kViewerRowVariable) + "=" + row, ViewerPath("MIB"), "/I127.0.0.1", "/Rrdcomm",
-             "/Wwrcomm1", "/t" + std::to_string(sim.sim.Port()), "/TMIB_IFCounters"},
-            std::chrono::seconds(60));
+        const vrqtest::RunResult r =
+            vrqtest::RunProgram({"env", std::string(kViewerRowVariable) + "=" + row, ViewerPath("MIB"), "/I127.0.0.1",
+                                 "/Rrdcomm", "/Wwrcomm1", "/t" + std::to_string(sim.sim.Port()), "/TMIB_IFCounters"},
+                                std::chrono::seconds(60));
         EXPECT_EQ(r.exitCode, 0) << r.out << r.err;
         EXPECT_TRUE(Contains(r.out, std::string("selected\t") + row + "\t" + answer + "\n")) << r.out;
     }

@@ -51,7 +51,8 @@ SessionSettings AgentSettings(int port)
 std::vector<std::string> AllSwitches()
 {
     std::vector<std::string> switches;
-    for (const VnView::ViewerGroup* g = VnView::kViewerGroups; g->viewerSwitch; ++g) switches.emplace_back(g->viewerSwitch);
+    for (const VnView::ViewerGroup* g = VnView::kViewerGroups; g->viewerSwitch; ++g)
+        switches.emplace_back(g->viewerSwitch);
     return switches;
 }
 
@@ -203,7 +204,7 @@ TEST(ViewerWindowContent, PagesSnmpdAnswersShowItsData)
 {
     const auto s_agent = std::make_unique<TestSnmpd>(StandardAgentConfig());
     ASSERT_TRUE(s_agent->Running()) << s_agent->Log();
-    const char* const answered[] = {"/TMIB_Info", "/TMIB_IFTable", "/TMIB_IFCounters", "/TMIB_IPCounters",
+    const char* const answered[] = {"/TMIB_Info",      "/TMIB_IFTable",      "/TMIB_IFCounters",  "/TMIB_IPCounters",
                                     "/TMIB_IPAddress", "/TMIB_ICMPCounters", "/TMIB_UDPCounters", "/TMIB_SNMPCounters"};
     for (const char* s : answered) {
         SCOPED_TRACE(s);
@@ -248,8 +249,8 @@ TEST(ViewerWindowContent, IfTableShowsWhatTheAgentHolds)
         // ifAdminStatus and ifOperStatus are shown by their names.
         for (int c : {6, 7}) {
             const QString cell = view->Cell(r, c);
-            EXPECT_TRUE(cell == "up" || cell == "down" || cell == "testing" || cell == "dormant" ||
-                        cell == "unknown" || cell == "notPresent" || cell == "lowerLayerDown")
+            EXPECT_TRUE(cell == "up" || cell == "down" || cell == "testing" || cell == "dormant" || cell == "unknown" ||
+                        cell == "notPresent" || cell == "lowerLayerDown")
                 << cell.toStdString();
         }
     }

@@ -59,9 +59,15 @@ inline std::unique_ptr<CountingBinding> MakeCounting(QWidget* owner, const VnSNM
 inline std::vector<std::string> ShownControls(const TCtrlBtnPanel& column)
 {
     const std::pair<QWidget*, const char*> named[] = {
-        {column.counter, "counter"},         {column.samplesLabel, "Samples"},       {column.refreshButton, "Refresh"},
-        {column.editButton, "Edit"},         {column.setCheckedButton, "SetChecked"}, {column.addButton, "Add"},
-        {column.deleteButton, "Delete"},     {column.checkAllButton, "CheckAll"},    {column.clearChecksButton, "ClearChecks"},
+        {column.counter, "counter"},
+        {column.samplesLabel, "Samples"},
+        {column.refreshButton, "Refresh"},
+        {column.editButton, "Edit"},
+        {column.setCheckedButton, "SetChecked"},
+        {column.addButton, "Add"},
+        {column.deleteButton, "Delete"},
+        {column.checkAllButton, "CheckAll"},
+        {column.clearChecksButton, "ClearChecks"},
         {column.closeButton, "Close"},
     };
     std::vector<std::string> shown;

@@ -79,7 +79,8 @@ TEST(ButtonColumn, BitmapsReplaceCaptionsUntilOneFailsToLoad)
         {"no files", {}, {}, {}},
         {"two files", {"Get.bmp", "Close.bmp"}, {}, {"Refresh", "Close"}},
         {"every file",
-         {"Get.bmp", "Set.bmp", "SetCheck.bmp", "Add.bmp", "Delete.bmp", "SelectAll.bmp", "SelectNone.bmp", "Close.bmp"},
+         {"Get.bmp", "Set.bmp", "SetCheck.bmp", "Add.bmp", "Delete.bmp", "SelectAll.bmp", "SelectNone.bmp",
+          "Close.bmp"},
          {},
          {"Refresh", "Edit", "SetChecked", "Add", "Delete", "CheckAll", "ClearChecks", "Close"}},
         // A file that does not load ends the loading: Close keeps its caption.
@@ -93,9 +94,9 @@ TEST(ButtonColumn, BitmapsReplaceCaptionsUntilOneFailsToLoad)
         QWidget parent;
         TCtrlBtnPanel column(&parent);
         const std::pair<QPushButton*, std::string> buttons[] = {
-            {column.refreshButton, "Refresh"},      {column.editButton, "Edit"},
-            {column.setCheckedButton, "SetChecked"}, {column.addButton, "Add"},
-            {column.deleteButton, "Delete"},        {column.checkAllButton, "CheckAll"},
+            {column.refreshButton, "Refresh"},         {column.editButton, "Edit"},
+            {column.setCheckedButton, "SetChecked"},   {column.addButton, "Add"},
+            {column.deleteButton, "Delete"},           {column.checkAllButton, "CheckAll"},
             {column.clearChecksButton, "ClearChecks"}, {column.closeButton, "Close"},
         };
         for (const auto& [button, name] : buttons) {

@@ -93,10 +93,14 @@ TEST_F(CounterPageTest, MenuOfEveryTableAndTheCounterItemsOfCounterTables)
         QStringList extra;
     } cases[] = {
         {"no counters", VnMib::PortTrunkTable, VnKind::MVT_FMV, {}},
-        {"counters", VnMib::IfXTable, VnKind::MVT_UMV,
-         {"Auto refresh: Off*, 1 s, 2 s, 5 s, 10 s", TCounterWatch::kShowRatesText
+        {"counters",
+         VnMib::IfXTable,
+         VnKind::MVT_UMV,
+         {
+             "Auto refresh: Off*, 1 s, 2 s, 5 s, 10 s", TCounterWatch::kShowRatesText
 #ifdef VRQ_HAVE_CHARTS
-          , TCounterWatch::kGraphText  // only when Qt Charts is built in
+             ,
+             TCounterWatch::kGraphText  // only when Qt Charts is built in
 #endif
          }},
     };
@@ -118,7 +122,8 @@ TEST_F(CounterPageTest, CounterColumnsAreTheCounterVariablesAndTheKeyTheIndex)
     for (const auto& c : TCounterWatch::CounterColumns(*binding))
         counters.emplace_back(List().ColumnCaption(c.column), c.kind);
     ASSERT_EQ(counters.size(), 12u);  // 4 Counter32, 8 Counter64
-    EXPECT_EQ(counters.front(), std::make_pair(QStringLiteral("IF In Multicast Packets"), counterrates::CounterKind::Counter32));
+    EXPECT_EQ(counters.front(),
+              std::make_pair(QStringLiteral("IF In Multicast Packets"), counterrates::CounterKind::Counter32));
     EXPECT_EQ(counters[4], std::make_pair(QStringLiteral("IF HC In Octets"), counterrates::CounterKind::Counter64));
     const std::vector<int> keys = TCounterWatch::KeyColumns(*binding);
     ASSERT_EQ(keys.size(), 1u);
@@ -135,9 +140,10 @@ TEST_F(CounterPageTest, AutoRefreshWalksOnEachTickOfItsInterval)
         Find(*menu, QStringLiteral("%1 s").arg(seconds))->trigger();
         EXPECT_TRUE(watch.Timer()->isActive());
         EXPECT_EQ(watch.Timer()->interval(), seconds * 1000);
-        EXPECT_TRUE(Texts(*List().Tools()->BuildMenu()).contains(
-            QStringLiteral("Auto refresh: Off, 1 s, 2 s, 5 s, 10 s").replace(QStringLiteral("%1 s").arg(seconds),
-                                                                             QStringLiteral("%1 s*").arg(seconds))));
+        EXPECT_TRUE(
+            Texts(*List().Tools()->BuildMenu())
+                .contains(QStringLiteral("Auto refresh: Off, 1 s, 2 s, 5 s, 10 s")
+                              .replace(QStringLiteral("%1 s").arg(seconds), QStringLiteral("%1 s*").arg(seconds))));
     }
     const int before = binding->refreshes;
     for (int tick = 1; tick <= 3; ++tick) {
@@ -337,7 +343,8 @@ TEST_F(CounterPageTest, GraphFollowsTheRatesOfTheSelectedRowAndGoesWithThePage)
             EXPECT_LE(graph->RateAxis()->max() * graph->Scale().divisor, model.MaxRate() * 5) << "a sensible range";
         else
             EXPECT_EQ(graph->RateAxis()->max(), 1) << "an idle row: 0 to 1";
-        EXPECT_TRUE(graph->RateAxis()->titleText().endsWith("per second)")) << graph->RateAxis()->titleText().toStdString();
+        EXPECT_TRUE(graph->RateAxis()->titleText().endsWith("per second)"))
+            << graph->RateAxis()->titleText().toStdString();
     }
     // The legend names every series by its full column label, in its line's
     // colour; unticking one hides its line and the axis follows the others.

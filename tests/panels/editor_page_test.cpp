@@ -423,8 +423,12 @@ TEST_F(EditorPageTest, ClearEditorsAndSetEditorText)
     for (int i = 0; i < Grid().RowCount(); ++i) {
         SCOPED_TRACE(i);
         EXPECT_TRUE(binding->request.varList.Entry(i).value.empty());
-        if (VnEdit* e = EditOf(i)) { EXPECT_TRUE(e->text().isEmpty()); }
-        if (VnComboBox* c = Grid().Row(i).Combo()) { EXPECT_EQ(c->currentIndex(), -1); }
+        if (VnEdit* e = EditOf(i)) {
+            EXPECT_TRUE(e->text().isEmpty());
+        }
+        if (VnComboBox* c = Grid().Row(i).Combo()) {
+            EXPECT_EQ(c->currentIndex(), -1);
+        }
     }
     Grid().SetEditorText(MirrorState, QStringLiteral("enabled"));
     EXPECT_EQ(Grid().Row(MirrorState).Combo()->currentText(), QStringLiteral("enabled"));
@@ -448,7 +452,10 @@ TSetCheckedPlan StopOnEmptyPart(const std::vector<TSetCheckedRow>& rows)
     }
     return plan;
 }
-bool AllButLast(int row) { return row != kLastRow; }
+bool AllButLast(int row)
+{
+    return row != kLastRow;
+}
 const TRowRule kTestRule{StopOnEmptyPart, AllButLast};
 
 TEST_F(EditorPageTest, RowRuleDecidesWhatAClickTicksAndStopsTheSetFirst)
@@ -465,7 +472,9 @@ TEST_F(EditorPageTest, RowRuleDecidesWhatAClickTicksAndStopsTheSetFirst)
     grid.ClearChecks();
     QTest::mouseClick(grid.Row(2).tick, Qt::LeftButton);
     for (int i = 0; i < grid.RowCount(); ++i)
-        if (grid.Row(i).enabled) { EXPECT_TRUE(grid.Row(i).tick->isChecked()) << i; }
+        if (grid.Row(i).enabled) {
+            EXPECT_TRUE(grid.Row(i).tick->isChecked()) << i;
+        }
 
     // A failing check shows its box and sends nothing.
     grid.SetEditorText(1, QStringLiteral("224..1.1.1"));
@@ -578,8 +587,8 @@ TEST_F(PortPickerTest, OkWritesTheTickedPortsIntoTheVariable)
         auto* picker = qobject_cast<TPortPicker*>(modal);
         ASSERT_NE(picker, nullptr);
         picker->SetAll(false);
-        picker->Boxes()[0]->setChecked(true);    // port 1: the first byte's top bit
-        picker->Boxes()[25]->setChecked(true);   // port 26: bit 1 of the fourth byte
+        picker->Boxes()[0]->setChecked(true);   // port 1: the first byte's top bit
+        picker->Boxes()[25]->setChecked(true);  // port 26: bit 1 of the fourth byte
         picker->okButton->click();
     });
     Grid().OpenPortPicker(Ingress);

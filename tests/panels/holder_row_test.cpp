@@ -92,7 +92,7 @@ TEST_F(HolderRowTest, SetCheckedReadsTheHoldersText)
         const char* name;
         const char* holderText;
         bool ticked;
-        bool empty;                    // "Some items are empty!"
+        bool empty;                     // "Some items are empty!"
         std::vector<std::string> oids;  // of the one SET, when one goes out
     };
     const Case cases[] = {

@@ -32,10 +32,19 @@ TEST(SetCheckedPlan, ARowRuleIsCheckedBeforeTheCommonChecks)
         std::vector<int> exclude;
     } cases[] = {
         // The rule's stop comes first, even where the common checks would stop too.
-        {"the rule stops", {{true, false, "stop"}, {true, false, ""}}, &rule, "Row zero says stop", TPanelText::Error, {}},
+        {"the rule stops",
+         {{true, false, "stop"}, {true, false, ""}},
+         &rule,
+         "Row zero says stop",
+         TPanelText::Error,
+         {}},
         {"the rule lets it go on", {{true, false, "go"}, {false, false, "x"}}, &rule, "", "", {1}},
-        {"the common checks after the rule", {{true, false, "go"}, {true, false, ""}}, &rule,
-         TPanelText::SomeItemsEmpty, TPanelText::Warning, {}},
+        {"the common checks after the rule",
+         {{true, false, "go"}, {true, false, ""}},
+         &rule,
+         TPanelText::SomeItemsEmpty,
+         TPanelText::Warning,
+         {}},
         {"no rule", {{true, false, "stop"}, {false, false, "x"}}, nullptr, "", "", {1}},
         {"a rule without a check", {{true, false, "stop"}, {false, false, "x"}}, &kNoCheck, "", "", {1}},
     };
@@ -54,18 +63,15 @@ std::vector<TSetCheckedRow> MulticastRows(bool from, bool to, bool access, bool 
                                           const char* toIp, const char* accessText)
 {
     return {
-        {false, false, QStringLiteral("3")},
-        {from, false, QString::fromLatin1(fromIp)},
-        {to, false, QString::fromLatin1(toIp)},
-        {access, false, QString::fromLatin1(accessText)},
+        {false, false, QStringLiteral("3")},       {from, false, QString::fromLatin1(fromIp)},
+        {to, false, QString::fromLatin1(toIp)},    {access, false, QString::fromLatin1(accessText)},
         {state, false, QStringLiteral("enabled")},
     };
 }
 
 TEST(SetCheckedPlan, WithoutARuleAddressesAreNotLookedAt)
 {
-    const TSetCheckedPlan plan =
-        PlanSetChecked(MulticastRows(false, true, false, false, "1.2.3.4", "5.6.7.8", "none"));
+    const TSetCheckedPlan plan = PlanSetChecked(MulticastRows(false, true, false, false, "1.2.3.4", "5.6.7.8", "none"));
     EXPECT_TRUE(plan.Sends());
     EXPECT_EQ(plan.exclude, (std::vector<int>{0, 1, 3, 4}));
 }

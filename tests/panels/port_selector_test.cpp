@@ -97,9 +97,8 @@ TEST(SelectorLayout, BoxPlacesRunAlongRowsOfTheColumnCount)
         VnPorts::BoxPlace place;
     };
     const Case cases[] = {
-        {0, 12, 8, 1, 17, {20, 4, 32}},     {11, 12, 8, 2, 17, {460, 4, 40}},
-        {12, 12, 8, 2, 17, {20, 21, 40}},   {25, 12, 8, 2, 17, {60, 38, 40}},
-        {25, 10, 9, 2, 20, {245, 44, 45}},  {3, 0, 8, 1, 17, {20, 55, 32}},
+        {0, 12, 8, 1, 17, {20, 4, 32}},   {11, 12, 8, 2, 17, {460, 4, 40}},  {12, 12, 8, 2, 17, {20, 21, 40}},
+        {25, 12, 8, 2, 17, {60, 38, 40}}, {25, 10, 9, 2, 20, {245, 44, 45}}, {3, 0, 8, 1, 17, {20, 55, 32}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(VnPorts::SelectorBoxPlace(c.index, c.columns, c.fontSize, c.captionLength, c.boxHeight), c.place)
@@ -154,10 +153,10 @@ TEST_F(PortSelector, ShowUnitShowsTheUnitsFirstPortsUnderTheModelName)
         std::vector<int> shown;
     };
     const Case cases[] = {
-        {{32}, "1", 26, Range(0, 26)},      // Ethernet and packet-content rules
-        {{64}, "1", 26, Range(0, 26)},      // IP rules: 27 to 64 stay hidden
-        {{64, 64}, "2", 26, Range(64, 26)}, // the second unit starts after 64 boxes
-        {{32}, "1", 99, Range(0, 32)},      // no more than the unit has
+        {{32}, "1", 26, Range(0, 26)},       // Ethernet and packet-content rules
+        {{64}, "1", 26, Range(0, 26)},       // IP rules: 27 to 64 stay hidden
+        {{64, 64}, "2", 26, Range(64, 26)},  // the second unit starts after 64 boxes
+        {{32}, "1", 99, Range(0, 32)},       // no more than the unit has
     };
     for (const Case& c : cases) {
         TPortUitForm form;

@@ -57,31 +57,50 @@ TEST(RateGraphModel, StepsAddPointsAndTheOldestAreTrimmed)
 {
     const std::optional<double> none;
     const Case cases[] = {
-        {"every rate known", 10,
+        {"every rate known",
+         10,
          {{2, {10, 20}, true}, {4, {30, 5}, true}},
-         {{{2, 10}, {4, 30}}, {{2, 20}, {4, 5}}}, 2, 4, 30},
-        {"an unknown rate leaves its series without that point", 10,
+         {{{2, 10}, {4, 30}}, {{2, 20}, {4, 5}}},
+         2,
+         4,
+         30},
+        {"an unknown rate leaves its series without that point",
+         10,
          {{1, {none, 7}, true}, {3, {4, none}, true}, {5, {6, 8}, true}},
-         {{{3, 4}, {5, 6}}, {{1, 7}, {5, 8}}}, 1, 5, 8},
-        {"a missing entry counts as unknown", 10,
-         {{1, {3}, true}},
-         {{{1, 3}}, {}}, 1, 1, 3},
-        {"a step not later than the last is ignored", 10,
+         {{{3, 4}, {5, 6}}, {{1, 7}, {5, 8}}},
+         1,
+         5,
+         8},
+        {"a missing entry counts as unknown", 10, {{1, {3}, true}}, {{{1, 3}}, {}}, 1, 1, 3},
+        {"a step not later than the last is ignored",
+         10,
          {{5, {1, 1}, true}, {5, {9, 9}, false}, {4, {9, 9}, false}, {6, {2, 2}, true}},
-         {{{5, 1}, {6, 2}}, {{5, 1}, {6, 2}}}, 5, 6, 2},
-        {"only the last three steps are kept", 3,
+         {{{5, 1}, {6, 2}}, {{5, 1}, {6, 2}}},
+         5,
+         6,
+         2},
+        {"only the last three steps are kept",
+         3,
          {{1, {100, 1}, true}, {2, {2, 2}, true}, {3, {3, 3}, true}, {4, {4, 4}, true}, {5, {5, 5}, true}},
-         {{{3, 3}, {4, 4}, {5, 5}}, {{3, 3}, {4, 4}, {5, 5}}}, 3, 5, 5},
-        {"a dropped step takes its points from every series, gaps and all", 2,
+         {{{3, 3}, {4, 4}, {5, 5}}, {{3, 3}, {4, 4}, {5, 5}}},
+         3,
+         5,
+         5},
+        {"a dropped step takes its points from every series, gaps and all",
+         2,
          {{1, {1, none}, true}, {2, {none, 2}, true}, {3, {3, none}, true}},
-         {{{3, 3}}, {{2, 2}}}, 2, 3, 3},
+         {{{3, 3}}, {{2, 2}}},
+         2,
+         3,
+         3},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         RateGraphModel model({"a", "b"}, c.maxSteps);
         for (const Step& s : c.steps) EXPECT_EQ(model.Append(s.seconds, s.rates), s.taken) << s.seconds;
         ASSERT_EQ(model.SeriesCount(), static_cast<int>(c.points.size()));
-        for (int i = 0; i < model.SeriesCount(); ++i) EXPECT_EQ(PointsOf(model, i), c.points[static_cast<size_t>(i)]) << i;
+        for (int i = 0; i < model.SeriesCount(); ++i)
+            EXPECT_EQ(PointsOf(model, i), c.points[static_cast<size_t>(i)]) << i;
         int taken = 0;
         for (const Step& s : c.steps) taken += s.taken;
         EXPECT_EQ(model.StepCount(), std::min(taken, c.maxSteps));

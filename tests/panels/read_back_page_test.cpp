@@ -33,10 +33,7 @@ enum TrunkRow { Name = 1, TrunkState = 6 };
 class ReadBackPageTest : public ::testing::Test {
 protected:
     void Start(std::vector<std::string> extra = {}) { ASSERT_TRUE(sim.Start(std::move(extra))) << sim.sim.Output(); }
-    QString LastLine(const TSNMPPanel& page) const
-    {
-        return page.MsgPanel()->Memo()->document()->lastBlock().text();
-    }
+    QString LastLine(const TSNMPPanel& page) const { return page.MsgPanel()->Memo()->document()->lastBlock().text(); }
     bool LastLineIsError(const TSNMPPanel& page) const
     {
         auto* memo = qobject_cast<VnStatusMemo*>(page.MsgPanel()->Memo());
@@ -128,8 +125,7 @@ TEST_F(ReadBackPageTest, EditorPageSaysWhatTheSwitchHoldsAfterATimeOut)
         EXPECT_TRUE(LastLine(*page).contains(c.says)) << LastLine(*page).toStdString();
         EXPECT_EQ(LastLineIsError(*page), !c.applied);
         const QString dir = qEnvironmentVariable("VRQ_RENDER_DIR");
-        if (!dir.isEmpty())
-            host.grab().save(QDir(dir).filePath(c.applied ? "read_back_new.png" : "read_back_old.png"));
+        if (!dir.isEmpty()) host.grab().save(QDir(dir).filePath(c.applied ? "read_back_new.png" : "read_back_old.png"));
         delete page;
         binding.reset();
         sim.sim.Stop();
@@ -202,8 +198,10 @@ TEST_F(ReadBackPageTest, TablePageEditAndDeleteAgainstAPausedAgent)
     EXPECT_EQ(binding->LastReadBack().outcome, VnReadBackOutcome::Applied);
     // The page walks the table again meanwhile: its line may come last.
     QStringList written;
-    for (int b = before; b < memo->document()->blockCount(); ++b) written << memo->document()->findBlockByNumber(b).text();
-    EXPECT_TRUE(written.filter("timed out, but the switch holds the new values").size() == 1) << written.join('\n').toStdString();
+    for (int b = before; b < memo->document()->blockCount(); ++b)
+        written << memo->document()->findBlockByNumber(b).text();
+    EXPECT_TRUE(written.filter("timed out, but the switch holds the new values").size() == 1)
+        << written.join('\n').toStdString();
     delete page;
 }
 

@@ -38,8 +38,7 @@ protected:
         SimulatorSuite::SetUp();
         host.setWindowTitle(QStringLiteral("Port Trunk Table : 127.0.0.1"));
     }
-    TSNMPListViewPanel* MakePage(bool rowStatus = true, const VnSNMPVarDef* table = VnMib::PortTrunkTable,
-                                 int port = 0)
+    TSNMPListViewPanel* MakePage(bool rowStatus = true, const VnSNMPVarDef* table = VnMib::PortTrunkTable, int port = 0)
     {
         binding = std::make_unique<CountingBinding>(&host);
         binding->request.varList.Assign(VnSNMPVarList(table, VnKind::MVT_FMV, 1));
@@ -211,7 +210,8 @@ TEST_F(TablePageTest, AddEditAndDeleteSendExactlyTheirVariables)
         EXPECT_EQ(grid.Row(Name).Edit()->text(), QStringLiteral("Test5"));
         EXPECT_FALSE(grid.Row(Index).enabled);
         EXPECT_FALSE(grid.Row(FloodingPort).enabled);
-        EXPECT_EQ(grid.Row(TrunkState).Combo()->Items(), (QStringList{QStringLiteral("enable"), QStringLiteral("disable")}));
+        EXPECT_EQ(grid.Row(TrunkState).Combo()->Items(),
+                  (QStringList{QStringLiteral("enable"), QStringLiteral("disable")}));
         EXPECT_EQ(grid.Row(Name).editor->width(), 200);
         TCtrlBtnPanel& column = *dialog->Frame()->Buttons();
         EXPECT_FALSE(column.setCheckedButton->isEnabled());

@@ -56,10 +56,12 @@ const Credentials kUsers[] = {
     {"noAuthUser", {"-v3", "-u", "noAuthUser", "-l", "noAuthNoPriv"}},
     {"MD5_User", {"-v3", "-u", "MD5_User", "-l", "authNoPriv", "-a", "MD5", "-A", "md5password"}},
     {"MD5_DES_User",
-     {"-v3", "-u", "MD5_DES_User", "-l", "authPriv", "-a", "MD5", "-A", "md5password", "-x", "DES", "-X", "despassword"}},
+     {"-v3", "-u", "MD5_DES_User", "-l", "authPriv", "-a", "MD5", "-A", "md5password", "-x", "DES", "-X",
+      "despassword"}},
     {"SHA_User", {"-v3", "-u", "SHA_User", "-l", "authNoPriv", "-a", "SHA", "-A", "shapassword"}},
     {"SHA_DES_User",
-     {"-v3", "-u", "SHA_DES_User", "-l", "authPriv", "-a", "SHA", "-A", "shapassword", "-x", "DES", "-X", "despassword"}},
+     {"-v3", "-u", "SHA_DES_User", "-l", "authPriv", "-a", "SHA", "-A", "shapassword", "-x", "DES", "-X",
+      "despassword"}},
 };
 
 RunResult Tool(const std::string& tool, const Credentials& who, const std::string& target,
@@ -185,16 +187,19 @@ TEST_F(SimAgentTest, RefusesWrongCredentials)
     } cases[] = {
         {"unknown community", {"-v2c", "-c", "public"}, "Timeout"},
         {"unknown user", {"-v3", "-u", "nobody", "-l", "noAuthNoPriv"}, "Unknown user name"},
-        {"wrong auth pass phrase", {"-v3", "-u", "SHA_User", "-l", "authNoPriv", "-a", "SHA", "-A", "wrongpassword"},
+        {"wrong auth pass phrase",
+         {"-v3", "-u", "SHA_User", "-l", "authNoPriv", "-a", "SHA", "-A", "wrongpassword"},
          "Authentication failure"},
         {"auth user without auth", {"-v3", "-u", "MD5_User", "-l", "noAuthNoPriv"}, "authorizationError"},
         {"privacy for an auth-only user",
-         {"-v3", "-u", "MD5_User", "-l", "authPriv", "-a", "MD5", "-A", "md5password", "-x", "DES", "-X", "despassword"},
+         {"-v3", "-u", "MD5_User", "-l", "authPriv", "-a", "MD5", "-A", "md5password", "-x", "DES", "-X",
+          "despassword"},
          "Unsupported security level"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        RunResult r = Tool("snmpget", Credentials{c.name, c.args}, m_sim.Target(), {kSysName}, {"-t", "0.5", "-r", "0"});
+        RunResult r =
+            Tool("snmpget", Credentials{c.name, c.args}, m_sim.Target(), {kSysName}, {"-t", "0.5", "-r", "0"});
         EXPECT_NE(r.exitCode, 0);
         EXPECT_NE((r.out + r.err).find(c.message), std::string::npos) << r.out << r.err;
         EXPECT_EQ(r.out.find("VRQ-6402"), std::string::npos);
@@ -391,7 +396,8 @@ TEST_F(SimAgentTest, V1GetNextPastTheEndEchoesTheRequest)
     vrqsim::Model seed = SeedModel();
     const Oid last = seed.Entries().rbegin()->first;
     const Oid sysName = vrqsim::ParseOid(kSysName);
-    std::string varbinds = Tlv(0x30, Tlv(0x30, BerOid(sysName) + Tlv(0x05, "")) + Tlv(0x30, BerOid(last) + Tlv(0x05, "")));
+    std::string varbinds =
+        Tlv(0x30, Tlv(0x30, BerOid(sysName) + Tlv(0x05, "")) + Tlv(0x30, BerOid(last) + Tlv(0x05, "")));
     std::string pdu = Tlv(0xA1, BerInteger(4242) + BerInteger(0) + BerInteger(0) + varbinds);
     std::string message = Tlv(0x30, BerInteger(0) + Tlv(0x04, "rdcomm") + pdu);
 
@@ -406,8 +412,8 @@ TEST_F(SimAgentTest, V1GetNextPastTheEndEchoesTheRequest)
     ASSERT_EQ(ReadTlv(reply, pos, start, length), 0xA2);
     pos = start;
     EXPECT_EQ(ReadInteger(reply, pos), 4242);
-    EXPECT_EQ(ReadInteger(reply, pos), 2);  // noSuchName
-    EXPECT_EQ(ReadInteger(reply, pos), 2);  // the second varbind ran off the end
+    EXPECT_EQ(ReadInteger(reply, pos), 2);   // noSuchName
+    EXPECT_EQ(ReadInteger(reply, pos), 2);   // the second varbind ran off the end
     EXPECT_EQ(reply.substr(pos), varbinds);  // both varbinds exactly as sent
 }
 
@@ -437,7 +443,8 @@ TEST_F(SimAgentTest, IpAddressOfAnotherLengthChangesNothing)
         const std::string varbinds =
             Tlv(0x30, Tlv(0x30, BerOid(name) + Tlv(0x04, "kept")) + Tlv(0x30, BerOid(serverIp) + Tlv(0x40, c.octets)));
         const std::string pdu = Tlv(0xA3, BerInteger(++id) + BerInteger(0) + BerInteger(0) + varbinds);
-        const std::string reply = Exchange(m_sim.Port(), Tlv(0x30, BerInteger(1) + Tlv(0x04, "wrcomm1") + pdu), c.answered ? 3 : 1);
+        const std::string reply =
+            Exchange(m_sim.Port(), Tlv(0x30, BerInteger(1) + Tlv(0x04, "wrcomm1") + pdu), c.answered ? 3 : 1);
         ASSERT_EQ(reply.empty(), !c.answered);
         if (!c.answered) {
             EXPECT_EQ(Get(kSysName), "STRING: \"VRQ-6402\"");
@@ -476,12 +483,22 @@ TEST_F(SimAgentTest, SetRefusalsCarryStatusAndIndexAndChangeNothing)
         {"outside the range", kV2Write, {kSysName, "s", newName, kStpMaxAge, "i", "100"}, "wrongValue", 1},
         {"too long", kV2Write, {kSysName, "s", newName, kSysContact, "s", std::string(300, 'x')}, "wrongLength", 1},
         {"column of a missing row", kV2Write, {kSysName, "s", newName, kTrunk + ".2.9", "s", "t9"}, "noCreation", 1},
-        {"createAndGo on an existing row", kV2Write, {kSysName, "s", newName, kTrunk + ".7.1", "i", "4"},
-         "inconsistentValue", 1},
-        {"active on a missing row", kV2Write, {kSysName, "s", newName, kTrunk + ".7.9", "i", "1"}, "inconsistentValue", 1},
+        {"createAndGo on an existing row",
+         kV2Write,
+         {kSysName, "s", newName, kTrunk + ".7.1", "i", "4"},
+         "inconsistentValue",
+         1},
+        {"active on a missing row",
+         kV2Write,
+         {kSysName, "s", newName, kTrunk + ".7.9", "i", "1"},
+         "inconsistentValue",
+         1},
         {"SNMPv1 read-only object", kV1Write, {kSysName, "s", newName, kSysDescr, "s", "x"}, "noSuchName", 1},
         {"SNMPv1 outside the enumeration", kV1Write, {kSysName, "s", newName, kStpVersion, "i", "9"}, "badValue", 1},
-        {"SNMPv1 column of a missing row", kV1Write, {kSysName, "s", newName, kTrunk + ".2.9", "s", "t9"}, "noSuchName",
+        {"SNMPv1 column of a missing row",
+         kV1Write,
+         {kSysName, "s", newName, kTrunk + ".2.9", "s", "t9"},
+         "noSuchName",
          1},
         {"read community, SNMPv2c", kV2Read, {kSysName, "s", newName}, "noAccess", 0},
         {"read community, SNMPv1", kV1Read, {kSysName, "s", newName}, "noSuchName", 0},
@@ -515,9 +532,9 @@ TEST_F(SimAgentTest, CreatesAndDestroysTableRowsInOnePdu)
     ASSERT_EQ(create.exitCode, 0) << create.err;
 
     // snmptable reads the whole table, given a small MIB of it.
-    RunResult table = RunProgram({"env", "MIBS=VRQ-SIM-TEST-MIB", "MIBDIRS=" + std::string(VRQSIM_TEST_MIB_DIR), "snmptable",
-                           "-v2c", "-c", "rdcomm", "-t", "2", "-r", "1", "-Cf", ",", "-CH", m_sim.Target(),
-                           "VRQ-SIM-TEST-MIB::trunkTable"});
+    RunResult table = RunProgram({"env", "MIBS=VRQ-SIM-TEST-MIB", "MIBDIRS=" + std::string(VRQSIM_TEST_MIB_DIR),
+                                  "snmptable", "-v2c", "-c", "rdcomm", "-t", "2", "-r", "1", "-Cf", ",", "-CH",
+                                  m_sim.Target(), "VRQ-SIM-TEST-MIB::trunkTable"});
     ASSERT_EQ(table.exitCode, 0) << table.err;
     EXPECT_NE(table.out.find("1,\"Trunk1\",1,\"C0 00 00 00 \",1,2,1\n"), std::string::npos) << table.out;
     EXPECT_NE(table.out.find("2,\"Uplink\",9,\"00 F0 00 00 \",9,3,1\n"), std::string::npos) << table.out;
@@ -544,7 +561,8 @@ TEST_F(SimAgentTest, SavedConfigurationSurvivesARestartAndUnsavedChangesDoNot)
 {
     StartSim({"--restart-seconds", "2"});
     const std::string state = m_dir.Path() + "/state.snmprec";
-    ASSERT_EQ(Tool("snmpset", kV2Write, m_sim.Target(), {kSysContact, "s", "saved contact", kSave, "i", "3"}).exitCode, 0);
+    ASSERT_EQ(Tool("snmpset", kV2Write, m_sim.Target(), {kSysContact, "s", "saved contact", kSave, "i", "3"}).exitCode,
+              0);
     EXPECT_EQ(Get(kSave), "INTEGER: 2");  // back to idle
     ASSERT_TRUE(std::filesystem::exists(state));
     {
@@ -643,7 +661,8 @@ TEST_F(SimAgentTest, CountersGrowAndLedsFollowTheLinks)
     StartSim();
     vrqsim::Model seed = SeedModel();
     auto leds = [&] {
-        RunResult r = RunProgram({"snmpget", "-v2c", "-c", "rdcomm", "-t", "2", "-r", "1", "-On", "-Ox", m_sim.Target(), kLeds});
+        RunResult r =
+            RunProgram({"snmpget", "-v2c", "-c", "rdcomm", "-t", "2", "-r", "1", "-On", "-Ox", m_sim.Target(), kLeds});
         return HexOctets(r.out, kLeds);
     };
     std::string first = leds();
@@ -714,7 +733,7 @@ TEST(SimProgramTest, BadSeedAndBusyPortFailClearly)
     Simulator first;
     ASSERT_TRUE(first.Start({"--dir", dir.Path() + "/b"})) << first.Output();
     RunResult second = RunProgram({SimulatorPath(), "--port", std::to_string(first.Port()), "--dir", dir.Path() + "/c"},
-                           std::chrono::seconds(10));
+                                  std::chrono::seconds(10));
     EXPECT_EQ(second.exitCode, 1);
     EXPECT_NE(second.err.find("cannot listen on udp:127.0.0.1:" + std::to_string(first.Port())), std::string::npos)
         << second.err;

@@ -79,16 +79,11 @@ struct Write {
     {
         const std::string name = vrqsim::OidText(oid);
         switch (value.GetSyntax()) {
-        case Syntax::Integer:
-            return {name, "i", std::to_string(value.AsInt32())};
-        case Syntax::Gauge32:
-            return {name, "u", std::to_string(value.AsUInt32())};
-        case Syntax::TimeTicks:
-            return {name, "t", std::to_string(value.AsUInt32())};
-        case Syntax::IpAddress:
-            return {name, "a", IpToText(value.Bytes())};
-        case Syntax::ObjectId:
-            return {name, "o", vrqsim::OidText(value.Oid())};
+        case Syntax::Integer: return {name, "i", std::to_string(value.AsInt32())};
+        case Syntax::Gauge32: return {name, "u", std::to_string(value.AsUInt32())};
+        case Syntax::TimeTicks: return {name, "t", std::to_string(value.AsUInt32())};
+        case Syntax::IpAddress: return {name, "a", IpToText(value.Bytes())};
+        case Syntax::ObjectId: return {name, "o", vrqsim::OidText(value.Oid())};
         default:
             if (value.Bytes().empty()) return {name, "s", ""};
             return {name, "x", Hex(value.Bytes())};
@@ -115,7 +110,8 @@ protected:
     static RunResult Tool(const std::string& tool, const std::string& version, const std::string& community,
                           const std::vector<std::string>& rest)
     {
-        std::vector<std::string> argv = {tool, version, "-c", community, "-t", "2", "-r", "1", "-On", s_sim->sim.Target()};
+        std::vector<std::string> argv = {tool, version, "-c", community, "-t",
+                                         "2",  "-r",    "1",  "-On",     s_sim->sim.Target()};
         argv.insert(argv.end(), rest.begin(), rest.end());
         return RunProgram(argv);
     }
@@ -146,7 +142,8 @@ protected:
         std::string line;
         while (std::getline(in, line)) {
             size_t eq = line.find(" = ");
-            if (!line.empty() && line[0] == '.' && eq != std::string::npos) values[line.substr(1, eq - 1)] = line.substr(eq + 3);
+            if (!line.empty() && line[0] == '.' && eq != std::string::npos)
+                values[line.substr(1, eq - 1)] = line.substr(eq + 3);
         }
         return values;
     }
@@ -203,7 +200,8 @@ TEST_F(SimDeviceRules, LabelRangesBoundWhatIsWritten)
                 EXPECT_EQ(Set({{oid, value(outside)}}, "-v1"), "badValue") << outside;
                 EXPECT_EQ(Logged(), std::vector<std::string>{}) << outside;
             }
-            EXPECT_EQ(Get(oid), (syntax == Syntax::Integer ? "INTEGER: " : "Gauge32: ") + std::to_string(range->maximum));
+            EXPECT_EQ(Get(oid),
+                      (syntax == Syntax::Integer ? "INTEGER: " : "Gauge32: ") + std::to_string(range->maximum));
             ++variables;
         }
     }
@@ -239,10 +237,10 @@ TEST_F(SimDeviceRules, ValuesOfAnotherKindOrSizeAreRefused)
 
     // Sizes, enumerations and the option lists of OIDs.
     auto first = [](const char* column) { return Instances(vrqsim::ParseOid(column)).front(); };
-    const Oid mac = first("1.3.6.1.4.1.32473.12.9.2.1.1.4");        // ACL Ethernet rule source MAC
-    const Oid ipv6 = first("1.3.6.1.4.1.32473.12.9.2.4.1.5");       // ACL IPv6 rule source address
-    const Oid authProtocol = first("1.3.6.1.6.3.15.1.2.2.1.5");     // USM user authentication protocol
-    const Oid facility = first("1.3.6.1.4.1.32473.12.12.2.1.3");    // syslog server facility 0..7
+    const Oid mac = first("1.3.6.1.4.1.32473.12.9.2.1.1.4");      // ACL Ethernet rule source MAC
+    const Oid ipv6 = first("1.3.6.1.4.1.32473.12.9.2.4.1.5");     // ACL IPv6 rule source address
+    const Oid authProtocol = first("1.3.6.1.6.3.15.1.2.2.1.5");   // USM user authentication protocol
+    const Oid facility = first("1.3.6.1.4.1.32473.12.12.2.1.3");  // syslog server facility 0..7
     const Oid md5 = vrqsim::ParseOid("1.3.6.1.6.3.10.1.1.2");
     struct Case {
         const char* what;
@@ -250,12 +248,16 @@ TEST_F(SimDeviceRules, ValuesOfAnotherKindOrSizeAreRefused)
         const char* status;
     } cases[] = {
         {"MAC address of 5 octets", {mac, VnValue::Octets("\x02\x00\x00\x00\x01")}, "wrongLength"},
-        {"MAC address of 7 octets", {mac, VnValue::Octets(std::string("\x02\x00\x00\x00\x00\x01\x02", 7))}, "wrongLength"},
+        {"MAC address of 7 octets",
+         {mac, VnValue::Octets(std::string("\x02\x00\x00\x00\x00\x01\x02", 7))},
+         "wrongLength"},
         {"MAC address of 6 octets", {mac, VnValue::Octets(std::string("\x02\x00\x00\x00\x00\x07", 6))}, ""},
         {"IPv6 address of 15 octets", {ipv6, VnValue::Octets(std::string(15, '\x01'))}, "wrongLength"},
         {"IPv6 address of 17 octets", {ipv6, VnValue::Octets(std::string(17, '\x01'))}, "wrongLength"},
         {"IPv6 address of 16 octets", {ipv6, VnValue::Octets(std::string(16, '\x01'))}, ""},
-        {"protocol OID outside its list", {authProtocol, VnValue::ObjectId({1, 3, 6, 1, 6, 3, 10, 1, 1, 9})}, "wrongValue"},
+        {"protocol OID outside its list",
+         {authProtocol, VnValue::ObjectId({1, 3, 6, 1, 6, 3, 10, 1, 1, 9})},
+         "wrongValue"},
         {"protocol OID of its list", {authProtocol, VnValue::ObjectId(md5)}, ""},
         {"enumeration outside its list", {facility, VnValue::Integer(8)}, "wrongValue"},
         {"enumeration of its list", {facility, VnValue::Integer(7)}, ""},
@@ -263,7 +265,8 @@ TEST_F(SimDeviceRules, ValuesOfAnotherKindOrSizeAreRefused)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         EXPECT_EQ(Set({c.write}), c.status);
-        const std::vector<std::string> expected = *c.status ? std::vector<std::string>{} : std::vector{LogLine({c.write})};
+        const std::vector<std::string> expected =
+            *c.status ? std::vector<std::string>{} : std::vector{LogLine({c.write})};
         EXPECT_EQ(Logged(), expected);
     }
 }
@@ -296,14 +299,16 @@ std::vector<RowTable> RowTables()
     for (const VnMenuEntry& e : VnMenu::Entries()) {
         for (int l = 0; l < e.listCount; ++l) {
             const VnMenuVarList& v = e.lists[static_cast<size_t>(l)];
-            if (v.rowStatus >= 0) add(VnMenu::PathText(e.path), v.table, v.keyCount, v.rowStatus, v.addLabel, v.deleteLabel);
+            if (v.rowStatus >= 0)
+                add(VnMenu::PathText(e.path), v.table, v.keyCount, v.rowStatus, v.addLabel, v.deleteLabel);
         }
     }
     // The viewers' tables, where the device serves them.
     for (const VnView::ViewerGroup* g = VnView::kViewerGroups; g->viewerSwitch; ++g) {
         for (const VnView::ViewerPage* p = g->pages; p->caption; ++p) {
             if (p->rowStatus < 0 || Instances(vrqsim::ParseOid(p->table[p->rowStatus].oid)).empty()) continue;
-            add(std::string(g->viewerSwitch) + " " + p->caption, p->table, p->keyCount, p->rowStatus, "createAndGo", "destroy");
+            add(std::string(g->viewerSwitch) + " " + p->caption, p->table, p->keyCount, p->rowStatus, "createAndGo",
+                "destroy");
         }
     }
     return tables;
@@ -341,20 +346,13 @@ std::string Candidate(uint32_t type, const std::string& existing, int n)
 {
     switch (type) {
     case VnType::Integer:
-    case VnType::Guage:
-        return std::to_string(std::stoll(existing) + n);
-    case VnType::DisplayStr:
-        return "new" + std::to_string(n);
+    case VnType::Guage: return std::to_string(std::stoll(existing) + n);
+    case VnType::DisplayStr: return "new" + std::to_string(n);
     case VnType::OctetStr:
-    case VnType::BitStr:
-        return Hex("new" + std::to_string(n));
-    case VnType::IpAddress:
-        return "10.99.99." + std::to_string(n);
-    case VnType::MacAddress:
-        return "02990000000" + std::to_string(n % 10);
-    default:
-        ADD_FAILURE() << "no fresh key for type " << type;
-        return existing;
+    case VnType::BitStr: return Hex("new" + std::to_string(n));
+    case VnType::IpAddress: return "10.99.99." + std::to_string(n);
+    case VnType::MacAddress: return "02990000000" + std::to_string(n % 10);
+    default: ADD_FAILURE() << "no fresh key for type " << type; return existing;
     }
 }
 
@@ -448,7 +446,8 @@ TEST_F(SimDeviceRules, VlansAreCreatedForIds1To4094AndAreCurrentWhileTheyExist)
     Logged();
     for (uint32_t vid : {0u, 4095u, 70000u}) {
         SCOPED_TRACE(vid);
-        EXPECT_EQ(Set({{vrqsim::Concat(status, {vid}), VnValue::Integer(vrqsim::RowStatus::CreateAndGo)}}), "noCreation");
+        EXPECT_EQ(Set({{vrqsim::Concat(status, {vid}), VnValue::Integer(vrqsim::RowStatus::CreateAndGo)}}),
+                  "noCreation");
     }
     EXPECT_EQ(Logged(), std::vector<std::string>{});
     for (uint32_t vid : {1u, 4094u}) {
@@ -461,7 +460,8 @@ TEST_F(SimDeviceRules, VlansAreCreatedForIds1To4094AndAreCurrentWhileTheyExist)
         }
         EXPECT_EQ(Set({create}), "");
         EXPECT_EQ(Get(create.oid), "INTEGER: 1");
-        EXPECT_EQ(Get(vrqsim::Concat(vrqsim::ParseOid("1.3.6.1.2.1.17.7.1.4.3.1.2"), {vid})), "Hex-STRING: 00 00 00 00 ");
+        EXPECT_EQ(Get(vrqsim::Concat(vrqsim::ParseOid("1.3.6.1.2.1.17.7.1.4.3.1.2"), {vid})),
+                  "Hex-STRING: 00 00 00 00 ");
         // The new VLAN is current, with the ports given to it.
         const Write ports = {vrqsim::Concat(vrqsim::ParseOid("1.3.6.1.2.1.17.7.1.4.3.1.2"), {vid}),
                              VnValue::Octets(std::string("\xc0\0\0\0", 4))};
@@ -508,11 +508,12 @@ TEST_F(SimDeviceRules, UnitCountsAndPowerAgreeAcrossTables)
         std::istringstream in(r.out);
         std::string line;
         while (std::getline(in, line))
-            if (line.rfind(std::string(".") + column + ".", 0) == 0) values.push_back(line.substr(line.find(" = ") + 3));
+            if (line.rfind(std::string(".") + column + ".", 0) == 0)
+                values.push_back(line.substr(line.find(" = ") + 3));
         return values;
     };
     auto number = [](const std::string& value) { return std::stoll(value.substr(value.find(": ") + 2)); };
-    const auto units = rows("1.3.6.1.4.1.32473.12.11.1.9.4.1.1");       // unit table: unit IDs
+    const auto units = rows("1.3.6.1.4.1.32473.12.11.1.9.4.1.1");        // unit table: unit IDs
     const auto stacked = rows("1.3.6.1.4.1.32473.11.48.1.1.4.1.3.1.1");  // stack unit table: unit IDs
     const auto numOfUnit = rows("1.3.6.1.4.1.32473.12.11.1.9.3");
     const auto maxUnits = rows("1.3.6.1.4.1.32473.12.11.1.9.2");
@@ -536,7 +537,7 @@ TEST_F(SimDeviceRules, UnitCountsAndPowerAgreeAcrossTables)
     EXPECT_EQ(values[vrqsim::OidText(power2)], "INTEGER: 6");  // disconnect
     EXPECT_EQ(values[vrqsim::OidText(devInfoPower)], values[vrqsim::OidText(power1)]);
     const std::string leds = values[vrqsim::OidText(vrqsim::DeviceOid::LedStatus)];
-    EXPECT_EQ(leds.rfind("Hex-STRING: 03 ", 0), 0u) << leds;             // power: green
+    EXPECT_EQ(leds.rfind("Hex-STRING: 03 ", 0), 0u) << leds;                             // power: green
     EXPECT_EQ(leds.substr(std::string("Hex-STRING: 03 06 ").size(), 3), "06 ") << leds;  // RPS: off
 }
 

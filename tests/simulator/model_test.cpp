@@ -89,21 +89,21 @@ TEST(SimTextForm, ParsesEveryTagAndWritesItBack)
 TEST(SimTextForm, RefusesMalformedLinesNamingSourceAndLine)
 {
     const char* bad[] = {
-        "1.3.6.1.2.1.1.5.0",              // no fields
-        "1.3.6.1.2.1.1.5.0|4",            // no value field
-        "1.3.x.1|2|1",                    // bad OID
-        "1|2|1",                          // OID too short
-        "1.3.6.1|2|2147483648",           // integer out of range
-        "1.3.6.1|2|12abc",                // not a number
-        "1.3.6.1|65|-1",                  // unsigned below 0
-        "1.3.6.1|65|4294967296",          // Counter32 above 2^32-1
-        "1.3.6.1|4x|abc",                 // odd hex
-        "1.3.6.1|4x|zz",                  // not hex
-        "1.3.6.1|64|10.0.0",              // short address
-        "1.3.6.1|64|10.0.0.256",          // octet above 255
-        "1.3.6.1|6|1.3.x",                // bad OID value
-        "1.3.6.1|99|1",                   // unknown tag
-        "1.3.6.1|70x|00",                 // hex for a number
+        "1.3.6.1.2.1.1.5.0",      // no fields
+        "1.3.6.1.2.1.1.5.0|4",    // no value field
+        "1.3.x.1|2|1",            // bad OID
+        "1|2|1",                  // OID too short
+        "1.3.6.1|2|2147483648",   // integer out of range
+        "1.3.6.1|2|12abc",        // not a number
+        "1.3.6.1|65|-1",          // unsigned below 0
+        "1.3.6.1|65|4294967296",  // Counter32 above 2^32-1
+        "1.3.6.1|4x|abc",         // odd hex
+        "1.3.6.1|4x|zz",          // not hex
+        "1.3.6.1|64|10.0.0",      // short address
+        "1.3.6.1|64|10.0.0.256",  // octet above 255
+        "1.3.6.1|6|1.3.x",        // bad OID value
+        "1.3.6.1|99|1",           // unknown tag
+        "1.3.6.1|70x|00",         // hex for a number
     };
     for (const char* line : bad) {
         SCOPED_TRACE(line);
@@ -141,7 +141,8 @@ TEST(SimModelOrder, NextFollowsSnmpOrderNotTextOrder)
     for (const char* oid : {"1.3.6.1.2.1.1.10.0", "1.3.6.1.2.1.1.2.0", "1.3.6.1.2.1.1.2.0.1", "1.3.6.1.4.1.9"})
         model.Put(ParseOid(oid), VnValue::Integer(1));
     std::vector<std::string> walked;
-    for (const Model::Entry* e = model.Next(ParseOid("1.3")); e; e = model.Next(e->first)) walked.push_back(OidText(e->first));
+    for (const Model::Entry* e = model.Next(ParseOid("1.3")); e; e = model.Next(e->first))
+        walked.push_back(OidText(e->first));
     EXPECT_EQ(walked, (std::vector<std::string>{"1.3.6.1.2.1.1.2.0", "1.3.6.1.2.1.1.2.0.1", "1.3.6.1.2.1.1.10.0",
                                                 "1.3.6.1.4.1.9"}));
     EXPECT_EQ(model.Next(ParseOid("1.3.6.1.2.1.1.2.0"), true)->first, ParseOid("1.3.6.1.2.1.1.2.0"));
@@ -158,16 +159,16 @@ TEST(SimModelOrder, SeedHoldsTheListedGroups)
         const char* prefix;
         size_t atLeast;
     } groups[] = {
-        {"1.3.6.1.2.1.1", 7},                          // system
-        {"1.3.6.1.4.1.32473.12.1.1", 3},               // Basic Information
-        {"1.3.6.1.4.1.32473.11.64.1.2.1.2.3", 1},      // RMON state
-        {"1.3.6.1.4.1.32473.12.15.1", 10},             // spanning tree
-        {"1.3.6.1.4.1.32473.11.64.1.2.8.3.1", 14},     // two trunk rows
-        {"1.3.6.1.2.1.31.1.1.1.6", 26},                // ifHCInOctets of 26 ports
-        {"1.3.6.1.2.1.31.1.1.1", 26 * 19},             // the whole ifXTable
-        {"1.3.6.1.4.1.32473.12.11.1.9.4.1.5.1", 1},    // LED string
-        {"1.3.6.1.4.1.32473.12.1.2.6.0", 1},           // Save
-        {"1.3.6.1.4.1.32473.12.1.2.3.0", 1},           // Restart
+        {"1.3.6.1.2.1.1", 7},                        // system
+        {"1.3.6.1.4.1.32473.12.1.1", 3},             // Basic Information
+        {"1.3.6.1.4.1.32473.11.64.1.2.1.2.3", 1},    // RMON state
+        {"1.3.6.1.4.1.32473.12.15.1", 10},           // spanning tree
+        {"1.3.6.1.4.1.32473.11.64.1.2.8.3.1", 14},   // two trunk rows
+        {"1.3.6.1.2.1.31.1.1.1.6", 26},              // ifHCInOctets of 26 ports
+        {"1.3.6.1.2.1.31.1.1.1", 26 * 19},           // the whole ifXTable
+        {"1.3.6.1.4.1.32473.12.11.1.9.4.1.5.1", 1},  // LED string
+        {"1.3.6.1.4.1.32473.12.1.2.6.0", 1},         // Save
+        {"1.3.6.1.4.1.32473.12.1.2.3.0", 1},         // Restart
     };
     for (const Group& g : groups) {
         SCOPED_TRACE(g.prefix);
@@ -192,7 +193,8 @@ TEST(SimModelSet, RefusesWithStatusAndIndexAndChangesNothing)
     } cases[] = {
         {"read-only object", {kSysDescr, VnValue::Octets("x")}, SetStatus::NotWritable},
         {"unknown object", {ParseOid("1.3.6.1.4.1.32473.99.0"), VnValue::Integer(1)}, SetStatus::NotWritable},
-        {"scalar with a row instance", {Concat(ParseOid("1.3.6.1.2.1.1.5"), {1}), VnValue::Octets("x")},
+        {"scalar with a row instance",
+         {Concat(ParseOid("1.3.6.1.2.1.1.5"), {1}), VnValue::Octets("x")},
          SetStatus::NoCreation},
         {"wrong type", {kStpVersion, VnValue::Octets("rstp")}, SetStatus::WrongType},
         {"wrong unsigned type", {kStpVersion, VnValue::Unsigned(Syntax::Gauge32, 1)}, SetStatus::WrongType},
@@ -205,7 +207,8 @@ TEST(SimModelSet, RefusesWithStatusAndIndexAndChangesNothing)
         {"createAndGo on an existing row", {Col(kTrunkEntry, 7, 1), VnValue::Integer(4)}, SetStatus::InconsistentValue},
         {"active on a missing row", {Col(kTrunkEntry, 7, 9), VnValue::Integer(1)}, SetStatus::InconsistentValue},
         {"createAndWait is not offered", {Col(kTrunkEntry, 7, 9), VnValue::Integer(5)}, SetStatus::WrongValue},
-        {"createAndGo with a two-part index", {Concat(kTrunkEntry, {7, 9, 1}), VnValue::Integer(4)},
+        {"createAndGo with a two-part index",
+         {Concat(kTrunkEntry, {7, 9, 1}), VnValue::Integer(4)},
          SetStatus::NoCreation},
         {"index column", {Col(kTrunkEntry, 1, 1), VnValue::Integer(1)}, SetStatus::NotWritable},
         {"read-only column", {Col(kTrunkEntry, 5, 1), VnValue::Integer(1)}, SetStatus::NotWritable},
@@ -242,11 +245,11 @@ TEST(SimModelSet, RowStatusCreatesDestroysAndUndoes)
     };
     ASSERT_TRUE(model.Validate(create).Ok());
     Model::UndoLog undo = model.Apply(create);
-    EXPECT_EQ(*model.Find(Col(kTrunkEntry, 1, 5)), VnValue::Integer(5));                        // index
-    EXPECT_EQ(*model.Find(Col(kTrunkEntry, 2, 5)), VnValue::Octets("Backbone"));                // sent
-    EXPECT_EQ(*model.Find(Col(kTrunkEntry, 3, 5)), VnValue::Integer(17));                       // sent
-    EXPECT_EQ(*model.Find(Col(kTrunkEntry, 4, 5)), VnValue::Octets(std::string(4, '\0')));      // default
-    EXPECT_EQ(*model.Find(Col(kTrunkEntry, 6, 5)), VnValue::Integer(2));                        // default
+    EXPECT_EQ(*model.Find(Col(kTrunkEntry, 1, 5)), VnValue::Integer(5));                    // index
+    EXPECT_EQ(*model.Find(Col(kTrunkEntry, 2, 5)), VnValue::Octets("Backbone"));            // sent
+    EXPECT_EQ(*model.Find(Col(kTrunkEntry, 3, 5)), VnValue::Integer(17));                   // sent
+    EXPECT_EQ(*model.Find(Col(kTrunkEntry, 4, 5)), VnValue::Octets(std::string(4, '\0')));  // default
+    EXPECT_EQ(*model.Find(Col(kTrunkEntry, 6, 5)), VnValue::Integer(2));                    // default
     EXPECT_EQ(*model.Find(Col(kTrunkEntry, 7, 5)), VnValue::Integer(RowStatus::Active));
     model.Undo(undo);
     EXPECT_EQ(model.Entries(), seed);
@@ -294,15 +297,16 @@ TEST(SimModelSet, DescriptionsAreCheckedAndCanComeFromDescriptors)
     stray.columns.push_back(elsewhere);
     EXPECT_THROW(model.DescribeTable(stray), VnException);
 
-    static const VnIntOption states[] = {{1, "enable"}, {2, "disable"}, {4, "createAndGo"}, {6, "destroy"}, {0, nullptr}};
+    static const VnIntOption states[] = {
+        {1, "enable"}, {2, "disable"}, {4, "createAndGo"}, {6, "destroy"}, {0, nullptr}};
     static const VnOptionList stateList(states);
     const VnSNMPVarDef defs[] = {
-        {"1.3.6.1.4.1.32473.11.64.1.2.8.3.1.1", "Index", VnType::Integer, VnFlag::Key, nullptr, nullptr, nullptr, nullptr,
-         nullptr, nullptr},
-        {"1.3.6.1.4.1.32473.11.64.1.2.8.3.1.2", "Name", VnType::DisplayStr, VnFlag::ReadWrite, nullptr, nullptr, nullptr,
+        {"1.3.6.1.4.1.32473.11.64.1.2.8.3.1.1", "Index", VnType::Integer, VnFlag::Key, nullptr, nullptr, nullptr,
          nullptr, nullptr, nullptr},
-        {"1.3.6.1.4.1.32473.11.64.1.2.8.3.1.5", "Flooding Port", VnType::Integer, VnFlag::Read, nullptr, nullptr, nullptr,
-         nullptr, nullptr, nullptr},
+        {"1.3.6.1.4.1.32473.11.64.1.2.8.3.1.2", "Name", VnType::DisplayStr, VnFlag::ReadWrite, nullptr, nullptr,
+         nullptr, nullptr, nullptr, nullptr},
+        {"1.3.6.1.4.1.32473.11.64.1.2.8.3.1.5", "Flooding Port", VnType::Integer, VnFlag::Read, nullptr, nullptr,
+         nullptr, nullptr, nullptr, nullptr},
         {"1.3.6.1.4.1.32473.11.64.1.2.8.3.1.7", "Trunk State", VnType::Integer, VnFlag::ReadWrite, &stateList, nullptr,
          nullptr, nullptr, nullptr, nullptr},
     };
@@ -319,7 +323,9 @@ TEST(SimModelSet, DescriptionsAreCheckedAndCanComeFromDescriptors)
     trunk.columns[3].rowStatus = true;
     Model fromDefs;
     fromDefs.DescribeTable(trunk);
-    EXPECT_TRUE(fromDefs.Set({{Col(kTrunkEntry, 7, 3), VnValue::Integer(4)}, {Col(kTrunkEntry, 2, 3), VnValue::Octets("x")}}).Ok());
+    EXPECT_TRUE(
+        fromDefs.Set({{Col(kTrunkEntry, 7, 3), VnValue::Integer(4)}, {Col(kTrunkEntry, 2, 3), VnValue::Octets("x")}})
+            .Ok());
     EXPECT_EQ(*fromDefs.Find(Col(kTrunkEntry, 1, 3)), VnValue::Integer(3));
     EXPECT_EQ(fromDefs.Set({{Col(kTrunkEntry, 7, 3), VnValue::Integer(3)}}).status, SetStatus::WrongValue);
     EXPECT_THROW(SyntaxOfTypeCode(VnType::SliceBool8), VnException);
@@ -328,11 +334,11 @@ TEST(SimModelSet, DescriptionsAreCheckedAndCanComeFromDescriptors)
 TEST(SimModelSet, NewRowsNeedAnInstanceThatReadsAsTheIndex)
 {
     using Form = IndexSpec::Form;
-    IndexSpec number;                      // INTEGER, not negative
-    IndexSpec vlan;                        // 1..4094
+    IndexSpec number;  // INTEGER, not negative
+    IndexSpec vlan;    // 1..4094
     vlan.minValue = 1;
     vlan.maxValue = 4094;
-    IndexSpec level;                       // an enumerated key
+    IndexSpec level;  // an enumerated key
     level.enumValues = {1, 2, 3};
     auto part = [](Form form, size_t size = 0) {
         IndexSpec spec;
@@ -402,19 +408,25 @@ TEST(SimModelSet, DescriptorsBoundValuesBySizeAndLabelRange)
         int status;
     } cases[] = {
         {"label range, lowest", VnType::Integer, "Aging Time[10-1000000]", VnValue::Integer(10), SetStatus::NoError},
-        {"label range, highest", VnType::Integer, "Aging Time[10-1000000]", VnValue::Integer(1000000), SetStatus::NoError},
-        {"label range, below", VnType::Integer, "Aging Time[10-1000000]", VnValue::Integer(9), SetStatus::WrongValue},
-        {"label range, above", VnType::Integer, "Aging Time[10-1000000]", VnValue::Integer(1000001), SetStatus::WrongValue},
-        {"label range of a gauge", VnType::Guage, "Hold (1-10)", VnValue::Unsigned(Syntax::Gauge32, 11), SetStatus::WrongValue},
-        {"label of an octet string names bits", VnType::OctetStr, "VLAN Range [1-64]", VnValue::Octets(std::string(8, '\0')),
+        {"label range, highest", VnType::Integer, "Aging Time[10-1000000]", VnValue::Integer(1000000),
          SetStatus::NoError},
+        {"label range, below", VnType::Integer, "Aging Time[10-1000000]", VnValue::Integer(9), SetStatus::WrongValue},
+        {"label range, above", VnType::Integer, "Aging Time[10-1000000]", VnValue::Integer(1000001),
+         SetStatus::WrongValue},
+        {"label range of a gauge", VnType::Guage, "Hold (1-10)", VnValue::Unsigned(Syntax::Gauge32, 11),
+         SetStatus::WrongValue},
+        {"label of an octet string names bits", VnType::OctetStr, "VLAN Range [1-64]",
+         VnValue::Octets(std::string(8, '\0')), SetStatus::NoError},
         {"MAC address of 6 octets", VnType::MacAddress, "MAC", VnValue::Octets("abcdef"), SetStatus::NoError},
         {"MAC address of 5 octets", VnType::MacAddress, "MAC", VnValue::Octets("abcde"), SetStatus::WrongLength},
-        {"IPv6 address of 16 octets", VnType::Ipv6Address, "IPv6", VnValue::Octets(std::string(16, 'x')), SetStatus::NoError},
-        {"IPv6 address of 15 octets", VnType::Ipv6Address, "IPv6", VnValue::Octets(std::string(15, 'x')), SetStatus::WrongLength},
+        {"IPv6 address of 16 octets", VnType::Ipv6Address, "IPv6", VnValue::Octets(std::string(16, 'x')),
+         SetStatus::NoError},
+        {"IPv6 address of 15 octets", VnType::Ipv6Address, "IPv6", VnValue::Octets(std::string(15, 'x')),
+         SetStatus::WrongLength},
         {"IpAddress of 4 octets", VnType::IpAddress, "IP", VnValue::IpAddress(10, 0, 0, 1), SetStatus::NoError},
         // The agent's form of an IpAddress varbind that is not 4 octets.
-        {"IpAddress of another length", VnType::IpAddress, "IP", VnValue::Exception(Syntax::IpAddress), SetStatus::WrongLength},
+        {"IpAddress of another length", VnType::IpAddress, "IP", VnValue::Exception(Syntax::IpAddress),
+         SetStatus::WrongLength},
         {"IpAddress of another length to an integer", VnType::Integer, "Count", VnValue::Exception(Syntax::IpAddress),
          SetStatus::WrongType},
         {"display string of 256 octets", VnType::DisplayStr, "Name", VnValue::Octets(std::string(256, 'x')),
@@ -424,8 +436,8 @@ TEST(SimModelSet, DescriptorsBoundValuesBySizeAndLabelRange)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         const std::string oid = "1.3.6.1.4.1.32473.6." + std::to_string(++n);
-        const VnSNMPVarDef def = {oid.c_str(), c.label, c.type, VnFlag::ReadWrite, nullptr, nullptr, nullptr, nullptr,
-                                  nullptr, nullptr};
+        const VnSNMPVarDef def = {oid.c_str(), c.label, c.type,  VnFlag::ReadWrite, nullptr,
+                                  nullptr,     nullptr, nullptr, nullptr,           nullptr};
         Model model;
         model.DescribeScalar(ColumnSpecFromVarDef(def));
         EXPECT_EQ(model.Set({{Concat(ParseOid(oid), {0}), c.value}}).status, c.status);
@@ -503,7 +515,8 @@ TEST_F(SimDeviceTest, VlansDestroyedBeforeASaveStayDestroyedAfterARestart)
     device.Undo(undo);
     EXPECT_EQ(device.GetModel().Entries(), before);
 
-    ASSERT_TRUE(device.Set({{voice, VnValue::Integer(RowStatus::Destroy)}, {DeviceOid::SaveConfig, VnValue::Integer(3)}}).Ok());
+    ASSERT_TRUE(
+        device.Set({{voice, VnValue::Integer(RowStatus::Destroy)}, {DeviceOid::SaveConfig, VnValue::Integer(3)}}).Ok());
     device.Restart(m_t0 + std::chrono::seconds(5));
     EXPECT_EQ(device.GetModel().Find(voice), nullptr);
     EXPECT_EQ(device.GetModel().Find(current), nullptr);
@@ -533,8 +546,12 @@ TEST_F(SimDeviceTest, TrafficGrowsCountersOfLinkedPortsAndMovesTheLeds)
     Device device(Opts(""));
     device.Boot(m_t0);
     const Model& model = device.GetModel();
-    auto hcIn = [&](int port) { return model.Find(Concat(DeviceOid::IfXEntry, {6, static_cast<uint32_t>(port)}))->AsUInt64(); };
-    auto speed = [&](int port) { return model.Find(Concat(DeviceOid::IfXEntry, {15, static_cast<uint32_t>(port)}))->AsUInt32(); };
+    auto hcIn = [&](int port) {
+        return model.Find(Concat(DeviceOid::IfXEntry, {6, static_cast<uint32_t>(port)}))->AsUInt64();
+    };
+    auto speed = [&](int port) {
+        return model.Find(Concat(DeviceOid::IfXEntry, {15, static_cast<uint32_t>(port)}))->AsUInt32();
+    };
     std::vector<uint64_t> start;
     for (int p = 1; p <= kPortCount; ++p) start.push_back(hcIn(p));
     std::set<std::string> ledStates;
@@ -546,14 +563,18 @@ TEST_F(SimDeviceTest, TrafficGrowsCountersOfLinkedPortsAndMovesTheLeds)
         EXPECT_EQ(leds[0], Led::GreenAB);
         for (int p = 1; p <= kPortCount; ++p) {
             uint8_t link = static_cast<uint8_t>(leds[LinkLedPosition(p)]);
-            if (speed(p) == 0) { EXPECT_EQ(link, Led::Off) << p; }
-            else EXPECT_EQ(link & 0x7f, Led::GreenAB) << p;
+            if (speed(p) == 0) {
+                EXPECT_EQ(link, Led::Off) << p;
+            } else
+                EXPECT_EQ(link & 0x7f, Led::GreenAB) << p;
         }
     }
     EXPECT_GT(ledStates.size(), 1u);  // activity blinks come and go
     for (int p = 1; p <= kPortCount; ++p) {
-        if (speed(p) > 0) { EXPECT_GT(hcIn(p), start[static_cast<size_t>(p - 1)]) << p; }
-        else EXPECT_EQ(hcIn(p), start[static_cast<size_t>(p - 1)]) << p;
+        if (speed(p) > 0) {
+            EXPECT_GT(hcIn(p), start[static_cast<size_t>(p - 1)]) << p;
+        } else
+            EXPECT_EQ(hcIn(p), start[static_cast<size_t>(p - 1)]) << p;
     }
     // Every position the front panel reads belongs to someone.
     std::set<size_t> positions = {0, 1, 2};
@@ -587,7 +608,8 @@ TEST_F(SimDeviceTest, PowerLedsUnitCountAndUpTimeFollowTheTablesThatStateThem)
             std::ofstream out(seed);
             out << shipped.rdbuf() << "\n"
                 << OidText(Concat(DeviceOid::PowerEntry, {3, 1, 1})) << "|2|" << c.power << "\n"
-                << OidText(Concat(DeviceOid::PowerEntry, {3, 1, 2})) << "|2|" << c.rps << "\n"
+                << OidText(Concat(DeviceOid::PowerEntry, {3, 1, 2})) << "|2|" << c.rps
+                << "\n"
                 // a second unit
                 << OidText(Concat(DeviceOid::UnitEntry, {1, 2})) << "|2|2\n";
         }
@@ -624,9 +646,26 @@ TEST_F(SimDeviceTest, PowerLedsUnitCountAndUpTimeFollowTheTablesThatStateThem)
 
 TEST(SimOptionsTest, ParsesEveryOption)
 {
-    SimOptions o = ParseSimOptions({"--port", "1161", "--address=127.0.0.2", "--state", "s.txt", "--seed", "seed.txt",
-                                    "--dir", "d", "--loss", "0.25", "--delay=40", "--restart-seconds", "0",
-                                    "--rocommunity", "r", "--rwcommunity", "w", "--engine-id", "e"});
+    SimOptions o = ParseSimOptions({"--port",
+                                    "1161",
+                                    "--address=127.0.0.2",
+                                    "--state",
+                                    "s.txt",
+                                    "--seed",
+                                    "seed.txt",
+                                    "--dir",
+                                    "d",
+                                    "--loss",
+                                    "0.25",
+                                    "--delay=40",
+                                    "--restart-seconds",
+                                    "0",
+                                    "--rocommunity",
+                                    "r",
+                                    "--rwcommunity",
+                                    "w",
+                                    "--engine-id",
+                                    "e"});
     EXPECT_EQ(o.port, 1161);
     EXPECT_EQ(o.address, "127.0.0.2");
     EXPECT_EQ(o.stateFile, "s.txt");
@@ -668,10 +707,10 @@ TEST(SimOptionsTest, VersionsChooseTheCommunityVersions)
 TEST(SimOptionsTest, RefusesBadOptions)
 {
     const std::vector<std::vector<std::string>> bad = {
-        {"--port", "0"}, {"--port", "65536"}, {"--port", "12x"}, {"--port"}, {"--loss", "-0.1"}, {"--loss", "nan"},
-        {"--loss", "1.01"}, {"--delay", "60001"}, {"--address", ""}, {"--rocommunity", "a b"}, {"-p", "1"},
-        {"extra"}, {"--help=yes"}, {"--versions", "3"}, {"--versions", ""}, {"--versions", "2"}, {"--versions"},
-        {"--still=1"},
+        {"--port", "0"},     {"--port", "65536"}, {"--port", "12x"},    {"--port"},          {"--loss", "-0.1"},
+        {"--loss", "nan"},   {"--loss", "1.01"},  {"--delay", "60001"}, {"--address", ""},   {"--rocommunity", "a b"},
+        {"-p", "1"},         {"extra"},           {"--help=yes"},       {"--versions", "3"}, {"--versions", ""},
+        {"--versions", "2"}, {"--versions"},      {"--still=1"},
     };
     for (const auto& args : bad) {
         SCOPED_TRACE(args[0]);

@@ -72,7 +72,7 @@ uint64_t Number(const Model& model, const Oid& oid)
     const VnValue* v = model.Find(oid);
     EXPECT_NE(v, nullptr) << OidText(oid);
     if (!v) return 0;
-    return v->GetSyntax() == Syntax::Integer ? static_cast<uint64_t>(v->AsInt32())
+    return v->GetSyntax() == Syntax::Integer     ? static_cast<uint64_t>(v->AsInt32())
            : v->GetSyntax() == Syntax::Counter64 ? v->AsUInt64()
                                                  : v->AsUInt32();
 }
@@ -110,23 +110,23 @@ struct CounterCase {
 const std::vector<CounterCase>& Counters()
 {
     static const std::vector<CounterCase> cases = {
-    {"ifInOctets", StdOid::IfEntry, 10, true},
-    {"ifInUcastPkts", StdOid::IfEntry, 11, true},
-    {"ifInNUcastPkts", StdOid::IfEntry, 12, true},
-    {"ifOutOctets", StdOid::IfEntry, 16, true},
-    {"ifOutUcastPkts", StdOid::IfEntry, 17, true},
-    {"dot1dTpPortInFrames", StdOid::Dot1dTpPortEntry, 3, true},
-    {"dot1dTpPortOutFrames", StdOid::Dot1dTpPortEntry, 4, true},
-    {"etherStatsOctets", StdOid::EtherStatsEntry, 4, true},
-    {"etherStatsPkts", StdOid::EtherStatsEntry, 5, true},
-    {"etherStatsBroadcastPkts", StdOid::EtherStatsEntry, 6, true},
-    {"etherStatsPkts64Octets", StdOid::EtherStatsEntry, 14, true},
-    {"ipInReceives", kIp, 3, false},
-    {"ipOutRequests", kIp, 10, false},
-    {"icmpInMsgs", kIcmp, 1, false},
-    {"udpInDatagrams", kUdp, 1, false},
-    {"snmpInPkts", kSnmp, 1, false},
-    {"snmpOutGetResponses", kSnmp, 28, false},
+        {"ifInOctets", StdOid::IfEntry, 10, true},
+        {"ifInUcastPkts", StdOid::IfEntry, 11, true},
+        {"ifInNUcastPkts", StdOid::IfEntry, 12, true},
+        {"ifOutOctets", StdOid::IfEntry, 16, true},
+        {"ifOutUcastPkts", StdOid::IfEntry, 17, true},
+        {"dot1dTpPortInFrames", StdOid::Dot1dTpPortEntry, 3, true},
+        {"dot1dTpPortOutFrames", StdOid::Dot1dTpPortEntry, 4, true},
+        {"etherStatsOctets", StdOid::EtherStatsEntry, 4, true},
+        {"etherStatsPkts", StdOid::EtherStatsEntry, 5, true},
+        {"etherStatsBroadcastPkts", StdOid::EtherStatsEntry, 6, true},
+        {"etherStatsPkts64Octets", StdOid::EtherStatsEntry, 14, true},
+        {"ipInReceives", kIp, 3, false},
+        {"ipOutRequests", kIp, 10, false},
+        {"icmpInMsgs", kIcmp, 1, false},
+        {"udpInDatagrams", kUdp, 1, false},
+        {"snmpInPkts", kSnmp, 1, false},
+        {"snmpOutGetResponses", kSnmp, 28, false},
     };
     return cases;
 }
@@ -139,7 +139,8 @@ TEST_F(StandardDeviceTest, CountersGrowWithTheUpTimeOnlyWhereTheyCount)
     // Every counter of every linked port, read at the same three up-times.
     std::vector<std::pair<const char*, Oid>> objects;
     for (const CounterCase& c : Counters()) {
-        if (!c.perPort) objects.emplace_back(c.name, Concat(c.entry, {c.column, 0}));
+        if (!c.perPort)
+            objects.emplace_back(c.name, Concat(c.entry, {c.column, 0}));
         else
             for (int port : linked) objects.emplace_back(c.name, PortCol(c.entry, c.column, port));
     }
@@ -163,7 +164,8 @@ TEST_F(StandardDeviceTest, CountersGrowWithTheUpTimeOnlyWhereTheyCount)
     At(seconds(30));
     for (const CounterCase& c : Counters()) {
         if (!c.perPort) continue;
-        for (int port : dark) EXPECT_EQ(Number(M(), PortCol(c.entry, c.column, port)), 0u) << c.name << " port " << port;
+        for (int port : dark)
+            EXPECT_EQ(Number(M(), PortCol(c.entry, c.column, port)), 0u) << c.name << " port " << port;
     }
 }
 
@@ -189,7 +191,8 @@ TEST_F(StandardDeviceTest, Counter32WrapsAtTwoToTheThirtyTwo)
     auto [linked, dark] = LinkedAndDark(M());
     // The fastest port wraps first.
     const int port = *std::max_element(linked.begin(), linked.end(), [this](int a, int b) {
-        return M().Find(PortCol(DeviceOid::IfXEntry, 15, a))->AsUInt32() < M().Find(PortCol(DeviceOid::IfXEntry, 15, b))->AsUInt32();
+        return M().Find(PortCol(DeviceOid::IfXEntry, 15, a))->AsUInt32() <
+               M().Find(PortCol(DeviceOid::IfXEntry, 15, b))->AsUInt32();
     });
     for (const Oid& oid : {PortCol(StdOid::IfEntry, 10, port), PortCol(StdOid::EtherStatsEntry, 4, port)}) {
         SCOPED_TRACE(OidText(oid));
@@ -202,7 +205,7 @@ TEST_F(StandardDeviceTest, Counter32WrapsAtTwoToTheThirtyTwo)
         const uint64_t before = Number(M(), oid);
         At(seconds(wrapAt + 2));
         const uint64_t after = Number(M(), oid);
-        EXPECT_LT(after, before);                                  // it went round
+        EXPECT_LT(after, before);  // it went round
         EXPECT_LE(after, uint32_t{0xffffffff});
         EXPECT_EQ(static_cast<uint32_t>(after - before), 3 * perSecond);  // modulo 2^32, the growth of 3 s
         EXPECT_EQ(after, (perSecond * static_cast<uint64_t>(wrapAt + 2)) % (uint64_t{1} << 32));
@@ -257,21 +260,26 @@ TEST_F(StandardDeviceTest, WritesAreCheckedLikeTheRestOfTheDevice)
         {"ifAdminStatus down", PortCol(StdOid::IfEntry, 7, 1), VnValue::Integer(2), SetStatus::NoError},
         {"ifAdminStatus out of range", PortCol(StdOid::IfEntry, 7, 1), VnValue::Integer(4), SetStatus::WrongValue},
         {"ifAdminStatus as a string", PortCol(StdOid::IfEntry, 7, 1), VnValue::Octets("up"), SetStatus::WrongType},
-        {"ifAdminStatus of no port", PortCol(StdOid::IfEntry, 7, kPortCount + 1), VnValue::Integer(1), SetStatus::NoCreation},
+        {"ifAdminStatus of no port", PortCol(StdOid::IfEntry, 7, kPortCount + 1), VnValue::Integer(1),
+         SetStatus::NoCreation},
         {"ifOperStatus", PortCol(StdOid::IfEntry, 8, 1), VnValue::Integer(2), SetStatus::NotWritable},
-        {"ifInOctets", PortCol(StdOid::IfEntry, 10, 1), VnValue::Unsigned(Syntax::Counter32, 0), SetStatus::NotWritable},
+        {"ifInOctets", PortCol(StdOid::IfEntry, 10, 1), VnValue::Unsigned(Syntax::Counter32, 0),
+         SetStatus::NotWritable},
         {"snmpEnableAuthenTraps", Concat(kSnmp, {30, 0}), VnValue::Integer(1), SetStatus::NoError},
         {"alarmRisingThreshold", PortCol(StdOid::AlarmEntry, 7, 1), VnValue::Integer(5000), SetStatus::NoError},
         {"eventDescription", PortCol(StdOid::EventEntry, 2, 1), VnValue::Octets("x"), SetStatus::NoError},
-        {"dot1qVlanStaticName", PortCol(StdOid::Dot1qVlanStaticEntry, 1, 20), VnValue::Octets("phones"), SetStatus::NoError},
+        {"dot1qVlanStaticName", PortCol(StdOid::Dot1qVlanStaticEntry, 1, 20), VnValue::Octets("phones"),
+         SetStatus::NoError},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const Model::Store before = M().Entries();
         const Model::SetError e = m_device.Set({{c.oid, c.value}});
         EXPECT_EQ(e.status, c.status);
-        if (c.status == SetStatus::NoError) { EXPECT_EQ(*M().Find(c.oid), c.value); }
-        else EXPECT_EQ(M().Entries(), before);
+        if (c.status == SetStatus::NoError) {
+            EXPECT_EQ(*M().Find(c.oid), c.value);
+        } else
+            EXPECT_EQ(M().Entries(), before);
     }
 }
 
@@ -318,7 +326,8 @@ TEST_F(StandardDeviceTest, FdbIsLearntAnewAtEveryBootWhileSettingsAreSaved)
     device.Boot(m_t0);
     const Oid admin = PortCol(StdOid::IfEntry, 7, 1), octets = PortCol(StdOid::IfEntry, 10, 1);
     device.BeforeRead(m_t0 + seconds(50));
-    ASSERT_TRUE(device.Set({{admin, VnValue::Integer(IfStatus::Down)}, {DeviceOid::SaveConfig, VnValue::Integer(3)}}).Ok());
+    ASSERT_TRUE(
+        device.Set({{admin, VnValue::Integer(IfStatus::Down)}, {DeviceOid::SaveConfig, VnValue::Integer(3)}}).Ok());
     ASSERT_GT(Number(device.GetModel(), octets), 0u);
 
     Device::Options bigger = o;
@@ -347,11 +356,12 @@ TEST_F(StandardDeviceTest, HistorySamplesFollowTheStatisticsAndKeepTheGrantedBuc
                             Number(M(), PortCol(StdOid::HistoryControlEntry, 4, static_cast<int>(index)))});
     }
     ASSERT_GE(controls.size(), 2u);
-    const Control& shortest = *std::min_element(controls.begin(), controls.end(),
-                                                [](const Control& a, const Control& b) { return a.interval < b.interval; });
+    const Control& shortest = *std::min_element(
+        controls.begin(), controls.end(), [](const Control& a, const Control& b) { return a.interval < b.interval; });
     auto samples = [&](const Control& c) {
         std::vector<uint32_t> out;
-        for (const auto& [oid, value] : Under(M(), Col(StdOid::EtherHistoryEntry, 2, {c.index}))) out.push_back(oid.back());
+        for (const auto& [oid, value] : Under(M(), Col(StdOid::EtherHistoryEntry, 2, {c.index})))
+            out.push_back(oid.back());
         return out;
     };
     EXPECT_TRUE(samples(shortest).empty());  // nothing before the first interval ends
@@ -362,18 +372,20 @@ TEST_F(StandardDeviceTest, HistorySamplesFollowTheStatisticsAndKeepTheGrantedBuc
     const uint64_t statsOctets = Number(M(), PortCol(StdOid::EtherStatsEntry, 4, shortest.port));
     EXPECT_GT(statsOctets, 0u);
     EXPECT_EQ(Number(M(), Col(StdOid::EtherHistoryEntry, 5, {shortest.index, 1})), statsOctets);
-    EXPECT_EQ(Number(M(), Col(StdOid::EtherHistoryEntry, 3, {shortest.index, 1})), 0u);  // interval start
+    EXPECT_EQ(Number(M(), Col(StdOid::EtherHistoryEntry, 3, {shortest.index, 1})), 0u);   // interval start
     EXPECT_GT(Number(M(), Col(StdOid::EtherHistoryEntry, 15, {shortest.index, 1})), 0u);  // utilisation
 
     // Far later: the newest `buckets` samples, numbered on, each an interval's worth.
     const uint64_t intervals = shortest.buckets * 3 + 2;
     At(seconds(static_cast<int64_t>(shortest.interval * intervals)));
     std::vector<uint32_t> expected;
-    for (uint64_t k = intervals - shortest.buckets + 1; k <= intervals; ++k) expected.push_back(static_cast<uint32_t>(k));
+    for (uint64_t k = intervals - shortest.buckets + 1; k <= intervals; ++k)
+        expected.push_back(static_cast<uint32_t>(k));
     EXPECT_EQ(samples(shortest), expected);
     for (uint32_t k : expected) {
         EXPECT_EQ(Number(M(), Col(StdOid::EtherHistoryEntry, 5, {shortest.index, k})), statsOctets) << k;
-        EXPECT_EQ(Number(M(), Col(StdOid::EtherHistoryEntry, 3, {shortest.index, k})), (k - 1) * shortest.interval * 100);
+        EXPECT_EQ(Number(M(), Col(StdOid::EtherHistoryEntry, 3, {shortest.index, k})),
+                  (k - 1) * shortest.interval * 100);
     }
 }
 
@@ -466,15 +478,19 @@ TEST(StandardAgentTest, AnswersEveryGroupAsTheDeviceHoldsIt)
             ASSERT_EQ(walked[i].first, OidText(held[i].first));
             // What does not move with time reads as the device holds it.
             const Syntax s = held[i].second.GetSyntax();
-            if (s == Syntax::Integer && StartsWith(held[i].first, Concat(StdOid::IpRouteEntry, {10}))) continue;  // route age
-            if (s == Syntax::Integer && StartsWith(held[i].first, Concat(StdOid::AlarmEntry, {5}))) continue;     // alarm value
+            if (s == Syntax::Integer && StartsWith(held[i].first, Concat(StdOid::IpRouteEntry, {10})))
+                continue;  // route age
+            if (s == Syntax::Integer && StartsWith(held[i].first, Concat(StdOid::AlarmEntry, {5})))
+                continue;  // alarm value
             if (s == Syntax::Integer) {
                 EXPECT_EQ(walked[i].second, "INTEGER: " + std::to_string(held[i].second.AsInt32())) << walked[i].first;
             }
             if (s == Syntax::Gauge32) {
                 EXPECT_EQ(walked[i].second, "Gauge32: " + std::to_string(held[i].second.AsUInt32())) << walked[i].first;
             }
-            if (s == Syntax::Counter32) { EXPECT_EQ(walked[i].second.rfind("Counter32: ", 0), 0u) << walked[i].first; }
+            if (s == Syntax::Counter32) {
+                EXPECT_EQ(walked[i].second.rfind("Counter32: ", 0), 0u) << walked[i].first;
+            }
         }
     }
 }
@@ -547,14 +563,16 @@ TEST(StandardAgentTest, FdbOptionGivesThatManyRowsInSnmpOrder)
     constexpr int kEntries = 2000;
     vrqtest::LoggingSimulator sim;
     ASSERT_TRUE(sim.Start({"--fdb", std::to_string(kEntries)})) << sim.sim.Output();
-    RunResult r = Tool("snmpbulkwalk", "rdcomm", sim.sim.Target(), {"-Ox", "-Cr50", OidText(Concat(StdOid::Dot1dTpFdbEntry, {1}))});
+    RunResult r = Tool("snmpbulkwalk", "rdcomm", sim.sim.Target(),
+                       {"-Ox", "-Cr50", OidText(Concat(StdOid::Dot1dTpFdbEntry, {1}))});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     const auto rows = Lines(r.out);
     ASSERT_EQ(rows.size(), static_cast<size_t>(kEntries));
     std::vector<Oid> oids;
     for (const auto& [oid, value] : rows) oids.push_back(ParseOid(oid));
     // Strictly increasing by sub-identifier (SNMP order), and each index is its address.
-    EXPECT_TRUE(std::adjacent_find(oids.begin(), oids.end(), [](const Oid& a, const Oid& b) { return !(a < b); }) == oids.end());
+    EXPECT_TRUE(std::adjacent_find(oids.begin(), oids.end(), [](const Oid& a, const Oid& b) { return !(a < b); }) ==
+                oids.end());
     for (size_t i = 0; i < rows.size(); ++i) {
         ASSERT_EQ(rows[i].second.rfind("Hex-STRING: ", 0), 0u) << rows[i].second;
         std::istringstream hex(rows[i].second.substr(12));

@@ -93,17 +93,13 @@ TEST(SimTablesModel, EveryRecordHasValuesOfItsTypeAndOptions)
                     EXPECT_GE(r->options->IndexOfValue(text), 0) << r->label << " holds " << text;
                 }
                 switch (r->type) {
-                case VnType::MacAddress:
-                    EXPECT_EQ(v.Bytes().size(), 6u) << r->label;
-                    break;
+                case VnType::MacAddress: EXPECT_EQ(v.Bytes().size(), 6u) << r->label; break;
                 case VnType::IpAddress:
                     if (v.GetSyntax() == VnValue::Syntax::IpAddress) {
                         EXPECT_EQ(v.Bytes().size(), 4u) << r->label;
                     }
                     break;
-                case VnType::Ipv6Address:
-                    EXPECT_EQ(v.Bytes().size(), 16u) << r->label;
-                    break;
+                case VnType::Ipv6Address: EXPECT_EQ(v.Bytes().size(), 16u) << r->label; break;
                 case VnType::DisplayStr:
                     // Readable text, except the DISMAN DateAndTime columns (11 octets).
                     if (v.Bytes().size() != 11 || v.Bytes()[0] != '\x07') {
@@ -112,8 +108,7 @@ TEST(SimTablesModel, EveryRecordHasValuesOfItsTypeAndOptions)
                             << r->label << ": " << v.Bytes();
                     }
                     break;
-                default:
-                    break;
+                default: break;
                 }
             }
         }
@@ -177,7 +172,8 @@ TEST(SimTablesModel, RowIndexesDecodeWithTheModulesKeys)
             std::vector<std::string> keys;
             for (size_t i = 0; i < e.index.size(); ++i) {
                 std::string text;
-                rest = DecodeIndexKey(e.index[i].type, nullptr, e.index[i].implied && i + 1 == e.index.size(), rest, text);
+                rest =
+                    DecodeIndexKey(e.index[i].type, nullptr, e.index[i].implied && i + 1 == e.index.size(), rest, text);
                 keys.push_back(text);
             }
             EXPECT_EQ(rest, "") << vrqsim::OidText(row);
@@ -221,11 +217,11 @@ TEST(SimTablesModel, RowsFollowTheDevice)
         const char* oid;
         size_t octets;
     } widths[] = {
-        {"1.3.6.1.4.1.32473.11.64.1.2.8.3.1.4.1", 4},    // trunk members (seed)
-        {"1.3.6.1.4.1.32473.12.9.2.1.1.14.1.1", 4},      // ACL Ethernet rule port
-        {"1.3.6.1.4.1.32473.11.64.1.2.10.7.1.3.1", 4},   // IGMP static router ports
-        {"1.3.6.1.4.1.32473.12.10.12.3.0", 6},           // repeating summer time start
-        {"1.3.6.1.4.1.32473.12.10.12.5.0", 4},           // annual summer time start
+        {"1.3.6.1.4.1.32473.11.64.1.2.8.3.1.4.1", 4},   // trunk members (seed)
+        {"1.3.6.1.4.1.32473.12.9.2.1.1.14.1.1", 4},     // ACL Ethernet rule port
+        {"1.3.6.1.4.1.32473.11.64.1.2.10.7.1.3.1", 4},  // IGMP static router ports
+        {"1.3.6.1.4.1.32473.12.10.12.3.0", 6},          // repeating summer time start
+        {"1.3.6.1.4.1.32473.12.10.12.5.0", 4},          // annual summer time start
     };
     for (const Width& w : widths) {
         const VnValue* v = model.Find(vrqsim::ParseOid(w.oid));
@@ -315,8 +311,8 @@ TEST_F(SimTablesAgent, EveryTableAnswersUnderItsRoot)
         EXPECT_GT(under, 0u) << r.out;
         // Everything the device holds under the root, and nothing else.
         size_t stored = 0;
-        for (const auto* e = model.Next(vrqsim::ParseOid(table.root)); e && vrqsim::StartsWith(e->first, vrqsim::ParseOid(table.root));
-             e = model.Next(e->first))
+        for (const auto* e = model.Next(vrqsim::ParseOid(table.root));
+             e && vrqsim::StartsWith(e->first, vrqsim::ParseOid(table.root)); e = model.Next(e->first))
             ++stored;
         EXPECT_EQ(under, stored);
         ++tables;
@@ -390,21 +386,53 @@ TEST_F(SimTablesAgent, GeneratedRowStatusTablesCreateAndDestroyRows)
     const std::string relayRow = key(VnType::DisplayStr, "System") + "." + key(VnType::IpAddress, "10.1.1.2");
     struct Case {
         const char* what;
-        std::string status;                   // status column + instance
-        int create, destroy, readsAs;         // values written and read back
-        const char* createAgain;              // status of a second creation
-        std::vector<std::string> columns;     // other columns set with the creation: OID type value
-        std::string readBack;                 // a column set, read back
+        std::string status;                // status column + instance
+        int create, destroy, readsAs;      // values written and read back
+        const char* createAgain;           // status of a second creation
+        std::vector<std::string> columns;  // other columns set with the creation: OID type value
+        std::string readBack;              // a column set, read back
         std::string expected;
-        std::string defaulted;                // a column not set: filled with its default
+        std::string defaulted;  // a column not set: filled with its default
     } cases[] = {
-        {"syslog server", syslog + ".7.9", 4, 6, 1, "inconsistentValue", {syslog + ".2.9", "a", "10.90.90.77"},
-         syslog + ".2.9", "IpAddress: 10.90.90.77", syslog + ".5.9"},
-        {"login method list", method + ".10." + lab, 4, 6, 1, "inconsistentValue", {method + ".2." + lab, "i", "4"},
-         method + ".2." + lab, "INTEGER: 4", method + ".3." + lab},
-        {"server of a server group", member + ".4." + server, 1, 2, 1, "", {}, member + ".4." + server, "INTEGER: 1",
+        {"syslog server",
+         syslog + ".7.9",
+         4,
+         6,
+         1,
+         "inconsistentValue",
+         {syslog + ".2.9", "a", "10.90.90.77"},
+         syslog + ".2.9",
+         "IpAddress: 10.90.90.77",
+         syslog + ".5.9"},
+        {"login method list",
+         method + ".10." + lab,
+         4,
+         6,
+         1,
+         "inconsistentValue",
+         {method + ".2." + lab, "i", "4"},
+         method + ".2." + lab,
+         "INTEGER: 4",
+         method + ".3." + lab},
+        {"server of a server group",
+         member + ".4." + server,
+         1,
+         2,
+         1,
+         "",
+         {},
+         member + ".4." + server,
+         "INTEGER: 1",
          member + ".4." + server},
-        {"DHCP relay server", relay + ".3." + relayRow, 3, 2, 3, "", {}, relay + ".3." + relayRow, "INTEGER: 3",
+        {"DHCP relay server",
+         relay + ".3." + relayRow,
+         3,
+         2,
+         3,
+         "",
+         {},
+         relay + ".3." + relayRow,
+         "INTEGER: 3",
          relay + ".3." + relayRow},
     };
     for (const Case& c : cases) {

@@ -28,8 +28,7 @@ inline snapshot::Record Var(std::vector<std::string> menu, int page, std::string
     return r;
 }
 
-inline snapshot::Record PageEnd(std::vector<std::string> menu, int page, int rows, std::string error = {},
-                                int code = 0)
+inline snapshot::Record PageEnd(std::vector<std::string> menu, int page, int rows, std::string error = {}, int code = 0)
 {
     snapshot::Record r;
     r.menu = std::move(menu);
@@ -59,8 +58,9 @@ inline snapshot::Snapshot Make(std::vector<snapshot::Record> records)
 // is sent as the type's raw form (no option list).
 inline void SetOnDevice(const std::string& oid, uint32_t type, const std::string& value)
 {
-    const VnSNMPVarDef table[] = {{"", "x", type, VnFlag::ReadWrite, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-                                  {nullptr, nullptr, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr}};
+    const VnSNMPVarDef table[] = {
+        {"", "x", type, VnFlag::ReadWrite, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+        {nullptr, nullptr, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr}};
     VnSNMPRequest request;
     request.varList = VnSNMPVarList(table, VnKind::MVT_SV, 0);
     request.varList.Entry(0).oid = oid;

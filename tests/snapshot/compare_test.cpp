@@ -50,8 +50,8 @@ std::string Describe(const std::vector<Difference>& diffs)
 {
     std::string text;
     for (const Difference& d : diffs)
-        text += std::string(KindText(d.kind)) + "|" + MenuText(d.menu) + "|" + d.label + "|" + RowText(d) + "|"
-                + DetailText(d) + "\n";
+        text += std::string(KindText(d.kind)) + "|" + MenuText(d.menu) + "|" + d.label + "|" + RowText(d) + "|" +
+                DetailText(d) + "\n";
     return text;
 }
 
@@ -77,9 +77,11 @@ TEST(SnapshotCompare, FindsEachKindInWindowOrder)
         {"changed cell", [](auto& r) { r[6].value = "disabled"; },
          "changed|Layer2 Management > Port Management > Port Control Table|State|2|enabled -> disabled\n"},
         {"row gone", [](auto& r) { r.erase(r.begin() + 5, r.begin() + 7); },
-         "row only in first|Layer2 Management > Port Management > Port Control Table||2|row with 2 variables only in the first\n"},
+         "row only in first|Layer2 Management > Port Management > Port Control Table||2|row with 2 variables only in "
+         "the first\n"},
         {"row added", [](auto& r) { r.insert(r.begin() + 7, Row("3", kCol2, "Speed", "10M")); },
-         "row only in second|Layer2 Management > Port Management > Port Control Table||3|row with 1 variables only in the second\n"},
+         "row only in second|Layer2 Management > Port Management > Port Control Table||3|row with 1 variables only in "
+         "the second\n"},
         {"variable gone", [](auto& r) { r.erase(r.begin() + 4); },
          "only in first|Layer2 Management > Port Management > Port Control Table|State|1|enabled -> (absent)\n"},
         {"two changes, menu order",
@@ -96,10 +98,11 @@ TEST(SnapshotCompare, FindsEachKindInWindowOrder)
          },
          "page not read|Layer2 Management > Port Management > Port Control Table|||read -> Request time out!\n"},
         {"table emptied", [](auto& r) { r.erase(r.begin() + 3, r.begin() + 7); },
-         "row only in first|Layer2 Management > Port Management > Port Control Table||1|row with 2 variables only in the first\n"
-         "row only in first|Layer2 Management > Port Management > Port Control Table||2|row with 2 variables only in the first\n"},
-        {"the device's up-time moves on its own: no difference",
-         [](auto& r) { r[10].value = "0 days 00:05:00"; }, ""},
+         "row only in first|Layer2 Management > Port Management > Port Control Table||1|row with 2 variables only in "
+         "the first\n"
+         "row only in first|Layer2 Management > Port Management > Port Control Table||2|row with 2 variables only in "
+         "the first\n"},
+        {"the device's up-time moves on its own: no difference", [](auto& r) { r[10].value = "0 days 00:05:00"; }, ""},
         {"page never visited (another program's catalogue): no row differences",
          [](auto& r) { r.erase(r.begin() + 3, r.begin() + 8); }, ""},
     };

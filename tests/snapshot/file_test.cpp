@@ -24,7 +24,9 @@ Snapshot Sample()
     Record quoted = Var(kMenu, 1, "0", "System Name", "1.3.6.1.4.1.32473.12.1.1.7", "a \"b\"\\c\nd\te\x01");
     quoted.type = "displaystr";
     Record binary = Var(kMenu, 1, "0", "Location", "1.3.6.1.4.1.32473.12.1.1.8", std::string("\xFF\x00\x41", 3));
-    Record utf8 = Var(kMenu, 1, "0", "Contact", "1.3.6.1.4.1.32473.12.1.1.9", "Gr\xC3\xBC\xC3\x9F" "e");
+    Record utf8 = Var(kMenu, 1, "0", "Contact", "1.3.6.1.4.1.32473.12.1.1.9",
+                      "Gr\xC3\xBC\xC3\x9F"
+                      "e");
     return Make({
         quoted,
         binary,
@@ -98,7 +100,9 @@ TEST(SnapshotFile, OneLinePerRecordBetweenHeaderAndClosingLine)
     // Octets that are not UTF-8 go as hex; UTF-8 stays readable.
     EXPECT_NE(lines[2].find("\"valueHex\":\"FF0041\""), std::string::npos) << lines[2];
     EXPECT_EQ(lines[2].find("\"value\":"), std::string::npos);
-    EXPECT_NE(lines[3].find("\"value\":\"Gr\xC3\xBC\xC3\x9F" "e\""), std::string::npos);
+    EXPECT_NE(lines[3].find("\"value\":\"Gr\xC3\xBC\xC3\x9F"
+                            "e\""),
+              std::string::npos);
     EXPECT_NE(lines[7].find("\"rows\":0,\"error\":\"Request time out!\",\"code\":-405"), std::string::npos) << lines[7];
     // Key texts that are not UTF-8, or look like a hexed one, are hexed.
     EXPECT_NE(lines[5].find("\"keys\":[\"3\",\"hex:6865783A3431\",\"hex:80\"]"), std::string::npos) << lines[5];
@@ -134,23 +138,33 @@ TEST(SnapshotFile, DamagedOrForeignFilesGiveAMessage)
         {"empty", "", "the file is empty"},
         {"blank lines only", "\n\n  \n", "holds no text"},
         {"plain text", "hello\nworld\n", "not a configuration snapshot of this module"},
-        {"binary", std::string("\x7F" "ELF\x00\x01\x02", 7), "not a configuration snapshot of this module"},
-        {"other JSON", "{\"format\":\"something-else\",\"version\":1}\n", "not a configuration snapshot of this module"},
+        {"binary",
+         std::string("\x7F"
+                     "ELF\x00\x01\x02",
+                     7),
+         "not a configuration snapshot of this module"},
+        {"other JSON", "{\"format\":\"something-else\",\"version\":1}\n",
+         "not a configuration snapshot of this module"},
         {"JSON array", "[1,2,3]\n", "not a configuration snapshot of this module"},
         {"newer version", edited(0, "\"version\":1", "\"version\":2"), "format version 2"},
         {"header without address", edited(0, "\"address\":\"192.0.2.1\",", ""), "line 1: \"address\" is missing"},
         {"cut inside the closing line", full.substr(0, full.size() - 12), "cut short: its last line (9) is incomplete"},
         {"cut inside a record", full.substr(0, full.find("Port State") + 3), "cut short"},
-        {"cut at a line end", Join({good.begin(), good.end() - 1}), "cut short: it ends at line 8 without its closing line"},
+        {"cut at a line end", Join({good.begin(), good.end() - 1}),
+         "cut short: it ends at line 8 without its closing line"},
         {"record taken out", without(2), "damaged: its closing line counts 4 variables"},
         {"text after the end", full + "{\"x\":1}\n", "line 10: text after the closing line"},
         {"record without oid", edited(1, "\"oid\":", "\"o\":"), "line 2: \"oid\" is missing"},
         {"page number 0", edited(5, "\"page\":1", "\"page\":0"), "line 6: \"page\" is not a whole number in range"},
-        {"menu not a list", edited(1, "\"menu\":[", "\"menu\":\"x\",\"m\":["), "line 2: \"menu\" is not a list of texts"},
-        {"oid without its instance", edited(5, "2.1.3.3\"", "2.1.3.4\""), "line 6: \"oid\" does not end with the instance \"3\""},
-        {"bad hex", edited(2, "\"valueHex\":\"FF0041\"", "\"valueHex\":\"FF004\""), "line 3: \"valueHex\" is not a hex text"},
+        {"menu not a list", edited(1, "\"menu\":[", "\"menu\":\"x\",\"m\":["),
+         "line 2: \"menu\" is not a list of texts"},
+        {"oid without its instance", edited(5, "2.1.3.3\"", "2.1.3.4\""),
+         "line 6: \"oid\" does not end with the instance \"3\""},
+        {"bad hex", edited(2, "\"valueHex\":\"FF0041\"", "\"valueHex\":\"FF004\""),
+         "line 3: \"valueHex\" is not a hex text"},
         {"not JSON in the middle", replaced(4, "{\"menu\":"), "line 5: not a JSON object"},
-        {"failed page with an empty error", edited(7, "\"error\":\"Request time out!\"", "\"error\":\"\""), "line 8: \"error\" is empty"},
+        {"failed page with an empty error", edited(7, "\"error\":\"Request time out!\"", "\"error\":\"\""),
+         "line 8: \"error\" is empty"},
     };
     for (const Case& c : cases) {
         Snapshot s;
@@ -201,8 +215,10 @@ TEST(SnapshotFile, ContentIdentityLeavesOutTheTimesOnly)
     Snapshot withClock = Sample();
     Snapshot clockLater = Sample();
     const std::vector<std::string> device{"Layer2 Management", "Device Management", "Device Information"};
-    withClock.records.push_back(Var(device, 1, "0", "System Up Time", "1.3.6.1.4.1.32473.11.64.1.2.1.1.1", "0:00:01.00"));
-    clockLater.records.push_back(Var(device, 1, "0", "System Up Time", "1.3.6.1.4.1.32473.11.64.1.2.1.1.1", "5:00:00.00"));
+    withClock.records.push_back(
+        Var(device, 1, "0", "System Up Time", "1.3.6.1.4.1.32473.11.64.1.2.1.1.1", "0:00:01.00"));
+    clockLater.records.push_back(
+        Var(device, 1, "0", "System Up Time", "1.3.6.1.4.1.32473.11.64.1.2.1.1.1", "5:00:00.00"));
     EXPECT_TRUE(IsClockVariable(withClock.records.back()));
     EXPECT_EQ(ContentIdentity(withClock), ContentIdentity(clockLater));
     // Another column of the same window is not.

@@ -110,7 +110,8 @@ TEST_F(SnapshotWindows, TheMainWindowHasOneToolsMenuAfterTheCatalogueMenus)
     const std::string previous = std::filesystem::current_path();
     std::filesystem::current_path(dir.Path());
     {
-        const std::unique_ptr<TMainForm> started = StartMainForm(MainFormStart{{"/I127.0.0.1"}, "/opt/orvex/bin/vrq6402", QString::fromStdString(dir.Path() + "/none.ini")});
+        const std::unique_ptr<TMainForm> started = StartMainForm(
+            MainFormStart{{"/I127.0.0.1"}, "/opt/orvex/bin/vrq6402", QString::fromStdString(dir.Path() + "/none.ini")});
         TMainForm& form = *started;
         const QList<QAction*> menus = form.MenuBarRows()->MenuActions();
         int tools = 0;
@@ -203,7 +204,8 @@ TEST_F(SnapshotWindows, CompareListsTheChangeAndRestorePutsItBackOnlyAfterYes)
     QFile f(csv);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(f.readAll());
-    EXPECT_TRUE(text.startsWith("Restore,Window,Page,Row,Variable,Difference,Snapshot,Now,OID\r\n")) << text.toStdString();
+    EXPECT_TRUE(text.startsWith("Restore,Window,Page,Row,Variable,Difference,Snapshot,Now,OID\r\n"))
+        << text.toStdString();
     EXPECT_TRUE(text.contains("SNTP Poll Interval,changed,30,45,")) << text.toStdString();
 
     form.ListView1->SelectRow(0);
@@ -220,8 +222,8 @@ TEST_F(SnapshotWindows, CompareListsTheChangeAndRestorePutsItBackOnlyAfterYes)
     EXPECT_EQ(boxes.Texts()[0], "Send the 1 SET requests listed below to 127.0.0.1?");
     EXPECT_TRUE(s_sim->Sets().empty());
     const QString plan = form.MemoReport->toPlainText();
-    EXPECT_TRUE(plan.contains("SET 1:\n    SNTP : 127.0.0.1: SNTP Poll Interval (" + QString::fromStdString(kSntpPoll)
-                              + ") = 30   [now 45]"))
+    EXPECT_TRUE(plan.contains("SET 1:\n    SNTP : 127.0.0.1: SNTP Poll Interval (" + QString::fromStdString(kSntpPoll) +
+                              ") = 30   [now 45]"))
         << plan.toStdString();
     EXPECT_TRUE(plan.endsWith("Nothing was sent.")) << plan.toStdString();
 
@@ -231,7 +233,8 @@ TEST_F(SnapshotWindows, CompareListsTheChangeAndRestorePutsItBackOnlyAfterYes)
     ASSERT_EQ(s_sim->Sets().size(), 1u);
     EXPECT_EQ(s_sim->Sets()[0], std::vector<std::string>{kSntpPoll + "|2|30"});
     const QString report = form.MemoReport->toPlainText();
-    EXPECT_TRUE(report.contains("SET 1: done\n    SNTP Poll Interval is now 30 (snapshot: 30)")) << report.toStdString();
+    EXPECT_TRUE(report.contains("SET 1: done\n    SNTP Poll Interval is now 30 (snapshot: 30)"))
+        << report.toStdString();
     EXPECT_TRUE(report.contains("1 of 1 SET requests done, 0 refused.")) << report.toStdString();
     EXPECT_EQ(form.ListView1->RowCount(), 0);
     EXPECT_FALSE(form.BT_Restore->isEnabled());
@@ -242,7 +245,7 @@ TEST_F(SnapshotWindows, ARefusedSetAndUnsentDifferencesAreReported)
     vrqtest::SessionAt session(s_sim->sim.Port());
     snapshot::Snapshot wanted = snapshot::Take().snapshot;
     for (snapshot::Record& r : wanted.records) {
-        if (r.oid == kSntpState) r.value = "7";  // no such value: the device refuses it
+        if (r.oid == kSntpState) r.value = "7";                            // no such value: the device refuses it
         if (r.oid == "1.3.6.1.4.1.32473.12.10.11.2.0") r.value = "local";  // read-only
     }
     const std::string path = dir.Path() + "/wanted.jsonl";
@@ -258,7 +261,8 @@ TEST_F(SnapshotWindows, ARefusedSetAndUnsentDifferencesAreReported)
     form.BT_RestoreClick();
     EXPECT_TRUE(s_sim->Sets().empty());
     const QString report = form.MemoReport->toPlainText();
-    EXPECT_TRUE(report.contains("Not sent: 1\n    Basic Configuration > Time Management > SNTP: SNTP Time Source - read-only: not sent"))
+    EXPECT_TRUE(report.contains(
+        "Not sent: 1\n    Basic Configuration > Time Management > SNTP: SNTP Time Source - read-only: not sent"))
         << report.toStdString();
     EXPECT_TRUE(report.contains("SET 1: refused: ")) << report.toStdString();
     EXPECT_TRUE(report.contains("(-110)")) << report.toStdString();
@@ -274,7 +278,8 @@ TEST_F(SnapshotWindows, ARefusedSetAndUnsentDifferencesAreReported)
     boxes.Answer(VnMessageAnswer::No);
     form.BT_RestoreClick();
     ASSERT_EQ(boxes.Texts().size(), 1u);
-    EXPECT_EQ(boxes.Texts()[0], "Send the 1 SET requests listed below to 127.0.0.1?\nThe snapshot was taken of 192.0.2.1.");
+    EXPECT_EQ(boxes.Texts()[0],
+              "Send the 1 SET requests listed below to 127.0.0.1?\nThe snapshot was taken of 192.0.2.1.");
     EXPECT_TRUE(s_sim->Sets().empty());
 }
 

@@ -51,7 +51,10 @@ ModuleRun RunModule(const vrqtest::TempDir& dir, const std::vector<std::string>&
     return run;
 }
 
-std::vector<std::string> Connection(int port) { return {"/I127.0.0.1", "/t" + std::to_string(port), "/v1"}; }
+std::vector<std::string> Connection(int port)
+{
+    return {"/I127.0.0.1", "/t" + std::to_string(port), "/v1"};
+}
 
 std::vector<std::string> operator+(std::vector<std::string> a, const std::vector<std::string>& b)
 {
@@ -113,7 +116,8 @@ TEST(Headless, ACompleteSnapshotEndsWith0AndCommitsOnlyWhatChanged)
     EXPECT_TRUE(sim.Sets().empty());
 
     // The file cannot be written: code 1, nothing left behind.
-    run = RunModule(dir, Connection(sim.sim.Port()) + std::vector<std::string>{"--snapshot", dir.Path() + "/no/such/dir/s.jsonl"});
+    run = RunModule(
+        dir, Connection(sim.sim.Port()) + std::vector<std::string>{"--snapshot", dir.Path() + "/no/such/dir/s.jsonl"});
     EXPECT_EQ(run.exitCode, snapshot::kExitFailed) << run.err;
     EXPECT_NE(run.err.find("cannot create a temporary file"), std::string::npos) << run.err;
 }

@@ -23,8 +23,8 @@ const std::vector<std::string> kMenu{"Basic Configuration", "Time Management", "
 
 Snapshot Sample(const std::string& poll, const std::string& taken)
 {
-    Snapshot s = Make({Var(kMenu, 1, "0", "SNTP Poll Interval", "1.3.6.1.4.1.32473.12.10.11.5", poll),
-                       PageEnd(kMenu, 1, 1)});
+    Snapshot s =
+        Make({Var(kMenu, 1, "0", "SNTP Poll Interval", "1.3.6.1.4.1.32473.12.10.11.5", poll), PageEnd(kMenu, 1, 1)});
     s.header.taken = taken;
     s.header.seconds = 0.125;
     return s;
@@ -122,8 +122,9 @@ TEST(SnapshotHistory, OneFilePerSwitchAndFailedPagesInTheMessage)
     EXPECT_TRUE(std::filesystem::exists(tmp.Path() + "/198.51.100.7_1161.jsonl"));
     const std::vector<CommitInfo> log = Log(tmp.Path());
     ASSERT_EQ(log.size(), 2u);
-    EXPECT_NE(log[0].message.find("1 pages not read:\n  Basic Configuration > Time Management > SNTP: Request time out!"),
-              std::string::npos)
+    EXPECT_NE(
+        log[0].message.find("1 pages not read:\n  Basic Configuration > Time Management > SNTP: Request time out!"),
+        std::string::npos)
         << log[0].message;
 }
 

@@ -127,9 +127,8 @@ TEST(RestorePlan, DescribesEachValueOfASet)
     };
     const RestorePlan plan = PlanRestore(diffs, {0});
     ASSERT_EQ(plan.sets.size(), 1u);
-    EXPECT_EQ(DescribeSet(plan.sets[0]),
-              std::vector<std::string>{"Port Control Table : 192.0.2.1 row 3: Lock State (" + kPortEntry
-                                       + "6.3) = enabled   [now disabled]"});
+    EXPECT_EQ(DescribeSet(plan.sets[0]), std::vector<std::string>{"Port Control Table : 192.0.2.1 row 3: Lock State (" +
+                                                                  kPortEntry + "6.3) = enabled   [now disabled]"});
 }
 
 TEST(RestorePlan, NothingTickedSendsNothing)

@@ -13,8 +13,7 @@
 inline std::string Bytes(std::initializer_list<int> octets)
 {
     std::string s;
-    for (int o : octets)
-        s += static_cast<char>(o);
+    for (int o : octets) s += static_cast<char>(o);
     return s;
 }
 

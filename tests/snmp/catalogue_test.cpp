@@ -17,8 +17,8 @@ protected:
     void SetUp() override
     {
         ResetCatalogues();
-        dir = fs::temp_directory_path() / ("vn_catalogue_" + std::to_string(::getpid()) + "_"
-                                            + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        dir = fs::temp_directory_path() / ("vn_catalogue_" + std::to_string(::getpid()) + "_" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(dir / "errmsg");
     }
     void TearDown() override
@@ -156,32 +156,25 @@ TEST_F(CatalogueTest, LineEndingIsRemovedWhereverThePieceBoundaryFalls)
     // cut in the wrong place shows) followed by `ending`, then a short line.
     const auto line = [](size_t length) {
         std::string text;
-        for (size_t i = 0; i < length; ++i)
-            text += static_cast<char>('a' + i % 26);
+        for (size_t i = 0; i < length; ++i) text += static_cast<char>('a' + i % 26);
         return text;
     };
     struct Case {
         size_t length;
         const char* ending;
-        std::vector<size_t> pieceLengths;   // the long line's pieces
+        std::vector<size_t> pieceLengths;  // the long line's pieces
     };
     const Case cases[] = {
-        {1021, "\n", {1021}},
-        {1021, "\r\n", {1021}},
-        {1022, "\n", {1022}},
-        {1022, "\r\n", {1022}},   // the CR is the buffer's last character
-        {1023, "\n", {1023}},
-        {1023, "\r\n", {1023}},
-        {1024, "\n", {1023, 1}},
-        {1024, "\r\n", {1023, 1}},
-        {2045, "\r\n", {1023, 1022}},   // the CR ends the second piece
+        {1021, "\n", {1021}},      {1021, "\r\n", {1021}},       {1022, "\n", {1022}},
+        {1022, "\r\n", {1022}},  // the CR is the buffer's last character
+        {1023, "\n", {1023}},      {1023, "\r\n", {1023}},       {1024, "\n", {1023, 1}},
+        {1024, "\r\n", {1023, 1}}, {2045, "\r\n", {1023, 1022}},  // the CR ends the second piece
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.length) + (c.ending[0] == '\r' ? " CR LF" : " LF"));
         ResetCatalogues();
         const std::string text = line(c.length);
-        ASSERT_TRUE(LoadCatalogue(VnCatalogue::Common,
-                                  Write("common.err", text + c.ending + "next" + c.ending)));
+        ASSERT_TRUE(LoadCatalogue(VnCatalogue::Common, Write("common.err", text + c.ending + "next" + c.ending)));
         ASSERT_EQ(CatalogueSize(VnCatalogue::Common), static_cast<int>(c.pieceLengths.size()) + 1);
         size_t at = 0;
         for (size_t i = 0; i < c.pieceLengths.size(); ++i) {
@@ -200,7 +193,7 @@ TEST_F(CatalogueTest, CrNotFollowedByLfAtThePieceBoundaryStaysInTheText)
     const std::string head(1022, 'w');
     struct Case {
         const char* name;
-        std::string rest;   // after head + CR
+        std::string rest;  // after head + CR
         std::vector<std::string> texts;
     };
     const Case cases[] = {

@@ -52,11 +52,15 @@ TEST(TextForms, Ticks)
         uint32_t ticks;
     };
     const Input inputs[] = {
-        {"5", 0}, {"", 0}, {"1:02:03.04", 372304}, {"3 days", 3 * 8640000}, {"0:00:07", 700},
-        {"garbage:", 0}, {"99999 days, 0:00:00.00", 4294967295u},
+        {"5", 0},
+        {"", 0},
+        {"1:02:03.04", 372304},
+        {"3 days", 3 * 8640000},
+        {"0:00:07", 700},
+        {"garbage:", 0},
+        {"99999 days, 0:00:00.00", 4294967295u},
     };
-    for (const Input& i : inputs)
-        EXPECT_EQ(TextToTicks(i.text), i.ticks) << i.text;
+    for (const Input& i : inputs) EXPECT_EQ(TextToTicks(i.text), i.ticks) << i.text;
 }
 
 TEST(TextForms, HexInput)
@@ -66,11 +70,14 @@ TEST(TextForms, HexInput)
         std::string octets;
     };
     const Case cases[] = {
-        {"1 23", Bytes({0x01, 0x23})}, {"123", Bytes({0x01, 0x23})}, {"G1", Bytes({0x01})},
-        {"", ""},                      {"00a1FF", Bytes({0x00, 0xA1, 0xFF})}, {"z", Bytes({0})},
+        {"1 23", Bytes({0x01, 0x23})},
+        {"123", Bytes({0x01, 0x23})},
+        {"G1", Bytes({0x01})},
+        {"", ""},
+        {"00a1FF", Bytes({0x00, 0xA1, 0xFF})},
+        {"z", Bytes({0})},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(HexToOctets(c.text), c.octets) << c.text;
+    for (const Case& c : cases) EXPECT_EQ(HexToOctets(c.text), c.octets) << c.text;
     EXPECT_EQ(OctetsToHex(Bytes({0x00, 0xA1, 0xFF})), "00A1FF");
     EXPECT_EQ(OctetsToHex(""), "");
 }
@@ -120,8 +127,7 @@ TEST(DateTime, TextFormsAndOctets)
         {"2024-3-5", "2024-3-5,0:0:0.0"},
         {"", "0-0-0,0:0:0.0"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(VnDateTime(c.text).Text(), c.shown) << c.text;
+    for (const Case& c : cases) EXPECT_EQ(VnDateTime(c.text).Text(), c.shown) << c.text;
 
     const VnDateTime dt("2024-3-5,13:4:5.6,-5:0");
     EXPECT_EQ(dt.Octets(), Bytes({0x07, 0xE8, 3, 5, 13, 4, 5, 6, '-', 5, 0}));
@@ -141,12 +147,8 @@ TEST(NumList, ParsingAndLookup)
         std::vector<int32_t> values;
     };
     const Case cases[] = {
-        {"", ',', {}},
-        {"1,2,3", ',', {1, 2, 3}},
-        {"1.5,2", ',', {1, 2}},
-        {",", ',', {0, 0}},
-        {"10.20.30", '.', {10, 20, 30}},
-        {" 7, -8,x", ',', {7, -8, 0}},
+        {"", ',', {}},      {"1,2,3", ',', {1, 2, 3}},       {"1.5,2", ',', {1, 2}},
+        {",", ',', {0, 0}}, {"10.20.30", '.', {10, 20, 30}}, {" 7, -8,x", ',', {7, -8, 0}},
     };
     for (const Case& c : cases) {
         const VnNumList list(c.text, c.delimiter);
@@ -190,7 +192,8 @@ TEST(ReceivedValues, EveryTypeCode)
         {VnType::Counter64, VnValue::Counter64(1ull << 40), "1099511627776"},
         {VnType::Double, VnValue::Octets(DoubleOctets(2.5)), "2.5"},
         {VnType::Double, VnValue::Octets(Bytes({0})), "0"},  // short: missing octets are zero
-        {VnType::DateTime, VnValue::Octets(Bytes({0x07, 0xE8, 3, 5, 13, 4, 5, 6, '-', 5, 0})), "2024-3-5,13:4:5.6,-5:0"},
+        {VnType::DateTime, VnValue::Octets(Bytes({0x07, 0xE8, 3, 5, 13, 4, 5, 6, '-', 5, 0})),
+         "2024-3-5,13:4:5.6,-5:0"},
         {VnType::DateTime, VnValue::Octets(Bytes({0x07, 0xE8})), "2024-0-0,0:0:0.0"},
         {VnType::BcDateTime, VnValue::Octets(DoubleOctets(45000.75)), "2023/03/15 06:00:00 pm"},
         {VnType::DisplayStr, VnValue::Octets("Switch 1"), "Switch 1"},
@@ -198,8 +201,7 @@ TEST(ReceivedValues, EveryTypeCode)
         {VnType::DisplayStr, VnValue::Exception(S::EndOfMibView), ""},
         {VnType::Ipv6Address, VnValue::Octets(std::string(16, '\xFE')), "FEFEFEFEFEFEFEFEFEFEFEFEFEFEFEFE"},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(ValueToText(c.type, nullptr, c.value), c.text) << "type " << c.type;
+    for (const Case& c : cases) EXPECT_EQ(ValueToText(c.type, nullptr, c.value), c.text) << "type " << c.type;
 }
 
 TEST(ReceivedValues, OptionListsAndUnknownCodes)
@@ -241,7 +243,8 @@ TEST(SetValues, EveryTypeCode)
         {VnType::TimeTicks, "1 day 0:00:00.00", VnValue::Unsigned(S::TimeTicks, 8640000)},
         {VnType::Counter64, "1099511627776", VnValue::Counter64(1ull << 40)},
         {VnType::Double, "2.5", VnValue::Octets(DoubleOctets(2.5))},
-        {VnType::DateTime, "2024-3-5,13:4:5.6,-5:0", VnValue::Octets(Bytes({0x07, 0xE8, 3, 5, 13, 4, 5, 6, '-', 5, 0}))},
+        {VnType::DateTime, "2024-3-5,13:4:5.6,-5:0",
+         VnValue::Octets(Bytes({0x07, 0xE8, 3, 5, 13, 4, 5, 6, '-', 5, 0}))},
         {VnType::BcDateTime, "2023/03/15 06:00:00 pm", VnValue::Octets(DoubleOctets(45000.75))},
         {VnType::DisplayStr, "Switch 1", VnValue::Octets("Switch 1")},
         {VnType::DisplayStr, "", VnValue::Octets("")},
@@ -331,12 +334,12 @@ TEST(IndexKeys, TruncatedAndHostileInstancesNeverOverrun)
         const char* rest;
     };
     const Case cases[] = {
-        {VnType::OctetStr, "4294967295.65", "41", ""},   // huge length, one octet there
+        {VnType::OctetStr, "4294967295.65", "41", ""},  // huge length, one octet there
         {VnType::OctetStr, "", "", ""},
         {VnType::IpAddress, "10.1", "10.1.0.0", ""},
         {VnType::Counter64, "5", "21474836480", ""},
         {VnType::MacAddress, "1.2", "0102", ""},
-        {VnType::DisplayStr, "3.300.65", ",A", ""},      // an octet takes the low 8 bits
+        {VnType::DisplayStr, "3.300.65", ",A", ""},  // an octet takes the low 8 bits
         {VnType::Integer, "abc.7", "0", "7"},
         {VnType::ObjectId, "9.1.2", "1.2", ""},
         {VnType::DateTime, "7", "1792-0-0,0:0:0.0", ""},

@@ -54,8 +54,8 @@ TEST(LabelRange, AppliesToIntegerTypesOnly)
 {
     for (uint32_t type : {VnType::Integer, VnType::Counter, VnType::Guage, VnType::UInteger, VnType::TimeTicks})
         EXPECT_TRUE(LabelRangeApplies(type)) << type;
-    for (uint32_t type : {VnType::OctetStr, VnType::BitStr, VnType::DisplayStr, VnType::IpAddress,
-                          VnType::MacAddress, VnType::Boolean, VnType::Counter64})
+    for (uint32_t type : {VnType::OctetStr, VnType::BitStr, VnType::DisplayStr, VnType::IpAddress, VnType::MacAddress,
+                          VnType::Boolean, VnType::Counter64})
         EXPECT_FALSE(LabelRangeApplies(type)) << type;
 }
 

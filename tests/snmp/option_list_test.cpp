@@ -22,9 +22,9 @@ TEST(OptionList, IntegerListConversions)
         {"3", "3", "3"},
         {"abc", "abc", "abc"},
         {"Disabled", "Disabled", "2"},
-        {"disabled", "disabled", "2"},   // labels compare without case
+        {"disabled", "disabled", "2"},  // labels compare without case
         {"(NULL)", "(NULL)", "(NULL)"},
-        {"2x", "2x", "2x"},              // not a decimal integer
+        {"2x", "2x", "2x"},  // not a decimal integer
         {"+1", "Enabled", "+1"},
         {"", "", ""},
         {"99999999999", "99999999999", "99999999999"},

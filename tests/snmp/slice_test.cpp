@@ -51,7 +51,7 @@ TEST(Slices, ExtractionByOffsetAndWidth)
     EXPECT_EQ(ExtractSlice(3, value, 8), Bytes({9, 10}));
     EXPECT_EQ(ExtractSlice(76, value, 10), "");  // rest of the value, nothing left
     EXPECT_EQ(ExtractSlice(70, value, 2), value.substr(2, 8));
-    EXPECT_EQ(ExtractSlice(2, "", 100), "");      // an empty value gives an empty slice
+    EXPECT_EQ(ExtractSlice(2, "", 100), "");  // an empty value gives an empty slice
     EXPECT_EQ(CodeOf([&] { ExtractSlice(70, value, 3); }), -519);
     EXPECT_EQ(CodeOf([&] { ExtractSlice(3, value, 11); }), -519);
     EXPECT_EQ(CodeOf([&] { ExtractSlice(193, value, static_cast<size_t>(-1)); }), -519);
@@ -67,8 +67,7 @@ TEST(Slices, EmptyShortAndUnknown)
     EXPECT_EQ(CodeOf([] { SliceToText(74, Bytes({1})); }), -518);
     EXPECT_EQ(CodeOf([] { SliceToText(6, Bytes({1, 0, 0, 0, 2})); }), -518);
     EXPECT_EQ(CodeOf([] { SliceToText(199, Bytes({1})); }), -511);
-    for (uint32_t type : {1u, 2u, 3u, 70u, 76u, 193u, 198u})
-        EXPECT_EQ(TextToSlice(type, "(NULL)"), "") << type;
+    for (uint32_t type : {1u, 2u, 3u, 70u, 76u, 193u, 198u}) EXPECT_EQ(TextToSlice(type, "(NULL)"), "") << type;
     EXPECT_EQ(CodeOf([] { TextToSlice(199, "(NULL)"); }), -511);
     EXPECT_EQ(TextToSlice(194, "-2x"), Bytes({0xFE}));
     EXPECT_EQ(TextToSlice(197, "70000"), Bytes({0x11, 0x70}));

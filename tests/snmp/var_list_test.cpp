@@ -8,11 +8,16 @@ const VnIntOption kStatus[] = {{1, "active"}, {4, "createAndGo"}, {6, "destroy"}
 const VnOptionList kStatusList(kStatus);
 
 const VnSNMPVarDef kTable[] = {
-    {"1.3.6.1.4.1.32473.1.1", "Index", VnType::Integer, VnFlag::Key, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {"1.3.6.1.4.1.32473.1.2", "Name", VnType::DisplayStr, VnFlag::ReadWrite, nullptr, "x*2", "x/2", "spare", nullptr, nullptr},
-    {"1.3.6.1.4.1.32473.1.3", "Counter", VnType::Counter, VnFlag::Read, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-    {"1.3.6.1.4.1.32473.1.4", "Status", VnType::Integer, VnFlag::Write, &kStatusList, nullptr, nullptr, nullptr, "active", nullptr},
-    {"1.3.6.1.4.1.32473.1.5", "Derived", VnType::Integer, VnFlag::Shown, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {"1.3.6.1.4.1.32473.1.1", "Index", VnType::Integer, VnFlag::Key, nullptr, nullptr, nullptr, nullptr, nullptr,
+     nullptr},
+    {"1.3.6.1.4.1.32473.1.2", "Name", VnType::DisplayStr, VnFlag::ReadWrite, nullptr, "x*2", "x/2", "spare", nullptr,
+     nullptr},
+    {"1.3.6.1.4.1.32473.1.3", "Counter", VnType::Counter, VnFlag::Read, nullptr, nullptr, nullptr, nullptr, nullptr,
+     nullptr},
+    {"1.3.6.1.4.1.32473.1.4", "Status", VnType::Integer, VnFlag::Write, &kStatusList, nullptr, nullptr, nullptr,
+     "active", nullptr},
+    {"1.3.6.1.4.1.32473.1.5", "Derived", VnType::Integer, VnFlag::Shown, nullptr, nullptr, nullptr, nullptr, nullptr,
+     nullptr},
     {nullptr, nullptr, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
 };
 const VnSNMPVarDef kEmpty[] = {
@@ -48,9 +53,8 @@ TEST(VarList, DerivedTestsOnATable)
         bool fetched, settable, visible, hidden;
     };
     const Case cases[] = {
-        {0, false, true, true, false},   // key: settable only because the list is a table
-        {1, true, true, true, false},
-        {2, true, false, true, false},
+        {0, false, true, true, false},  // key: settable only because the list is a table
+        {1, true, true, true, false},   {2, true, false, true, false},
         {3, false, true, false, true},   // flags exactly 0x04: sent by SET, never fetched
         {4, false, false, true, false},  // shown
     };

@@ -47,8 +47,7 @@ protected:
     std::unique_ptr<TMainForm> Start(const std::vector<std::string>& args,
                                      const std::string& exePath = "/opt/orvex/bin/vrq6402")
     {
-        return StartMainForm(
-            MainFormStart{args, exePath, QString::fromStdString(dir.Str("none.ini"))});
+        return StartMainForm(MainFormStart{args, exePath, QString::fromStdString(dir.Str("none.ini"))});
     }
 
     TempDir dir;

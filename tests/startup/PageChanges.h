@@ -51,15 +51,15 @@ inline std::optional<std::pair<QString, std::string>> OtherText(const VnSNMPVar&
         return std::make_pair(QString::number(next), code + std::to_string(next));
     }
     case VnType::IpAddress: {
-        const QString text = current == QLatin1String("10.1.2.3") ? QStringLiteral("10.1.2.4") : QStringLiteral("10.1.2.3");
+        const QString text =
+            current == QLatin1String("10.1.2.3") ? QStringLiteral("10.1.2.4") : QStringLiteral("10.1.2.3");
         return std::make_pair(text, "64|" + text.toStdString());
     }
     case VnType::DisplayStr: {
         const QString text = current == QLatin1String("vrqA") ? QStringLiteral("vrqB") : QStringLiteral("vrqA");
         return std::make_pair(text, "4|" + text.toStdString());
     }
-    default:
-        return std::nullopt;
+    default: return std::nullopt;
     }
 }
 

@@ -21,11 +21,10 @@ public:
     TempDir()
     {
         const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        std::string name = std::string("vrq_startup_") + std::to_string(::getpid()) + "_"
-            + (info ? std::string(info->test_suite_name()) + "_" + info->name() : "x");
+        std::string name = std::string("vrq_startup_") + std::to_string(::getpid()) + "_" +
+                           (info ? std::string(info->test_suite_name()) + "_" + info->name() : "x");
         for (char& c : name)
-            if (c == '/')
-                c = '_';
+            if (c == '/') c = '_';
         path_ = fs::temp_directory_path() / name;
         fs::remove_all(path_);
         fs::create_directories(path_);
@@ -94,4 +93,4 @@ inline void ExpectSameTexts(const SessionTexts& a, const SessionTexts& e)
     EXPECT_EQ(a.securityModel, e.securityModel);
 }
 
-} // namespace startup_test
+}  // namespace startup_test

@@ -41,8 +41,7 @@ RunResult RunModule(const std::string& exe, const QStringList& args, const TempD
     process.setWorkingDirectory(QString::fromStdString(dir.Str("work")));
     process.start(QString::fromStdString(exe), args);
     RunResult result;
-    if (!process.waitForStarted(10000))
-        return result;
+    if (!process.waitForStarted(10000)) return result;
     result.finished = process.waitForFinished(30000);
     if (!result.finished) {
         process.kill();
@@ -57,21 +56,21 @@ RunResult RunModule(const std::string& exe, const QStringList& args, const TempD
 
 std::string CfgWithPort(const char* port)
 {
-    return std::string("[Program Information]\r\nAgentPort=") + port
-        + "\r\nVersion=1\r\nSecurityName=\r\nAuthProtocol=0\r\nPrivProtocol=0\r\nContextEngineID="
-          "\r\nSecurityLevel=0\r\nSecurityModel=3";
+    return std::string("[Program Information]\r\nAgentPort=") + port +
+           "\r\nVersion=1\r\nSecurityName=\r\nAuthProtocol=0\r\nPrivProtocol=0\r\nContextEngineID="
+           "\r\nSecurityLevel=0\r\nSecurityModel=3";
 }
 
 struct AppCase {
     const char* name;
-    bool emsLayout;            // run a copy of the executable placed in varnok_ems/y/
-    bool store;                // the store names dir/nms/bin/ as the installation path
-    const char* cfg;           // configuration file for 192.0.2.1 in the place that counts, or nullptr
+    bool emsLayout;   // run a copy of the executable placed in varnok_ems/y/
+    bool store;       // the store names dir/nms/bin/ as the installation path
+    const char* cfg;  // configuration file for 192.0.2.1 in the place that counts, or nullptr
     QStringList args;
     int exitCode;
-    std::string title;         // empty: not printed (start-up failed)
-    std::string message;       // a message box's text that must have been shown, or empty
-    bool brokenBootCounter = false;   // the boot counter's name is taken by a directory
+    std::string title;               // empty: not printed (start-up failed)
+    std::string message;             // a message box's text that must have been shown, or empty
+    bool brokenBootCounter = false;  // the boot counter's name is taken by a directory
 };
 
 TEST(ModuleStartup, EndsAndTitlesAsTheCommandLineAndFilesSay)
@@ -83,15 +82,48 @@ TEST(ModuleStartup, EndsAndTitlesAsTheCommandLineAndFilesSay)
         {"no store entry: no address in the title", false, false, nullptr, {"/I192.0.2.1"}, 0, "VRQ-6402", ""},
         {"store entry, no file", false, true, nullptr, {"/I192.0.2.1", "/Rr", "/Ww"}, 0, "VRQ-6402 : 192.0.2.1", ""},
         {"store entry and file", false, true, cfgOk.c_str(), {"/I192.0.2.1"}, 0, "VRQ-6402 : 192.0.2.1", ""},
-        {"bad number in the file", false, true, cfgBad.c_str(), {"/I192.0.2.1"}, 1, "",
+        {"bad number in the file",
+         false,
+         true,
+         cfgBad.c_str(),
+         {"/I192.0.2.1"},
+         1,
+         "",
          "'16x' is not a valid integer value"},
-        {"bad port switch", false, true, nullptr, {"/I192.0.2.1", "/Rab/tc"}, 1, "", "'c' is not a valid integer value"},
+        {"bad port switch",
+         false,
+         true,
+         nullptr,
+         {"/I192.0.2.1", "/Rab/tc"},
+         1,
+         "",
+         "'c' is not a valid integer value"},
         {"empty port switch", false, false, nullptr, {"/t"}, 1, "", "'' is not a valid integer value"},
-        {"EmsMode: file beside the executable", true, false, cfgOk.c_str(), {"/I192.0.2.1"}, 0, "VRQ-6402 : 192.0.2.1", ""},
-        {"EmsMode: bad file beside the executable", true, false, cfgBad.c_str(), {"/I192.0.2.1"}, 1, "",
+        {"EmsMode: file beside the executable",
+         true,
+         false,
+         cfgOk.c_str(),
+         {"/I192.0.2.1"},
+         0,
+         "VRQ-6402 : 192.0.2.1",
+         ""},
+        {"EmsMode: bad file beside the executable",
+         true,
+         false,
+         cfgBad.c_str(),
+         {"/I192.0.2.1"},
+         1,
+         "",
          "'16x' is not a valid integer value"},
-        {"the SNMP initialisation fails", false, true, nullptr, {"/I192.0.2.1"}, 1, "",
-         "(VnSNMP++) Error when loading SNMP engine boots counter!", true},
+        {"the SNMP initialisation fails",
+         false,
+         true,
+         nullptr,
+         {"/I192.0.2.1"},
+         1,
+         "",
+         "(VnSNMP++) Error when loading SNMP engine boots counter!",
+         true},
     };
     for (const AppCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -103,12 +135,9 @@ TEST(ModuleStartup, EndsAndTitlesAsTheCommandLineAndFilesSay)
             fs::copy_file(VRQ6402_EXE, exe);
         }
         fs::create_directories(dir.Path() / "nms" / "bin");
-        if (c.store)
-            dir.Write("xdg-home/Varnok/Orvex5.1.ini", "[ExePath]\nPath=" + dir.Str("nms/bin/") + "\n");
-        if (c.brokenBootCounter)
-            fs::create_directories(dir.Path() / "work" / "VnSNMP_PP_BootCounter");
-        if (c.cfg)
-            dir.Write(c.emsLayout ? "varnok_ems/y/192.0.2.1.cfg" : "nms/Conf/MBF/192.0.2.1.cfg", c.cfg);
+        if (c.store) dir.Write("xdg-home/Varnok/Orvex5.1.ini", "[ExePath]\nPath=" + dir.Str("nms/bin/") + "\n");
+        if (c.brokenBootCounter) fs::create_directories(dir.Path() / "work" / "VnSNMP_PP_BootCounter");
+        if (c.cfg) dir.Write(c.emsLayout ? "varnok_ems/y/192.0.2.1.cfg" : "nms/Conf/MBF/192.0.2.1.cfg", c.cfg);
 
         const RunResult r = RunModule(exe, c.args, dir, true);
         ASSERT_TRUE(r.finished) << "the module did not end by itself";
@@ -140,4 +169,4 @@ TEST(ModuleStartup, WithoutArgumentsTheEventLoopEndsByItself)
     EXPECT_NE(r.err.find("message: No parameter input\n"), std::string::npos) << r.err;
 }
 
-} // namespace
+}  // namespace

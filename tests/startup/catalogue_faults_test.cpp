@@ -239,9 +239,12 @@ QStringList PageValues(TConfigForm& window, int page)
     for (int i = 0; i < grid.RowCount(); ++i) {
         if (moving(i)) continue;
         const EditorRow& row = grid.Row(i);
-        if (VnComboBox* combo = row.Combo()) values << combo->currentText();
-        else if (VnEdit* edit = row.Edit()) values << edit->text();
-        else if (row.editor) values << row.editor->property("text").toString();
+        if (VnComboBox* combo = row.Combo())
+            values << combo->currentText();
+        else if (VnEdit* edit = row.Edit())
+            values << edit->text();
+        else if (row.editor)
+            values << row.editor->property("text").toString();
     }
     return values;
 }
@@ -276,10 +279,10 @@ QStringList RefreshPage(TConfigForm& window, int index, int timeoutMs)
 // Checked, or a table page's Edit dialog on the first row and its Set.
 struct WriteSeen {
     bool tried = false;
-    QStringList fresh;           // the page's new status lines
-    bool dialogClosed = false;   // the row dialog closed itself (as done)
+    QStringList fresh;          // the page's new status lines
+    bool dialogClosed = false;  // the row dialog closed itself (as done)
     VnOutcome outcome = VnOutcome::None;
-    std::string oid;             // the column of the variable changed
+    std::string oid;  // the column of the variable changed
 };
 
 WriteSeen WritePage(TConfigForm& window, int index)
@@ -333,7 +336,7 @@ struct Opened {
     qint64 firstSeenMs = -1;  // since the item was run
     qint64 endedMs = -1;
     qint64 closeMs = -1;
-    bool modalLeft = false;   // no modal window remained afterwards
+    bool modalLeft = false;  // no modal window remained afterwards
 };
 
 template <class Window>
@@ -362,7 +365,6 @@ Opened RunItem(TMainForm& form, const VnMenuEntry& entry, int timeoutMs, const s
 }
 
 // ---- driving a dialog -----------------------------------------------------
-
 
 // Where a dialog's status stood before an action. Its status bars' texts
 // get an invisible mark, which a new status replaces; its memos' lines are
@@ -486,7 +488,8 @@ DialogWrite WriteDialog(QWidget& dialog, const vrqtest::MessageRecorder& boxes)
     // the rule; its Delete (a SET of the row status) is its representative
     // write here.
     const bool rules = ButtonOf(dialog, {"Check All"}) && ButtonOf(dialog, {"Delete"});
-    QPushButton* set = rules ? ButtonOf(dialog, {"Delete"}) : ButtonOf(dialog, {"Set", "Set Checked", "Edit", "Delete"});
+    QPushButton* set =
+        rules ? ButtonOf(dialog, {"Delete"}) : ButtonOf(dialog, {"Set", "Set Checked", "Edit", "Delete"});
     if (!set) return seen;
     seen.tried = true;
     const StatusMark mark(dialog);
@@ -552,16 +555,17 @@ TEST_F(CatalogueFaults, NoAgentWindowsReportTheFailureInTimeAndClose)
         const VnMenuEntry* entry = &item;
         std::vector<QStringList> pages;
         qint64 pageSlowest = 0;
-        const Opened opened = RunItem<TConfigForm>(*form, *entry, kReadBoundMs + 5000, FirstRefreshEnded, [&](TConfigForm& w) {
-            for (int i = 0; i < w.BindingCount(); ++i) {
-                QElapsedTimer clock;
-                clock.start();
-                if (i > 0) ShowPage(w, i, kReadBoundMs + 5000);
-                pageSlowest = std::max(pageSlowest, clock.elapsed());
-                pages.push_back(Lines(MemoText(w, i)));
-                EXPECT_TRUE(NewestLineIsError(w, i)) << i;
-            }
-        });
+        const Opened opened =
+            RunItem<TConfigForm>(*form, *entry, kReadBoundMs + 5000, FirstRefreshEnded, [&](TConfigForm& w) {
+                for (int i = 0; i < w.BindingCount(); ++i) {
+                    QElapsedTimer clock;
+                    clock.start();
+                    if (i > 0) ShowPage(w, i, kReadBoundMs + 5000);
+                    pageSlowest = std::max(pageSlowest, clock.elapsed());
+                    pages.push_back(Lines(MemoText(w, i)));
+                    EXPECT_TRUE(NewestLineIsError(w, i)) << i;
+                }
+            });
         ASSERT_TRUE(opened.window);
         ASSERT_GE(opened.endedMs, 0) << "the first read did not end";
         const qint64 read = opened.endedMs - opened.firstSeenMs;
@@ -627,9 +631,9 @@ TEST_F(CatalogueFaults, KilledAgentWindowsReportEveryRefreshAsFailed)
                 SCOPED_TRACE(i);
                 ShowPage(w, i, kLongWaitMs);
                 const QStringList fresh = RefreshPage(w, i, kLongWaitMs);
-                ASSERT_FALSE(fresh.isEmpty()) << "Refresh wrote no status line; busy " << w.Binding(i)->IsBusy()
-                                              << ", held " << w.Binding(i)->RefreshHeld() << "; "
-                                              << MemoText(w, i).toStdString();
+                ASSERT_FALSE(fresh.isEmpty())
+                    << "Refresh wrote no status line; busy " << w.Binding(i)->IsBusy() << ", held "
+                    << w.Binding(i)->RefreshHeld() << "; " << MemoText(w, i).toStdString();
                 EXPECT_FALSE(SaysOk(fresh)) << fresh.join(" / ").toStdString();
                 EXPECT_TRUE(SaysError(fresh)) << fresh.join(" / ").toStdString();
                 EXPECT_TRUE(NewestLineIsError(w, i));
@@ -711,11 +715,10 @@ TEST_F(CatalogueFaults, StoppedAgentWindowsClaimNoSetAndRecover)
                 EXPECT_FALSE(write.dialogClosed) << "the row dialog closed as if the device had taken the row";
                 // The agent answers again; the write it held back had gone out.
                 const QStringList again = RefreshPage(w, i, kLongWaitMs);
-                EXPECT_TRUE(SaysOk(again)) << again.join(" / ").toStdString() << "; busy " << w.Binding(i)->IsBusy()
-                                           << ", enabled " << w.Binding(i)->IsEnabled() << ", active "
-                                           << (w.ActiveBinding() == w.Binding(i))
-                                           << ", held " << w.Binding(i)->RefreshHeld() << "; after the write: "
-                                           << write.fresh.join(" / ").toStdString();
+                EXPECT_TRUE(SaysOk(again))
+                    << again.join(" / ").toStdString() << "; busy " << w.Binding(i)->IsBusy() << ", enabled "
+                    << w.Binding(i)->IsEnabled() << ", active " << (w.ActiveBinding() == w.Binding(i)) << ", held "
+                    << w.Binding(i)->RefreshHeld() << "; after the write: " << write.fresh.join(" / ").toStdString();
                 EXPECT_FALSE(agent.Sets().empty()) << "nothing was sent; " << write.fresh.join(" / ").toStdString();
                 break;  // one write per window
             }
@@ -764,7 +767,8 @@ TEST_F(CatalogueFaults, StoppedAgentDialogsClaimNoSetAndRecover)
                 std::printf("%s: %s\n", entry->handler, live.tried ? "written" : "nothing to write");
                 if (!live.tried) return;
                 std::string liveTold = live.fresh.join(" / ").toStdString();
-                for (size_t b = shown; b < boxes.Boxes().size(); ++b) liveTold += " [box] " + boxes.Boxes()[b].text.toStdString();
+                for (size_t b = shown; b < boxes.Boxes().size(); ++b)
+                    liveTold += " [box] " + boxes.Boxes()[b].text.toStdString();
                 EXPECT_FALSE(SaysError(live.fresh) || ReportBoxSince(boxes, shown)) << liveTold;
                 EXPECT_FALSE(agent.Sets().empty()) << "nothing was sent; " << liveTold;
                 // Frozen: a failure, and nothing claimed as done.
@@ -776,7 +780,8 @@ TEST_F(CatalogueFaults, StoppedAgentDialogsClaimNoSetAndRecover)
                 const DialogWrite write = WriteDialog(d, boxes);
                 agent.sim.Resume();
                 std::string told = write.fresh.join(" / ").toStdString();
-                for (size_t b = shown; b < boxes.Boxes().size(); ++b) told += " [box] " + boxes.Boxes()[b].text.toStdString();
+                for (size_t b = shown; b < boxes.Boxes().size(); ++b)
+                    told += " [box] " + boxes.Boxes()[b].text.toStdString();
                 EXPECT_TRUE(write.tried);
                 EXPECT_FALSE(SaysWritten(write.shown)) << write.shown.join(" / ").toStdString() << "; " << told;
                 EXPECT_TRUE(SaysError(write.fresh) || ReportBoxSince(boxes, shown)) << told;
@@ -911,9 +916,10 @@ TEST_F(CatalogueFaults, SnmpdWindowsEndTheirReadsAndShowTheRefusal)
         ASSERT_TRUE(opened.window);
         EXPECT_TRUE(opened.modalLeft);
     });
-    std::printf("private-MIB writes refused: %d (%d by snmpd itself); standard-group writes: %d; page reads: %d Ok!, "
-                "%d failed\n",
-                refused, byAgent, standard, readOk, readFailed);
+    std::printf(
+        "private-MIB writes refused: %d (%d by snmpd itself); standard-group writes: %d; page reads: %d Ok!, "
+        "%d failed\n",
+        refused, byAgent, standard, readOk, readFailed);
 }
 
 TEST_F(CatalogueFaults, SnmpdDialogsEndTheirReadsAndShowTheRefusal)
@@ -930,8 +936,10 @@ TEST_F(CatalogueFaults, SnmpdDialogsEndTheirReadsAndShowTheRefusal)
                 FillForSet(d, false);
                 const DialogWrite write = WriteDialog(d, boxes);
                 std::string told = write.fresh.join(" / ").toStdString();
-                for (size_t b = shown; b < boxes.Boxes().size(); ++b) told += " [box] " + boxes.Boxes()[b].text.toStdString();
-                std::printf("%s: %s\n", entry->handler, write.tried ? ("written: " + told).c_str() : "nothing to write");
+                for (size_t b = shown; b < boxes.Boxes().size(); ++b)
+                    told += " [box] " + boxes.Boxes()[b].text.toStdString();
+                std::printf("%s: %s\n", entry->handler,
+                            write.tried ? ("written: " + told).c_str() : "nothing to write");
                 if (!write.tried) return;
                 // Refused by the agent, or by the dialog's own check of the
                 // empty fields it read: either way said, and nothing claimed.

@@ -40,13 +40,13 @@ struct RowDialogSeen {
 };
 
 struct PageSeen {
-    int columns = -1;        // list pages
+    int columns = -1;  // list pages
     int expectedColumns = -1;
-    QString status;          // the page's last status line
-    bool read = false;       // its read ended within the time
-    RowDialogSeen edit;      // the Edit dialog on the first row
-    RowDialogSeen add;       // the Add dialog
-    QString caption;         // the page's: its tab's, or the window's
+    QString status;      // the page's last status line
+    bool read = false;   // its read ended within the time
+    RowDialogSeen edit;  // the Edit dialog on the first row
+    RowDialogSeen add;   // the Add dialog
+    QString caption;     // the page's: its tab's, or the window's
     bool editOffered = false;
     bool addOffered = false;
     bool messagesScroll = false;  // the message memo shows a sideways scroll bar
@@ -121,23 +121,24 @@ PageSeen VisitPage(TConfigForm& window, int index)
 WindowSeen Open(TMainForm& form, const VnMenuEntry& entry)
 {
     WindowSeen seen;
-    seen.opened = RunItemAndInspect<TConfigForm>(form, entry, 10000, FirstRefreshEnded, [&](TConfigForm& window, bool ended) {
-        seen.refreshed = ended;
-        seen.caption = window.windowTitle();
-        seen.pageKind = window.PageKind();
-        for (int i = 0; i < window.BindingCount(); ++i) seen.pages.push_back(VisitPage(window, i));
-        if (const QString dir = qEnvironmentVariable("VRQ_RENDER_DIR"); !dir.isEmpty()) {
-            // The first tab again, once its new read has ended and with
-            // nothing held back from painting.
-            if (QTabWidget* tabs = window.TabControl()) {
-                tabs->setCurrentIndex(0);
-                vrqtest::RunEventsUntil([&] { return !window.Binding(0)->IsBusy(); }, 10000);
+    seen.opened =
+        RunItemAndInspect<TConfigForm>(form, entry, 10000, FirstRefreshEnded, [&](TConfigForm& window, bool ended) {
+            seen.refreshed = ended;
+            seen.caption = window.windowTitle();
+            seen.pageKind = window.PageKind();
+            for (int i = 0; i < window.BindingCount(); ++i) seen.pages.push_back(VisitPage(window, i));
+            if (const QString dir = qEnvironmentVariable("VRQ_RENDER_DIR"); !dir.isEmpty()) {
+                // The first tab again, once its new read has ended and with
+                // nothing held back from painting.
+                if (QTabWidget* tabs = window.TabControl()) {
+                    tabs->setCurrentIndex(0);
+                    vrqtest::RunEventsUntil([&] { return !window.Binding(0)->IsBusy(); }, 10000);
+                }
+                ReleasePaintHolds(&window);
+                window.grab().save(dir + "/window-" + entry.handler + ".png");
             }
-            ReleasePaintHolds(&window);
-            window.grab().save(dir + "/window-" + entry.handler + ".png");
-        }
-        window.close();
-    });
+            window.close();
+        });
     return seen;
 }
 
@@ -177,7 +178,9 @@ TEST_F(CatalogueWindows, EveryWindowOpensWithItsPagesAndRefreshesWithoutError)
             const PageSeen& page = seen.pages[i];
             const bool listPage = entry.action == VnMenuAction::ListView ||
                                   (entry.action == VnMenuAction::Pages && entry.lists[i].page == VnPageKind::ListView);
-            if (listPage) { EXPECT_EQ(page.columns, page.expectedColumns); }
+            if (listPage) {
+                EXPECT_EQ(page.columns, page.expectedColumns);
+            }
             // Each page's status line says whether the device answered.
             EXPECT_TRUE(page.read);
             EXPECT_TRUE(page.status.contains("Ok!")) << page.status.toStdString();

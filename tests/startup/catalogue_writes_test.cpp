@@ -112,8 +112,8 @@ TEST_F(CatalogueWrites, EveryPageSendsExactlyTheChangedVariableAtItsInstance)
         // The limited multicast rows go together; their own tests send them.
         if (!VnMenu::OpensConfigWindow(entry) || entry.rowRule != VnRowRuleId::None) continue;
         SCOPED_TRACE(VnMenu::PathText(entry.path));
-        const bool opened = RunItemAndInspect<TConfigForm>(
-            *form, entry, 10000, FirstRefreshEnded, [&](TConfigForm& window, bool) {
+        const bool opened =
+            RunItemAndInspect<TConfigForm>(*form, entry, 10000, FirstRefreshEnded, [&](TConfigForm& window, bool) {
                 for (int i = 0; i < window.BindingCount(); ++i) {
                     SCOPED_TRACE(i);
                     if (QTabWidget* tabs = window.TabControl(); tabs && i > 0) tabs->setCurrentIndex(i);
@@ -124,8 +124,8 @@ TEST_F(CatalogueWrites, EveryPageSendsExactlyTheChangedVariableAtItsInstance)
                     TSNMPPanel* panel = window.Page(i);
                     VnSNMPRequest2Edits* binding = window.Binding(i);
                     auto* table = dynamic_cast<TSNMPListViewPanel*>(panel);
-                    const Outcome out = table ? WriteFirstRow(*table, *binding, agent)
-                                              : WriteEditorPage(*panel, *binding, agent);
+                    const Outcome out =
+                        table ? WriteFirstRow(*table, *binding, agent) : WriteEditorPage(*panel, *binding, agent);
                     if (!out.tried) continue;
                     ++(table ? tablePages : editorPages);
                     EXPECT_EQ(out.sets, std::vector<std::vector<std::string>>{{out.expected}})

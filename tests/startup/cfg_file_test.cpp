@@ -22,28 +22,27 @@ namespace {
 std::string CfgText(const std::map<std::string, const char*>& overrides)
 {
     const std::vector<std::pair<std::string, const char*>> keys = {
-        {"AgentIP", "192.0.2.1"}, {"AgentPort", "161"},   {"Version", "3"},
+        {"AgentIP", "192.0.2.1"},     {"AgentPort", "161"},          {"Version", "3"},
         {"SecurityName", "MD5_User"}, {"AuthPassword", "authpass1"}, {"PrivPassword", ""},
-        {"AuthProtocol", "1"},    {"PrivProtocol", "0"},  {"ContextEngineID", ""},
-        {"SecurityLevel", "1"},   {"ContextName", ""},    {"GetCommStr", "rdcomm"},
-        {"SetCommStr", "wrcomm1"}, {"UpdateDate", "12/12/2026"}, {"UpdateTime", "13:00:00"},
+        {"AuthProtocol", "1"},        {"PrivProtocol", "0"},         {"ContextEngineID", ""},
+        {"SecurityLevel", "1"},       {"ContextName", ""},           {"GetCommStr", "rdcomm"},
+        {"SetCommStr", "wrcomm1"},    {"UpdateDate", "12/12/2026"},  {"UpdateTime", "13:00:00"},
         {"SecurityModel", "3"},
     };
     std::string text = "[Program Information]";
     for (const auto& [key, value] : keys) {
         const auto o = overrides.find(key);
         const char* v = o == overrides.end() ? value : o->second;
-        if (v)
-            text += "\r\n" + key + "=" + v;
+        if (v) text += "\r\n" + key + "=" + v;
     }
     return text;
 }
 
 struct ReadCase {
     const char* name;
-    std::vector<std::string> args;                 // command line before the file
-    std::map<std::string, const char*> overrides;  // of CfgText's values
-    std::function<void(SessionSettings&, SessionTexts&)> expect;   // applied to the command line's result
+    std::vector<std::string> args;                                // command line before the file
+    std::map<std::string, const char*> overrides;                 // of CfgText's values
+    std::function<void(SessionSettings&, SessionTexts&)> expect;  // applied to the command line's result
 };
 
 TEST(CfgReader, AppliesKeysWithTheShiftedNumbering)
@@ -68,49 +67,87 @@ TEST(CfgReader, AppliesKeysWithTheShiftedNumbering)
     };
     const ReadCase cases[] = {
         {"the base file", {}, {}, [](SessionSettings&, SessionTexts&) {}},
-        {"PrivProtocol 1 gives CBC-DES", {}, {{"PrivProtocol", "1"}},
-         [](SessionSettings& s, SessionTexts& t) { s.security.privProtocol = 2; t.privProtocol = "2"; }},
-        {"PrivProtocol 2 gives CBC-IDEA (9)", {}, {{"PrivProtocol", "2"}},
-         [](SessionSettings& s, SessionTexts& t) { s.security.privProtocol = 9; t.privProtocol = "9"; }},
-        {"PrivProtocol 3 is only shifted", {}, {{"PrivProtocol", "3"}},
-         [](SessionSettings& s, SessionTexts& t) { s.security.privProtocol = 4; t.privProtocol = "4"; }},
-        {"stored -1 (nothing chosen in the dialog) gives 0", {},
+        {"PrivProtocol 1 gives CBC-DES",
+         {},
+         {{"PrivProtocol", "1"}},
+         [](SessionSettings& s, SessionTexts& t) {
+             s.security.privProtocol = 2;
+             t.privProtocol = "2";
+         }},
+        {"PrivProtocol 2 gives CBC-IDEA (9)",
+         {},
+         {{"PrivProtocol", "2"}},
+         [](SessionSettings& s, SessionTexts& t) {
+             s.security.privProtocol = 9;
+             t.privProtocol = "9";
+         }},
+        {"PrivProtocol 3 is only shifted",
+         {},
+         {{"PrivProtocol", "3"}},
+         [](SessionSettings& s, SessionTexts& t) {
+             s.security.privProtocol = 4;
+             t.privProtocol = "4";
+         }},
+        {"stored -1 (nothing chosen in the dialog) gives 0",
+         {},
          {{"AuthProtocol", "-1"}, {"PrivProtocol", "-1"}, {"SecurityLevel", "-1"}},
          [](SessionSettings& s, SessionTexts& t) {
              s.security.authProtocol = s.security.privProtocol = s.security.securityLevel = 0;
              t.authProtocol = t.privProtocol = t.securityLevel = "0";
          }},
-        {"authPriv with HMAC-SHA", {}, {{"AuthProtocol", "2"}, {"SecurityLevel", "2"}},
+        {"authPriv with HMAC-SHA",
+         {},
+         {{"AuthProtocol", "2"}, {"SecurityLevel", "2"}},
          [](SessionSettings& s, SessionTexts& t) {
              s.security.authProtocol = 3;
              t.authProtocol = "3";
              s.security.securityLevel = 3;
              t.securityLevel = "3";
          }},
-        {"the file overwrites the command line", {"/t1161", "/v1", "/d80001F88", "/m1"}, {},
+        {"the file overwrites the command line",
+         {"/t1161", "/v1", "/d80001F88", "/m1"},
+         {},
          [](SessionSettings&, SessionTexts&) {}},
-        {"empty ContextName keeps /c", {"/cfromArgs"}, {{"ContextName", ""}},
+        {"empty ContextName keeps /c",
+         {"/cfromArgs"},
+         {{"ContextName", ""}},
          [](SessionSettings& s, SessionTexts&) { s.scope.contextName = "fromArgs"; }},
-        {"non-empty ContextName replaces /c", {"/cfromArgs"}, {{"ContextName", "fromFile"}},
+        {"non-empty ContextName replaces /c",
+         {"/cfromArgs"},
+         {{"ContextName", "fromFile"}},
          [](SessionSettings& s, SessionTexts& t) { s.scope.contextName = t.contextName = "fromFile"; }},
-        {"empty SecurityName clears /n", {"/nSHA_User"}, {{"SecurityName", ""}},
+        {"empty SecurityName clears /n",
+         {"/nSHA_User"},
+         {{"SecurityName", ""}},
          [](SessionSettings& s, SessionTexts& t) { s.security.securityName = t.securityName = ""; }},
-        {"missing SecurityName clears /n as well", {"/nSHA_User"}, {{"SecurityName", nullptr}},
+        {"missing SecurityName clears /n as well",
+         {"/nSHA_User"},
+         {{"SecurityName", nullptr}},
          [](SessionSettings& s, SessionTexts& t) { s.security.securityName = t.securityName = ""; }},
-        {"empty pass phrases keep /A and /P", {"/AargAuth", "/PargPriv"}, {{"AuthPassword", ""}},
+        {"empty pass phrases keep /A and /P",
+         {"/AargAuth", "/PargPriv"},
+         {{"AuthPassword", ""}},
          [](SessionSettings& s, SessionTexts& t) {
              s.security.authPassword = "argAuth";
              t.authPassword = "";
              s.security.privPassword = "argPriv";
          }},
-        {"non-empty PrivPassword replaces /P", {"/PargPriv"}, {{"PrivPassword", "filePriv"}},
+        {"non-empty PrivPassword replaces /P",
+         {"/PargPriv"},
+         {{"PrivPassword", "filePriv"}},
          [](SessionSettings& s, SessionTexts& t) { s.security.privPassword = t.privPassword = "filePriv"; }},
-        {"empty ContextEngineID clears /d", {"/d80001F88"}, {{"ContextEngineID", ""}},
+        {"empty ContextEngineID clears /d",
+         {"/d80001F88"},
+         {{"ContextEngineID", ""}},
          [](SessionSettings& s, SessionTexts& t) { s.scope.contextEngineID = t.contextEngineID = ""; }},
-        {"communities come only from the command line", {"/Rr1", "/Ww1"},
-         {{"GetCommStr", "other"}, {"SetCommStr", "other2"}}, [](SessionSettings&, SessionTexts&) {}},
+        {"communities come only from the command line",
+         {"/Rr1", "/Ww1"},
+         {{"GetCommStr", "other"}, {"SetCommStr", "other2"}},
+         [](SessionSettings&, SessionTexts&) {}},
         {"AgentIP is not read", {"/I192.0.2.9"}, {{"AgentIP", "10.9.9.9"}}, [](SessionSettings&, SessionTexts&) {}},
-        {"port and version in 16 and 8 bits", {}, {{"AgentPort", "65537"}, {"Version", "256"}},
+        {"port and version in 16 and 8 bits",
+         {},
+         {{"AgentPort", "65537"}, {"Version", "256"}},
          [](SessionSettings& s, SessionTexts& t) {
              s.device.port = 1;
              t.port = "1";
@@ -178,7 +215,7 @@ TEST(CfgReader, MissingFileLeavesEverything)
     const SessionSettings before = settings;
     const SessionTexts beforeTexts = texts;
     EXPECT_FALSE(ReadCfgFile(dir.Str("192.0.2.1.cfg"), settings, texts));
-    EXPECT_FALSE(ReadCfgFile(dir.Str(), settings, texts));   // a directory is no file
+    EXPECT_FALSE(ReadCfgFile(dir.Str(), settings, texts));  // a directory is no file
     ExpectSameSettings(settings, before);
     ExpectSameTexts(texts, beforeTexts);
 }
@@ -227,7 +264,7 @@ TEST(ConfigStore, ConfigureSessionReadsTheFileOnlyWhenThePathIsKnown)
 {
     TempDir dir;
     dir.Write("Conf/MBF/192.0.2.1.cfg", CfgText({{"AgentPort", "1161"}}));
-    fs::create_directories(dir.Path() / "bin");   // the path goes through bin/..
+    fs::create_directories(dir.Path() / "bin");  // the path goes through bin/..
     const QString store = QString::fromStdString(dir.Write("store.ini", "[ExePath]\nPath=" + dir.Str("bin/") + "\n"));
     const QString noStore = QString::fromStdString(dir.Str("none.ini"));
     const std::vector<std::string> args = {"/I192.0.2.1", "/t2000", "/Rr"};
@@ -243,7 +280,7 @@ TEST(ConfigStore, ConfigureSessionReadsTheFileOnlyWhenThePathIsKnown)
         EXPECT_EQ(texts.port, "1161");
         EXPECT_EQ(settings.security.readCommunity, "r");
     }
-    {   // The store entry is missing: command-line values stand.
+    {  // The store entry is missing: command-line values stand.
         SessionSettings settings;
         SessionTexts texts;
         const SessionStartup result = ConfigureSession(args, false, "/x", settings, texts, noStore);
@@ -252,11 +289,10 @@ TEST(ConfigStore, ConfigureSessionReadsTheFileOnlyWhenThePathIsKnown)
         EXPECT_EQ(settings.device.port, 2000);
         EXPECT_EQ(texts.port, "");
     }
-    {   // The path is known but no file is there for this address.
+    {  // The path is known but no file is there for this address.
         SessionSettings settings;
         SessionTexts texts;
-        const SessionStartup result =
-            ConfigureSession({"/I192.0.2.2", "/t2000"}, false, "/x", settings, texts, store);
+        const SessionStartup result = ConfigureSession({"/I192.0.2.2", "/t2000"}, false, "/x", settings, texts, store);
         EXPECT_TRUE(result.cfgPathKnown);
         EXPECT_FALSE(result.cfgFileRead);
         EXPECT_EQ(settings.device.port, 2000);
@@ -267,7 +303,7 @@ TEST(ConfigStore, PathIsTakenAsWrittenWithCommasSemicolonsAndBlanks)
 {
     struct Case {
         const char* name;
-        std::string line;   // the "Path" line as written in the store
+        std::string line;  // the "Path" line as written in the store
         std::string path;
     };
     const Case cases[] = {
@@ -288,7 +324,11 @@ TEST(ConfigStore, PathIsTakenAsWrittenWithCommasSemicolonsAndBlanks)
         {"escaped backslash", "Path=/opt/a\\\\b/", "/opt/a\\b/"},
         {"escaped quote", "Path=\"/opt/\\\"q\\\"/\"", "/opt/\"q\"/"},
         {"doubled at sign", "Path=@@/opt/x/", "@/opt/x/"},
-        {"non-ASCII", "Path=/opt/\xC3\xBC" "ber/", "/opt/\xC3\xBC" "ber/"},
+        {"non-ASCII",
+         "Path=/opt/\xC3\xBC"
+         "ber/",
+         "/opt/\xC3\xBC"
+         "ber/"},
         {"empty", "Path=", ""},
     };
     const char* const endings[] = {"\n", "\r\n", ""};
@@ -296,9 +336,9 @@ TEST(ConfigStore, PathIsTakenAsWrittenWithCommasSemicolonsAndBlanks)
     for (const Case& c : cases) {
         for (const char* ending : endings) {
             SCOPED_TRACE(std::string(c.name) + (ending[0] == '\r' ? ", CR LF" : ending[0] ? ", LF" : ", last line"));
-            const std::string content = ending[0]
-                ? "[Other]\nPath=/other/\n[ExePath]" + std::string(ending) + c.line + ending + "Next=x" + ending
-                : "[ExePath]\n" + c.line;
+            const std::string content = ending[0] ? "[Other]\nPath=/other/\n[ExePath]" + std::string(ending) + c.line +
+                                                        ending + "Next=x" + ending
+                                                  : "[ExePath]\n" + c.line;
             const std::string store = dir.Write("store.ini", content);
             EXPECT_EQ(LookupNmsPath(QString::fromStdString(store)), c.path);
         }
@@ -349,8 +389,10 @@ TEST(ConfigStore, PathWrittenThroughQSettingsReadsBackUnchanged)
         "@@/opt/at/",
         "/opt/tab\there/",
         "/opt/line\nbreak/",
-        "/opt/\x01" "ab/",
-        "/opt/\xC3\xBC" "ber/",
+        "/opt/\x01"
+        "ab/",
+        "/opt/\xC3\xBC"
+        "ber/",
         "",
     };
     TempDir dir;
@@ -405,16 +447,15 @@ TEST(ConfigStore, StandardStoreIsLookedUpInQSettingsOrder)
 {
     // The places, most specific first.
     const char* const places[] = {
-        "user/Varnok/Orvex5.1.ini",   "user/Varnok.ini",
-        "system1/Varnok/Orvex5.1.ini", "system2/Varnok/Orvex5.1.ini",
-        "system1/Varnok.ini",          "system2/Varnok.ini",
+        "user/Varnok/Orvex5.1.ini",    "user/Varnok.ini",    "system1/Varnok/Orvex5.1.ini",
+        "system2/Varnok/Orvex5.1.ini", "system1/Varnok.ini", "system2/Varnok.ini",
     };
     constexpr int kNone = -1;
     struct Case {
         const char* name;
-        std::vector<int> withPath;      // places holding the entry, each with its own path
-        std::vector<int> withoutPath;   // places holding a store without the entry
-        int expected;                   // the place whose path is found
+        std::vector<int> withPath;     // places holding the entry, each with its own path
+        std::vector<int> withoutPath;  // places holding a store without the entry
+        int expected;                  // the place whose path is found
     };
     const Case cases[] = {
         {"no store anywhere", {}, {}, kNone},
@@ -434,10 +475,8 @@ TEST(ConfigStore, StandardStoreIsLookedUpInQSettingsOrder)
         TempDir dir;
         const ScopedConfigDirs env(dir);
         const auto pathOf = [&](int place) { return dir.Str("nms" + std::to_string(place) + ",v2;x/bin/"); };
-        for (int place : c.withPath)
-            dir.Write(places[place], "[ExePath]\nPath=" + pathOf(place) + "\n");
-        for (int place : c.withoutPath)
-            dir.Write(places[place], "[ExePath]\nOther=/no/\n");
+        for (int place : c.withPath) dir.Write(places[place], "[ExePath]\nPath=" + pathOf(place) + "\n");
+        for (int place : c.withoutPath) dir.Write(places[place], "[ExePath]\nOther=/no/\n");
 
         const std::optional<std::string> found = LookupNmsPath();
         if (c.expected == kNone)
@@ -445,7 +484,7 @@ TEST(ConfigStore, StandardStoreIsLookedUpInQSettingsOrder)
         else
             EXPECT_EQ(found, pathOf(c.expected));
     }
-    {   // Merely looking creates nothing.
+    {  // Merely looking creates nothing.
         TempDir dir;
         const ScopedConfigDirs env(dir);
         EXPECT_EQ(LookupNmsPath(), std::nullopt);
@@ -503,7 +542,7 @@ TEST(CfgWriter, RoundTripThroughTheReader)
         CfgFileContents contents;
         std::function<void(SessionSettings&)> expect;
     };
-    CfgFileContents v1;   // what the dialog writes for SNMPv1 with its defaults
+    CfgFileContents v1;  // what the dialog writes for SNMPv1 with its defaults
     v1.agentIP = "192.0.2.1";
     v1.agentPort = "161";
     v1.version = "0";
@@ -618,4 +657,4 @@ TEST(CfgWriter, FailedWriteKeepsTheOldFile)
     EXPECT_FALSE(fs::exists(dir.Path() / "missing"));
 }
 
-} // namespace
+}  // namespace

@@ -37,36 +37,43 @@ TEST(CommandLine, AppliesArgumentsAsTheSwitchTableSays)
              s.security.authProtocol = 2;
              s.security.privProtocol = 2;
          }},
-        {"switch in the middle of an argument", {"x/I192.0.2.1"},
+        {"switch in the middle of an argument",
+         {"x/I192.0.2.1"},
          [](SessionSettings& s, SessionTexts& t) { s.device.address = t.address = "192.0.2.1"; }},
         {"the table order decides, not the position",
-         {"/Rpub/lic"},   // "/R" is tried before "/l"
+         {"/Rpub/lic"},  // "/R" is tried before "/l"
          [](SessionSettings& s, SessionTexts& t) { s.security.readCommunity = t.readCommunity = "pub/lic"; }},
-        {"empty /l, /a, /p give 0", {"/l", "/a", "/p"},
+        {"empty /l, /a, /p give 0",
+         {"/l", "/a", "/p"},
          [](SessionSettings& s, SessionTexts&) {
              s.security.securityLevel = 0;
              s.security.authProtocol = 0;
              s.security.privProtocol = 0;
          }},
-        {"later arguments overwrite earlier ones", {"/I192.0.2.1", "/t200", "/I192.0.2.2", "/t300"},
+        {"later arguments overwrite earlier ones",
+         {"/I192.0.2.1", "/t200", "/I192.0.2.2", "/t300"},
          [](SessionSettings& s, SessionTexts& t) {
              s.device.address = t.address = "192.0.2.2";
              s.device.port = 300;
          }},
-        {"text switches take empty values", {"/Rx", "/R", "/W", "/I"},
+        {"text switches take empty values",
+         {"/Rx", "/R", "/W", "/I"},
          [](SessionSettings& s, SessionTexts& t) {
              s.security.readCommunity = t.readCommunity = "";
              s.security.writeCommunity = t.writeCommunity = "";
              s.device.address = t.address = "";
          }},
-        {"the port is kept in 16 bits and the version in 8", {"/t70000", "/v259"},
+        {"the port is kept in 16 bits and the version in 8",
+         {"/t70000", "/v259"},
          [](SessionSettings& s, SessionTexts&) {
              s.device.port = 70000 - 65536;
              s.security.version = VnSnmpVersion::V3;
          }},
-        {"arguments without a switch and other letter cases are ignored", {"hello", "-t5", "/T5", "/i1.2.3.4", ""},
+        {"arguments without a switch and other letter cases are ignored",
+         {"hello", "-t5", "/T5", "/i1.2.3.4", ""},
          [](SessionSettings&, SessionTexts&) {}},
-        {"signed numbers", {"/m-1", "/l+2"},
+        {"signed numbers",
+         {"/m-1", "/l+2"},
          [](SessionSettings& s, SessionTexts&) {
              s.security.securityModel = -1;
              s.security.securityLevel = 2;
@@ -93,7 +100,7 @@ TEST(CommandLine, NumericSwitchWithoutAnIntegerIsAConversionError)
     };
     const Case cases[] = {
         {{"/t"}, "'' is not a valid integer value"},
-        {{"/Rab/tc"}, "'c' is not a valid integer value"},   // "/t" is tried before "/R"
+        {{"/Rab/tc"}, "'c' is not a valid integer value"},  // "/t" is tried before "/R"
         {{"/I192.0.2.1", "/t16x1"}, "'16x1' is not a valid integer value"},
         {{"/v"}, "'' is not a valid integer value"},
         {{"/vthree"}, "'three' is not a valid integer value"},
@@ -127,18 +134,17 @@ TEST(EmsMode, TrueOnlyForADirectoryDirectlyBelowVarnokEms)
         {"/varnok_ems/y/vrq6402", true},
         {"varnok_ems/y/vrq6402", true},
         {"/home/u/a b/varnok_ems/bin/vrq6402", true},
-        {"/opt/varnok_ems/vrq6402", false},          // in varnok_ems itself
-        {"/varnok_ems/vrq6402", false},              // varnok_ems directly under the root
-        {"/opt/varnok_ems/y/z/vrq6402", false},      // two levels below
-        {"/opt/Varnok_EMS/y/vrq6402", false},        // the name is case-sensitive
+        {"/opt/varnok_ems/vrq6402", false},      // in varnok_ems itself
+        {"/varnok_ems/vrq6402", false},          // varnok_ems directly under the root
+        {"/opt/varnok_ems/y/z/vrq6402", false},  // two levels below
+        {"/opt/Varnok_EMS/y/vrq6402", false},    // the name is case-sensitive
         {"/opt/varnok_ems_2/y/vrq6402", false},
         {"/opt/xvarnok_ems/y/vrq6402", false},
         {"vrq6402", false},
         {"/vrq6402", false},
         {"", false},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(IsEmsMode(c.exePath), c.emsMode) << c.exePath;
+    for (const Case& c : cases) EXPECT_EQ(IsEmsMode(c.exePath), c.emsMode) << c.exePath;
 }
 
 TEST(EmsMode, ExecutableDirectoryHasNoTrailingSeparator)
@@ -149,4 +155,4 @@ TEST(EmsMode, ExecutableDirectoryHasNoTrailingSeparator)
     EXPECT_EQ(ExecutableDirectory("bin/vrq6402"), "bin");
 }
 
-} // namespace
+}  // namespace

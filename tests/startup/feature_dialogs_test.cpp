@@ -104,8 +104,9 @@ TEST(FeatureDialogItems, TheCasesCoverEveryDialogItem)
                             entry.action == VnMenuAction::StpControl;
         if (!dialog || std::string_view(entry.handler) == "SNMPConfigure1Click") continue;
         ++dialogs;
-        const bool listed = std::any_of(std::begin(kDialogs), std::end(kDialogs),
-                                        [&](const DialogCase& c) { return std::string_view(c.handler) == entry.handler; });
+        const bool listed = std::any_of(std::begin(kDialogs), std::end(kDialogs), [&](const DialogCase& c) {
+            return std::string_view(c.handler) == entry.handler;
+        });
         EXPECT_TRUE(listed) << entry.handler;
     }
     EXPECT_EQ(dialogs, static_cast<int>(std::size(kDialogs)));

@@ -29,8 +29,8 @@ class HelpWindow : public MainFormSuite {
 protected:
     std::unique_ptr<TMainForm> StartIn(const std::string& exeDirectory)
     {
-        return StartMainForm(MainFormStart{{"/I192.0.2.7"}, exeDirectory + "/vrq6402",
-                                                         QString::fromStdString(dir.Str("none.ini"))});
+        return StartMainForm(
+            MainFormStart{{"/I192.0.2.7"}, exeDirectory + "/vrq6402", QString::fromStdString(dir.Str("none.ini"))});
     }
 };
 

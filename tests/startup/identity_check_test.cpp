@@ -47,7 +47,8 @@ const IdentityCase kCases[] = {
 std::string ObjectIdOf()
 {
     static const VnSNMPVarDef kObjectId[] = {
-        {"1.3.6.1.2.1.1.2", "sysObjectID", VnType::ObjectId, VnFlag::Read, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+        {"1.3.6.1.2.1.1.2", "sysObjectID", VnType::ObjectId, VnFlag::Read, nullptr, nullptr, nullptr, nullptr, nullptr,
+         nullptr},
         {nullptr, nullptr, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
     };
     VnSNMPRequest request;
@@ -91,9 +92,11 @@ TEST_F(IdentityCheckTest, ForeignAgentIsNamedInOneWarningTheSwitchAndSilenceInNo
             const std::string objectId = ObjectIdOf();
             EXPECT_FALSE(objectId.empty());
             EXPECT_TRUE(box.text.contains(QString("sysDescr: ") + kSnmpdDescr)) << box.text.toStdString();
-            EXPECT_TRUE(box.text.contains(QString::fromStdString("sysObjectID: " + objectId))) << box.text.toStdString();
+            EXPECT_TRUE(box.text.contains(QString::fromStdString("sysObjectID: " + objectId)))
+                << box.text.toStdString();
         } else {
-            EXPECT_TRUE(boxes.Boxes().empty()) << (boxes.Boxes().empty() ? "" : boxes.Boxes().front().text.toStdString());
+            EXPECT_TRUE(boxes.Boxes().empty())
+                << (boxes.Boxes().empty() ? "" : boxes.Boxes().front().text.toStdString());
         }
 
         // The front panel: lit by the switch, dark otherwise, with the
@@ -111,7 +114,8 @@ TEST_F(IdentityCheckTest, ForeignAgentIsNamedInOneWarningTheSwitchAndSilenceInNo
             EXPECT_EQ(dark, leds.LedCount());
             EXPECT_EQ(status.find("Ok!"), std::string::npos) << status;
         }
-        if (c.agent == Agent::Snmpd) EXPECT_NE(status.find("(SNMP) Variable does not exist!"), std::string::npos) << status;
+        if (c.agent == Agent::Snmpd)
+            EXPECT_NE(status.find("(SNMP) Variable does not exist!"), std::string::npos) << status;
     }
 }
 

@@ -25,20 +25,20 @@ TEST(MulticastAddress, FourDottedPartsOfDigitsInTheMulticastRange)
         {"224.1.1.1", true},
         {"239.255.255.255", true},
         {"224.0.0.0", true},
-        {"230.010.1.1", true},     // leading zeros are digits like any other
-        {"223.1.1.1", false},      // below the range
-        {"240.0.0.1", false},      // above it
-        {"224.1.1", false},        // three parts
-        {"224.1.1.1.1", false},    // five parts
-        {".224.1.1.1", false},     // begins with a dot
-        {"224.1.1.1.", false},     // ends with a dot
-        {"224..1.1.1", false},     // an empty part between two dots
-        {"224.x.1.1", false},      // a part without digits
-        {"224.1a.1.1", false},     // a part with more than digits
-        {"224.256.1.1", false},    // a part of 256
-        {"224.1000.1.1", false},   // a part of four digits
+        {"230.010.1.1", true},    // leading zeros are digits like any other
+        {"223.1.1.1", false},     // below the range
+        {"240.0.0.1", false},     // above it
+        {"224.1.1", false},       // three parts
+        {"224.1.1.1.1", false},   // five parts
+        {".224.1.1.1", false},    // begins with a dot
+        {"224.1.1.1.", false},    // ends with a dot
+        {"224..1.1.1", false},    // an empty part between two dots
+        {"224.x.1.1", false},     // a part without digits
+        {"224.1a.1.1", false},    // a part with more than digits
+        {"224.256.1.1", false},   // a part of 256
+        {"224.1000.1.1", false},  // a part of four digits
         {"", false},
-        {"224.1.1.1 ", false},      // a blank is no digit
+        {"224.1.1.1 ", false},  // a blank is no digit
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -58,10 +58,8 @@ std::vector<TSetCheckedRow> MulticastRows(bool from, bool to, bool access, bool 
                                           const char* toIp, const char* accessText)
 {
     return {
-        {false, false, QStringLiteral("3")},
-        {from, false, QString::fromLatin1(fromIp)},
-        {to, false, QString::fromLatin1(toIp)},
-        {access, false, QString::fromLatin1(accessText)},
+        {false, false, QStringLiteral("3")},       {from, false, QString::fromLatin1(fromIp)},
+        {to, false, QString::fromLatin1(toIp)},    {access, false, QString::fromLatin1(accessText)},
         {state, false, QStringLiteral("enabled")},
     };
 }
@@ -73,7 +71,9 @@ TEST(SetCheckedPlan, LimitedMulticastChecksComeFirst)
         std::vector<TSetCheckedRow> rows;
         QString message;  // empty: the SET goes out
     } cases[] = {
-        {"all ticked, good values", MulticastRows(true, true, true, true, "224.1.1.1", "239.255.255.255", "permit"), {}},
+        {"all ticked, good values",
+         MulticastRows(true, true, true, true, "224.1.1.1", "239.255.255.255", "permit"),
+         {}},
         {"only State ticked", MulticastRows(false, false, false, true, "224.1.1.1", "239.1.1.1", "deny"), {}},
         {"State unticked", MulticastRows(true, true, true, false, "224.1.1.1", "239.1.1.1", "permit"),
          TPanelText::SomeFieldsNeedChecked},
@@ -89,7 +89,8 @@ TEST(SetCheckedPlan, LimitedMulticastChecksComeFirst)
          TMulticastText::BadToIp},
         {"To IP with an empty part", MulticastRows(true, true, true, true, "224.1.1.1", "224..1.1.1", "permit"),
          TMulticastText::BadToIp},
-        {"Access none", MulticastRows(true, true, true, true, "224.1.1.1", "239.1.1.1", "none"), TMulticastText::BadAccess},
+        {"Access none", MulticastRows(true, true, true, true, "224.1.1.1", "239.1.1.1", "none"),
+         TMulticastText::BadAccess},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -122,12 +123,12 @@ TEST_F(LimitedMulticastWindow, ItsEditorChecksTheRuleAndTheOthersDoNot)
         const VnMenuEntry* entry = VnMenu::FindByHandler(handler);
         ASSERT_NE(entry, nullptr);
         const TRowRule* seen = &kLimitedMulticastRule;
-        const bool opened = RunItemAndInspect<TConfigForm>(*form, *entry, 8000, FirstRefreshEnded,
-                                                           [&](TConfigForm& window, bool) {
-            auto* page = dynamic_cast<TSNMPEditorPanel*>(window.Page(0));
-            seen = page ? page->EditsPanel()->rowRule : &kLimitedMulticastRule;
-            window.close();
-        });
+        const bool opened =
+            RunItemAndInspect<TConfigForm>(*form, *entry, 8000, FirstRefreshEnded, [&](TConfigForm& window, bool) {
+                auto* page = dynamic_cast<TSNMPEditorPanel*>(window.Page(0));
+                seen = page ? page->EditsPanel()->rowRule : &kLimitedMulticastRule;
+                window.close();
+            });
         ASSERT_TRUE(opened);
         EXPECT_EQ(seen, entry->rowRule == VnRowRuleId::LimitedMulticast ? &kLimitedMulticastRule : nullptr);
     }

@@ -55,7 +55,8 @@ TEST_F(MainFormTest, CaptionAndSnmpConfigureFollowEmsModeAndTheStore)
 
 TEST_F(MainFormTest, StatusBarPanelZeroCarriesTexts)
 {
-    const std::unique_ptr<TMainForm> started = StartMainForm(MainFormStart{{"/I192.0.2.7"}, "/opt/orvex/bin/vrq6402", QString::fromStdString(dir.Str("none.ini"))});
+    const std::unique_ptr<TMainForm> started = StartMainForm(
+        MainFormStart{{"/I192.0.2.7"}, "/opt/orvex/bin/vrq6402", QString::fromStdString(dir.Str("none.ini"))});
     TMainForm& form = *started;
     EXPECT_EQ(form.statusBar()->height(), 22);
     form.SetStatusText("(SNMPClass) SNMP request timed out!");
@@ -69,4 +70,4 @@ TEST_F(MainFormTest, StatusBarPanelZeroCarriesTexts)
     EXPECT_TRUE(panelShown);
 }
 
-} // namespace
+}  // namespace

@@ -198,16 +198,27 @@ TEST(ViewerCommand, EnvironmentCarriesTheSessionTheCommandLineLacks)
     const Case cases[] = {
         {"SNMPv1 on another port",
          v1,
-         {{"VRQ6402_SNMP_PORT", "1161"}, {"VRQ6402_SNMP_VERSION", "0"}, {"VRQ6402_SNMP_TIMEOUT", "300"},
-          {"VRQ6402_SNMP_SECURITY_NAME", nullptr}, {"VRQ6402_SNMP_AUTH_PASSWORD", nullptr}}},
-        {"SNMPv2c defaults", v2c, {{"VRQ6402_SNMP_PORT", "161"}, {"VRQ6402_SNMP_VERSION", "1"}, {"VRQ6402_SNMP_TIMEOUT", "100"}}},
+         {{"VRQ6402_SNMP_PORT", "1161"},
+          {"VRQ6402_SNMP_VERSION", "0"},
+          {"VRQ6402_SNMP_TIMEOUT", "300"},
+          {"VRQ6402_SNMP_SECURITY_NAME", nullptr},
+          {"VRQ6402_SNMP_AUTH_PASSWORD", nullptr}}},
+        {"SNMPv2c defaults",
+         v2c,
+         {{"VRQ6402_SNMP_PORT", "161"}, {"VRQ6402_SNMP_VERSION", "1"}, {"VRQ6402_SNMP_TIMEOUT", "100"}}},
         {"SNMPv3",
          v3,
-         {{"VRQ6402_SNMP_PORT", "50161"}, {"VRQ6402_SNMP_VERSION", "3"}, {"VRQ6402_SNMP_SECURITY_MODEL", "3"},
-          {"VRQ6402_SNMP_SECURITY_NAME", "SHA_DES_User"}, {"VRQ6402_SNMP_SECURITY_LEVEL", "3"},
-          {"VRQ6402_SNMP_AUTH_PROTOCOL", "3"}, {"VRQ6402_SNMP_PRIV_PROTOCOL", "2"},
-          {"VRQ6402_SNMP_AUTH_PASSWORD", "sha pass"}, {"VRQ6402_SNMP_PRIV_PASSWORD", "despassword"},
-          {"VRQ6402_SNMP_CONTEXT_ENGINE_ID", "80001F8880"}, {"VRQ6402_SNMP_CONTEXT_NAME", "ctx"}}},
+         {{"VRQ6402_SNMP_PORT", "50161"},
+          {"VRQ6402_SNMP_VERSION", "3"},
+          {"VRQ6402_SNMP_SECURITY_MODEL", "3"},
+          {"VRQ6402_SNMP_SECURITY_NAME", "SHA_DES_User"},
+          {"VRQ6402_SNMP_SECURITY_LEVEL", "3"},
+          {"VRQ6402_SNMP_AUTH_PROTOCOL", "3"},
+          {"VRQ6402_SNMP_PRIV_PROTOCOL", "2"},
+          {"VRQ6402_SNMP_AUTH_PASSWORD", "sha pass"},
+          {"VRQ6402_SNMP_PRIV_PASSWORD", "despassword"},
+          {"VRQ6402_SNMP_CONTEXT_ENGINE_ID", "80001F8880"},
+          {"VRQ6402_SNMP_CONTEXT_NAME", "ctx"}}},
     };
     // Inherited values of the module's own environment never pass on.
     qputenv("VRQ6402_SNMP_AUTH_PASSWORD", "inherited");
@@ -216,8 +227,10 @@ TEST(ViewerCommand, EnvironmentCarriesTheSessionTheCommandLineLacks)
         const QProcessEnvironment environment = ViewerProcessEnvironment(c.session);
         for (const auto& [name, value] : c.expected) {
             SCOPED_TRACE(name);
-            if (value) EXPECT_EQ(environment.value(QString::fromLatin1(name), "(absent)").toStdString(), value);
-            else EXPECT_FALSE(environment.contains(QString::fromLatin1(name)));
+            if (value)
+                EXPECT_EQ(environment.value(QString::fromLatin1(name), "(absent)").toStdString(), value);
+            else
+                EXPECT_FALSE(environment.contains(QString::fromLatin1(name)));
         }
     }
     qunsetenv("VRQ6402_SNMP_AUTH_PASSWORD");
@@ -301,11 +314,16 @@ TEST(ConfigSnmp, VersionModifiedAgainstTheStartedSession)
         bool modified;
     };
     const Case cases[] = {
-        {"", "", 0, "", false},          {"", "", 1, "", true},
-        {"0", "", 2, "MD5_User", true},  {"1", "", 1, "", false},
-        {"1", "", 0, "", true},          {"3", "MD5_User", 2, "MD5_User", false},
-        {"3", "MD5_User", 2, "SHA_User", true}, {"3", "MD5_User", 1, "", true},
-        {"7", "", 1, "", false},         {"x", "", 1, "", false},
+        {"", "", 0, "", false},
+        {"", "", 1, "", true},
+        {"0", "", 2, "MD5_User", true},
+        {"1", "", 1, "", false},
+        {"1", "", 0, "", true},
+        {"3", "MD5_User", 2, "MD5_User", false},
+        {"3", "MD5_User", 2, "SHA_User", true},
+        {"3", "MD5_User", 1, "", true},
+        {"7", "", 1, "", false},
+        {"x", "", 1, "", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.startedVersion) + "->" + std::to_string(c.savedVersion) + c.savedUser);
@@ -369,9 +387,10 @@ TEST_F(ConfigSnmpDialog, DefaultsWriteAnSnmpV1FileThatStartUpReadsBack)
 
     std::ifstream in(File("192.0.2.5.cfg"), std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    for (const char* line : {"[Program Information]\r\n", "Version=0\r\n", "SecurityName=\r\n", "AuthPassword=typed\r\n",
-                             "AuthProtocol=-1\r\n", "PrivProtocol=-1\r\n", "SecurityLevel=-1\r\n",
-                             "ContextName=rdcomm\r\n", "GetCommStr=rdcomm\r\n", "SetCommStr=wrcomm1\r\n"})
+    for (const char* line :
+         {"[Program Information]\r\n", "Version=0\r\n", "SecurityName=\r\n", "AuthPassword=typed\r\n",
+          "AuthProtocol=-1\r\n", "PrivProtocol=-1\r\n", "SecurityLevel=-1\r\n", "ContextName=rdcomm\r\n",
+          "GetCommStr=rdcomm\r\n", "SetCommStr=wrcomm1\r\n"})
         EXPECT_NE(bytes.find(line), std::string::npos) << line;
     EXPECT_TRUE(bytes.ends_with("SecurityModel=3"));
 
@@ -485,8 +504,8 @@ TEST(MenuBarRows, MenusWrapInOrderOntoAsManyRowsAsTheWidthNeeds)
     client->setFixedSize(300, 40);
     window.setCentralWidget(client);
     QList<QAction*> menus;
-    for (const char* title : {"Basic Configuration", "Single IP Configuration", "Bridge", "VLAN", "Layer2 Management",
-                              "Help"})
+    for (const char* title :
+         {"Basic Configuration", "Single IP Configuration", "Bridge", "VLAN", "Layer2 Management", "Help"})
         menus.append(bar->AddMenu(QString::fromLatin1(title))->menuAction());
     window.show();
     vrqtest::ProcessPendingEvents(20);
@@ -499,8 +518,8 @@ TEST(MenuBarRows, MenusWrapInOrderOntoAsManyRowsAsTheWidthNeeds)
         const char* name;
         int width;
         int hidden;  // index of a menu to hide, or -1
-    } const cases[] = {{"wide: one row", 1200, -1}, {"narrow", 300, -1}, {"narrower", 160, -1},
-                       {"narrow, one hidden", 300, 1}};
+    } const cases[] = {
+        {"wide: one row", 1200, -1}, {"narrow", 300, -1}, {"narrower", 160, -1}, {"narrow, one hidden", 300, 1}};
     size_t previousRows = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -516,8 +535,12 @@ TEST(MenuBarRows, MenusWrapInOrderOntoAsManyRowsAsTheWidthNeeds)
         }
         // The client area keeps its size under the rows.
         EXPECT_EQ(window.centralWidget()->size(), QSize(c.width, 40));
-        if (c.width == 1200) { EXPECT_EQ(bar->Rows().size(), 1u); }
-        if (c.width == 160) { EXPECT_GT(bar->Rows().size(), previousRows); }
+        if (c.width == 1200) {
+            EXPECT_EQ(bar->Rows().size(), 1u);
+        }
+        if (c.width == 160) {
+            EXPECT_GT(bar->Rows().size(), previousRows);
+        }
         previousRows = bar->Rows().size();
     }
 }
@@ -599,7 +622,9 @@ TEST_F(MainWindowParts, MenuFollowsTheCatalogueAndDisablesWhatThisBuildCannotOpe
         // (Qt reports a hidden action as disabled as well).
         EXPECT_EQ(action->isEnabled(), form->CanRun(entry) && action->isVisible());
         // Every item with a handler has its window or action in this build.
-        if (entry.handler && entry.action != VnMenuAction::NoHandler) { EXPECT_TRUE(form->CanRun(entry)); }
+        if (entry.handler && entry.action != VnMenuAction::NoHandler) {
+            EXPECT_TRUE(form->CanRun(entry));
+        }
     }
     EXPECT_GT(items, 0);
     const VnMenuEntry* ifTable = VnMenu::FindByPath({"Basic Configuration", "MIB II", "IF Table", nullptr});
@@ -624,7 +649,8 @@ TEST_F(MainWindowParts, GatingOfTheRmonItemsAndTheSnmpV3Groups)
     const VnRmonGate& gate = VnMenu::RmonGate();
     auto gated = [&] {
         std::vector<bool> enabled;
-        for (const VnMenuPath& path : gate.gatedItems) enabled.push_back(form->ActionOf(*VnMenu::FindByPath(path))->isEnabled());
+        for (const VnMenuPath& path : gate.gatedItems)
+            enabled.push_back(form->ActionOf(*VnMenu::FindByPath(path))->isEnabled());
         return enabled;
     };
     setRmonState("disabled");
@@ -673,8 +699,8 @@ struct SeenWindow {
     ConfigPageKind pageKind = ConfigPageKind::None;
     int pages = 0;
     int height = 0;
-    int rows = -1;           // list pages: rows of the first page
-    QString firstEditor;     // editor pages: the first editor's text
+    int rows = -1;        // list pages: rows of the first page
+    QString firstEditor;  // editor pages: the first editor's text
     bool opened = false;
 };
 
@@ -883,7 +909,7 @@ TEST_F(MainWindowParts, IfxTableReadsOverSnmpV2cWhileTheSessionStaysOnSnmpV1)
     struct Read {
         bool opened = false;
         bool ended = false;
-        int version = -1;     // of the window's request
+        int version = -1;  // of the window's request
         int rows = -1;
         QString status;
         QString port3Octets;  // "IF HC In Octets" of the row named Port3
@@ -892,20 +918,21 @@ TEST_F(MainWindowParts, IfxTableReadsOverSnmpV2cWhileTheSessionStaysOnSnmpV1)
         Read read;
         const VnMenuEntry* entry = VnMenu::FindByHandler(handler);
         if (!entry) return read;
-        read.opened = RunItemAndInspect<TConfigForm>(*form, *entry, 8000, FirstRefreshEnded, [&](TConfigForm& w, bool ended) {
-            read.ended = ended;
-            read.version = VersionNumber(w.Binding(0)->request.security.version);
-            read.status = w.Page(0)->MsgPanel()->Memo()->toPlainText();
-            if (auto* table = dynamic_cast<TSNMPListViewPanel*>(w.Page(0))) {
-                const VnListView& list = *table->ListViewPanel()->ListView();
-                read.rows = list.RowCount();
-                const int name = ColumnNamed(list, "IF Name");
-                const int octets = ColumnNamed(list, "IF HC In Octets");
-                for (int r = 0; r < list.RowCount() && name >= 0 && octets >= 0; ++r)
-                    if (list.Cell(r, name) == "Port3") read.port3Octets = list.Cell(r, octets);
-            }
-            w.close();
-        });
+        read.opened =
+            RunItemAndInspect<TConfigForm>(*form, *entry, 8000, FirstRefreshEnded, [&](TConfigForm& w, bool ended) {
+                read.ended = ended;
+                read.version = VersionNumber(w.Binding(0)->request.security.version);
+                read.status = w.Page(0)->MsgPanel()->Memo()->toPlainText();
+                if (auto* table = dynamic_cast<TSNMPListViewPanel*>(w.Page(0))) {
+                    const VnListView& list = *table->ListViewPanel()->ListView();
+                    read.rows = list.RowCount();
+                    const int name = ColumnNamed(list, "IF Name");
+                    const int octets = ColumnNamed(list, "IF HC In Octets");
+                    for (int r = 0; r < list.RowCount() && name >= 0 && octets >= 0; ++r)
+                        if (list.Cell(r, name) == "Port3") read.port3Octets = list.Cell(r, octets);
+                }
+                w.close();
+            });
         return read;
     };
 

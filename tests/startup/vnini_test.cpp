@@ -13,7 +13,7 @@ TEST(VnIni, ReadsValuesAsTheFileHoldsThem)
         std::string content;
         const char* section;
         const char* key;
-        std::string expected;   // the default is "dflt"
+        std::string expected;  // the default is "dflt"
     };
     const Case cases[] = {
         {"plain", "[S]\r\nKey=value\r\n", "S", "Key", "value"},
@@ -55,7 +55,8 @@ TEST(VnIni, ValuesAreCutAt4095Characters)
     const std::string exact(4095, 'a');
     const std::string longer = std::string(4095, 'b') + "cdef";
     const std::string cutBeforeBlank = std::string(4094, 'c') + " d";
-    const VnIni ini(dir.Write("t.ini", "[S]\nExact=" + exact + "\nLonger=" + longer + "\nBlank=" + cutBeforeBlank + "\n"));
+    const VnIni ini(
+        dir.Write("t.ini", "[S]\nExact=" + exact + "\nLonger=" + longer + "\nBlank=" + cutBeforeBlank + "\n"));
     EXPECT_EQ(ini.ReadString("S", "Exact", ""), exact);
     EXPECT_EQ(ini.ReadString("S", "Longer", ""), std::string(4095, 'b'));
     EXPECT_EQ(ini.ReadString("S", "Blank", ""), std::string(4094, 'c'));
@@ -65,7 +66,7 @@ TEST(VnIni, MissingFileGivesTheDefault)
 {
     TempDir dir;
     EXPECT_EQ(VnIni(dir.Str("none.ini")).ReadString("S", "Key", "dflt"), "dflt");
-    EXPECT_EQ(VnIni(dir.Str()).ReadString("S", "Key", "dflt"), "dflt");   // a directory
+    EXPECT_EQ(VnIni(dir.Str()).ReadString("S", "Key", "dflt"), "dflt");  // a directory
     EXPECT_EQ(VnIni("").ReadString("S", "Key", ""), "");
 }
 
@@ -80,4 +81,4 @@ TEST(VnIni, SeesTheFileAsItIsAtEachRead)
     EXPECT_EQ(ini.ReadString("S", "Key", ""), "2");
 }
 
-} // namespace
+}  // namespace

@@ -46,7 +46,8 @@ MessageRecorder::MessageRecorder()
     m_previous = SetMessageSink([this](const VnMessage& message) {
         m_boxes.push_back(message);
         if (onShow) onShow(message);
-        VnMessageAnswer answer = message.buttons == VnMessageButtons::YesNo ? VnMessageAnswer::Yes : VnMessageAnswer::Ok;
+        VnMessageAnswer answer =
+            message.buttons == VnMessageButtons::YesNo ? VnMessageAnswer::Yes : VnMessageAnswer::Ok;
         if (message.buttons != VnMessageButtons::Ok && !m_answers.empty()) {
             answer = m_answers.front();
             m_answers.pop_front();

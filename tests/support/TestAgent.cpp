@@ -60,7 +60,10 @@ std::vector<std::string> StandardAgentConfig()
     return lines;
 }
 
-TestAgent::~TestAgent() { Stop(); }
+TestAgent::~TestAgent()
+{
+    Stop();
+}
 
 void TestAgent::Launch(const QString& program, const std::function<QStringList(uint16_t port)>& arguments,
                        const QProcessEnvironment& env, const char* readyText)
@@ -159,12 +162,13 @@ TestSnmpd::TestSnmpd(const std::vector<std::string>& configLines)
     env.insert("SNMPCONFPATH", m_dir.path());
     const QString log = m_dir.filePath("agent.log");
     // -C: no configuration but ours; -I -smux: no SMUX listener on TCP 199.
-    Launch("/usr/sbin/snmpd",
-           [&](uint16_t port) {
-               return QStringList{"-f", "-C", "-c", conf, "-Lf", log, "-I", "-smux",
-                                  QString("udp:127.0.0.1:%1").arg(port)};
-           },
-           env, "NET-SNMP version");
+    Launch(
+        "/usr/sbin/snmpd",
+        [&](uint16_t port) {
+            return QStringList{
+                "-f", "-C", "-c", conf, "-Lf", log, "-I", "-smux", QString("udp:127.0.0.1:%1").arg(port)};
+        },
+        env, "NET-SNMP version");
 }
 
 namespace {
@@ -174,12 +178,10 @@ std::vector<std::string> SimulatorTestLines()
 {
     const std::string a = kTestArc;
     return {
-        a + ".1.1.2.1|2|21", a + ".1.1.2.2|2|22", a + ".1.1.2.3|2|23",
-        a + ".1.1.3.1|4|one", a + ".1.1.3.2|4|two", a + ".1.1.3.3|4|three",
-        a + ".2.1.2.1|2|1", a + ".2.1.2.2|2|2", a + ".2.1.2.3|2|3",
-        a + ".2.1.3.1|2|31", a + ".2.1.4.1|2|41", a + ".2.1.4.3|2|43",
-        a + ".4.1.1.1|2|11", a + ".4.1.1.2|2|12", a + ".4.1.10.5|2|105",
-        a + ".9.0|2|9",
+        a + ".1.1.2.1|2|21",  a + ".1.1.2.2|2|22",    a + ".1.1.2.3|2|23",   a + ".1.1.3.1|4|one",
+        a + ".1.1.3.2|4|two", a + ".1.1.3.3|4|three", a + ".2.1.2.1|2|1",    a + ".2.1.2.2|2|2",
+        a + ".2.1.2.3|2|3",   a + ".2.1.3.1|2|31",    a + ".2.1.4.1|2|41",   a + ".2.1.4.3|2|43",
+        a + ".4.1.1.1|2|11",  a + ".4.1.1.2|2|12",    a + ".4.1.10.5|2|105", a + ".9.0|2|9",
     };
 }
 
@@ -212,13 +214,14 @@ TestSimulator::TestSimulator(const QStringList& extraArguments)
     }
     const QString dir = m_dir.filePath("sim");
     QDir().mkpath(dir);
-    Launch(QString::fromStdString(vrqtest::SimulatorPath()),
-           [&](uint16_t port) {
-               return QStringList{"--port", QString::number(port), "--address", "127.0.0.1", "--dir", dir,
-                                  "--seed", seed} +
-                      extraArguments;
-           },
-           QProcessEnvironment::systemEnvironment(), "listening on");
+    Launch(
+        QString::fromStdString(vrqtest::SimulatorPath()),
+        [&](uint16_t port) {
+            return QStringList{"--port", QString::number(port), "--address", "127.0.0.1", "--dir", dir, "--seed",
+                               seed} +
+                   extraArguments;
+        },
+        QProcessEnvironment::systemEnvironment(), "listening on");
 }
 
 std::unique_ptr<TestAgent> StartSwitchAgent(const QStringList& simulatorArguments)

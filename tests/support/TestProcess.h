@@ -28,7 +28,7 @@ private:
 };
 
 struct RunResult {
-    int exitCode = -1;      // -1 when killed at the time limit
+    int exitCode = -1;  // -1 when killed at the time limit
     bool timedOut = false;
     std::string out;
     std::string err;
