@@ -87,6 +87,22 @@ inline std::vector<std::vector<std::string>> SetsUnder(const vrqtest::LoggingSim
     return sets;
 }
 
+// The varbinds of each committed SET as "OID=value", without their type.
+inline std::vector<std::vector<std::string>> SetsWithoutTypes(const vrqtest::LoggingSimulator& sim)
+{
+    std::vector<std::vector<std::string>> sets;
+    for (const auto& set : sim.Sets()) {
+        std::vector<std::string> vbs;
+        for (const std::string& vb : set) {
+            const size_t first = vb.find('|');
+            const size_t second = vb.find('|', first + 1);
+            vbs.push_back(vb.substr(0, first) + "=" + vb.substr(second + 1));
+        }
+        sets.push_back(vbs);
+    }
+    return sets;
+}
+
 // A suite with one logging simulator for all its tests.
 class SimulatorSuite : public ::testing::Test {
 protected:

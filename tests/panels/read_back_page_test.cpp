@@ -44,21 +44,7 @@ protected:
     {
         return vrqtest::RunEventsUntil([&] { return !binding.ReadBackRunning(); }, binding.ReadBackBoundMs() + 2000);
     }
-    // The varbinds of each committed SET as "OID=value".
-    std::vector<std::vector<std::string>> CommittedSets() const
-    {
-        std::vector<std::vector<std::string>> sets;
-        for (const auto& set : sim.Sets()) {
-            std::vector<std::string> vbs;
-            for (const std::string& vb : set) {
-                const size_t first = vb.find('|');
-                const size_t second = vb.find('|', first + 1);
-                vbs.push_back(vb.substr(0, first) + "=" + vb.substr(second + 1));
-            }
-            sets.push_back(vbs);
-        }
-        return sets;
-    }
+    std::vector<std::vector<std::string>> CommittedSets() const { return paneltest::SetsWithoutTypes(sim); }
 
     // The agent committed `expected`: once, or twice when it took the
     // retry that queued up while it was paused as well.

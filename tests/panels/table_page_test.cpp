@@ -66,21 +66,7 @@ protected:
             if (List().Cell(r, 0) == index) return r;
         return -1;
     }
-    // The varbinds of each committed SET, without their type.
-    std::vector<std::vector<std::string>> CommittedSets()
-    {
-        std::vector<std::vector<std::string>> sets;
-        for (const auto& set : s_sim->Sets()) {
-            std::vector<std::string> vbs;
-            for (const std::string& vb : set) {
-                const size_t first = vb.find('|');
-                const size_t second = vb.find('|', first + 1);
-                vbs.push_back(vb.substr(0, first) + "=" + vb.substr(second + 1));
-            }
-            sets.push_back(vbs);
-        }
-        return sets;
-    }
+    std::vector<std::vector<std::string>> CommittedSets() { return paneltest::SetsWithoutTypes(*s_sim); }
 
     QWidget host;
     std::unique_ptr<CountingBinding> binding;

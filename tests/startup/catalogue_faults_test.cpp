@@ -90,7 +90,8 @@ std::string Layout(const VnMenuEntry& e)
         mixed = mixed || e.lists[i].page != e.lists[0].page;
     }
     return std::to_string(int(e.action)) + (rows ? "r" : "") + (pickers ? "p" : "") + (mixed ? "m" : "") +
-           (e.limitedMulticast ? "l" : "") + (e.lists[0].page == VnPageKind::ListView ? "L" : "E");
+           ((e.rowRule == VnRowRuleId::LimitedMulticast) ? "l" : "") +
+           (e.lists[0].page == VnPageKind::ListView ? "L" : "E");
 }
 
 std::vector<const VnMenuEntry*> WindowItems()
@@ -155,7 +156,7 @@ TEST(CatalogueFaultItems, TheSubsetHasEveryLayoutAndTheTableEveryItem)
         const std::string layout = Layout(*entry);
         rows = rows || layout.find('r') != std::string::npos;
         pickers = pickers || layout.find('p') != std::string::npos;
-        multicast = multicast || entry->limitedMulticast;
+        multicast = multicast || (entry->rowRule == VnRowRuleId::LimitedMulticast);
     }
     EXPECT_EQ(actions, (std::set<VnMenuAction>{VnMenuAction::Editor, VnMenuAction::ListView, VnMenuAction::Pages}));
     EXPECT_TRUE(rows && pickers && multicast) << rows << pickers << multicast;
@@ -689,7 +690,7 @@ TEST_F(CatalogueFaults, StoppedAgentWindowsClaimNoSetAndRecover)
     ForEach("stopped agent, window writes", WindowItems(), [&](const VnMenuEntry& item) {
         const VnMenuEntry* entry = &item;
         // The limited multicast rows go together; their own tests send them.
-        if (entry->limitedMulticast) return;
+        if ((entry->rowRule == VnRowRuleId::LimitedMulticast)) return;
         boxes.Clear();
         const Opened opened = RunItem<TConfigForm>(*form, *entry, kLongWaitMs, FirstRefreshEnded, [&](TConfigForm& w) {
             for (int i = 0; i < w.BindingCount(); ++i) {

@@ -63,7 +63,9 @@ TEST_F(HelpWindow, WithoutAHelpFileTheModulesOwnHelpOpensAndFinds)
         window->FindBox()->setText(c.find);
         EXPECT_EQ(window->FindNext(), c.found);
         EXPECT_EQ(window->FindStatus().isEmpty(), c.found);
-        if (c.found) EXPECT_EQ(window->Browser()->textCursor().selectedText(), c.find);
+        if (c.found) {
+            EXPECT_EQ(window->Browser()->textCursor().selectedText(), c.find);
+        }
     }
     // A second find goes on to the next place and comes round at the end.
     window->FindBox()->setText("Port Trunk Table");

@@ -114,8 +114,9 @@ TEST_F(IdentityCheckTest, ForeignAgentIsNamedInOneWarningTheSwitchAndSilenceInNo
             EXPECT_EQ(dark, leds.LedCount());
             EXPECT_EQ(status.find("Ok!"), std::string::npos) << status;
         }
-        if (c.agent == Agent::Snmpd)
+        if (c.agent == Agent::Snmpd) {
             EXPECT_NE(status.find("(SNMP) Variable does not exist!"), std::string::npos) << status;
+        }
     }
 }
 
