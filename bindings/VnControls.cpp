@@ -1,6 +1,5 @@
 #include "VnControls.h"
 
-#include "RowFilter.h"
 #include "VnListViewTools.h"
 #include "VnPaintHold.h"
 #include "VnRowFilterModel.h"
@@ -363,6 +362,13 @@ void VnListView::AppendRow(const QStringList& cells)
     ScheduleFit();  // a held row is a change as well
 }
 
+void VnListView::AppendRow(std::span<const std::string_view> cells)
+{
+    m_paintHold->Hold();
+    m_model->AppendRow(cells, m_paintHold->Held());
+    ScheduleFit();
+}
+
 void VnListView::FlushRows() const
 {
     m_model->FlushRows();
@@ -386,7 +392,7 @@ QString VnListView::Cell(int row, int column) const
     return m_model->Cell(row, column);
 }
 
-const QStringList& VnListView::Row(int row) const
+QStringList VnListView::Row(int row) const
 {
     return m_model->Row(row);
 }
@@ -425,7 +431,7 @@ void VnListView::SetFilterText(const QString& text)
     // to move the selection to.
     FlushRows();
     int selected = SelectedRow();
-    if (selected >= 0 && !rowfilter::RowMatches(Row(selected), text)) {
+    if (selected >= 0 && !m_model->RowMatches(selected, text)) {
         clearSelection();
         selected = -1;
     }

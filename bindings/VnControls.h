@@ -35,6 +35,7 @@
 #include <cstdint>
 #include <functional>
 #include <span>
+#include <string_view>
 #include <vector>
 
 class QAction;
@@ -167,13 +168,16 @@ public:
     // Cell and Row count them at once, and so do the calls below that take
     // or give the view's rows (they bring the held rows in first).
     void AppendRow(const QStringList& cells);
+    // The same with the cells as UTF-8 texts (a walk's values as they came).
+    void AppendRow(std::span<const std::string_view> cells);
     // Brings the rows held back into the view now.
     void FlushRows() const;
     void ClearRows();
     int RowCount() const;
     // The text of a cell; empty outside the row or column range.
     QString Cell(int row, int column) const;
-    const QStringList& Row(int row) const;
+    // The cells of a row; empty outside the range.
+    QStringList Row(int row) const;
 
     // The selected row, or -1.
     int SelectedRow() const;

@@ -1,6 +1,5 @@
 #include "VnRowFilterModel.h"
 
-#include "RowFilter.h"
 #include "VnRowModel.h"
 
 VnRowFilterModel::VnRowFilterModel(VnRowModel* rows, QObject* parent) : QSortFilterProxyModel(parent), m_rows(rows)
@@ -53,7 +52,7 @@ QVariant VnRowFilterModel::data(const QModelIndex& index, int role) const
 bool VnRowFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const
 {
     if (m_filter.isEmpty() || sourceParent.isValid()) return true;
-    if (rowfilter::RowMatches(m_rows->Row(sourceRow), m_filter)) return true;
+    if (m_rows->RowMatches(sourceRow, m_filter)) return true;
     if (!m_readable) return false;
     for (int column = 0; column < m_rows->columnCount(); ++column) {
         const QString readable = m_readable(sourceRow, column);

@@ -1,7 +1,10 @@
 #pragma once
-// The model under a VnListView: column captions and rows of texts. A row is
-// stored as one QStringList (its caption first), so a walk of many rows costs
-// one list per row and nothing per cell.
+// The model under a VnListView: column captions and rows of texts. The cells
+// are kept as UTF-8 texts back to back in one buffer, with the offset where
+// each starts; a cell becomes a QString only when it is asked for (data(),
+// Cell, Row), which a view does for the rows in sight. A walk of many rows
+// so costs no allocation per row or per cell, and clearing the rows keeps
+// the buffers for the next walk instead of freeing them.
 //
 // A row may be appended quietly: it counts in Rows(), Row() and Cell() at once
 // (and rowsAppended tells of it), but views hear of it only at the next
@@ -12,6 +15,10 @@
 #include <QAbstractTableModel>
 #include <QStringList>
 
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 class VnRowModel : public QAbstractTableModel {
@@ -25,6 +32,8 @@ public:
     // Appends a row; views hear of it at once, or with `quietly` at the next
     // FlushRows (a row appended not quietly flushes the quiet ones first).
     void AppendRow(const QStringList& cells, bool quietly = false);
+    // The same with the cells as UTF-8 texts.
+    void AppendRow(std::span<const std::string_view> cells, bool quietly = false);
     // Tells views of the quietly appended rows, in one insertion.
     void FlushRows();
     // Replaces the cells of one row in place; a row outside the range is
@@ -34,9 +43,13 @@ public:
     // row to drop (a walk starts with it).
     void Clear();
     int Rows() const { return static_cast<int>(m_rows.size()); }
-    const QStringList& Row(int row) const;
+    // The cells of a row; empty outside the range.
+    QStringList Row(int row) const;
     // Empty outside the row or column range.
     QString Cell(int row, int column) const;
+    // Whether a cell of the row contains `needle`, ignoring case (an empty
+    // needle: every row); what rowfilter::RowMatches says of Row(row).
+    bool RowMatches(int row, const QString& needle) const;
 
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
@@ -49,7 +62,22 @@ signals:
     void rowsAppended(int first, int last);
 
 private:
+    struct RowCells {
+        uint32_t first;  // its first cell in m_cellStart
+        uint32_t count;
+    };
+    // Stores the cells after the others; returns where they start.
+    template <typename Cells>
+    RowCells StoreCells(const Cells& cells);
+    void Appended(RowCells cells, bool quietly);
+    std::string_view CellText(int row, int column) const;
+    // Drops the texts of replaced rows once they outweigh the live ones.
+    void Compact();
+
     QStringList m_captions;
-    std::vector<QStringList> m_rows;
-    int m_announced = 0;  // the rows views know of (rowCount), the first ones
+    std::string m_text;                 // every stored cell's text, UTF-8
+    std::vector<uint32_t> m_cellStart;  // per cell where its text starts; one more: the end
+    std::vector<RowCells> m_rows;
+    size_t m_replacedBytes = 0;  // text of cells SetRow replaced, still in m_text
+    int m_announced = 0;         // the rows views know of (rowCount), the first ones
 };

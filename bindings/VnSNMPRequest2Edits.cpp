@@ -480,10 +480,11 @@ int VnSNMPRequest2Edits::ColumnVariable(int column) const
 void VnSNMPRequest2Edits::AppendRow()
 {
     if (!m_listView) return;
-    QStringList cells;
-    cells.reserve(static_cast<int>(m_columnVars.size()));
-    for (int var : m_columnVars) cells << Q(request.varList.Entry(var).value);
-    m_listView->AppendRow(cells);
+    // The value texts go to the list as they are: the list makes texts of
+    // the cells it shows, not of every cell of every row.
+    m_rowCells.clear();
+    for (int var : m_columnVars) m_rowCells.emplace_back(request.varList.Entry(var).value);
+    m_listView->AppendRow(m_rowCells);
 }
 
 void VnSNMPRequest2Edits::ReadSelectedRow()

@@ -36,6 +36,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class QWidget;
@@ -131,6 +132,7 @@ private:
     std::vector<std::unique_ptr<ControlBinding>> m_bindings;
     std::unique_ptr<VnEditConstraint> m_constraints;
     std::vector<int> m_columnVars;
-    QStringList m_keptSelection;  // the key of the row selected when the walk began
+    std::vector<std::string_view> m_rowCells;  // AppendRow's, kept for its room
+    QStringList m_keptSelection;               // the key of the row selected when the walk began
     int m_keptScroll = -1;
 };
