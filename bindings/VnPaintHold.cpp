@@ -22,19 +22,20 @@ bool VnPaintHold::Held() const
     return m_timer->isActive();
 }
 
-void VnPaintHold::Release()
+void VnPaintHold::Release(Paint paint)
 {
     m_timer->stop();
     if (beforeRelease) beforeRelease();
     if (m_widget->updatesEnabled()) return;
+    // Enabling the updates posts a paint of the widget.
     m_widget->setUpdatesEnabled(true);
     // At once: a change that comes before a posted repaint would hold the
     // painting again and so put it off for as long as the burst lasts.
-    m_widget->repaint();
+    if (paint == Paint::Now) m_widget->repaint();
 }
 
-void ReleasePaintHolds(QWidget* window)
+void ReleasePaintHolds(QWidget* window, VnPaintHold::Paint paint)
 {
     if (!window) return;
-    for (VnPaintHold* hold : window->findChildren<VnPaintHold*>()) hold->Release();
+    for (VnPaintHold* hold : window->findChildren<VnPaintHold*>()) hold->Release(paint);
 }

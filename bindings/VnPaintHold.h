@@ -26,9 +26,14 @@ public:
 
     explicit VnPaintHold(QWidget* widget, int intervalMs = kBurstPaintMs);
 
+    // How a release paints what was held: at once, or when the event loop
+    // next runs (a burst that has ended: nothing more comes to hold it, and
+    // the walk that ends it returns without waiting for the paint).
+    enum class Paint { Now, Later };
+
     void Hold();
     bool Held() const;
-    void Release();
+    void Release(Paint paint = Paint::Now);
 
     // Runs first in every Release, while the widget is still held: what
     // was kept back for the burst goes in before the widget paints.
@@ -40,4 +45,4 @@ private:
 };
 
 // Releases every hold on `window` and the widgets inside it.
-void ReleasePaintHolds(QWidget* window);
+void ReleasePaintHolds(QWidget* window, VnPaintHold::Paint paint = VnPaintHold::Paint::Now);

@@ -580,8 +580,9 @@ void VnSNMPRequest2Edits::CollectValues()
 
 void VnSNMPRequest2Edits::AfterRefresh()
 {
-    // The walk's last rows are painted now, not when the burst's hold ends.
-    if (m_listView) ReleasePaintHolds(m_listView->window());
+    // The walk's last rows go into the view now and are painted when the
+    // event loop next runs, not when the burst's hold would have ended.
+    if (m_listView) ReleasePaintHolds(m_listView->window(), VnPaintHold::Paint::Later);
     if (m_listView && disableUntilSelected && request.varList.kind == VnKind::MVT_FMV) EnableControls(false);
     RestoreSelection();
 }

@@ -104,11 +104,19 @@ TEST_F(PaintHoldTest, AHiddenListHoldsNothingAndReleaseShowsTheRowsAtOnce)
     VnSNMPRequest2Edits binding(&host);
     binding.request.varList.Assign(VnSNMPVarList(VnMib::ZqvServerGroupTable, VnKind::MVT_UMV, 1));
     binding.SetListView(view, false);
+    PaintCounter counter(view->viewport());
+    view->update();
+    ASSERT_TRUE(Deliver([&] { return counter.paints > 0; }, 2000)) << "the list was never painted";
     view->AppendRow(RowText(3));
     ASSERT_TRUE(view->PaintHold()->Held());
+    counter.paints = 0;
     binding.AfterRefresh();
     EXPECT_FALSE(view->PaintHold()->Held());
     EXPECT_TRUE(view->updatesEnabled());
+    // The rows are in the view at once; the paint waits for the event loop.
+    EXPECT_EQ(view->model()->rowCount(), view->RowCount());
+    EXPECT_EQ(counter.paints, 0);
+    ASSERT_TRUE(Deliver([&] { return counter.paints > 0; }, 2000)) << "the released list was never painted";
 }
 
 TEST_F(PaintHoldTest, TheRowsOfABurstReachTheViewInOneInsertion)
