@@ -166,17 +166,24 @@ bool VnRowModel::RowMatches(int row, const QString& needle) const
 {
     if (needle.isEmpty()) return true;
     if (row < 0 || row >= Rows()) return false;
-    // Each cell is decoded into one buffer on the stack for the search.
-    QVarLengthArray<QChar, 256> buffer;
+    // Each cell is decoded into one buffer on the stack for the search; a
+    // cell of ASCII alone (nearly every one) is widened byte by byte.
+    QVarLengthArray<char16_t, 256> buffer;
+    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     const int count = static_cast<int>(m_rows[static_cast<size_t>(row)].count);
     for (int column = 0; column < count; ++column) {
         const std::string_view text = CellText(row, column);
         buffer.resize(static_cast<qsizetype>(text.size()));  // a UTF-16 unit at most per byte
-        QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-        const QChar* end =
-            decoder.appendToBuffer(buffer.data(), QByteArrayView(text.data(), static_cast<qsizetype>(text.size())));
-        const QStringView cell(buffer.data(), end - buffer.data());
-        if (cell.contains(needle, Qt::CaseInsensitive)) return true;
+        const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; });
+        qsizetype length = static_cast<qsizetype>(text.size());
+        if (ascii) {
+            std::copy(text.begin(), text.end(), buffer.data());
+        } else {
+            const QChar* end =
+                decoder.appendToBuffer(reinterpret_cast<QChar*>(buffer.data()), QByteArrayView(text.data(), length));
+            length = end - reinterpret_cast<const QChar*>(buffer.data());
+        }
+        if (QStringView(buffer.data(), length).contains(needle, Qt::CaseInsensitive)) return true;
     }
     return false;
 }
