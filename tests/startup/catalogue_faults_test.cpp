@@ -21,8 +21,9 @@
 // The whole table (150 windows, 14 dialogs, five checks) runs for about ten
 // minutes, so by default (and in CI) each check covers a representative
 // subset: the first window of every layout (page kind, row creation, port
-// pickers, limited multicast rows; 10 windows) and every
-// dialog, about two minutes in all. VRQ_FULL_FAULTS=1 runs every window.
+// pickers, limited multicast rows; 10 windows) and every dialog but the
+// member-switch table (its own 5 s time-out), about two minutes in all.
+// VRQ_FULL_FAULTS=1 runs every window and every dialog.
 
 #include "LoggingSimulator.h"
 #include "MainFormSuite.h"
@@ -105,14 +106,23 @@ std::vector<const VnMenuEntry*> WindowItems()
     return items;
 }
 
-// Every dialog item (the SNMP connection dialog reads nothing).
+// The member-switch table reads with its own 5 s time-out, so each of its
+// fault checks waits ten seconds: the full table has it, the subset not.
+constexpr std::string_view kOwnTimeOutDialog = "SingleIPMSTable1Click";
+
+// Every dialog item (the SNMP connection dialog reads nothing); the subset
+// leaves out the one with its own long time-out.
 std::vector<const VnMenuEntry*> DialogItems()
 {
     std::vector<const VnMenuEntry*> items;
     for (const VnMenuEntry& entry : VnMenu::Entries()) {
         const bool dialog = entry.action == VnMenuAction::Dialog || entry.action == VnMenuAction::TitleThenDialog ||
                             entry.action == VnMenuAction::StpControl;
-        if (dialog && std::string_view(entry.handler) != "SNMPConfigure1Click") items.push_back(&entry);
+        if (!dialog) continue;
+        const std::string_view handler(entry.handler);
+        if (handler == "SNMPConfigure1Click") continue;
+        if (!FullTable() && handler == kOwnTimeOutDialog) continue;
+        items.push_back(&entry);
     }
     return items;
 }
@@ -136,7 +146,7 @@ int DialogReadBoundMs(std::string_view handler)
 // port pickers, and the limited multicast rows.
 TEST(CatalogueFaultItems, TheSubsetHasEveryLayoutAndTheTableEveryItem)
 {
-    EXPECT_EQ(DialogItems().size(), 14u);
+    EXPECT_EQ(DialogItems().size(), FullTable() ? 14u : 13u);
     std::set<std::string> all;
     int windows = 0;
     for (const VnMenuEntry& entry : VnMenu::Entries())
