@@ -1,6 +1,7 @@
 #include "SimDevice.h"
 
 #include "SimTables.h"
+#include "SimVlans.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -173,6 +174,7 @@ Device::Device(Options options) : m_options(std::move(options)), m_random(m_opti
     DescribeVrq6402(m_model);
     DescribeFromTables(m_model);
     DescribeStandardGroups(m_model);
+    DescribeVlanPorts(m_model);
 }
 
 void Device::Boot(Clock::time_point now)
@@ -247,6 +249,12 @@ int32_t Device::PowerStatusOf(uint32_t unit, uint32_t powerId) const
 {
     const VnValue* v = m_model.Find(Concat(DeviceOid::PowerEntry, {3, unit, powerId}));
     return v && v->GetSyntax() == Syntax::Integer ? v->AsInt32() : PowerStatus::Disconnect;
+}
+
+Model::SetError Device::Validate(const std::vector<Model::VarBind>& vbs) const
+{
+    Model::SetError e = m_model.Validate(vbs);
+    return e.Ok() ? CheckVlanRules(m_model, vbs) : e;
 }
 
 Model::UndoLog Device::Apply(const std::vector<Model::VarBind>& vbs)

@@ -93,7 +93,8 @@ public:
     // SET, all or nothing. Apply runs the device commands of the list after
     // the values are in: Save writes the state file (on failure the values are
     // rolled back and VnException is thrown), Restart is only requested.
-    Model::SetError Validate(const std::vector<Model::VarBind>& vbs) const { return m_model.Validate(vbs); }
+    // Validate adds the VLAN rules (SimVlans.h) to the model's own checks.
+    Model::SetError Validate(const std::vector<Model::VarBind>& vbs) const;
     Model::UndoLog Apply(const std::vector<Model::VarBind>& vbs);
     void Undo(const Model::UndoLog& log);
     Model::SetError Set(const std::vector<Model::VarBind>& vbs);

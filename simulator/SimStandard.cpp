@@ -58,8 +58,8 @@ constexpr int32_t kEntryValid = 1;  // RMON EntryStatus
 const uint8_t kOwnIp[4] = {192, 0, 2, 10};
 const uint8_t kGateway[4] = {192, 0, 2, 1};
 
-// The VLANs: the default VLAN on the first twenty ports and the two uplinks,
-// a voice VLAN untagged on ports 21 to 24 and carried tagged by the uplinks.
+// The VLANs: every port untagged in the default VLAN (PVID 1), and a voice
+// VLAN that the phone ports 21 to 24 and the two uplinks carry tagged.
 struct Vlan {
     uint32_t id;
     const char* name;
@@ -76,18 +76,14 @@ std::vector<int> Ports(int first, int last)
 
 const std::vector<Vlan>& Vlans()
 {
-    static const std::vector<Vlan> vlans = [] {
-        std::vector<int> defaultPorts = Ports(1, 20);
-        defaultPorts.insert(defaultPorts.end(), {25, 26});
-        return std::vector<Vlan>{{1, "default", defaultPorts, defaultPorts},
-                                 {20, "voice", Ports(21, 26), Ports(21, 24)}};
-    }();
+    static const std::vector<Vlan> vlans = {{1, "default", Ports(1, 26), Ports(1, 26)},
+                                            {20, "voice", Ports(21, 26), {}}};
     return vlans;
 }
 
-uint32_t PortVlan(int port)
+uint32_t PortVlan(int)
 {
-    return port >= 21 && port <= 24 ? 20 : 1;
+    return 1;
 }
 
 // RMON history: a short-interval row for port 1, the usual 30 s and 30 min
