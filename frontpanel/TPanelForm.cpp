@@ -13,6 +13,7 @@
 #include "PortLeds.h"
 #include "VnValueCodec.h"
 
+#include <QComboBox>
 #include <QContextMenuEvent>
 #include <QFile>
 #include <QFrame>
@@ -23,12 +24,52 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QSignalBlocker>
 #include <QTimer>
 #include <QToolTip>
+
+#include <algorithm>
 
 using namespace VnFrontPanel;
 
 namespace {
+
+// Where the VLAN chooser and its legend sit: the free strip at the right end
+// of the picture.
+const QRect kChooserRect(700, 6, 74, 20);
+const QRect kLegendRect(700, 30, 74, 40);
+const QColor kUntaggedColour(40, 220, 60);
+const QColor kTaggedColour(255, 160, 0);
+
+// The VLAN chooser reads the switch's VLANs each time it opens.
+class PanelVlanChooser : public QComboBox {
+public:
+    PanelVlanChooser(TPanelForm* panel, QWidget* parent) : QComboBox(parent), m_panel(panel)
+    {
+        setObjectName(QStringLiteral("VlanChooser"));
+        setToolTip(QStringLiteral("VLAN: outline its member ports"));
+    }
+    void showPopup() override
+    {
+        m_panel->ReadVlans();
+        QComboBox::showPopup();
+    }
+
+private:
+    TPanelForm* m_panel;
+};
+
+// The outline of a port's jack in a VLAN: solid for untagged, dashed for tagged.
+void DrawOutline(QPainter& p, const QRect& jack, vlan::Member m)
+{
+    if (m != vlan::Member::Untagged && m != vlan::Member::Tagged) return;
+    QPen pen(m == vlan::Member::Untagged ? kUntaggedColour : kTaggedColour);
+    pen.setWidth(m == vlan::Member::Untagged ? 3 : 2);
+    if (m == vlan::Member::Tagged) pen.setStyle(Qt::DashLine);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(jack.adjusted(-2, -2, 1, 1));
+}
 
 // Over the whole picture: takes the mouse for the ports (the LED holders
 // let it through), and greys the panel with a plain message while the switch
@@ -49,6 +90,7 @@ protected:
         if (event->type() == QEvent::ToolTip) {
             auto* help = static_cast<QHelpEvent*>(event);
             const int port = PortAt(help->pos());
+            if (port) m_panel->EnsureVlans();
             if (port)
                 QToolTip::showText(help->globalPos(), m_panel->PortToolTip(port), this, PortJack(port));
             else if (!m_panel->Answered())
@@ -77,7 +119,10 @@ protected:
     }
     void paintEvent(QPaintEvent*) override
     {
-        if (m_panel->Answered()) return;
+        if (m_panel->Answered()) {
+            PaintVlan();
+            return;
+        }
         QPainter p(this);
         p.fillRect(rect(), QColor(40, 40, 40, 170));
         QFont font = p.font();
@@ -91,6 +136,27 @@ protected:
     }
 
 private:
+    // The outlined VLAN's ports and the legend.
+    void PaintVlan()
+    {
+        const vlan::Vlan& v = m_panel->OutlinedVlan();
+        if (v.vid == 0) return;
+        QPainter p(this);
+        for (int port = 1; port <= kPortCount; ++port) DrawOutline(p, PortJack(port), vlan::MemberOf(v, port));
+        p.fillRect(kLegendRect, QColor(20, 20, 20, 220));
+        QFont font = p.font();
+        font.setPixelSize(10);
+        p.setFont(font);
+        const int x = kLegendRect.left() + 3;
+        DrawOutline(p, QRect(x + 2, kLegendRect.top() + 6, 10, 8), vlan::Member::Untagged);
+        DrawOutline(p, QRect(x + 2, kLegendRect.top() + 24, 10, 8), vlan::Member::Tagged);
+        p.setPen(QColor(240, 240, 240));
+        p.drawText(QRect(x + 17, kLegendRect.top() + 2, 52, 16), Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral("untagged"));
+        p.drawText(QRect(x + 17, kLegendRect.top() + 20, 52, 16), Qt::AlignLeft | Qt::AlignVCenter,
+                   QStringLiteral("tagged"));
+    }
+
     TPanelForm* m_panel;
 };
 
@@ -195,7 +261,63 @@ void TPanelForm::PlaceLayer()
 
 QString TPanelForm::PortToolTip(int port) const
 {
-    return QString::fromStdString(PortStateText(port, m_octets, m_answered));
+    QString text = QString::fromStdString(PortStateText(port, m_octets, m_answered));
+    if (m_answered && m_vlansKnown) {
+        const std::string vlans = vlan::PortVlansText(m_vlans, port);
+        text += QStringLiteral("\n") + (vlans.empty() ? QStringLiteral("in no VLAN") : QString::fromStdString(vlans));
+    }
+    return text;
+}
+
+void TPanelForm::SetVlanState(const vlan::VlanState& state)
+{
+    m_vlans = state;
+    m_vlansKnown = true;
+    // The outline follows what the switch now holds.
+    if (m_shownVlan.vid) {
+        const vlan::Vlan* v = m_vlans.Find(m_shownVlan.vid);
+        m_shownVlan = v ? *v : vlan::Vlan{};
+    }
+    FillVlanChooser();
+    if (m_portLayer) m_portLayer->update();
+}
+
+bool TPanelForm::ReadVlans()
+{
+    if (!m_answered) return false;
+    try {
+        SetVlanState(vlan::ReadVlanState());
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void TPanelForm::EnsureVlans()
+{
+    if (!m_vlansKnown && m_answered) ReadVlans();
+}
+
+void TPanelForm::FillVlanChooser()
+{
+    if (!m_vlanChooser) return;
+    const QSignalBlocker quiet(m_vlanChooser);
+    m_vlanChooser->clear();
+    m_vlanChooser->addItem(QStringLiteral("VLAN"), 0);
+    for (const vlan::Vlan& v : m_vlans.vlans)
+        m_vlanChooser->addItem(QStringLiteral("%1 %2").arg(v.vid).arg(QString::fromStdString(v.name)), v.vid);
+    if (m_shownVlan.vid && m_vlanChooser->findData(m_shownVlan.vid) < 0)
+        m_vlanChooser->addItem(QString::number(m_shownVlan.vid), m_shownVlan.vid);
+    m_vlanChooser->setCurrentIndex(std::max(0, m_vlanChooser->findData(m_shownVlan.vid)));
+}
+
+void TPanelForm::ShowVlan(int vid, const vlan::Vlan* members)
+{
+    const vlan::Vlan* known = vid ? m_vlans.Find(vid) : nullptr;
+    m_shownVlan = members ? *members : known ? *known : vlan::Vlan{};
+    m_shownVlan.vid = vid;
+    FillVlanChooser();
+    if (m_portLayer) m_portLayer->update();
 }
 
 QMenu* TPanelForm::BuildPortMenu(int port, QWidget* parent)
@@ -209,6 +331,9 @@ QMenu* TPanelForm::BuildPortMenu(int port, QWidget* parent)
     });
     menu->addAction(QStringLiteral("Port %1 Statistics...").arg(port), this, [this, port] {
         if (onPortStatistics) onPortStatistics(port);
+    });
+    menu->addAction(QStringLiteral("Port %1 VLANs...").arg(port), this, [this, port] {
+        if (onPortVlans) onPortVlans(port);
     });
     return menu;
 }
@@ -252,6 +377,14 @@ void TPanelForm::FormCreate(const std::string& unit, Sink&& setSink)
     m_portLayer = new PortMouseLayer(this, m_mainPanel);
     m_portLayer->setGeometry(0, 0, kPictureAreaWidth, kPictureAreaHeight);
     PlaceLayer();
+    m_vlanChooser = new PanelVlanChooser(this, m_mainPanel);
+    m_vlanChooser->setGeometry(kChooserRect);
+    QFont small = m_vlanChooser->font();
+    small.setPixelSize(10);
+    m_vlanChooser->setFont(small);
+    FillVlanChooser();
+    connect(m_vlanChooser, &QComboBox::activated, this,
+            [this](int index) { ShowVlan(m_vlanChooser->itemData(index).toInt()); });
 
     // Whatever fails from here on leaves the panel as far as it got.
     try {

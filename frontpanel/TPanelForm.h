@@ -18,6 +18,15 @@
 // onPortStatistics). While the switch does not answer, the panel is greyed
 // and says "No answer from the switch", so that dark LEDs are not taken for
 // a switched-off switch.
+//
+// VLANs: a VLAN chosen on the panel's "VLAN" chooser (or handed over by the
+// VLAN membership window, ShowVlan) outlines its member ports: untagged ports
+// with a solid green frame, tagged ports with a dashed orange one, explained
+// by a legend beside the chooser. A port's tooltip adds its VLANs
+// ("VLAN 1 U, 20 T"). The panel reads the VLANs when the chooser opens and
+// for the first tooltip; the membership window hands over what it reads.
+
+#include "VlanMembership.h"
 
 #include <QString>
 #include <QWidget>
@@ -26,6 +35,7 @@
 #include <memory>
 #include <string>
 
+class QComboBox;
 class QFrame;
 class QLabel;
 class QMenu;
@@ -73,6 +83,25 @@ public:
     // A click on a port, and its statistics asked for from its context menu.
     std::function<void(int port)> onPortClicked;
     std::function<void(int port)> onPortStatistics;
+    // "Port N VLANs..." of a port's context menu.
+    std::function<void(int port)> onPortVlans;
+
+    // ---- VLANs ----
+    // The VLANs the panel knows (tooltips, chooser, outline).
+    void SetVlanState(const vlan::VlanState& state);
+    const vlan::VlanState& Vlans() const { return m_vlans; }
+    bool VlansKnown() const { return m_vlansKnown; }
+    // Reads the VLANs from the switch (blocking); false when it did not answer.
+    bool ReadVlans();
+    // Reads them once, when they are not known yet and the switch answers.
+    void EnsureVlans();
+    // Outlines the member ports of a VLAN (0: none); a VLAN the panel does
+    // not know is outlined by `members` when given.
+    void ShowVlan(int vid, const vlan::Vlan* members = nullptr);
+    int ShownVlan() const { return m_shownVlan.vid; }
+    // The outlined VLAN's members (its vid is 0 when none is outlined).
+    const vlan::Vlan& OutlinedVlan() const { return m_shownVlan; }
+    QComboBox* VlanChooser() const { return m_vlanChooser; }
 
 private:
     void BuildWindow();
@@ -90,6 +119,11 @@ private:
     bool m_hasPicture = false;
     bool m_answered = true;
     std::string m_octets;  // the LED status string last read
+    void FillVlanChooser();
+    QComboBox* m_vlanChooser = nullptr;
+    vlan::VlanState m_vlans;
+    bool m_vlansKnown = false;
+    vlan::Vlan m_shownVlan;  // vid 0: nothing outlined
     std::unique_ptr<VnSNMPRequest2Leds> m_leds;
 };
 

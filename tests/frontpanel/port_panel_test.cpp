@@ -202,8 +202,9 @@ TEST_F(PortPanelTest, TooltipsClicksAndTheContextMenuFollowThePorts)
     QStringList texts;
     for (QAction* a : menu->actions())
         if (!a->isSeparator()) texts << a->text();
-    EXPECT_EQ(texts, (QStringList{form.PortToolTip(14), "Port 14 Settings...", "Port 14 Statistics..."}));
-    menu->actions().last()->trigger();
+    EXPECT_EQ(texts,
+              (QStringList{form.PortToolTip(14), "Port 14 Settings...", "Port 14 Statistics...", "Port 14 VLANs..."}));
+    menu->actions().at(menu->actions().size() - 2)->trigger();
     EXPECT_EQ(statistics, (std::vector<int>{14}));
 }
 
