@@ -18,6 +18,7 @@
 #include "TAboutForm.h"
 #include "THelpForm.h"
 #include "ToolsMenu.h"
+#include "VlanMembershipMenu.h"
 #include "VnException.h"
 #include "VnMessageBox.h"
 
@@ -103,6 +104,7 @@ void TMainForm::BuildWindow()
     setMenuWidget(m_menuBar);
     BuildMenu();
     configsnapshot::AddItems(ToolsMenu(m_menuBar), this);
+    vlanmenu::AddItem(ToolsMenu(m_menuBar), *this);
 
     QStatusBar* bar = statusBar();
     bar->setObjectName(QStringLiteral("StatusBar"));
@@ -303,6 +305,7 @@ void TMainForm::FormCreate()
         m_panel->show();
         m_panel->onPortClicked = [this](int port) { OpenPortView(port); };
         m_panel->onPortStatistics = [this](int port) { OpenPortStatistics(port); };
+        m_panel->onPortVlans = [this](int port) { vlanmenu::OpenVlanMembership(*this, port); };
         adjustSize();
     }
     RmonGating();

@@ -12,6 +12,7 @@
 #include "GuiTestSupport.h"
 #include "VnControls.h"
 
+#include <QAction>
 #include <QMenu>
 #include <QTest>
 
@@ -85,7 +86,8 @@ TEST_F(PortView, StatisticsStartTheInterfaceViewerOnThePort)
                       QString::fromStdString(dir.Str("none.ini"))});
     inBin->FormCreate();
     std::unique_ptr<QMenu> menu(inBin->FrontPanel()->BuildPortMenu(14, nullptr));
-    menu->actions().last()->trigger();
+    for (QAction* action : menu->actions())
+        if (action->text() == "Port 14 Statistics...") action->trigger();
     EXPECT_EQ(program.toStdString(), fs::path(exe).lexically_normal().string());
     ASSERT_FALSE(arguments.isEmpty());
     EXPECT_EQ(arguments.last(), "/TMIB_IFCounters");
