@@ -150,6 +150,25 @@ the selected rows. Port lists are edited with a row of port boxes.</p>
 <p>Every list has a context menu (right click): copy the selected rows, export the table as CSV, and a filter box
 (also Ctrl+F) that keeps the rows containing the text. Tables with counters offer an automatic refresh, rates per
 second beside the counters and a graph of a row's rates, whose columns you choose.</p>
+<h2>VLAN membership</h2>
+<p><b>Tools &gt; VLAN Membership...</b> (or <b>Port N VLANs...</b> in a front-panel port's context menu) shows the
+switch's static VLANs as rows and its 26 ports as columns (25 and 26, marked C, are the combo ports). A cell reads
+<b>U</b> (untagged member), <b>T</b> (tagged member), <b>F</b> (forbidden) or nothing; a click cycles it, the keys U,
+T, F and Delete set the selected cells, and the context menu sets a cell, a whole VLAN or a port in every VLAN. The
+last row holds each port's PVID (double click to change it). <b>Add VLAN...</b> (VLAN ID 1-4094 and a name),
+<b>Rename...</b> and <b>Delete VLAN</b> change the rows. Changed cells are yellow; red cells are where the switch's
+current VLAN table differs from its static one.</p>
+<p>Nothing is sent while you edit: the pane beneath lists the SETs <b>Apply...</b> would send, each port list both as
+hex and as "1-3, 9, 26". Apply first checks the plan: a port untagged in more than one VLAN, a PVID naming a VLAN that
+does not exist or that the port is no untagged member of (Apply offers to set it to the port's untagged VLAN), a port
+both forbidden and a member, a VLAN ID out of range or used twice, deleting the VLAN that is every port's PVID, deleting
+the management VLAN or leaving it without member ports. When the switch's own address is the session's and it has
+learnt this computer on a port, taking that port out of every VLAN is asked about. Then it shows the SETs in the order
+they go out (new VLANs, memberships, PVIDs, deletions) and asks once. After sending it reads the VLANs back and says
+per SET what the switch answered; a refused SET stops the run, and the changes not on the switch stay in the grid.</p>
+<p>The VLAN of the grid's current row, or the one chosen in the small <b>VLAN</b> list at the right of the front panel,
+is outlined on the panel: untagged ports in solid green, tagged ports in dashed orange. A port's tooltip names its
+VLANs ("VLAN 1 U, 20 T").</p>
 <h2>Finding a menu item</h2>
 <p><b>Tools &gt; Find Menu Item...</b> (Ctrl+K) finds an item by words of its caption or menus, by the window it
 opens, or by the label or object identifier of a variable it shows. Enter opens the chosen item.</p>
