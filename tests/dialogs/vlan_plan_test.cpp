@@ -3,6 +3,7 @@
 // problems it must give), the mending of PVIDs, the way in of the module's
 // own requests, and the SETs in dependency order.
 
+#include "VlanGridModel.h"
 #include "VlanMembership.h"
 #include "VlanPlan.h"
 
@@ -327,6 +328,33 @@ TEST(VlanPlanSets, GoOutInDependencyOrder)
     EXPECT_EQ(sets[2].table, SetTable::PortVlan);
     EXPECT_EQ(sets[2].Instance(), "1");
     EXPECT_TRUE(PlanSets(before, before).empty());
+}
+
+TEST(VlanGridCells, MarkEditsAndWhereTheCurrentTableDiffers)
+{
+    VlanState read = Factory();
+    read.current = read.vlans;
+    read.current[1].egress = Range(21, 24);  // the switch runs 25 and 26 outside VLAN 20
+    read.currentRead = true;
+    VlanGridModel model;
+    model.SetState(read, read);
+    const QModelIndex differs = model.index(model.RowOfVid(20), VlanGridModel::ColumnOfPort(25));
+    const QModelIndex agrees = model.index(model.RowOfVid(20), VlanGridModel::ColumnOfPort(21));
+    EXPECT_TRUE(differs.data(VlanGridModel::CurrentDiffersRole).toBool());
+    EXPECT_FALSE(agrees.data(VlanGridModel::CurrentDiffersRole).toBool());
+    EXPECT_TRUE(differs.data(Qt::ToolTipRole).toString().contains("the current table differs"));
+    EXPECT_TRUE(differs.data(Qt::BackgroundRole).isValid());
+    EXPECT_FALSE(agrees.data(Qt::BackgroundRole).isValid());
+    EXPECT_FALSE(model.Edited());
+
+    model.SetMember(agrees.row(), agrees.column(), Member::Untagged);
+    EXPECT_TRUE(agrees.data(VlanGridModel::EditedRole).toBool());
+    EXPECT_EQ(agrees.data(Qt::ToolTipRole).toString(), "Port 21, VLAN 20: untagged member (was tagged member)");
+    EXPECT_TRUE(model.Edited());
+    // Back as it was read: no longer an edit.
+    model.SetMember(agrees.row(), agrees.column(), Member::Tagged);
+    EXPECT_FALSE(model.Edited());
+    EXPECT_FALSE(agrees.data(VlanGridModel::EditedRole).toBool());
 }
 
 }  // namespace
