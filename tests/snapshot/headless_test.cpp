@@ -235,7 +235,7 @@ TEST(Headless, AnIncompleteRunLeavesFileAndHistoryAsTheyWere)
         << run.err;
     EXPECT_NE(run.err.find("written to " + partial), std::string::npos) << run.err;
     EXPECT_NE(run.err.find("left as it was, nothing committed"), std::string::npos) << run.err;
-    EXPECT_EQ(Slurp(file), goodBytes) << "the good copy is kept";
+    EXPECT_TRUE(Slurp(file) == goodBytes) << "the good copy is kept";
     EXPECT_EQ(Git(history, {"rev-parse", "HEAD"}), tip) << "nothing committed";
     EXPECT_EQ(Git(history, {"status", "--porcelain"}), "") << "the working tree is untouched";
     EXPECT_EQ(ModeOf(partial), 0600);
