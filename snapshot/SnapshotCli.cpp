@@ -52,11 +52,12 @@ void ReportIncomplete(std::FILE* err, Completeness completeness, const Snapshot&
                      kPrivateArc);
         break;
     case Completeness::IdentityNotRead:
-        std::fprintf(err, "system group not read: %s\n", s.header.identityError.c_str());
-        break;
     case Completeness::PagesNotRead:
     case Completeness::Complete: break;
     }
+    // Told whatever else went wrong: it often says why.
+    if (!s.header.identityError.empty())
+        std::fprintf(err, "system group not read: %s\n", s.header.identityError.c_str());
 }
 
 // "--name VALUE" or "--name=VALUE"; true when args[i] is this option.

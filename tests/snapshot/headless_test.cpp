@@ -7,6 +7,7 @@
 #include "SnapshotCli.h"
 #include "SnapshotFile.h"
 #include "SnapshotSecrets.h"
+#include "SnapshotTestUtil.h"
 #include "TestAgent.h"
 #include "TestProcess.h"
 
@@ -122,6 +123,40 @@ std::vector<std::string> operator+(std::vector<std::string> a, const std::vector
 {
     a.insert(a.end(), b.begin(), b.end());
     return a;
+}
+
+TEST(Headless, WhatARunReadIsJudged)
+{
+    using snapshot::Completeness;
+    using snaptest::PageEnd;
+    using snaptest::Var;
+    const std::vector<std::string> own{"Basic Configuration", "Time Management", "SNTP"};
+    const std::vector<std::string> standard{"Basic Configuration", "IF-MIB", "General Table"};
+    const std::string ownColumn = "1.3.6.1.4.1.32473.12.10.11.5";
+    const std::string standardColumn = "1.3.6.1.2.1.2.2.1.2";
+    struct Case {
+        const char* what;
+        snapshot::Snapshot s;
+        Completeness expected;
+    };
+    snapshot::Snapshot noIdentity = snaptest::Make({Var(own, 1, "0", "Poll", ownColumn, "30"), PageEnd(own, 1, 1)});
+    noIdentity.header.identityError = "Request time out!";
+    const std::vector<Case> cases = {
+        {"a value of the switch's own", snaptest::Make({Var(own, 1, "0", "Poll", ownColumn, "30"), PageEnd(own, 1, 1)}),
+         Completeness::Complete},
+        {"a failed page",
+         snaptest::Make(
+             {Var(own, 1, "0", "Poll", ownColumn, "30"), PageEnd(own, 1, 1), PageEnd(standard, 1, 0, "x", -5)}),
+         Completeness::PagesNotRead},
+        {"the system group not read", noIdentity, Completeness::IdentityNotRead},
+        {"own variables without values, standard ones with",
+         snaptest::Make({Var(own, 1, "0", "Poll", ownColumn, "(NULL)"), Var(own, 1, "0", "Mode", ownColumn + "1", ""),
+                         PageEnd(own, 1, 1), Var(standard, 1, "1", "Descr", standardColumn, "eth0"),
+                         PageEnd(standard, 1, 1)}),
+         Completeness::NoDeviceVariables},
+        {"nothing at all", snaptest::Make({PageEnd(own, 1, 0)}), Completeness::NoDeviceVariables},
+    };
+    for (const Case& c : cases) EXPECT_EQ(snapshot::Assess(c.s), c.expected) << c.what;
 }
 
 TEST(Headless, BadArgumentsEndWithCode2AndReadNothing)
