@@ -166,6 +166,7 @@ bool TVlanMembershipForm::ReadFromSwitch()
     try {
         const vlan::VlanState state = vlan::ReadVlanState();
         m_model->SetState(state, state);
+        m_read = true;
         SetStatus(QStringLiteral("Read %1 VLANs from the switch.").arg(state.vlans.size()));
         if (onStateRead) onStateRead(state);
         return true;
@@ -337,6 +338,12 @@ void TVlanMembershipForm::SelectVlan(int vid)
 bool TVlanMembershipForm::Apply()
 {
     using namespace vlanplan;
+    // A plan against VLANs never read would create what the switch may have.
+    if (!m_read) {
+        ShowMessage(this, QStringLiteral("The VLANs have not been read from the switch: press Read first."), Caption(),
+                    VnMessageButtons::Ok, QMessageBox::Warning);
+        return false;
+    }
     vlan::VlanState after = m_model->After();
     const vlan::VlanState before = m_model->Before();
     std::vector<Problem> problems = CheckPlan(before, after, AccessPort{DetectAccessPort()});

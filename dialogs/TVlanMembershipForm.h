@@ -44,7 +44,7 @@ public:
     // error in the status line) when the switch could not be read.
     bool ReadFromSwitch();
     // Checks, confirms, sends, reads back and reports. True when every SET
-    // of the plan was taken.
+    // of the plan was taken. Refused (nothing sent) before a first read.
     bool Apply();
 
     // Selects a port's column (and scrolls to it).
@@ -85,4 +85,5 @@ private:
     QPlainTextEdit* m_plan = nullptr;
     QLabel* m_status = nullptr;
     QPushButton* m_apply = nullptr;
+    bool m_read = false;  // the VLANs were read from the switch at least once
 };

@@ -262,7 +262,7 @@ void TPanelForm::PlaceLayer()
 QString TPanelForm::PortToolTip(int port) const
 {
     QString text = QString::fromStdString(PortStateText(port, m_octets, m_answered));
-    if (m_answered && m_vlansKnown) {
+    if (m_answered && m_vlansKnown && !m_vlans.vlans.empty()) {
         const std::string vlans = vlan::PortVlansText(m_vlans, port);
         text += QStringLiteral("\n") + (vlans.empty() ? QStringLiteral("in no VLAN") : QString::fromStdString(vlans));
     }
@@ -295,7 +295,10 @@ bool TPanelForm::ReadVlans()
 
 void TPanelForm::EnsureVlans()
 {
-    if (!m_vlansKnown && m_answered) ReadVlans();
+    // Once: a switch without the VLAN tables is not asked at every tooltip.
+    if (m_vlansKnown || m_vlansTried || !m_answered) return;
+    m_vlansTried = true;
+    ReadVlans();
 }
 
 void TPanelForm::FillVlanChooser()

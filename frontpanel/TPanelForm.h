@@ -93,7 +93,9 @@ public:
     bool VlansKnown() const { return m_vlansKnown; }
     // Reads the VLANs from the switch (blocking); false when it did not answer.
     bool ReadVlans();
-    // Reads them once, when they are not known yet and the switch answers.
+    // Reads them once, when they are not known yet and the switch answers
+    // (a switch without the VLAN tables is not asked again: its tooltips
+    // name no VLANs, the chooser still reads when it opens).
     void EnsureVlans();
     // Outlines the member ports of a VLAN (0: none); a VLAN the panel does
     // not know is outlined by `members` when given.
@@ -123,7 +125,8 @@ private:
     QComboBox* m_vlanChooser = nullptr;
     vlan::VlanState m_vlans;
     bool m_vlansKnown = false;
-    vlan::Vlan m_shownVlan;  // vid 0: nothing outlined
+    bool m_vlansTried = false;  // EnsureVlans has read once
+    vlan::Vlan m_shownVlan;     // vid 0: nothing outlined
     std::unique_ptr<VnSNMPRequest2Leds> m_leds;
 };
 

@@ -238,4 +238,23 @@ TEST_F(VlanGridTest, ARefusedSetStopsTheRunAndKeepsThePlan)
     EXPECT_NE(M().Before().Find(30), nullptr);
 }
 
+TEST(VlanGridUnread, ApplyBeforeTheVlansWereReadSendsNothing)
+{
+    LoggingSimulator sim;
+    ASSERT_TRUE(sim.Start({"--still"})) << sim.sim.Output();
+    vrqtest::MessageRecorder boxes;
+    // Nobody answers the first read.
+    PointSessionAt(vrqtest::FreeUdpPort(), 10);
+    TVlanMembershipForm form(nullptr, QStringLiteral("127.0.0.1"));
+    EXPECT_FALSE(form.ReadFromSwitch());
+    EXPECT_TRUE(form.Status().startsWith("The VLANs could not be read: ")) << form.Status().toStdString();
+    // The switch is back, but the window never read it: VLAN 1 "created" would clash.
+    PointSessionAt(sim.sim.Port());
+    ASSERT_EQ(form.Model()->AddVlan(1, QStringLiteral("default")), QString());
+    EXPECT_FALSE(form.Apply());
+    ASSERT_EQ(boxes.Boxes().size(), 1u);
+    EXPECT_TRUE(boxes.Texts()[0].contains("have not been read")) << boxes.Texts()[0].toStdString();
+    EXPECT_TRUE(sim.Sets().empty());
+}
+
 }  // namespace

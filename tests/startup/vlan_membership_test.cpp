@@ -29,7 +29,7 @@ TEST_F(VlanMembershipMenu, ToolsItemOpensTheGridAndThePanelOutlinesItsVlan)
 {
     vrqtest::LoggingSimulator sim;
     ASSERT_TRUE(sim.Start({"--still"})) << sim.sim.Output();
-    auto form = Start({"/I127.0.0.1", "/t" + std::to_string(sim.sim.Port()), "/v2", "/Rrdcomm", "/Wwrcomm1"});
+    auto form = Start({"/I127.0.0.1", "/t" + std::to_string(sim.sim.Port()), "/v1", "/Rrdcomm", "/Wwrcomm1"});
     form->FormCreate();
     form->show();
     TPanelForm* panel = form->FrontPanel();
