@@ -22,6 +22,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include <memory>
 #include <set>
 
 using vlan::Member;
@@ -257,7 +258,13 @@ void TVlanMembershipForm::GridMenu(const QPoint& pos)
 {
     const QModelIndex index = m_grid->indexAt(pos);
     if (!index.isValid()) return;
-    QMenu menu(this);
+    std::unique_ptr<QMenu> menu(BuildCellMenu(index));
+    menu->exec(m_grid->viewport()->mapToGlobal(pos));
+}
+
+QMenu* TVlanMembershipForm::BuildCellMenu(const QModelIndex& index)
+{
+    auto* menu = new QMenu(this);
     const int row = index.row(), column = index.column();
     const int port = VlanGridModel::PortOfColumn(column);
     const struct {
@@ -270,17 +277,17 @@ void TVlanMembershipForm::GridMenu(const QPoint& pos)
     if (m_model->IsVlanRow(row)) {
         if (!m_grid->selectionModel()->isSelected(index)) m_grid->setCurrentIndex(index);
         for (const auto& k : kinds)
-            menu.addAction(QString::fromLatin1(k.text), this, [this, m = k.m] { SetSelectedCells(m); });
-        menu.addSeparator();
-        QMenu* whole = menu.addMenu(QStringLiteral("Whole VLAN %1").arg(m_model->VidOfRow(row)));
+            menu->addAction(QString::fromLatin1(k.text), this, [this, m = k.m] { SetSelectedCells(m); });
+        menu->addSeparator();
+        QMenu* whole = menu->addMenu(QStringLiteral("Whole VLAN %1").arg(m_model->VidOfRow(row)));
         for (const auto& k : kinds)
             whole->addAction(QString::fromLatin1(k.text), this, [this, row, m = k.m] { m_model->SetRow(row, m); });
     }
-    QMenu* portMenu = menu.addMenu(QStringLiteral("Port %1 in every VLAN").arg(port));
+    QMenu* portMenu = menu->addMenu(QStringLiteral("Port %1 in every VLAN").arg(port));
     for (const auto& k : kinds)
         portMenu->addAction(QString::fromLatin1(k.text), this,
                             [this, column, m = k.m] { m_model->SetColumn(column, m); });
-    menu.exec(m_grid->viewport()->mapToGlobal(pos));
+    return menu;
 }
 
 void TVlanMembershipForm::AddClick()

@@ -26,6 +26,7 @@
 #include <functional>
 
 class QLabel;
+class QMenu;
 class QModelIndex;
 class QPlainTextEdit;
 class QPushButton;
@@ -59,6 +60,9 @@ public:
 
     // Keys of the grid: U, T, F, Delete/Backspace (not a member), Space (cycle).
     void SetSelectedCells(vlan::Member m);
+    // The context menu of a cell (the caller owns it): the selected cells
+    // (or this one), the whole VLAN, the port in every VLAN.
+    QMenu* BuildCellMenu(const QModelIndex& index);
 
     // The VLAN whose row is current (null: none, or the PVID row).
     std::function<void(const vlan::Vlan* vlan)> onVlanChosen;

@@ -14,7 +14,9 @@
 #include "VnSNMPRequest.h"
 
 #include <QDir>
+#include <QAction>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTableView>
 #include <QTest>
@@ -100,10 +102,23 @@ TEST_F(VlanGridTest, CellsCycleAndKeysAndWholeRowsAndColumnsSetThem)
     QTest::keyClick(grid, Qt::Key_F);
     EXPECT_EQ(cell.data().toString(), "F");
 
-    M().SetRow(Row(20), Member::Tagged);
+    // The context menu: the cell, the whole VLAN, the port in every VLAN.
+    auto trigger = [&](const QModelIndex& at, const QString& submenu, const QString& text) {
+        std::unique_ptr<QMenu> menu(form->BuildCellMenu(at));
+        QMenu* in = menu.get();
+        if (!submenu.isEmpty())
+            for (QAction* a : menu->actions())
+                if (a->menu() && a->text() == submenu) in = a->menu();
+        for (QAction* a : in->actions())
+            if (a->text() == text) return a->trigger(), true;
+        return false;
+    };
+    ASSERT_TRUE(trigger(cell, {}, "Untagged (U)"));
+    EXPECT_EQ(cell.data().toString(), "U");
+    ASSERT_TRUE(trigger(cell, "Whole VLAN 20", "Tagged (T)"));
     for (int port = 1; port <= vlan::kPortCount; ++port)
         EXPECT_EQ(M().index(Row(20), Col(port)).data().toString(), "T") << port;
-    M().SetColumn(Col(9), Member::None);
+    ASSERT_TRUE(trigger(M().index(Row(1), Col(9)), "Port 9 in every VLAN", "Not a member (Delete)"));
     EXPECT_EQ(M().index(Row(1), Col(9)).data().toString(), "");
     EXPECT_EQ(M().index(Row(20), Col(9)).data().toString(), "");
     EXPECT_TRUE(form->PlanText()->toPlainText().contains("Change VLAN 20"));
