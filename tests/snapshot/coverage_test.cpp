@@ -1,0 +1,125 @@
+// What a snapshot covers, learnt from the simulator itself: its whole tree is
+// walked, every instance is sent back its own value in a SET of its own, and
+// each one the simulator takes must be in the snapshot as a configuration
+// variable, or be one of the action objects a snapshot leaves out on purpose.
+
+#include "LoggingSimulator.h"
+#include "SessionAt.h"
+#include "SnapshotScope.h"
+#include "SnapshotTake.h"
+
+#include "VnException.h"
+#include "VnSNMPRequest.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+using namespace snapshot;
+
+namespace {
+
+const VnSNMPVarDef kAnything[] = {
+    {"1", "any", VnType::OctetStr, VnFlag::Read, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+    {nullptr, nullptr, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+};
+
+// A walk of everything under "1" that keeps each instance's typed value.
+class TreeWalk : public VnSNMPRequest {
+public:
+    std::vector<std::pair<std::string, VnValue>> found;
+
+    void StoreResponseValue(int entryIndex, const VnValue& value) override
+    {
+        m_last = value;
+        varList.Entry(entryIndex).value = "-";
+    }
+    void Run()
+    {
+        varList = VnSNMPVarList(kAnything, VnKind::MVT_UMV, 0);
+        bulkRows = 50;
+        for (bool first = true; Fetch(first); first = false) found.emplace_back(varList.Entry(0).instanceOid, m_last);
+    }
+
+private:
+    VnValue m_last;
+};
+
+// One SET of one instance with a value given as is.
+class OwnValueSet : public VnSNMPRequest {
+public:
+    VnValue value;
+    VnValue PutSetValue(int) override { return value; }
+
+    // Whether the agent took `v` for `oid`.
+    bool Takes(const std::string& oid, const VnValue& v)
+    {
+        static const VnSNMPVarDef table[] = {
+            {"", "x", VnType::OctetStr, VnFlag::ReadWrite, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+            {nullptr, nullptr, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr}};
+        varList = VnSNMPVarList(table, VnKind::MVT_SV, 0);
+        varList.Entry(0).oid = oid;
+        value = v;
+        try {
+            SetValues(false);
+            return true;
+        } catch (const VnException&) {
+            return false;
+        }
+    }
+};
+
+bool NeverWritable(const VnValue& v)
+{
+    using S = VnValue::Syntax;
+    const S s = v.GetSyntax();
+    return s == S::Counter32 || s == S::Counter64 || v.IsNullOrException();
+}
+
+TEST(SnapshotCoverage, EveryObjectTheSimulatorTakesIsConfigurationOrLeftOutOnPurpose)
+{
+    vrqtest::LoggingSimulator sim;
+    ASSERT_TRUE(sim.Start({"--still"})) << sim.sim.Output();
+    vrqtest::SessionAt session(sim.sim.Port());
+
+    const TakeResult taken = Take();
+    ASSERT_EQ(taken.snapshot.ErrorCount(), 0);
+    std::map<std::string, RecordKind> recorded;
+    for (const Record& r : taken.snapshot.records)
+        if (!r.isPage && (!recorded.count(r.oid) || r.kind == RecordKind::Configuration)) recorded[r.oid] = r.kind;
+
+    TreeWalk walk;
+    walk.Run();
+    ASSERT_GT(walk.found.size(), 5000u);
+
+    int writable = 0;
+    std::set<std::string> missing, asState, leftOut;
+    for (const auto& [oid, value] : walk.found) {
+        if (NeverWritable(value)) continue;
+        OwnValueSet set;
+        if (!set.Takes(oid, value)) continue;
+        ++writable;
+        if (IsNeverReplayed(oid)) {
+            leftOut.insert(oid);
+            EXPECT_FALSE(recorded.count(oid)) << oid << " is left out on purpose, yet in the snapshot";
+            continue;
+        }
+        const auto it = recorded.find(oid);
+        if (it == recorded.end())
+            missing.insert(oid);
+        else if (it->second != RecordKind::Configuration)
+            asState.insert(oid);
+    }
+    std::string text;
+    for (const std::string& oid : missing) text += "  missing " + oid + "\n";
+    for (const std::string& oid : asState) text += "  as state " + oid + "\n";
+    EXPECT_TRUE(missing.empty() && asState.empty()) << writable << " writable instances; not covered:\n" << text;
+    // Every entry of the list names something the simulator really takes.
+    EXPECT_GT(writable, 1000);
+    EXPECT_FALSE(leftOut.empty());
+}
+
+}  // namespace
