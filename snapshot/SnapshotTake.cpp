@@ -52,18 +52,15 @@ Record BaseRecord(const Target& target, const std::string& address)
 
 // One record per fetched entry of the row the var list holds now. A column
 // that ended before the others ("(NOTDONE)") has no instance in this row;
-// the action objects are left out, and so, for a read outside the menu, is
-// a scalar the device does not have.
-void AppendRow(const VnSNMPRequest& request, const Target& target, const Record& base, std::vector<Record>& out)
+// the action objects are left out.
+void AppendRow(const VnSNMPVarList& list, const Record& base, std::vector<Record>& out)
 {
-    const VnSNMPVarList& list = request.varList;
     std::vector<std::string> keys;
     for (int k = 0; k < list.keyCount && k < list.Count(); ++k) keys.push_back(list.Entry(k).value);
     for (int i = 0; i < list.Count(); ++i) {
         if (!list.IsFetched(i)) continue;
         const VnSNMPVar& e = list.Entry(i);
         if (e.value == kNotDoneText) continue;
-        if (!target.entry && !list.IsTable() && request.LacksValue(i)) continue;
         Record r = base;
         r.keys = keys;
         const std::string column = list.instanceSuffix.empty() ? e.oid : e.oid + "." + list.instanceSuffix;
@@ -136,7 +133,11 @@ std::vector<TableRead> MakeTableReads()
         const VnView::ViewerGroup& group = VnView::kViewerGroups[g];
         for (int p = 0; p < VnView::PageCount(group); ++p) {
             const VnView::ViewerPage& page = group.pages[p];
-            TableRead r{TableSource::Viewer, group.title, page.caption, p + 1, page.table, page.kind, page.keyCount};
+            // A group of scalars is walked as well: an object the device
+            // lacks then ends its column instead of failing the page (as
+            // one GET of them all does on SNMPv1).
+            const uint8_t kind = page.kind == VnKind::SVT_SV ? VnKind::MVT_UMV : page.kind;
+            TableRead r{TableSource::Viewer, group.title, page.caption, p + 1, page.table, kind, page.keyCount};
             if (adds(VnSNMPVarList(r.table, r.kind, r.keyCount))) reads.push_back(r);
         }
     }
@@ -193,11 +194,24 @@ public:
         return !cancelled;
     }
 
-    // The records of every page started, in page order.
+    // The records of every page started, in page order, each variable once:
+    // one that a table read outside the menu brings again is dropped there,
+    // unless only that read has it as configuration.
     void TakeRecords(std::vector<Record>& out)
     {
-        for (Page& page : m_pages)
-            for (Record& r : page.records) out.push_back(std::move(r));
+        std::map<std::string, RecordKind> seen;
+        for (Page& page : m_pages) {
+            for (Record& r : page.records) {
+                if (!r.isPage) {
+                    const auto it = seen.find(r.oid);
+                    if (it != seen.end() && !page.target->entry &&
+                        (it->second == RecordKind::Configuration || r.kind == RecordKind::State))
+                        continue;
+                    if (it == seen.end() || r.kind == RecordKind::Configuration) seen[r.oid] = r.kind;
+                }
+                out.push_back(std::move(r));
+            }
+        }
     }
 
 private:
@@ -238,7 +252,7 @@ private:
             return;
         }
         if (!list.IsTable()) {
-            AppendRow(*page.request, *page.target, page.base, page.records);
+            AppendRow(page.request->varList, page.base, page.records);
             page.rows = 1;
             self.Finish(page);
             return;
@@ -247,7 +261,7 @@ private:
             self.Finish(page);
             return;
         }
-        AppendRow(*page.request, *page.target, page.base, page.records);
+        AppendRow(page.request->varList, page.base, page.records);
         if (++page.rows >= self.m_maxRows) {
             self.Finish(page, StopText(page.rows), 0);
             return;
@@ -277,26 +291,6 @@ private:
     bool m_woken = false;
     QEventLoop* m_loop = nullptr;
 };
-
-// Keeps one record per variable: a variable that a table read outside the
-// menu brings again is dropped there (unless it is configuration only there).
-void DropRepeats(std::vector<Record>& records)
-{
-    std::map<std::string, RecordKind> seen;
-    std::vector<Record> kept;
-    kept.reserve(records.size());
-    for (Record& r : records) {
-        if (!r.isPage) {
-            const auto it = seen.find(r.oid);
-            const bool outside = r.menu.front() == kViewerMenu || r.menu.front() == kTablesMenu;
-            if (it != seen.end() && outside && (it->second == RecordKind::Configuration || r.kind == RecordKind::State))
-                continue;
-            if (it == seen.end() || r.kind == RecordKind::Configuration) seen[r.oid] = r.kind;
-        }
-        kept.push_back(std::move(r));
-    }
-    records = std::move(kept);
-}
 
 }  // namespace
 
@@ -408,12 +402,12 @@ bool ReadTarget(const Target& target, const std::string& address, int maxRows, s
         request.varList = VarListOf(target);
         if (!request.varList.IsTable()) {
             request.Fetch(true);
-            AppendRow(request, target, base, out);
+            AppendRow(request.varList, base, out);
             out.push_back(PageRecord(base, 1));
             return true;
         }
         for (bool first = true; request.Fetch(first); first = false) {
-            AppendRow(request, target, base, out);
+            AppendRow(request.varList, base, out);
             if (++rows >= maxRows) {
                 out.push_back(PageRecord(base, rows, StopText(rows)));
                 return false;
@@ -475,7 +469,6 @@ TakeResult Take(const TakeOptions& options)
         Reader reader(options.targets, h.address, options.maxRows);
         result.cancelled = !reader.Run(options.progress);
         reader.TakeRecords(result.snapshot.records);
-        DropRepeats(result.snapshot.records);
     }
     h.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     if (!result.cancelled && options.progress) options.progress(total, total, nullptr);

@@ -91,6 +91,15 @@ TEST_F(SnapshotDevice, EveryCatalogueVariableIsPresentOrItsErrorRecorded)
         else
             rows[key][r.instance].insert(r.ColumnOid());
     }
+    // Pages come in target order (menu windows first), whatever order the
+    // answers of the pages read at once arrived in.
+    std::vector<std::pair<std::string, int>> order;
+    for (const Record& r : s.records)
+        if (r.isPage) order.emplace_back(MenuText(r.menu), r.page);
+    ASSERT_EQ(order.size(), targets.size());
+    for (size_t i = 0; i < targets.size(); ++i)
+        EXPECT_EQ(order[i], std::make_pair(MenuText(MenuOf(targets[i])),
+                                           targets[i].entry ? targets[i].list + 1 : targets[i].read->page));
     int tablesWithRows = 0;
     for (const Target& t : targets) {
         const auto key = std::make_pair(MenuText(MenuOf(t)), t.entry ? t.list + 1 : t.read->page);
@@ -267,6 +276,24 @@ TEST_F(SnapshotDevice, ReadOnlyChangesAreNoDifferenceAndRowDifferencesReachNothi
     vrqtest::SessionAt session(s_sim->sim.Port());
     EXPECT_TRUE(ExecuteRestore(plan).empty());
     EXPECT_TRUE(s_sim->Sets().empty());
+}
+
+TEST_F(SnapshotDevice, SnmpV1SessionReadsEveryPageWithGetNext)
+{
+    vrqtest::SessionAt session(s_sim->sim.Port());
+    GlobalSessionSettings().security.version = VnSnmpVersion::V1;
+    const Snapshot v1 = Take().snapshot;
+    // No GET-BULK on SNMPv1, and a group of scalars of which the device
+    // lacks some objects (the viewer groups' dot1dExtBase, ospfGeneralGroup,
+    // ipMRoute) is still read: its walk skips them.
+    EXPECT_EQ(v1.ErrorCount(), 0);
+    for (const Record& r : v1.records)
+        if (r.Failed()) ADD_FAILURE() << MenuText(r.menu) << ": " << r.error;
+    // The same settings as over SNMPv2c, apart from what SNMPv1 cannot carry
+    // (Counter64 is state).
+    GlobalSessionSettings().security.version = VnSnmpVersion::V2c;
+    const Snapshot v2c = Take().snapshot;
+    EXPECT_TRUE(Compare(v2c, v1).empty());
 }
 
 TEST_F(SnapshotDevice, CancelStartsNoFurtherPageAndKeepsThoseStarted)
