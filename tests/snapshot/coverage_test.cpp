@@ -1,7 +1,8 @@
 // What a snapshot covers, learnt from the simulator itself: its whole tree is
 // walked, every instance is sent back its own value in a SET of its own, and
 // each one the simulator takes must be in the snapshot as a configuration
-// variable, or be one of the action objects a snapshot leaves out on purpose.
+// variable, or be one of the action objects a snapshot leaves out on purpose
+// (and then not be in the snapshot at all).
 
 #include "LoggingSimulator.h"
 #include "SessionAt.h"
@@ -117,9 +118,24 @@ TEST(SnapshotCoverage, EveryObjectTheSimulatorTakesIsConfigurationOrLeftOutOnPur
     for (const std::string& oid : missing) text += "  missing " + oid + "\n";
     for (const std::string& oid : asState) text += "  as state " + oid + "\n";
     EXPECT_TRUE(missing.empty() && asState.empty()) << writable << " writable instances; not covered:\n" << text;
-    // Every entry of the list names something the simulator really takes.
     EXPECT_GT(writable, 1000);
-    EXPECT_FALSE(leftOut.empty());
+
+    // Each object of the list that the simulator serves is one it takes a
+    // SET of: the list names action objects, not read-only ones. (Some, such
+    // as the USM and VACM spin locks, the simulator does not serve.)
+    const auto under = [](const std::string& oid, const char* object) {
+        const std::string prefix = std::string(object) + ".";
+        return oid.compare(0, prefix.size(), prefix) == 0;
+    };
+    int takenEntries = 0;
+    for (const NeverReplayed& n : NeverReplayedObjects()) {
+        bool served = false, taken = false;
+        for (const auto& [oid, value] : walk.found) served = served || under(oid, n.oid);
+        for (const std::string& oid : leftOut) taken = taken || under(oid, n.oid);
+        EXPECT_TRUE(!served || taken) << n.oid << " (" << n.what << ") is served but never taken";
+        takenEntries += taken ? 1 : 0;
+    }
+    EXPECT_GE(takenEntries, 15);
 }
 
 }  // namespace
