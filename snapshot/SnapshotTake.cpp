@@ -11,6 +11,7 @@
 
 #include <QEventLoop>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <exception>
@@ -234,6 +235,7 @@ private:
         try {
             page.request = std::make_unique<VnSNMPRequest>();
             PrepareRequest(*page.request, *page.target);
+            page.request->bulkRows = kFirstBulkRows;
             page.request->varList = VarListOf(*page.target);
             page.request->FetchAsync(&Reader::Fetched, &page, true);
         } catch (const VnException& error) {
@@ -267,6 +269,10 @@ private:
             return;
         }
         try {
+            // Most tables are short: ask for few rows first, then for as
+            // many as have come so far (at most kBulkRows), so that the
+            // last GET-BULK of a walk brings little past the table's end.
+            page.request->bulkRows = std::min(kBulkRows, std::max(kFirstBulkRows, page.rows));
             page.request->FetchAsync(&Reader::Fetched, &page, false);
         } catch (const VnException& e) {
             self.Finish(page, e.Message(), e.Code());

@@ -34,6 +34,8 @@ inline constexpr int kPagesInFlight = 8;
 // Rows a table walk asks for in one GET-BULK (the engine asks for fewer when
 // the page has many columns, to keep a reply near 100 varbinds).
 inline constexpr int kBulkRows = 50;
+// Rows the first GET-BULK of a page's walk asks for.
+inline constexpr int kFirstBulkRows = 8;
 
 // One var list a snapshot reads: a page of a page window, or the one list of
 // an editor or list-view window, or (entry null) a table read outside the
