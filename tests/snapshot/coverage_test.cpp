@@ -14,7 +14,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <map>
+#include <sstream>
 #include <set>
 #include <string>
 #include <vector>
@@ -78,6 +80,35 @@ bool NeverWritable(const VnValue& v)
     using S = VnValue::Syntax;
     const S s = v.GetSyntax();
     return s == S::Counter32 || s == S::Counter64 || v.IsNullOrException();
+}
+
+TEST(SnapshotScope, ActionObjectsMatchWholeArcsAndTheReadmeListsThemAll)
+{
+    struct Case {
+        const char* oid;
+        bool leftOut;
+    };
+    const Case cases[] = {
+        {"1.3.6.1.4.1.32473.12.1.2.3.0", true},                // System Reset
+        {"1.3.6.1.4.1.32473.12.1.2.3", true},                  // the object itself
+        {"1.3.6.1.4.1.32473.12.1.2.30.0", false},              // another arc that starts alike
+        {"1.3.6.1.4.1.32473.12.1.2.4.0", false},               // RS232 Port, beside System Reset
+        {"1.3.6.1.4.1.32473.12.1.2.1.1.8.3", true},            // a column of the file-transfer table
+        {"1.3.6.1.2.1.80.1.2.1.23.1.97.1.98", true},           // a row of the ping control table
+        {"1.3.6.1.2.1.80.1.1.0", false},                       // pingMaxConcurrentRequests
+        {"1.3.6.1.6.3.15.1.2.2.1.5.5.1.2.3.4.5.1.97", false},  // usmUserAuthProtocol
+        {"1.0.8802.1.1.1.1.1.2.1.4.7", true},                  // 802.1X initialise of port 7
+    };
+    for (const Case& c : cases) EXPECT_EQ(IsNeverReplayed(c.oid), c.leftOut) << c.oid;
+
+    // The README's table of them is this list, row by row.
+    std::ifstream in(VRQ_README);
+    ASSERT_TRUE(in) << VRQ_README;
+    std::stringstream text;
+    text << in.rdbuf();
+    for (const NeverReplayed& n : NeverReplayedObjects())
+        EXPECT_NE(text.str().find("| " + std::string(n.oid) + " | " + n.what + " |"), std::string::npos)
+            << n.oid << " " << n.what;
 }
 
 TEST(SnapshotCoverage, EveryObjectTheSimulatorTakesIsConfigurationOrLeftOutOnPurpose)
