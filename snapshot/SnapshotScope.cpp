@@ -12,6 +12,7 @@ constexpr NeverReplayed kNeverReplayed[] = {
     {"1.3.6.1.2.1.17.2.19.1.1", "spanning-tree protocol migration (dot1dStpPortProtocolMigration)"},
     {"1.3.6.1.2.1.80.1.2", "ping test control (pingCtlTable)"},
     {"1.3.6.1.2.1.81.1.2", "trace-route test control (traceRouteCtlTable)"},
+    {"1.3.6.1.4.1.32473.11.64.1.2.1.2.8", "clear counters (Clean All Statistic Counter)"},
     {"1.3.6.1.4.1.32473.12.1.2.1", "the file-transfer table (firmware and configuration up- and download)"},
     {"1.3.6.1.4.1.32473.12.1.2.3", "restart (System Reset)"},
     {"1.3.6.1.4.1.32473.12.1.2.6", "save the running configuration (Save Config)"},

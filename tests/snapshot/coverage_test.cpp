@@ -98,6 +98,8 @@ TEST(SnapshotScope, ActionObjectsMatchWholeArcsAndTheReadmeListsThemAll)
         {"1.3.6.1.2.1.80.1.1.0", false},                       // pingMaxConcurrentRequests
         {"1.3.6.1.6.3.15.1.2.2.1.5.5.1.2.3.4.5.1.97", false},  // usmUserAuthProtocol
         {"1.0.8802.1.1.1.1.1.2.1.4.7", true},                  // 802.1X initialise of port 7
+        {"1.3.6.1.4.1.32473.11.64.1.2.1.2.8.0", true},         // Clean All Statistic Counter
+        {"1.3.6.1.4.1.32473.11.64.1.2.1.2.2.0", false},        // IGMP Snooping, in the same window
     };
     for (const Case& c : cases) EXPECT_EQ(IsNeverReplayed(c.oid), c.leftOut) << c.oid;
 
@@ -166,7 +168,7 @@ TEST(SnapshotCoverage, EveryObjectTheSimulatorTakesIsConfigurationOrLeftOutOnPur
         EXPECT_TRUE(!served || taken) << n.oid << " (" << n.what << ") is served but never taken";
         takenEntries += taken ? 1 : 0;
     }
-    EXPECT_GE(takenEntries, 15);
+    EXPECT_GE(takenEntries, 16);
 }
 
 }  // namespace
