@@ -42,13 +42,25 @@ VnMessageAnswer ShowRealBox(const VnMessage& message)
     if (MessageBoxesAutoClose()) {
         std::fprintf(stderr, "message: %s\n", message.text.toLocal8Bit().constData());
         std::fflush(stderr);
-        return message.buttons == VnMessageButtons::YesNo ? VnMessageAnswer::Yes : VnMessageAnswer::Ok;
+        return AutoCloseAnswer(message.buttons);
     }
     QMessageBox box(message.icon, message.caption, message.text, ButtonsOf(message.buttons), message.parent);
     return AnswerOf(box.exec());
 }
 
 }  // namespace
+
+VnMessageAnswer AutoCloseAnswer(VnMessageButtons buttons)
+{
+    // A question guards something (a write, a device command, leaving the
+    // program): an automated run never says yes to it on anyone's behalf.
+    switch (buttons) {
+    case VnMessageButtons::YesNo: return VnMessageAnswer::No;
+    case VnMessageButtons::OkCancel: return VnMessageAnswer::Cancel;
+    case VnMessageButtons::Ok: break;
+    }
+    return VnMessageAnswer::Ok;
+}
 
 bool MessageBoxesAutoClose()
 {

@@ -100,7 +100,7 @@ void ExportConfiguration(QWidget* parent)
     snapshot::Snapshot s;
     if (!TakeWithProgress(parent, s)) return;
     std::string error;
-    if (!WriteFileAtomically(file.toStdString(), snapshot::Format(s), DefaultFileMode(), &error)) {
+    if (!WriteFileAtomically(file.toStdString(), snapshot::Format(s), kOwnerOnlyFileMode, &error)) {
         ShowMessage(parent, Q(error), QString(), VnMessageButtons::Ok, QMessageBox::Warning);
         return;
     }
