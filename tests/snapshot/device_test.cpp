@@ -296,6 +296,33 @@ TEST_F(SnapshotDevice, SnmpV1SessionReadsEveryPageWithGetNext)
     EXPECT_TRUE(Compare(v2c, v1).empty());
 }
 
+TEST_F(SnapshotDevice, AWalkLongerThanTheRowLimitIsStoppedWithAnError)
+{
+    vrqtest::SessionAt session(s_sim->sim.Port());
+    TakeOptions options;
+    options.maxRows = 3;
+    const Snapshot s = Take(options).snapshot;
+    int stopped = 0;
+    std::map<std::pair<std::string, int>, std::set<std::string>> rows;
+    for (const Record& r : s.records)
+        if (!r.isPage) rows[std::make_pair(MenuText(r.menu), r.page)].insert(r.instance);
+    for (const Record& r : s.records) {
+        if (!r.isPage) continue;
+        // Never more rows than the limit, and a page that reached it says so.
+        const size_t read = rows[std::make_pair(MenuText(r.menu), r.page)].size();
+        EXPECT_LE(read, 3u) << MenuText(r.menu);
+        if (r.rows < 3) {
+            EXPECT_FALSE(r.Failed()) << MenuText(r.menu) << ": " << r.error;
+            continue;
+        }
+        EXPECT_EQ(r.error, "the walk was stopped after 3 rows") << MenuText(r.menu);
+        ++stopped;
+    }
+    // The port tables (26 rows) among them.
+    EXPECT_GT(stopped, 40);
+    EXPECT_EQ(s.ErrorCount(), stopped);
+}
+
 TEST_F(SnapshotDevice, CancelStartsNoFurtherPageAndKeepsThoseStarted)
 {
     vrqtest::SessionAt session(s_sim->sim.Port());
