@@ -192,6 +192,39 @@ TEST_F(SnapshotDevice, AChangeMadeThroughSetIsOneDifferenceAndRestorePutsItBack)
     EXPECT_TRUE(Compare(before, TakeNow()).empty());
 }
 
+TEST_F(SnapshotDevice, SettingsNoMenuWindowShowsAreComparedToo)
+{
+    // The system name (MIB-II system group) and a port's administrative
+    // state (ifTable): read from the viewer groups' tables, not a window.
+    const std::string sysName = "1.3.6.1.2.1.1.5.0";
+    const std::string adminPort5 = "1.3.6.1.2.1.2.2.1.7.5";
+    const Snapshot before = TakeNow();
+    ASSERT_NE(Find(before, sysName), nullptr);
+    ASSERT_NE(Find(before, adminPort5), nullptr);
+    EXPECT_EQ(Find(before, sysName)->kind, RecordKind::Configuration);
+    EXPECT_EQ(Find(before, adminPort5)->value, "up");
+
+    const std::string name = Find(before, sysName)->value;
+    SetOnDevice(sysName, VnType::DisplayStr, "core-sw-7");
+    SetOnDevice(adminPort5, VnType::Integer, "2");
+    const Snapshot after = TakeNow();
+    const std::vector<Difference> diffs = Compare(before, after);
+    SetOnDevice(sysName, VnType::DisplayStr, name);
+    SetOnDevice(adminPort5, VnType::Integer, "1");
+
+    // Exactly these two, although the port's operational state and
+    // counters moved with it: they are state.
+    ASSERT_EQ(diffs.size(), 2u);
+    EXPECT_EQ(diffs[0].oid, sysName);
+    EXPECT_EQ(diffs[0].second, "core-sw-7");
+    EXPECT_EQ(diffs[0].menu, (std::vector<std::string>{kViewerMenu, "Information"}));
+    EXPECT_EQ(diffs[1].oid, adminPort5);
+    EXPECT_EQ(diffs[1].first, "up");
+    EXPECT_EQ(diffs[1].second, "down");
+    EXPECT_EQ(diffs[1].menu, (std::vector<std::string>{kViewerMenu, "IF Table"}));
+    EXPECT_TRUE(Compare(before, TakeNow()).empty());
+}
+
 TEST_F(SnapshotDevice, ARefusedSetIsReportedAndTheOthersAreStillSent)
 {
     Snapshot wanted = TakeNow();
