@@ -82,7 +82,7 @@ bool TakeWithProgress(QWidget* parent, snapshot::Snapshot& out)
         progress.setValue(done);
         if (next)
             progress.setLabelText(QStringLiteral("Reading ") +
-                                  QString::fromStdString(VnMenu::PathText(next->entry->path)));
+                                  QString::fromStdString(snapshot::TargetText(*next)));
         // A click on Cancel is taken between two pages.
         QCoreApplication::processEvents();
         return !progress.wasCanceled();

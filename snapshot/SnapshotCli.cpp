@@ -181,7 +181,7 @@ int RunHeadless(const std::vector<std::string>& args, const std::string& exePath
     std::fprintf(err, "snapshot of %s:%u\n", session.device.address.c_str(), session.device.port);
     TakeOptions options;
     options.progress = [err](int done, int total, const Target* next) {
-        if (next) std::fprintf(err, "[%d/%d] %s\n", done + 1, total, VnMenu::PathText(next->entry->path).c_str());
+        if (next) std::fprintf(err, "[%d/%d] %s\n", done + 1, total, TargetText(*next).c_str());
         std::fflush(err);
         return true;
     };

@@ -49,6 +49,8 @@ Side Index(const Snapshot& s)
 {
     Side side;
     for (const Record& r : s.records) {
+        // State (counters, read-only status) moves on its own: not a difference.
+        if (!r.isPage && !IsConfiguration(r)) continue;
         const std::string key = MenuText(r.menu) + '\x1f' + std::to_string(r.page);
         auto [it, added] = side.pages.try_emplace(key);
         if (added) side.order.push_back(key);

@@ -6,8 +6,9 @@
 // Variables are matched by window (menu captions), page and OID with its
 // instance; rows by their instance part. Where a page could not be read on a
 // side, only the variables both sides hold are compared for it: what the
-// failing side lacks is not reported as missing. The device's up-time
-// (IsClockVariable) is never a difference.
+// failing side lacks is not reported as missing. Only configuration
+// variables (IsConfiguration) are compared: state such as counters and the
+// device's up-time (IsClockVariable) is never a difference.
 
 #include "SnapshotFile.h"
 

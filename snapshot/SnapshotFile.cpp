@@ -183,7 +183,8 @@ void FormatHeader(std::string& out, const Header& h)
 {
     ObjectWriter w(out);
     w.Text("format", kFormatName);
-    w.Int("version", h.version);
+    // Whatever version a snapshot was read from, it is written in this one.
+    w.Int("version", kFormatVersion);
     w.Text("address", h.address);
     w.Int("port", h.port);
     w.Text("sysDescr", h.sysDescr);
@@ -215,6 +216,7 @@ void FormatRecordInto(std::string& out, const Record& r)
         w.Text("oid", r.oid);
         w.Text("type", r.type);
         w.Text("access", r.access);
+        w.Text("kind", RecordKindText(r.kind));
         w.Text("value", r.value);
         // Only when set, so that files without secrets keep their bytes.
         if (r.redacted) w.Bool("redacted", true);
@@ -348,7 +350,7 @@ bool ParseHeader(const QJsonObject& object, Header& h, std::string& error)
            r.Number("seconds", h.seconds, error);
 }
 
-bool ParseRecord(const QJsonObject& object, int line, Record& rec, std::string& error)
+bool ParseRecord(const QJsonObject& object, int line, int version, Record& rec, std::string& error)
 {
     const LineReader r(object, line);
     long long page = 0;
@@ -378,6 +380,21 @@ bool ParseRecord(const QJsonObject& object, int line, Record& rec, std::string& 
         !r.Text("label", rec.label, error) || !r.Text("oid", rec.oid, error) || !r.Text("type", rec.type, error) ||
         !r.Text("access", rec.access, error) || !r.Text("value", rec.value, error))
         return false;
+    // Version 1 wrote no kind: what its access allows is what it is.
+    if (version < 2) {
+        rec.kind = KindOfAccess(rec.access);
+    } else {
+        std::string kind;
+        if (!r.Text("kind", kind, error)) return false;
+        if (kind == RecordKindText(RecordKind::Configuration))
+            rec.kind = RecordKind::Configuration;
+        else if (kind == RecordKindText(RecordKind::State))
+            rec.kind = RecordKind::State;
+        else {
+            error = r.Where() + "\"kind\" is \"" + kind + "\", neither \"configuration\" nor \"state\"";
+            return false;
+        }
+    }
     // Absent in files written before secrets could be redacted.
     const QJsonValue redacted = object.value(QLatin1String("redacted"));
     if (!redacted.isUndefined() && !redacted.isBool()) {
@@ -529,7 +546,7 @@ bool Parse(std::string_view bytes, Snapshot& out, std::string& error)
             continue;
         }
         Record rec;
-        if (!ParseRecord(object, number, rec, error)) return false;
+        if (!ParseRecord(object, number, out.header.version, rec, error)) return false;
         if (!seen.insert(RecordIdentity(rec)).second) {
             error = "line " + std::to_string(number) + ": repeats an earlier " +
                     (rec.isPage ? "closing record of page " + std::to_string(rec.page) + " of " + MenuText(rec.menu)
@@ -585,11 +602,37 @@ std::string ContentIdentity(const Snapshot& snapshot)
     const size_t headerEnd = out.find('\n');
     std::string identity = out.substr(0, headerEnd + 1);
     for (const Record& r : snapshot.records) {
-        if (IsClockVariable(r)) continue;
-        FormatRecordInto(identity, r);
+        if (r.isPage) {
+            if (!r.Failed()) continue;
+            Record failed = r;
+            failed.rows = 0;
+            FormatRecordInto(identity, failed);
+        } else {
+            if (!IsConfiguration(r) || IsClockVariable(r)) continue;
+            FormatRecordInto(identity, r);
+        }
         identity += '\n';
     }
     return identity;
+}
+
+bool IsConfiguration(const Record& record)
+{
+    return !record.isPage && record.kind == RecordKind::Configuration;
+}
+
+RecordKind KindOfAccess(std::string_view access)
+{
+    return access == "readwrite" || access == "writeonly" ? RecordKind::Configuration : RecordKind::State;
+}
+
+const char* RecordKindText(RecordKind kind)
+{
+    switch (kind) {
+    case RecordKind::Configuration: return "configuration";
+    case RecordKind::State: return "state";
+    }
+    return "state";
 }
 
 bool IsClockVariable(const Record& record)
@@ -597,6 +640,7 @@ bool IsClockVariable(const Record& record)
     static const char* const kClockColumns[] = {
         "1.3.6.1.4.1.32473.11.64.1.2.1.1.1",  // Device Information: System Up Time (timeticks)
         "1.3.6.1.4.1.32473.12.10.10.2",       // System Time: System Up Time (text)
+        "1.3.6.1.2.1.4.21.1.10",              // ipRouteAge: seconds since the route was learnt or updated
     };
     if (record.isPage) return false;
     const std::string column = record.ColumnOid();

@@ -18,7 +18,9 @@ namespace snapshot {
 // The "format" of the header and the "end" of the closing line.
 inline constexpr char kFormatName[] = "vrq6402-config-snapshot";
 // The format version this program writes; it reads this one and older.
-inline constexpr int kFormatVersion = 1;
+// Version 2 added each variable's "kind"; a version 1 file has none, and its
+// variables take the kind their access names (KindOfAccess).
+inline constexpr int kFormatVersion = 2;
 
 struct Header {
     int version = kFormatVersion;
@@ -32,6 +34,12 @@ struct Header {
     std::string taken;   // UTC start of the reading, "2024-05-01T12:00:00Z"
     double seconds = 0;  // time the reading took
 };
+
+// What a variable is to a backup: a setting the switch keeps and takes
+// back (a writable object), or its state (counters, gauges, read-only status
+// such as the CPU load), recorded for the reader but never compared, never
+// a reason for a new history commit and never written back.
+enum class RecordKind { Configuration, State };
 
 // One line between header and closing line: a variable instance, or the
 // closing record of one page of a window, written after the page's
@@ -52,6 +60,7 @@ struct Record {
     std::string type;    // type name ("integer", "displaystr", ...)
     std::string access;  // access name ("readonly", "readwrite", ...)
     std::string value;   // the value text as the window shows it
+    RecordKind kind = RecordKind::State;
     // The value was a secret and was written as kRedactedValue, not as read
     // (SnapshotSecrets.h).
     bool redacted = false;
@@ -98,15 +107,29 @@ bool Parse(std::string_view bytes, Snapshot& out, std::string& error);
 // Reads a file; false with a message when it cannot be read or parsed.
 bool ReadFile(const std::string& path, Snapshot& out, std::string& error);
 
+// Whether a record is a configuration variable: not a page record, and of
+// kind Configuration. Comparing, the history and restoring use these alone.
+bool IsConfiguration(const Record& record);
+
+// The kind of a variable of that access name: Configuration for "readwrite"
+// and "writeonly", State for every other.
+RecordKind KindOfAccess(std::string_view access);
+
+// The kind's text in the file ("configuration", "state").
+const char* RecordKindText(RecordKind kind);
+
 // A variable whose value the device's clock moves on its own: its up-time,
-// which two windows show ("Device Information" and the "System Time" page).
+// which two windows show ("Device Information" and the "System Time" page),
+// and the age of each route (ipRouteAge, writable but counting on).
 // It is recorded like any other but, like the header's times, left out of
 // ContentIdentity and of comparisons.
 bool IsClockVariable(const Record& record);
 
-// The identity of a snapshot's content: the file's bytes with the times left
-// out (the header's taken, seconds and sysUpTime, and the clock variables).
-// Two snapshots of an unchanged device give the same identity.
+// The identity of a snapshot's configuration: the header without its times
+// (taken, seconds, sysUpTime) and the lines of the configuration variables
+// (IsConfiguration) other than the clock variables, and of the pages that
+// failed. State variables and page row counts are left out, so that an
+// unchanged switch that keeps passing traffic gives the same identity.
 std::string ContentIdentity(const Snapshot& snapshot);
 
 // Menu captions joined by " > ".

@@ -1,15 +1,25 @@
 #pragma once
 // Taking a snapshot: every page of every configuration window of the menu
-// catalogue (hidden items included) is read the way its window reads it, and
-// every variable instance read becomes one record. A page that fails leaves
-// an error record and the reading goes on with the next page.
+// catalogue (hidden items included) is read the way its window reads it,
+// then the tables read outside the menu (SnapshotScope.h), and every
+// variable instance read becomes one record: configuration when its
+// descriptor writes it, state otherwise. The action objects of
+// NeverReplayedObjects are left out, and a variable that an earlier page
+// already holds is not recorded again by a table read outside the menu. A
+// page that fails leaves an error record and the reading goes on.
 //
-// Runs the request engine's blocking requests with the process-wide session
-// settings; no widgets.
+// Tables are walked with GET-BULK on SNMPv2c and SNMPv3 (GET-NEXT on SNMPv1),
+// and several pages are read at once (kPagesInFlight), through the request
+// engine's asynchronous requests with the process-wide session settings. The
+// records come out in page order whatever order the answers arrive in.
+// Blocking for the caller: it runs the event loop until every page is read.
+// No widgets.
 
 #include "SnapshotFile.h"
+#include "SnapshotScope.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,24 +29,49 @@ class VnSNMPVarList;
 
 namespace snapshot {
 
-// One var list of a configuration window: a page of a page window, or the
-// one list of an editor or list-view window.
+// Pages read at once, at most.
+inline constexpr int kPagesInFlight = 8;
+// Rows a table walk asks for in one GET-BULK (the engine asks for fewer when
+// the page has many columns, to keep a reply near 100 varbinds).
+inline constexpr int kBulkRows = 50;
+// Rows the first GET-BULK of a page's walk asks for.
+inline constexpr int kFirstBulkRows = 8;
+
+// One var list a snapshot reads: a page of a page window, or the one list of
+// an editor or list-view window, or (entry null) a table read outside the
+// menu.
 struct Target {
     const VnMenuEntry* entry = nullptr;
-    int list = 0;  // index into entry->lists
+    int list = 0;                     // index into entry->lists
+    const TableRead* read = nullptr;  // when entry is null
 };
 
-// Every page of every configuration window of the catalogue, in menu order.
+// Every page of every configuration window of the catalogue in menu order,
+// then the table reads (TableReads).
 std::vector<Target> Targets();
+
+// The pages of the viewer groups in catalogue order, then every descriptor
+// table of the module in catalogue order, each only when it writes a column
+// that no configuration window and no earlier read reads as configuration.
+// Built once.
+const std::vector<TableRead>& TableReads();
 
 // The catalogue window whose menu captions these are, or null.
 const VnMenuEntry* FindWindow(const std::vector<std::string>& menu);
 
+// The target whose records carry these menu captions and page number.
+std::optional<Target> FindTarget(const std::vector<std::string>& menu, int page);
+
 // Menu captions of a catalogue entry, from the top down.
 std::vector<std::string> MenuOf(const VnMenuEntry& entry);
+// Menu captions of a target's records.
+std::vector<std::string> MenuOf(const Target& target);
+// "Menu > Item" of a target, with its tab caption in brackets when it has one.
+std::string TargetText(const Target& target);
 
-// Told before each page is read (done pages so far, all pages) and once at
-// the end (done == total, target null); returning false cancels.
+// Told before each page is started (pages started before it, all pages) and
+// once at the end (done == total, target null); returning false cancels: no
+// further page is started, and the pages being read are read to their end.
 using ProgressFn = std::function<bool(int done, int total, const Target* next)>;
 
 struct TakeOptions {
@@ -61,7 +96,7 @@ bool ReadTarget(const Target& target, const std::string& address, int maxRows, s
 
 // A request as the window of `target` makes it: the session's settings, and
 // SNMPv2c for the one window that reads its Counter64 columns that way on an
-// SNMPv1 session.
+// SNMPv1 session, and tables walked in bulk (kBulkRows).
 void PrepareRequest(VnSNMPRequest& request, const Target& target);
 
 // The var list a window builds for one of its pages.

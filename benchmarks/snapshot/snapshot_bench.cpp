@@ -1,15 +1,24 @@
 // A whole-switch configuration snapshot against the simulator, printed,
-// nothing asserted. Run by hand: build/benchmarks/snapshot/snapshot_bench [runs]
+// nothing asserted. Run by hand:
+//   build/benchmarks/snapshot/snapshot_bench [runs] [reply delay in ms]
 //
-//  - snapshot::Take over every page of every configuration window of the
-//    menu (the engine's blocking GET and GET-NEXT walks, one row per request,
-//    as the windows read them);
-//  - Debian's snmpbulkwalk (GETBULK) of the same subtrees, one process per
-//    page, run back to back: for a table the entry its columns share, for a
-//    group of scalars the prefix its variables share (which may hold more
-//    objects than the window shows; the varbind count is printed).
+//  - snapshot::Take over every page it reads (the configuration windows of
+//    the menu, the viewer groups and descriptor tables that add settings):
+//    GET-BULK walks over SNMPv2c, several pages at once;
+//  - Debian's snmpbulkwalk of the same subtrees, one walk per subtree, run
+//    back to back: for a table the entry its columns share, for a group of
+//    scalars the prefix its variables share (which may hold more objects than
+//    the page reads; the varbind count is printed). Subtrees that several
+//    pages share, or that lie inside another, are walked once. Both ask for
+//    the same number of rows per GET-BULK (snapshot::kBulkRows);
+//  - one snmpbulkwalk of the whole tree, the strictest reference: a single
+//    process, and every object of the device (more than the snapshot reads).
 //
-// The simulator runs with --still, so that every run reads the same values.
+// The simulator runs with --still, so that every run reads the same values,
+// and with --delay when a reply delay is given (a link with that latency).
+// The targets: the snapshot at most 1.0x the walks on loopback, at most 0.5x
+// with a 20 ms reply delay. `taskset -c 0` before the command keeps the
+// benchmark, the simulator and the walks on one core.
 
 #include "../BenchStats.h"
 #include "../NetSnmpTools.h"
@@ -80,11 +89,14 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
+    const int delayMs = argc > 2 ? std::max(0, std::atoi(argv[2])) : 0;
     QTemporaryDir work;
     InitSnmpSession(work.path().toStdString());
 
     vrqtest::Simulator sim;
-    if (!sim.Start({"--still", "--dir", work.filePath("agent").toStdString()})) {
+    std::vector<std::string> simArgs{"--still", "--dir", work.filePath("agent").toStdString()};
+    if (delayMs > 0) simArgs.insert(simArgs.end(), {"--delay", std::to_string(delayMs)});
+    if (!sim.Start(simArgs)) {
         std::fprintf(stderr, "the simulator did not start:\n%s\n", sim.Output().c_str());
         return 1;
     }
@@ -94,20 +106,46 @@ int main(int argc, char** argv)
     session.security.version = VnSnmpVersion::V2c;
     session.security.readCommunity = "rdcomm";
     session.security.writeCommunity = "wrcomm1";
+    // A reply comes after the delay: the time-out must outlast it.
+    session.timeout = std::max(100, delayMs / 10 * 4);
 
     const std::vector<snapshot::Target> targets = snapshot::Targets();
     std::set<const VnSNMPVarDef*> tables;
-    for (const snapshot::Target& t : targets) tables.insert(t.entry->lists[static_cast<size_t>(t.list)].table);
+    for (const snapshot::Target& t : targets)
+        tables.insert(t.entry ? t.entry->lists[static_cast<size_t>(t.list)].table : t.read->table);
+    // Each subtree once, and none that lies inside another.
+    std::set<std::string> distinct;
+    for (const snapshot::Target& t : targets) distinct.insert(Subtree(t));
     std::vector<std::string> subtrees;
-    for (const snapshot::Target& t : targets) subtrees.push_back(Subtree(t));
+    for (const std::string& s : distinct) {
+        bool inside = false;
+        for (const std::string& other : distinct)
+            inside = inside || (other != s && s.size() > other.size() && s.compare(0, other.size(), other) == 0 &&
+                                s[other.size()] == '.');
+        if (!inside) subtrees.push_back(s);
+    }
 
     const QProcessEnvironment env = bench::NetSnmpToolEnvironment(work.filePath("tools"));
     const QString agent = QString::fromStdString(sim.Target());
 
-    std::vector<double> takeMs, walkMs;
-    int variables = 0, pages = 0, errors = 0, varbinds = 0;
+    // One snmpbulkwalk; its varbind count, or -1 when it did not finish.
+    const auto walk = [&](const std::string& subtree) {
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral("snmpbulkwalk"),
+                {"-v2c", "-c", "rdcomm", "-On", "-Oq", QStringLiteral("-Cr%1").arg(snapshot::kBulkRows), "-t",
+                 QString::number(std::max(1.0, delayMs * 4 / 1000.0)), agent, QString::fromStdString(subtree)});
+        if (!p.waitForFinished(120000)) {
+            std::fprintf(stderr, "snmpbulkwalk %s did not finish\n", subtree.c_str());
+            return -1;
+        }
+        return static_cast<int>(p.readAllStandardOutput().count('\n'));
+    };
+
+    std::vector<double> takeMs, walkMs, wholeMs;
+    int variables = 0, pages = 0, errors = 0, varbinds = 0, wholeVarbinds = 0;
     for (int run = 0; run < runs; ++run) {
-        // Alternately, so that a slow moment of the machine hits both.
+        // Alternately, so that a slow moment of the machine hits all three.
         QElapsedTimer clock;
         clock.start();
         const snapshot::TakeResult r = snapshot::Take();
@@ -119,32 +157,40 @@ int main(int argc, char** argv)
         clock.restart();
         int lines = 0;
         for (const std::string& subtree : subtrees) {
-            QProcess p;
-            p.setProcessEnvironment(env);
-            p.start(QStringLiteral("snmpbulkwalk"),
-                    {"-v2c", "-c", "rdcomm", "-On", "-Oq", "-Cr25", agent, QString::fromStdString(subtree)});
-            if (!p.waitForFinished(30000)) {
-                std::fprintf(stderr, "snmpbulkwalk %s did not finish\n", subtree.c_str());
-                return 1;
-            }
-            lines += static_cast<int>(p.readAllStandardOutput().count('\n'));
+            const int n = walk(subtree);
+            if (n < 0) return 1;
+            lines += n;
         }
         walkMs.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
         varbinds = lines;
+
+        // The whole tree in one process: no start-up per subtree, and more
+        // than the snapshot reads.
+        clock.restart();
+        wholeVarbinds = walk("1");
+        if (wholeVarbinds < 0) return 1;
+        wholeMs.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
     }
 
-    std::printf("whole-switch snapshot of the simulator (%zu pages of %zu windows' var lists, %zu descriptor tables)\n",
-                targets.size(),
-                static_cast<size_t>(std::count_if(targets.begin(), targets.end(),
-                                                  [](const snapshot::Target& t) { return t.list == 0; })),
-                tables.size());
-    std::printf("  %d variable instances, %d pages, %d pages not read; %d runs, medians\n\n", variables, pages, errors,
-                runs);
-    std::printf("snapshot::Take (GET / GET-NEXT, one row per request)  %8.1f ms%s\n", Median(takeMs),
-                Spread(takeMs).c_str());
-    std::printf("snmpbulkwalk -Cr25 of the %zu subtrees, back to back   %8.1f ms%s  (%d varbinds)\n", subtrees.size(),
-                Median(walkMs), Spread(walkMs).c_str(), varbinds);
-    std::printf("\ntarget: the snapshot under 2000 ms\n");
+    std::printf(
+        "whole-switch snapshot of the simulator (%zu pages: %zu of the menu's windows, %zu read outside "
+        "the menu; %zu descriptor tables)\n",
+        targets.size(),
+        static_cast<size_t>(std::count_if(targets.begin(), targets.end(),
+                                          [](const snapshot::Target& t) { return t.entry != nullptr; })),
+        snapshot::TableReads().size(), tables.size());
+    std::printf("  reply delay %d ms; %d variable instances, %d pages, %d pages not read; %d runs, medians\n\n",
+                delayMs, variables, pages, errors, runs);
+    std::printf("snapshot::Take (GET-BULK, %d pages at once)         %9.1f ms%s\n", snapshot::kPagesInFlight,
+                Median(takeMs), Spread(takeMs).c_str());
+    std::printf("snmpbulkwalk -Cr%d, one walk per subtree (%zu)       %9.1f ms%s  (%d varbinds)\n", snapshot::kBulkRows,
+                subtrees.size(), Median(walkMs), Spread(walkMs).c_str(), varbinds);
+    std::printf("snmpbulkwalk -Cr%d of the whole tree, one process     %9.1f ms%s  (%d varbinds)\n",
+                snapshot::kBulkRows, Median(wholeMs), Spread(wholeMs).c_str(), wholeVarbinds);
+    std::printf("\nratio snapshot / walks per subtree: %.2fx; snapshot / one walk of the whole tree: %.2fx\n",
+                Median(walkMs) > 0 ? Median(takeMs) / Median(walkMs) : 0.0,
+                Median(wholeMs) > 0 ? Median(takeMs) / Median(wholeMs) : 0.0);
+    std::printf("(targets: <= 1.0x on loopback, <= 0.5x with a 20 ms reply delay)\n");
     sim.Stop();
     ShutdownSnmpSession();
     return 0;

@@ -24,6 +24,7 @@ inline snapshot::Record Var(std::vector<std::string> menu, int page, std::string
     r.oid = column + "." + r.instance;
     r.type = "integer";
     r.access = std::move(access);
+    r.kind = snapshot::KindOfAccess(r.access);
     r.value = std::move(value);
     return r;
 }

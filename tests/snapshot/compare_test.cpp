@@ -87,10 +87,17 @@ TEST(SnapshotCompare, FindsEachKindInWindowOrder)
         {"two changes, menu order",
          [](auto& r) {
              r[8].value = "enabled";
-             r[1].value = "6";
+             r[0].value = "sw2";
          },
-         "changed|Basic Configuration > Basic  > Basic Information|Uptime||5 -> 6\n"
+         "changed|Basic Configuration > Basic  > Basic Information|Name||sw1 -> sw2\n"
          "changed|SSL > SSL Control|SSL||disabled -> enabled\n"},
+        {"state (a read-only variable) moves on its own: no difference", [](auto& r) { r[1].value = "6"; }, ""},
+        {"a row of state only appears: no difference",
+         [](auto& r) {
+             r.insert(r.begin() + 7,
+                      Var(kTable, 1, "3", "Link", "1.3.6.1.4.1.32473.11.64.1.2.4.2.1.9", "up", "readonly", {"3"}));
+         },
+         ""},
         {"page failed on the second side: its missing rows are not differences",
          [](auto& r) {
              r.erase(r.begin() + 5, r.begin() + 8);

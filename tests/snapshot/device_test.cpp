@@ -4,7 +4,9 @@
 #include "LoggingSimulator.h"
 #include "SessionAt.h"
 #include "SnapshotCompare.h"
+#include "SnapshotHistory.h"
 #include "SnapshotRestore.h"
+#include "SnapshotScope.h"
 #include "SnapshotTake.h"
 #include "SnapshotTestUtil.h"
 
@@ -89,17 +91,34 @@ TEST_F(SnapshotDevice, EveryCatalogueVariableIsPresentOrItsErrorRecorded)
         else
             rows[key][r.instance].insert(r.ColumnOid());
     }
+    // Pages come in target order (menu windows first), whatever order the
+    // answers of the pages read at once arrived in.
+    std::vector<std::pair<std::string, int>> order;
+    for (const Record& r : s.records)
+        if (r.isPage) order.emplace_back(MenuText(r.menu), r.page);
+    ASSERT_EQ(order.size(), targets.size());
+    for (size_t i = 0; i < targets.size(); ++i)
+        EXPECT_EQ(order[i], std::make_pair(MenuText(MenuOf(targets[i])),
+                                           targets[i].entry ? targets[i].list + 1 : targets[i].read->page));
     int tablesWithRows = 0;
     for (const Target& t : targets) {
-        const auto key = std::make_pair(VnMenu::PathText(t.entry->path), t.list + 1);
+        const auto key = std::make_pair(MenuText(MenuOf(t)), t.entry ? t.list + 1 : t.read->page);
         ASSERT_TRUE(pages.count(key)) << key.first << " page " << key.second << " has no closing record";
         const Record& page = *pages[key];
         if (page.Failed()) continue;  // its error is recorded
+        // A table read outside the menu leaves out what earlier pages hold.
+        if (!t.entry) continue;
         const VnSNMPVarList list = VarListOf(t);
         std::set<std::string> fetched;
         for (int i = 0; i < list.Count(); ++i)
-            if (list.IsFetched(i)) fetched.insert(list.Entry(i).oid);
+            if (list.IsFetched(i) && !IsNeverReplayed(list.Entry(i).oid)) fetched.insert(list.Entry(i).oid);
         const auto& pageRows = rows[key];
+        if (fetched.empty()) {
+            // A window of action objects alone (file transfer, tests):
+            // its rows are counted, none of its variables is recorded.
+            EXPECT_TRUE(pageRows.empty()) << key.first;
+            continue;
+        }
         EXPECT_EQ(page.rows, list.IsTable() ? static_cast<int>(pageRows.size()) : 1) << key.first;
         if (!list.IsTable()) {
             ASSERT_EQ(pageRows.size(), 1u) << key.first;
@@ -130,13 +149,16 @@ TEST_F(SnapshotDevice, TwoSnapshotsOfAnUnchangedDeviceDifferInTheirTimesOnly)
     const Snapshot b = TakeNow();
     EXPECT_TRUE(ContentIdentity(a) == ContentIdentity(b));
     EXPECT_TRUE(Compare(a, b).empty());
-    // Line by line: apart from the header, only up-time lines differ.
+    // Line by line: apart from the header, only up-time lines and state
+    // (the agent's own SNMP counters move with every request) differ.
     ASSERT_EQ(a.records.size(), b.records.size());
     std::vector<std::string> differing;
     for (size_t i = 0; i < a.records.size(); ++i) {
         if (FormatRecord(a.records[i]) == FormatRecord(b.records[i])) continue;
-        EXPECT_TRUE(IsClockVariable(a.records[i])) << FormatRecord(a.records[i]) << "\n" << FormatRecord(b.records[i]);
-        differing.push_back(a.records[i].label);
+        EXPECT_TRUE(IsClockVariable(a.records[i]) || !IsConfiguration(a.records[i]))
+            << FormatRecord(a.records[i]) << "\n"
+            << FormatRecord(b.records[i]);
+        if (IsClockVariable(a.records[i])) differing.push_back(a.records[i].label);
     }
     EXPECT_FALSE(differing.empty()) << "the up-time in hundredths of a second moved";
     EXPECT_TRUE(s_sim->Sets().empty()) << "a snapshot writes nothing";
@@ -167,6 +189,39 @@ TEST_F(SnapshotDevice, AChangeMadeThroughSetIsOneDifferenceAndRestorePutsItBack)
     ASSERT_EQ(s_sim->Sets().size(), 1u);
     EXPECT_EQ(s_sim->Sets()[0], (std::vector<std::string>{kSntpPoll + "|2|30"}));
     EXPECT_EQ(outcomes[0].readBack, (std::vector<std::string>{"30"}));
+    EXPECT_TRUE(Compare(before, TakeNow()).empty());
+}
+
+TEST_F(SnapshotDevice, SettingsNoMenuWindowShowsAreComparedToo)
+{
+    // The system name (MIB-II system group) and a port's administrative
+    // state (ifTable): read from the viewer groups' tables, not a window.
+    const std::string sysName = "1.3.6.1.2.1.1.5.0";
+    const std::string adminPort5 = "1.3.6.1.2.1.2.2.1.7.5";
+    const Snapshot before = TakeNow();
+    ASSERT_NE(Find(before, sysName), nullptr);
+    ASSERT_NE(Find(before, adminPort5), nullptr);
+    EXPECT_EQ(Find(before, sysName)->kind, RecordKind::Configuration);
+    EXPECT_EQ(Find(before, adminPort5)->value, "up");
+
+    const std::string name = Find(before, sysName)->value;
+    SetOnDevice(sysName, VnType::DisplayStr, "core-sw-7");
+    SetOnDevice(adminPort5, VnType::Integer, "2");
+    const Snapshot after = TakeNow();
+    const std::vector<Difference> diffs = Compare(before, after);
+    SetOnDevice(sysName, VnType::DisplayStr, name);
+    SetOnDevice(adminPort5, VnType::Integer, "1");
+
+    // Exactly these two, although the port's operational state and
+    // counters moved with it: they are state.
+    ASSERT_EQ(diffs.size(), 2u);
+    EXPECT_EQ(diffs[0].oid, sysName);
+    EXPECT_EQ(diffs[0].second, "core-sw-7");
+    EXPECT_EQ(diffs[0].menu, (std::vector<std::string>{kViewerMenu, "Information"}));
+    EXPECT_EQ(diffs[1].oid, adminPort5);
+    EXPECT_EQ(diffs[1].first, "up");
+    EXPECT_EQ(diffs[1].second, "down");
+    EXPECT_EQ(diffs[1].menu, (std::vector<std::string>{kViewerMenu, "IF Table"}));
     EXPECT_TRUE(Compare(before, TakeNow()).empty());
 }
 
@@ -212,7 +267,7 @@ TEST_F(SnapshotDevice, ARefusedSetIsReportedAndTheOthersAreStillSent)
     EXPECT_TRUE(Compare(live, TakeNow()).empty());
 }
 
-TEST_F(SnapshotDevice, ReadOnlyAndRowDifferencesReachNothing)
+TEST_F(SnapshotDevice, ReadOnlyChangesAreNoDifferenceAndRowDifferencesReachNothing)
 {
     const Snapshot live = TakeNow();
     Snapshot wanted = live;
@@ -239,36 +294,129 @@ TEST_F(SnapshotDevice, ReadOnlyAndRowDifferencesReachNothing)
         ++it;
     }
     ASSERT_FALSE(extra.empty());
+    // The read-only SNTP source is state: never a difference.
+    EXPECT_EQ(Find(wanted, kSntpSource)->kind, RecordKind::State);
     const std::vector<Difference> diffs = Compare(wanted, live);
-    ASSERT_EQ(diffs.size(), 3u);
+    ASSERT_EQ(diffs.size(), 2u);
     std::multiset<DiffKind> kinds;
     for (const Difference& d : diffs) kinds.insert(d.kind);
-    EXPECT_EQ(kinds, (std::multiset<DiffKind>{DiffKind::Changed, DiffKind::RowOnlyInFirst, DiffKind::RowOnlyInSecond}));
-    EXPECT_NE(IndexOf(diffs, kSntpSource), diffs.size());
+    EXPECT_EQ(kinds, (std::multiset<DiffKind>{DiffKind::RowOnlyInFirst, DiffKind::RowOnlyInSecond}));
+    EXPECT_EQ(IndexOf(diffs, kSntpSource), diffs.size());
 
-    const RestorePlan plan = PlanRestore(diffs, {0, 1, 2});
+    const RestorePlan plan = PlanRestore(diffs, {0, 1});
     EXPECT_TRUE(plan.sets.empty());
-    EXPECT_EQ(plan.skipped.size(), 3u);
+    EXPECT_EQ(plan.skipped.size(), 2u);
     vrqtest::SessionAt session(s_sim->sim.Port());
     EXPECT_TRUE(ExecuteRestore(plan).empty());
     EXPECT_TRUE(s_sim->Sets().empty());
 }
 
-TEST_F(SnapshotDevice, CancelStopsBeforeTheNextPage)
+TEST_F(SnapshotDevice, SnmpV1SessionReadsEveryPageWithGetNext)
+{
+    vrqtest::SessionAt session(s_sim->sim.Port());
+    GlobalSessionSettings().security.version = VnSnmpVersion::V1;
+    const Snapshot v1 = Take().snapshot;
+    // No GET-BULK on SNMPv1, and a group of scalars of which the device
+    // lacks some objects (the viewer groups' dot1dExtBase, ospfGeneralGroup,
+    // ipMRoute) is still read: its walk skips them.
+    EXPECT_EQ(v1.ErrorCount(), 0);
+    for (const Record& r : v1.records)
+        if (r.Failed()) ADD_FAILURE() << MenuText(r.menu) << ": " << r.error;
+    // The same settings as over SNMPv2c, apart from what SNMPv1 cannot carry
+    // (Counter64 is state).
+    GlobalSessionSettings().security.version = VnSnmpVersion::V2c;
+    const Snapshot v2c = Take().snapshot;
+    EXPECT_TRUE(Compare(v2c, v1).empty());
+}
+
+TEST_F(SnapshotDevice, AWalkLongerThanTheRowLimitIsStoppedWithAnError)
 {
     vrqtest::SessionAt session(s_sim->sim.Port());
     TakeOptions options;
+    options.maxRows = 3;
+    const Snapshot s = Take(options).snapshot;
+    int stopped = 0;
+    std::map<std::pair<std::string, int>, std::set<std::string>> rows;
+    for (const Record& r : s.records)
+        if (!r.isPage) rows[std::make_pair(MenuText(r.menu), r.page)].insert(r.instance);
+    for (const Record& r : s.records) {
+        if (!r.isPage) continue;
+        // Never more rows than the limit, and a page that reached it says so.
+        const size_t read = rows[std::make_pair(MenuText(r.menu), r.page)].size();
+        EXPECT_LE(read, 3u) << MenuText(r.menu);
+        if (r.rows < 3) {
+            EXPECT_FALSE(r.Failed()) << MenuText(r.menu) << ": " << r.error;
+            continue;
+        }
+        EXPECT_EQ(r.error, "the walk was stopped after 3 rows") << MenuText(r.menu);
+        ++stopped;
+    }
+    // The port tables (26 rows) among them.
+    EXPECT_GT(stopped, 40);
+    EXPECT_EQ(s.ErrorCount(), stopped);
+}
+
+TEST_F(SnapshotDevice, CancelStartsNoFurtherPageAndKeepsThoseStarted)
+{
+    vrqtest::SessionAt session(s_sim->sim.Port());
+    TakeOptions options;
+    const std::vector<Target> targets = Targets();
     int calls = 0;
     options.progress = [&](int done, int total, const Target* next) {
+        // Told before each page is started, with the pages started before it.
+        EXPECT_EQ(done, calls);
         ++calls;
-        EXPECT_EQ(total, static_cast<int>(Targets().size()));
+        EXPECT_EQ(total, static_cast<int>(targets.size()));
         EXPECT_NE(next, nullptr);
         return done < 3;
     };
     const TakeResult r = Take(options);
     EXPECT_TRUE(r.cancelled);
     EXPECT_EQ(calls, 4);
-    EXPECT_EQ(r.snapshot.PageCount(), 3);
+    // The three pages started were read to their end, in page order.
+    ASSERT_EQ(r.snapshot.PageCount(), 3);
+    EXPECT_EQ(r.snapshot.ErrorCount(), 0);
+    std::vector<std::string> read;
+    for (const Record& rec : r.snapshot.records)
+        if (rec.isPage) read.push_back(MenuText(rec.menu) + " " + std::to_string(rec.page));
+    for (size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(read[i], MenuText(MenuOf(targets[i])) + " " + std::to_string(targets[i].list + 1));
+}
+
+// A switch that passes traffic: its counters, CPU load and link states move
+// between two snapshots, its settings do not.
+TEST(SnapshotLiveSwitch, AnUnchangedSwitchThatPassesTrafficMakesNoCommitAndNoDifference)
+{
+    vrqtest::LoggingSimulator sim;
+    ASSERT_TRUE(sim.Start()) << sim.sim.Output();
+    vrqtest::SessionAt session(sim.sim.Port());
+    const Snapshot a = Take().snapshot;
+    std::this_thread::sleep_for(std::chrono::milliseconds(1100));
+    const Snapshot b = Take().snapshot;
+    ASSERT_EQ(a.ErrorCount(), 0);
+    ASSERT_EQ(b.ErrorCount(), 0);
+
+    // The state did move (else this proves nothing), and only the state.
+    int stateMoved = 0;
+    std::map<std::string, const Record*> before;
+    for (const Record& r : a.records)
+        if (!r.isPage) before[r.oid] = &r;
+    for (const Record& r : b.records) {
+        if (r.isPage || !before.count(r.oid) || before[r.oid]->value == r.value || IsClockVariable(r)) continue;
+        EXPECT_EQ(r.kind, RecordKind::State) << r.oid << " " << r.label;
+        ++stateMoved;
+    }
+    EXPECT_GT(stateMoved, 50);
+
+    EXPECT_TRUE(Compare(a, b).empty());
+    vrqtest::TempDir dir;
+    const HistoryResult first = CommitToHistory(dir.Path() + "/history", a);
+    ASSERT_TRUE(first.ok) << first.error;
+    EXPECT_TRUE(first.committed);
+    const HistoryResult second = CommitToHistory(dir.Path() + "/history", b);
+    ASSERT_TRUE(second.ok) << second.error;
+    EXPECT_FALSE(second.committed) << "an unchanged switch made a commit";
+    EXPECT_TRUE(sim.Sets().empty()) << "a snapshot writes nothing";
 }
 
 TEST(SnapshotUnreachable, EveryPageGetsTheErrorWithoutAskingEachWindow)

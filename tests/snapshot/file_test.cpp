@@ -78,6 +78,7 @@ TEST(SnapshotFile, ReadsBackWhatItWrote)
         EXPECT_EQ(a.keys, b.keys);
         EXPECT_EQ(a.oid, b.oid);
         EXPECT_EQ(a.value, b.value) << "record " << i;
+        EXPECT_EQ(a.kind, b.kind) << "record " << i;
         EXPECT_EQ(a.rows, b.rows);
         EXPECT_EQ(a.error, b.error);
         EXPECT_EQ(a.code, b.code);
@@ -94,7 +95,7 @@ TEST(SnapshotFile, OneLinePerRecordBetweenHeaderAndClosingLine)
 {
     const std::vector<std::string> lines = Lines(Format(Sample()));
     ASSERT_EQ(lines.size(), 1 + Sample().records.size() + 1);
-    EXPECT_EQ(lines.front().rfind("{\"format\":\"vrq6402-config-snapshot\",\"version\":1,", 0), 0u) << lines.front();
+    EXPECT_EQ(lines.front().rfind("{\"format\":\"vrq6402-config-snapshot\",\"version\":2,", 0), 0u) << lines.front();
     EXPECT_EQ(lines.back(), "{\"end\":\"vrq6402-config-snapshot\",\"variables\":4,\"pages\":3,\"errors\":1}");
     // Control characters are escaped, so a value never breaks its line.
     EXPECT_NE(lines[1].find("\"value\":\"a \\\"b\\\"\\\\c\\nd\\te\\u0001\""), std::string::npos) << lines[1];
@@ -152,7 +153,10 @@ TEST(SnapshotFile, DamagedOrForeignFilesGiveAMessage)
         {"other JSON", "{\"format\":\"something-else\",\"version\":1}\n",
          "not a configuration snapshot of this module"},
         {"JSON array", "[1,2,3]\n", "not a configuration snapshot of this module"},
-        {"newer version", edited(0, "\"version\":1", "\"version\":2"), "format version 2"},
+        {"newer version", edited(0, "\"version\":2", "\"version\":3"), "format version 3"},
+        {"unknown kind", edited(1, "\"kind\":\"configuration\"", "\"kind\":\"setting\""),
+         "line 2: \"kind\" is \"setting\", neither \"configuration\" nor \"state\""},
+        {"variable without kind", edited(1, "\"kind\":\"configuration\",", ""), "line 2: \"kind\" is missing"},
         {"header without address", edited(0, "\"address\":\"192.0.2.1\",", ""), "line 1: \"address\" is missing"},
         {"cut inside the closing line", full.substr(0, full.size() - 12), "cut short: its last line (9) is incomplete"},
         {"cut inside a record", full.substr(0, full.find("Port State") + 3), "cut short"},
@@ -191,6 +195,56 @@ TEST(SnapshotFile, DamagedOrForeignFilesGiveAMessage)
         EXPECT_FALSE(Parse(c.bytes, s, error)) << c.what;
         EXPECT_NE(error.find(c.message), std::string::npos) << c.what << ": " << error;
     }
+}
+
+TEST(SnapshotFile, EachVariableSaysWhetherItIsConfigurationOrState)
+{
+    Snapshot s = Sample();
+    s.records.insert(s.records.begin() + 4, Var(kTable, 1, "3", "Link Status", "1.3.6.1.4.1.32473.11.64.1.2.4.1.1.4",
+                                                "up", "readonly", {"3", "hex:41", std::string("\x80", 1)}));
+    const std::vector<std::string> lines = Lines(Format(s));
+    EXPECT_NE(lines[1].find("\"access\":\"readwrite\",\"kind\":\"configuration\",\"value\":"), std::string::npos)
+        << lines[1];
+    EXPECT_NE(lines[5].find("\"access\":\"readonly\",\"kind\":\"state\",\"value\":\"up\""), std::string::npos)
+        << lines[5];
+    EXPECT_TRUE(IsConfiguration(s.records[0]));
+    EXPECT_FALSE(IsConfiguration(s.records[4]));
+    EXPECT_FALSE(IsConfiguration(s.records[3]));  // a page record is neither
+}
+
+TEST(SnapshotFile, VersionOneFilesReadWithTheKindTheirAccessGives)
+{
+    // A file as version 1 wrote it: no kind on any line.
+    Snapshot s = Sample();
+    s.records.insert(s.records.begin() + 4,
+                     Var(kTable, 1, "3", "Link Status", "1.3.6.1.4.1.32473.11.64.1.2.4.1.1.4", "up", "readonly"));
+    s.records[2].access = "writeonly";
+    std::string v1;
+    for (std::string line : Lines(Format(s))) {
+        for (const char* kind : {",\"kind\":\"configuration\"", ",\"kind\":\"state\""}) {
+            const size_t at = line.find(kind);
+            if (at != std::string::npos) line.erase(at, std::string(kind).size());
+        }
+        const size_t version = line.find("\"version\":2");
+        if (version != std::string::npos) line.replace(version, 11, "\"version\":1");
+        v1 += line + "\n";
+    }
+    ASSERT_EQ(v1.find("\"kind\""), std::string::npos);
+    Snapshot back;
+    std::string error;
+    ASSERT_TRUE(Parse(v1, back, error)) << error;
+    EXPECT_EQ(back.header.version, 1);
+    ASSERT_EQ(back.records.size(), s.records.size());
+    EXPECT_EQ(back.records[0].kind, RecordKind::Configuration);  // readwrite
+    EXPECT_EQ(back.records[2].kind, RecordKind::Configuration);  // writeonly
+    EXPECT_EQ(back.records[4].kind, RecordKind::State);          // readonly
+    // Written again, it is a file of this version.
+    EXPECT_NE(Lines(Format(back)).front().find("\"version\":2,"), std::string::npos);
+    // A version 2 line without its kind is damaged, not old.
+    const size_t kindAt = Format(s).find(",\"kind\":\"configuration\"");
+    std::string noKind = Format(s);
+    noKind.erase(kindAt, std::string(",\"kind\":\"configuration\"").size());
+    EXPECT_FALSE(Parse(noKind, back, error));
 }
 
 TEST(SnapshotFile, RedactedRecordsAreMarkedAndReadBack)
@@ -247,7 +301,7 @@ TEST(SnapshotFile, ReadFileNamesTheFile)
     EXPECT_EQ(error.rfind(path + ": the snapshot is cut short", 0), 0u) << error;
 }
 
-TEST(SnapshotFile, ContentIdentityLeavesOutTheTimesOnly)
+TEST(SnapshotFile, ContentIdentityLeavesOutTheTimesAndTheState)
 {
     const Snapshot a = Sample();
     Snapshot b = Sample();
@@ -278,6 +332,29 @@ TEST(SnapshotFile, ContentIdentityLeavesOutTheTimesOnly)
     Snapshot otherDevice = Sample();
     otherDevice.header.sysDescr = "VRQ-6402 firmware 3.11";
     EXPECT_NE(ContentIdentity(a), ContentIdentity(otherDevice));
+
+    // A switch that passes traffic: its counters and status move, a table of
+    // state gains rows; none of it is configuration.
+    const std::vector<std::string> counters{"Layer2 Management", "Port Management", "Port Statistics"};
+    Snapshot before = Sample();
+    Snapshot after = Sample();
+    before.records.push_back(
+        Var(counters, 1, "1", "Rx Octets", "1.3.6.1.4.1.32473.11.64.1.2.4.5.1.2", "100", "readonly"));
+    before.records.push_back(PageEnd(counters, 1, 1));
+    after.records.push_back(
+        Var(counters, 1, "1", "Rx Octets", "1.3.6.1.4.1.32473.11.64.1.2.4.5.1.2", "9100", "readonly"));
+    after.records.push_back(Var(counters, 1, "2", "Rx Octets", "1.3.6.1.4.1.32473.11.64.1.2.4.5.1.2", "7", "readonly"));
+    after.records.push_back(PageEnd(counters, 1, 2));
+    EXPECT_EQ(ContentIdentity(before), ContentIdentity(after));
+    // The same variable as configuration is a change.
+    before.records[before.records.size() - 2].kind = RecordKind::Configuration;
+    after.records[after.records.size() - 3].kind = RecordKind::Configuration;
+    EXPECT_NE(ContentIdentity(before), ContentIdentity(after));
+    // A page that failed is not an unchanged switch, however few its rows.
+    Snapshot failed = Sample();
+    failed.records[5].error = "Request time out!";
+    failed.records[5].code = -405;
+    EXPECT_NE(ContentIdentity(a), ContentIdentity(failed));
 }
 
 }  // namespace

@@ -246,13 +246,13 @@ TEST_F(SnapshotWindows, CompareListsTheChangeAndRestorePutsItBackOnlyAfterYes)
     EXPECT_FALSE(form.BT_Restore->isEnabled());
 }
 
-TEST_F(SnapshotWindows, ARefusedSetAndUnsentDifferencesAreReported)
+TEST_F(SnapshotWindows, ARefusedSetIsReportedAndAReadOnlyChangeIsNoDifference)
 {
     vrqtest::SessionAt session(s_sim->sim.Port());
     snapshot::Snapshot wanted = snapshot::Take().snapshot;
     for (snapshot::Record& r : wanted.records) {
         if (r.oid == kSntpState) r.value = "7";                            // no such value: the device refuses it
-        if (r.oid == "1.3.6.1.4.1.32473.12.10.11.2.0") r.value = "local";  // read-only
+        if (r.oid == "1.3.6.1.4.1.32473.12.10.11.2.0") r.value = "local";  // read-only: state, not compared
     }
     const std::string path = dir.Path() + "/wanted.jsonl";
     ASSERT_TRUE(WriteFileAtomically(path, snapshot::Format(wanted), 0644));
@@ -260,20 +260,18 @@ TEST_F(SnapshotWindows, ARefusedSetAndUnsentDifferencesAreReported)
     TConfigCompareForm form;
     form.EditFirst->setText(QString::fromStdString(path));
     form.BT_CompareClick();
-    ASSERT_EQ(form.ListView1->RowCount(), 2);
+    ASSERT_EQ(form.ListView1->RowCount(), 1);
     form.BT_TickAllClick();
-    EXPECT_EQ(form.Ticked().size(), 2u);
+    EXPECT_EQ(form.Ticked().size(), 1u);
     boxes.Answer(VnMessageAnswer::Yes);
     form.BT_RestoreClick();
     EXPECT_TRUE(s_sim->Sets().empty());
     const QString report = form.MemoReport->toPlainText();
-    EXPECT_TRUE(report.contains(
-        "Not sent: 1\n    Basic Configuration > Time Management > SNTP: SNTP Time Source - read-only: not sent"))
-        << report.toStdString();
+    EXPECT_FALSE(report.contains("SNTP Time Source")) << report.toStdString();
     EXPECT_TRUE(report.contains("SET 1: refused: ")) << report.toStdString();
     EXPECT_TRUE(report.contains("(-110)")) << report.toStdString();
     EXPECT_TRUE(report.contains("0 of 1 SET requests done, 1 refused.")) << report.toStdString();
-    EXPECT_EQ(form.ListView1->RowCount(), 2) << "nothing changed on the device";
+    EXPECT_EQ(form.ListView1->RowCount(), 1) << "nothing changed on the device";
 
     // The same snapshot as if taken of another switch: the question says so.
     wanted.header.address = "192.0.2.1";
