@@ -260,28 +260,24 @@ private:
     std::map<std::string, std::string> m_sentThrough;  // OID -> window that sends it
 };
 
-// The read-back of one SET: each sent instance read with the type and
-// option list it was sent with, so that both are texts of the same codec.
+// The read-back of one SET: the row's sent variables read through the
+// window's own entries, so that what was sent and what is read are texts of
+// the same codec and option list.
 std::vector<std::optional<std::string>> ReadBack(const RestoreSet& set, SetOutcome& outcome)
 {
     VnSNMPRequest request;
     PointAtRow(request, set);
-    const VnSNMPVarList rowList = request.varList;
-    std::vector<VnSNMPVarDef> defs;
-    for (const RestoreValue& v : set.values) {
-        const VnSNMPVar& var = rowList.Entry(v.entry);
-        defs.push_back({v.oid.c_str(), var.label.c_str(), var.type, VnFlag::Read, var.options, nullptr, nullptr,
-                        nullptr, nullptr, nullptr});
-    }
-    defs.push_back({});
-    request.varList = VnSNMPVarList(defs.data(), VnKind::MVT_SV, 0);
-    request.useGetNext = false;
+    std::vector<bool> wanted(static_cast<size_t>(request.varList.Count()), false);
+    for (const RestoreValue& v : set.values) wanted[static_cast<size_t>(v.entry)] = true;
+    for (int i = 0; i < request.varList.Count(); ++i)
+        if (!wanted[static_cast<size_t>(i)]) request.varList.Entry(i).flags |= VnFlag::Excluded;
     std::vector<std::optional<std::string>> read(set.values.size());
     try {
         request.Fetch(true);
         for (size_t i = 0; i < set.values.size(); ++i) {
-            const std::string& value = request.varList.Entry(static_cast<int>(i)).value;
-            if (value != kNullText) read[i] = value;
+            const int entry = set.values[i].entry;
+            if (request.varList.IsFetched(entry) && request.varList.Entry(entry).value != kNullText)
+                read[i] = request.varList.Entry(entry).value;
         }
     } catch (const VnException& error) {
         // SNMPv1 answers a GET of a row that is gone with noSuchName: for a
