@@ -70,6 +70,20 @@ VnMessageAnswer ShowMessage(QWidget* parent, const QString& text, const QString&
     return ShowRealBox(message);
 }
 
+VnMessageAnswer AskBeforeWrite(QWidget* parent, const QString& text, const QString& caption)
+{
+    VnMessage message{parent, caption.isEmpty() ? ProgramFileName() : caption, text, VnMessageButtons::YesNo,
+                      QMessageBox::Question};
+    if (Sink()) return Sink()(message);
+    if (MessageBoxesAutoClose()) {
+        std::fprintf(stderr, "message: %s\nanswered No: only a person answers this question\n",
+                     message.text.toLocal8Bit().constData());
+        std::fflush(stderr);
+        return VnMessageAnswer::No;
+    }
+    return ShowRealBox(message);
+}
+
 void PostMessage(QWidget* parent, const QString& text, const QString& caption)
 {
     QPointer<QWidget> guard(parent);

@@ -36,6 +36,12 @@ VnMessageAnswer ShowMessage(QWidget* parent, const QString& text, const QString&
                             VnMessageButtons buttons = VnMessageButtons::Ok,
                             QMessageBox::Icon icon = QMessageBox::NoIcon);
 
+// Asks a Yes/No question that guards a write to the device (a restore, a
+// reboot, ...). Like ShowMessage, except that no environment variable can
+// answer it: when boxes close themselves, the question is written to
+// standard error and answered No. A test's sink answers it as any box.
+VnMessageAnswer AskBeforeWrite(QWidget* parent, const QString& text, const QString& caption = QString());
+
 // Shows an OK box once control is back in the event loop; nothing is shown
 // when the parent is destroyed first.
 void PostMessage(QWidget* parent, const QString& text, const QString& caption = QString());
