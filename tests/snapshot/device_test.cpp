@@ -4,6 +4,7 @@
 #include "LoggingSimulator.h"
 #include "SessionAt.h"
 #include "ActionObjects.h"
+#include "FakeAgent.h"
 #include "SnapshotCompare.h"
 #include "SnapshotRestore.h"
 #include "SnapshotTake.h"
@@ -449,6 +450,38 @@ TEST(SnapshotUnreachable, EveryPageGetsTheErrorWithoutAskingEachWindow)
     }
     // One time-out (with its retry), not one per page.
     EXPECT_LT(seconds, 5.0);
+}
+
+TEST(RestoreReadBack, ASetTakenButReadBackOtherwiseIsAFailure)
+{
+    // An agent that takes every SET and reads back 99 for everything.
+    int sets = 0;
+    FakeAgent agent([&](const FakeRequest& r) {
+        FakeResponse response;
+        if (r.pduType == 0xA3) ++sets;
+        for (const auto& oid : r.oids) response.varbinds.push_back({oid, r.pduType == 0xA3 ? 45 : 99, false});
+        return response;
+    });
+    ASSERT_TRUE(agent.Running());
+    const std::vector<std::string> sntp{"Basic Configuration", "Time Management", "SNTP"};
+    Snapshot wanted =
+        snaptest::Make({snaptest::Var(sntp, 1, "0", "SNTP Poll Interval", "1.3.6.1.4.1.32473.12.10.11.5", "45"),
+                        snaptest::PageEnd(sntp, 1, 1)});
+    Snapshot live = wanted;
+    live.records[0].value = "30";
+    const std::vector<Difference> diffs = Compare(wanted, live);
+    ASSERT_EQ(diffs.size(), 1u);
+    const RestorePlan plan = PlanRestore(wanted, diffs, {0});
+    ASSERT_EQ(plan.sets.size(), 1u);
+
+    vrqtest::SessionAt session(agent.Port());
+    const std::vector<SetOutcome> outcomes = ExecuteRestore(plan);
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_EQ(sets, 1);
+    EXPECT_TRUE(outcomes[0].ok) << outcomes[0].message;
+    EXPECT_EQ(outcomes[0].result, SetResult::ReadBackDiffers);
+    EXPECT_EQ(outcomes[0].readBack, std::vector<std::string>{"99"});
+    EXPECT_EQ(outcomes[0].differing, std::vector<std::string>{"SNTP Poll Interval"});
 }
 
 }  // namespace
