@@ -2,9 +2,10 @@
 // (app/Startup), the main window built for it, then the event loop.
 //
 // For automated runs: VRQ6402_AUTOCLOSE_MESSAGES=1 makes message boxes close
-// themselves (their texts go to standard error), and VRQ6402_PRINT_TITLE=1
-// prints the main window's caption and EmsMode to standard output once start-up
-// is done and ends instead of running the event loop.
+// themselves (their texts go to standard error; questions are answered No or
+// Cancel), and VRQ6402_PRINT_TITLE=1 prints the main window's caption and
+// EmsMode to standard output once start-up is done and ends instead of
+// running the event loop.
 //
 // With --snapshot FILE (and optionally --history DIR) beside the connection
 // switches, no window is shown: the switch's configuration is written to FILE

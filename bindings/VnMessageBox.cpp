@@ -42,13 +42,25 @@ VnMessageAnswer ShowRealBox(const VnMessage& message)
     if (MessageBoxesAutoClose()) {
         std::fprintf(stderr, "message: %s\n", message.text.toLocal8Bit().constData());
         std::fflush(stderr);
-        return message.buttons == VnMessageButtons::YesNo ? VnMessageAnswer::Yes : VnMessageAnswer::Ok;
+        return AutoCloseAnswer(message.buttons);
     }
     QMessageBox box(message.icon, message.caption, message.text, ButtonsOf(message.buttons), message.parent);
     return AnswerOf(box.exec());
 }
 
 }  // namespace
+
+VnMessageAnswer AutoCloseAnswer(VnMessageButtons buttons)
+{
+    // A question guards something (a write, a device command, leaving the
+    // program): an automated run never says yes to it on anyone's behalf.
+    switch (buttons) {
+    case VnMessageButtons::YesNo: return VnMessageAnswer::No;
+    case VnMessageButtons::OkCancel: return VnMessageAnswer::Cancel;
+    case VnMessageButtons::Ok: break;
+    }
+    return VnMessageAnswer::Ok;
+}
 
 bool MessageBoxesAutoClose()
 {
@@ -67,20 +79,6 @@ VnMessageAnswer ShowMessage(QWidget* parent, const QString& text, const QString&
 {
     VnMessage message{parent, caption.isEmpty() ? ProgramFileName() : caption, text, buttons, icon};
     if (Sink()) return Sink()(message);
-    return ShowRealBox(message);
-}
-
-VnMessageAnswer AskBeforeWrite(QWidget* parent, const QString& text, const QString& caption)
-{
-    VnMessage message{parent, caption.isEmpty() ? ProgramFileName() : caption, text, VnMessageButtons::YesNo,
-                      QMessageBox::Question};
-    if (Sink()) return Sink()(message);
-    if (MessageBoxesAutoClose()) {
-        std::fprintf(stderr, "message: %s\nanswered No: only a person answers this question\n",
-                     message.text.toLocal8Bit().constData());
-        std::fflush(stderr);
-        return VnMessageAnswer::No;
-    }
     return ShowRealBox(message);
 }
 

@@ -5,7 +5,8 @@
 //   buttons) without a modal loop that could block it;
 // - automated runs (VRQ6402_AUTOCLOSE_MESSAGES set to a non-empty value)
 //   write each box to standard error as "message: <text>" and close it at
-//   once, answering Yes or OK;
+//   once: an OK box with OK, a question with No or Cancel, so that no
+//   environment setting ever confirms a write or a device command;
 // - code running inside an SNMP completion posts its box with PostMessage,
 //   so that the modal loop runs after the completion has returned and never
 //   holds up the replies of other requests.
@@ -36,12 +37,6 @@ VnMessageAnswer ShowMessage(QWidget* parent, const QString& text, const QString&
                             VnMessageButtons buttons = VnMessageButtons::Ok,
                             QMessageBox::Icon icon = QMessageBox::NoIcon);
 
-// Asks a Yes/No question that guards a write to the device (a restore, a
-// reboot, ...). Like ShowMessage, except that no environment variable can
-// answer it: when boxes close themselves, the question is written to
-// standard error and answered No. A test's sink answers it as any box.
-VnMessageAnswer AskBeforeWrite(QWidget* parent, const QString& text, const QString& caption = QString());
-
 // Shows an OK box once control is back in the event loop; nothing is shown
 // when the parent is destroyed first.
 void PostMessage(QWidget* parent, const QString& text, const QString& caption = QString());
@@ -55,3 +50,7 @@ QString ProgramFileName();
 
 // True when message boxes close themselves (see above).
 bool MessageBoxesAutoClose();
+
+// The answer a box that closes itself gives: the one that goes ahead with
+// nothing (OK for a plain message, No or Cancel for a question).
+VnMessageAnswer AutoCloseAnswer(VnMessageButtons buttons);

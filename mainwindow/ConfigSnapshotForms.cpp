@@ -100,7 +100,7 @@ void ExportConfiguration(QWidget* parent)
     snapshot::Snapshot s;
     if (!TakeWithProgress(parent, s)) return;
     std::string error;
-    if (!WriteFileAtomically(file.toStdString(), snapshot::Format(s), DefaultFileMode(), &error)) {
+    if (!WriteFileAtomically(file.toStdString(), snapshot::Format(s), kOwnerOnlyFileMode, &error)) {
         ShowMessage(parent, Q(error), QString(), VnMessageButtons::Ok, QMessageBox::Warning);
         return;
     }
@@ -404,7 +404,7 @@ void TConfigCompareForm::BT_RestoreClick()
         question += QStringLiteral("\nThe snapshot was taken of %1.").arg(Q(m_first.header.address));
     if (plan.RefusedCount() > 0)
         question += QStringLiteral("\n%1 ticked values are refused and will not be sent.").arg(plan.RefusedCount());
-    if (AskBeforeWrite(this, question, kCaption) != VnMessageAnswer::Yes) {
+    if (ShowMessage(this, question, kCaption, VnMessageButtons::YesNo, QMessageBox::Question) != VnMessageAnswer::Yes) {
         Log(QStringLiteral("Nothing was sent."));
         return;
     }

@@ -77,7 +77,7 @@ public:
     void BT_TickAllClick();  // every difference that is a changed value
     void BT_UntickAllClick();
     // Shows the SETs the ticked differences take (changed values, rows to
-    // create or delete), asks once (no environment variable answers), sends
+    // create or delete), asks once, sends
     // them and reports each answer and whether the values read back equal
     // what was sent; then compares again. A snapshot of another kind of
     // device (sysObjectID) is refused.

@@ -4,11 +4,13 @@
 #include "SnapshotCompare.h"
 #include "SnapshotHistory.h"
 #include "SnapshotRestore.h"
+#include "SnapshotSecrets.h"
 #include "SnapshotTake.h"
 #include "SnmpSession.h"
 #include "StartupConfig.h"
 #include "VnAtomicFile.h"
 #include "VnCatalogue.h"
+#include "VnConstants.h"
 #include "VnException.h"
 
 #include "MenuCatalogue.h"
@@ -22,6 +24,46 @@ namespace {
 
 constexpr char kSnapshotOption[] = "--snapshot";
 constexpr char kHistoryOption[] = "--history";
+constexpr char kAllowPartialOption[] = "--allow-partial";
+constexpr char kRedactOption[] = "--redact";
+
+// The switches without a value of the snapshot run; true when args[i] is
+// one of them.
+bool TakeSnapshotFlag(const std::string& arg, CliRequest& out)
+{
+    if (arg == kAllowPartialOption) return out.allowPartial = true;
+    if (arg == kRedactOption) return out.redact = true;
+    return false;
+}
+
+// Writes the snapshot where the run's completeness says: FILE, or
+// FILE.partial when the run is incomplete and that was not allowed. Returns
+// the path written, empty (with the reason in `error`) when it failed.
+std::string WriteSnapshotFile(const CliRequest& request, const Snapshot& s, bool complete, std::string& error)
+{
+    const std::string path = complete || request.allowPartial ? request.file : PartialPath(request.file);
+    if (!WriteFileAtomically(path, Format(s), kOwnerOnlyFileMode, &error)) return {};
+    return path;
+}
+
+// What standard error is told about an incomplete run.
+void ReportIncomplete(std::FILE* err, Completeness completeness, const Snapshot& s)
+{
+    switch (completeness) {
+    case Completeness::NoDeviceVariables:
+        std::fprintf(err,
+                     "the device answered, but none of the switch's own variables (%s...): "
+                     "not a VRQ-6402, or its agent lacks the switch's MIB\n",
+                     kPrivateArc);
+        break;
+    case Completeness::IdentityNotRead:
+    case Completeness::PagesNotRead:
+    case Completeness::Complete: break;
+    }
+    // Told whatever else went wrong: it often says why.
+    if (!s.header.identityError.empty())
+        std::fprintf(err, "system group not read: %s\n", s.header.identityError.c_str());
+}
 
 // "--name VALUE" or "--name=VALUE"; true when args[i] is this option.
 bool TakeOption(const std::vector<std::string>& args, size_t& i, const std::string& name, std::string& value,
@@ -51,6 +93,28 @@ std::string Where(const Record& r)
 
 }  // namespace
 
+Completeness Assess(const Snapshot& snapshot)
+{
+    if (snapshot.ErrorCount() > 0) return Completeness::PagesNotRead;
+    if (!snapshot.header.identityError.empty()) return Completeness::IdentityNotRead;
+    for (const Record& r : snapshot.records)
+        if (!r.isPage && r.oid.rfind(kPrivateArc, 0) == 0 && !r.value.empty() && !IsNoValueText(r.value))
+            return Completeness::Complete;
+    return Completeness::NoDeviceVariables;
+}
+
+std::string SessionProblem(const SessionSettings& settings)
+{
+    if (settings.security.version == VnSnmpVersion::V3 && settings.security.securityName.empty())
+        return "SNMPv3 needs a user name: give it with /n";
+    return {};
+}
+
+std::string PartialPath(const std::string& file)
+{
+    return file + ".partial";
+}
+
 bool WantsHeadless(const std::vector<std::string>& args)
 {
     for (const std::string& arg : args) {
@@ -70,6 +134,7 @@ bool ParseCli(const std::vector<std::string>& args, CliRequest& out, std::string
             if (!error.empty()) return false;
             continue;
         }
+        if (TakeSnapshotFlag(arg, out)) continue;
         if (arg.rfind("--", 0) == 0) {
             error = "unknown option " + arg;
             return false;
@@ -94,7 +159,8 @@ int RunHeadless(const std::vector<std::string>& args, const std::string& exePath
     std::string error;
     if (!ParseCli(args, request, error)) {
         std::fprintf(err,
-                     "vrq6402: %s\nusage: vrq6402 /I<address> [connection switches] --snapshot FILE [--history DIR]\n",
+                     "vrq6402: %s\nusage: vrq6402 /I<address> [connection switches] --snapshot FILE [--history DIR] "
+                     "[--allow-partial] [--redact]\n",
                      error.c_str());
         return kExitBadArguments;
     }
@@ -113,6 +179,10 @@ int RunHeadless(const std::vector<std::string>& args, const std::string& exePath
     }
 
     const SessionSettings& session = GlobalSessionSettings();
+    if (const std::string problem = SessionProblem(session); !problem.empty()) {
+        std::fprintf(err, "vrq6402: %s\n", problem.c_str());
+        return kExitBadArguments;
+    }
     std::fprintf(err, "snapshot of %s:%u\n", session.device.address.c_str(), session.device.port);
     TakeOptions options;
     options.progress = [err](int done, int total, const Target* next) {
@@ -120,23 +190,30 @@ int RunHeadless(const std::vector<std::string>& args, const std::string& exePath
         std::fflush(err);
         return true;
     };
-    const TakeResult taken = Take(options);
-    const Snapshot& s = taken.snapshot;
+    TakeResult taken = Take(options);
+    Snapshot& s = taken.snapshot;
+    const Completeness completeness = Assess(s);
+    const bool complete = completeness == Completeness::Complete;
+    if (request.redact) std::fprintf(err, "%d secrets redacted\n", Redact(s));
 
-    if (!WriteFileAtomically(request.file, Format(s), DefaultFileMode(), &error)) {
+    const std::string written = WriteSnapshotFile(request, s, complete, error);
+    if (written.empty()) {
         std::fprintf(err, "vrq6402: %s\n", error.c_str());
         return kExitFailed;
     }
-    std::fprintf(err, "%d variables in %.2f s written to %s\n", s.VariableCount(), s.header.seconds,
-                 request.file.c_str());
-    if (!s.header.identityError.empty())
-        std::fprintf(err, "system group not read: %s\n", s.header.identityError.c_str());
+    std::fprintf(err, "%d variables in %.2f s written to %s\n", s.VariableCount(), s.header.seconds, written.c_str());
+    ReportIncomplete(err, completeness, s);
 
     const int failed = s.ErrorCount();
     if (failed > 0) {
         std::fprintf(err, "%d pages not read:\n", failed);
         for (const Record& r : s.records)
             if (r.Failed()) std::fprintf(err, "  %s: %s\n", Where(r).c_str(), r.error.c_str());
+    }
+    if (!complete && !request.allowPartial) {
+        std::fprintf(err, "incomplete: %s left as it was%s (--allow-partial takes an incomplete snapshot)\n",
+                     request.file.c_str(), request.history.empty() ? "" : ", nothing committed");
+        return kExitPagesFailed;
     }
 
     if (!request.history.empty()) {
@@ -150,7 +227,7 @@ int RunHeadless(const std::vector<std::string>& args, const std::string& exePath
         else
             std::fprintf(err, "history: %s unchanged, nothing committed\n", h.file.c_str());
     }
-    return failed > 0 ? kExitPagesFailed : kExitComplete;
+    return complete ? kExitComplete : kExitPagesFailed;
 }
 
 // ---- restore ----
@@ -262,6 +339,10 @@ int RunRestore(const std::vector<std::string>& args, const std::string& exePath,
     }
 
     const SessionSettings& session = GlobalSessionSettings();
+    if (const std::string problem = SessionProblem(session); !problem.empty()) {
+        std::fprintf(err, "vrq6402: %s\n", problem.c_str());
+        return kExitBadArguments;
+    }
     std::fprintf(err, "reading %s:%u to compare with %s\n", session.device.address.c_str(), session.device.port,
                  request.file.c_str());
     TakeOptions options;

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <set>
 
 namespace snapshot {
 
@@ -133,6 +134,11 @@ public:
         Key(key);
         m_out += std::to_string(value);
     }
+    void Bool(const char* key, bool value)
+    {
+        Key(key);
+        m_out += value ? "true" : "false";
+    }
     void Seconds(const char* key, double value)
     {
         Key(key);
@@ -210,6 +216,8 @@ void FormatRecordInto(std::string& out, const Record& r)
         w.Text("type", r.type);
         w.Text("access", r.access);
         w.Text("value", r.value);
+        // Only when set, so that files without secrets keep their bytes.
+        if (r.redacted) w.Bool("redacted", true);
     }
     w.Close();
 }
@@ -370,6 +378,13 @@ bool ParseRecord(const QJsonObject& object, int line, Record& rec, std::string& 
         !r.Text("label", rec.label, error) || !r.Text("oid", rec.oid, error) || !r.Text("type", rec.type, error) ||
         !r.Text("access", rec.access, error) || !r.Text("value", rec.value, error))
         return false;
+    // Absent in files written before secrets could be redacted.
+    const QJsonValue redacted = object.value(QLatin1String("redacted"));
+    if (!redacted.isUndefined() && !redacted.isBool()) {
+        error = r.Where() + "\"redacted\" is not true or false";
+        return false;
+    }
+    rec.redacted = redacted.toBool(false);
     // The OID ends with its instance part: the column OID is what precedes it.
     const std::string tail = "." + rec.instance;
     if (rec.instance.empty() || rec.oid.size() <= tail.size() ||
@@ -378,6 +393,19 @@ bool ParseRecord(const QJsonObject& object, int line, Record& rec, std::string& 
         return false;
     }
     return true;
+}
+
+// What makes a record unique within a file: its page, and the variable
+// instance or the page's closing record. Two windows may show the same
+// variable, so the page is part of it.
+std::string RecordIdentity(const Record& r)
+{
+    std::string id = MenuText(r.menu);
+    id += '\x1f';
+    id += std::to_string(r.page);
+    id += '\x1f';
+    id += r.isPage ? std::string("page") : "var\x1f" + r.oid;
+    return id;
 }
 
 }  // namespace
@@ -445,6 +473,7 @@ bool Parse(std::string_view bytes, Snapshot& out, std::string& error)
     int number = 0;
     bool haveHeader = false;
     bool closed = false;
+    std::set<std::string> seen;
     while (pos < bytes.size()) {
         size_t end = bytes.find('\n', pos);
         const bool terminated = end != std::string_view::npos;
@@ -452,6 +481,11 @@ bool Parse(std::string_view bytes, Snapshot& out, std::string& error)
         std::string_view line = bytes.substr(pos, end - pos);
         pos = terminated ? end + 1 : end;
         ++number;
+        if (line.size() > kMaxLineBytes) {
+            error = "line " + std::to_string(number) + ": longer than " + std::to_string(kMaxLineBytes) +
+                    " bytes: not a line of a snapshot";
+            return false;
+        }
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (line.find_first_not_of(" \t") == std::string_view::npos) continue;
 
@@ -496,6 +530,13 @@ bool Parse(std::string_view bytes, Snapshot& out, std::string& error)
         }
         Record rec;
         if (!ParseRecord(object, number, rec, error)) return false;
+        if (!seen.insert(RecordIdentity(rec)).second) {
+            error = "line " + std::to_string(number) + ": repeats an earlier " +
+                    (rec.isPage ? "closing record of page " + std::to_string(rec.page) + " of " + MenuText(rec.menu)
+                                : "record of " + rec.oid + " on page " + std::to_string(rec.page) + " of " +
+                                      MenuText(rec.menu));
+            return false;
+        }
         out.records.push_back(std::move(rec));
     }
     if (!haveHeader) {

@@ -52,6 +52,9 @@ struct Record {
     std::string type;    // type name ("integer", "displaystr", ...)
     std::string access;  // access name ("readonly", "readwrite", ...)
     std::string value;   // the value text as the window shows it
+    // The value was a secret and was written as kRedactedValue, not as read
+    // (SnapshotSecrets.h).
+    bool redacted = false;
 
     // A page.
     int rows = 0;       // table rows read (1 for a group of scalars)
@@ -81,8 +84,15 @@ std::string Format(const Snapshot& snapshot);
 // One record's line, without its "\n".
 std::string FormatRecord(const Record& record);
 
+// The longest line a snapshot file may hold, in bytes. The longest value an
+// agent can send is far shorter; a longer line is damage, not data.
+inline constexpr size_t kMaxLineBytes = 1024 * 1024;
+
 // Reads a file's bytes. On failure returns false with a message that says
-// what is wrong and where (line number); `out` is then unspecified.
+// what is wrong and where (line number); `out` is then unspecified. A line
+// longer than kMaxLineBytes, and a record that repeats an earlier one (the
+// same variable instance, or the closing record of the same page, twice on
+// one page), are refused.
 bool Parse(std::string_view bytes, Snapshot& out, std::string& error);
 
 // Reads a file; false with a message when it cannot be read or parsed.

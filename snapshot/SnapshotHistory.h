@@ -25,10 +25,15 @@ struct HistoryResult {
 // "_" replaced by "_", and ".jsonl".
 std::string HistoryFileName(const std::string& address, uint16_t port);
 
-// Commits `snapshot` into the repository at `directory`, which is created
-// (directories and repository) when absent. The repository needs a working
-// tree: the file is written there and added to the index. Author and
-// committer name the switch; their time is the snapshot's start.
+// Commits `snapshot` into the repository at `directory`. The directory is
+// made owner-only (0700), with its repository, when absent or empty; one
+// that holds other files and no repository is refused, and so is a bare
+// repository. Runs that share the directory take turns (an exclusive flock
+// on the directory): each commit is the tip's tree with this switch's file
+// put in, never the index's, so no run loses another's file. The working
+// tree's file (0600) and the index then follow the new tip. Author and
+// committer name the switch; their time is the snapshot's start; the
+// message names the switch with its port when that is not 161.
 HistoryResult CommitToHistory(const std::string& directory, const Snapshot& snapshot);
 
 }  // namespace snapshot

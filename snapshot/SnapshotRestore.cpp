@@ -4,6 +4,7 @@
 #include "MenuCatalogue.h"
 #include "MibTables.h"
 #include "SetReadBack.h"
+#include "SnapshotSecrets.h"
 #include "TypedText.h"
 #include "VnConstants.h"
 #include "VnException.h"
@@ -306,7 +307,7 @@ ValueCheck CheckSnapshotValue(const VnSNMPVar& entry, const std::string& oid, co
         check.refusal = RefusalText(entry.label, "an action, never restored");
         return check;
     }
-    if (text == kRedactedText) {
+    if (text == kRedactedValue) {
         check.refusal = RefusalText(entry.label, "the value was left out of the snapshot (redacted)");
         return check;
     }

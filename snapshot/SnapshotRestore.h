@@ -33,9 +33,6 @@
 
 namespace snapshot {
 
-// The value text a snapshot holds in place of a secret that was left out.
-inline constexpr char kRedactedText[] = "(REDACTED)";
-
 enum class RestoreStep { CreateRow, Change, DeleteRow };
 
 struct RestoreValue {

@@ -1031,6 +1031,10 @@ int VnSnmpAdapter::Send(const VnSnmpTarget& target, const VnPdu& pdu, VnSnmpCall
     Impl& self = *m_impl;
     handle = 0;
     if (target.version == 3) {
+        // USM has no user without a name. Handed to the library, an empty
+        // name fails every request and leaves a user entry behind that the
+        // library's own clean-up at exit frees from garbage.
+        if (target.securityName.empty()) return VnSnmpResult::UsmUnknownSecurityName;
         ProtocolOid p{nullptr, 0};
         size_t keyLen = 0;
         if (target.authProtocol != 1 && !AuthProtocolOid(target.authProtocol, p))

@@ -21,6 +21,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <fcntl.h>
+#include <netdb.h>
+#include <sys/socket.h>
 
 namespace {
 
@@ -70,6 +72,25 @@ int32_t IntOrZero(const std::string& value)
     return value.empty() ? 0 : StrToIntOrRaise(value);
 }
 
+// A port the session can reach: 1 to 65535. A larger number is not cut to
+// 16 bits, which would reach some other port.
+uint16_t PortOrRaise(const std::string& value)
+{
+    const int32_t port = StrToIntOrRaise(value);
+    if (port < 1 || port > 65535) throw VnException("'" + value + "' is not a valid port", kConversionErrorCode);
+    return static_cast<uint16_t>(port);
+}
+
+// SNMPv1, v2c or v3 in the session's numbering (0, 1, 3); any other number
+// would leave a session that can read nothing.
+VnSnmpVersion VersionOrRaise(const std::string& value)
+{
+    const int32_t version = StrToIntOrRaise(value);
+    if (version != 0 && version != 1 && version != 3)
+        throw VnException("'" + value + "' is not an SNMP version (0, 1 or 3)", kConversionErrorCode);
+    return VersionFromNumber(version);
+}
+
 void ApplySwitch(Switch which, const std::string& value, SessionSettings& s, SessionTexts& t)
 {
     switch (which) {
@@ -77,8 +98,8 @@ void ApplySwitch(Switch which, const std::string& value, SessionSettings& s, Ses
         s.device.address = value;
         t.address = value;
         break;
-    case Switch::Port: s.device.port = static_cast<uint16_t>(StrToIntOrRaise(value)); break;
-    case Switch::Version: s.security.version = VersionFromNumber(StrToIntOrRaise(value)); break;
+    case Switch::Port: s.device.port = PortOrRaise(value); break;
+    case Switch::Version: s.security.version = VersionOrRaise(value); break;
     case Switch::ContextName: s.scope.contextName = value; break;
     case Switch::ContextEngineID: s.scope.contextEngineID = value; break;
     case Switch::ReadCommunity:
@@ -341,6 +362,18 @@ void ParseCommandLine(const std::vector<std::string>& args, SessionSettings& set
     }
 }
 
+void RaiseUnlessUsableAddress(const std::string& address)
+{
+    addrinfo hints{};
+    hints.ai_family = AF_UNSPEC;
+    hints.ai_socktype = SOCK_DGRAM;
+    addrinfo* found = nullptr;
+    const int rc = address.empty() ? EAI_NONAME : ::getaddrinfo(address.c_str(), nullptr, &hints, &found);
+    if (found) ::freeaddrinfo(found);
+    if (rc != 0)
+        throw VnException("'" + address + "' is neither an address nor a known host name", kConversionErrorCode);
+}
+
 std::string ExecutableDirectory(const std::string& exePath)
 {
     const size_t slash = exePath.rfind('/');
@@ -438,6 +471,7 @@ SessionStartup ConfigureSession(const std::vector<std::string>& args, bool emsMo
 {
     SessionStartup result;
     ParseCommandLine(args, settings, texts);
+    RaiseUnlessUsableAddress(settings.device.address);
     const std::optional<std::string> path = CfgFilePath(emsMode, exeDirectory, texts.address, storeFile);
     if (!path) return result;
     result.cfgPathKnown = true;

@@ -27,8 +27,16 @@ int32_t StrToIntOrRaise(const std::string& text);
 // value is the rest of the argument after the two switch characters. An
 // argument holding no switch is ignored. Throws the conversion error for a
 // numeric value that is not a decimal integer ("/l", "/a", "/p" take an empty
-// value as 0).
+// value as 0), and, with the same code, for a "/t" outside 1 to 65535
+// ("'<text>' is not a valid port") and a "/v" other than 0, 1 or 3
+// ("'<text>' is not an SNMP version (0, 1 or 3)"): such a session would
+// reach another port or read nothing.
 void ParseCommandLine(const std::vector<std::string>& args, SessionSettings& settings, SessionTexts& texts);
+
+// Throws VnException("'<address>' is neither an address nor a known host
+// name", kConversionErrorCode) unless the address is a numeric IPv4 or IPv6
+// address or a name that resolves (which may ask the name service).
+void RaiseUnlessUsableAddress(const std::string& address);
 
 // The directory of the executable, without a trailing "/" ("" for a bare name).
 std::string ExecutableDirectory(const std::string& exePath);
@@ -72,8 +80,9 @@ struct SessionStartup {
     std::string cfgPath;        // the path looked at (when known)
 };
 
-// Command line, then the configuration file. The title gets the address only
-// when `cfgPathKnown` is true.
+// Command line (whose address must be usable, RaiseUnlessUsableAddress),
+// then the configuration file. The title gets the address only when
+// `cfgPathKnown` is true.
 SessionStartup ConfigureSession(const std::vector<std::string>& args, bool emsMode, const std::string& exeDirectory,
                                 SessionSettings& settings, SessionTexts& texts, const QString& storeFile = QString());
 

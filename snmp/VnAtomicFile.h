@@ -13,5 +13,9 @@
 // temporary file stays behind.
 bool WriteFileAtomically(const std::string& path, std::string_view bytes, mode_t mode, std::string* error = nullptr);
 
+// Readable and writable by its owner only: for files that hold pass phrases,
+// keys or community names.
+inline constexpr mode_t kOwnerOnlyFileMode = 0600;
+
 // The permissions a file created the ordinary way gets: 0666 less the umask.
 mode_t DefaultFileMode();

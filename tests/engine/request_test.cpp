@@ -562,6 +562,9 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, V3Failures,
     ::testing::Values(
         V3FailureCase{"unknown_user", {"", 3, nullptr, "nobody_here", 2, 3, "shapassword", 1, nullptr}, 1404},
+        // No user name (/v3 without /n): refused before the library sees it,
+        // which would otherwise crash at exit.
+        V3FailureCase{"empty_user_name", {"", 3, nullptr, "", 1, 1, nullptr, 1, nullptr}, 1404},
         V3FailureCase{"wrong_auth_pass", {"", 3, nullptr, "SHA_User", 2, 3, "wrongpassword", 1, nullptr}, 1408},
         V3FailureCase{"level_above_user", {"", 3, nullptr, "SHA_User", 3, 3, "shapassword", 2, "whatever1"}, 1403},
         V3FailureCase{"wrong_priv_pass", {"", 3, nullptr, "SHA_DES_User", 3, 3, "shapassword", 2, "wrongpass"}, -5},

@@ -2,6 +2,7 @@
 // message for every way a file can be damaged or foreign.
 
 #include "SnapshotFile.h"
+#include "SnapshotSecrets.h"
 #include "SnapshotTestUtil.h"
 #include "TestProcess.h"
 
@@ -122,6 +123,11 @@ TEST(SnapshotFile, DamagedOrForeignFilesGiveAMessage)
         l[line] = text;
         return Join(l);
     };
+    auto inserted = [&](size_t before, const std::string& text) {
+        std::vector<std::string> l = good;
+        l.insert(l.begin() + static_cast<std::ptrdiff_t>(before), text);
+        return Join(l);
+    };
     auto edited = [&](size_t line, const std::string& from, const std::string& to) {
         std::string text = good[line];
         const size_t at = text.find(from);
@@ -165,6 +171,19 @@ TEST(SnapshotFile, DamagedOrForeignFilesGiveAMessage)
         {"not JSON in the middle", replaced(4, "{\"menu\":"), "line 5: not a JSON object"},
         {"failed page with an empty error", edited(7, "\"error\":\"Request time out!\"", "\"error\":\"\""),
          "line 8: \"error\" is empty"},
+        // A record twice, even with another value, would be taken for two
+        // instances of one variable.
+        {"variable twice", inserted(2, good[1]),
+         "line 3: repeats an earlier record of 1.3.6.1.4.1.32473.12.1.1.7.0 on page 1 of Basic Configuration > "
+         "Basic  > Basic Information"},
+        {"variable twice, far apart", inserted(4, good[1]),
+         "line 5: repeats an earlier record of 1.3.6.1.4.1.32473.12.1.1.7.0"},
+        {"page closed twice", inserted(5, good[4]),
+         "line 6: repeats an earlier closing record of page 1 of Basic Configuration > Basic  > Basic Information"},
+        {"line over the bound", edited(1, "System Name", std::string(kMaxLineBytes, 'x')),
+         "line 2: longer than 1048576 bytes"},
+        {"redacted not true or false", edited(1, "\"value\":", "\"redacted\":\"yes\",\"value\":"),
+         "line 2: \"redacted\" is not true or false"},
     };
     for (const Case& c : cases) {
         Snapshot s;
@@ -172,6 +191,33 @@ TEST(SnapshotFile, DamagedOrForeignFilesGiveAMessage)
         EXPECT_FALSE(Parse(c.bytes, s, error)) << c.what;
         EXPECT_NE(error.find(c.message), std::string::npos) << c.what << ": " << error;
     }
+}
+
+TEST(SnapshotFile, RedactedRecordsAreMarkedAndReadBack)
+{
+    Snapshot s = Sample();
+    s.records.insert(s.records.begin() + 3,
+                     Var(kMenu, 1, "0", "Auth Key", std::string(kSecretColumns[0]), "k3y-of-the-router"));
+    // The same variable on another page of the same window is no repeat.
+    s.records.insert(s.records.begin() + 7, Var(kTable, 2, "0", "Auth Key", std::string(kSecretColumns[0]), "x"));
+    const std::string plain = Format(s);
+    EXPECT_EQ(plain.find("\"redacted\""), std::string::npos) << "no mark without redaction";
+
+    EXPECT_EQ(Redact(s), 2);
+    const std::string bytes = Format(s);
+    EXPECT_EQ(bytes.find("k3y-of-the-router"), std::string::npos);
+    EXPECT_NE(bytes.find("\"value\":\"(REDACTED)\",\"redacted\":true}"), std::string::npos) << bytes;
+    Snapshot back;
+    std::string error;
+    ASSERT_TRUE(Parse(bytes, back, error)) << error;
+    ASSERT_EQ(back.records.size(), s.records.size());
+    for (size_t i = 0; i < s.records.size(); ++i) {
+        EXPECT_EQ(back.records[i].redacted, IsSecret(s.records[i])) << i;
+        EXPECT_EQ(FormatRecord(back.records[i]), FormatRecord(s.records[i])) << i;
+    }
+    // A file written before redaction existed reads with nothing marked.
+    ASSERT_TRUE(Parse(plain, back, error)) << error;
+    for (const Record& r : back.records) EXPECT_FALSE(r.redacted);
 }
 
 TEST(SnapshotFile, CrLfLineEndsAndAMissingLastLineBreakAreRead)

@@ -36,6 +36,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 
 namespace {
 
@@ -138,7 +139,12 @@ TEST_F(SnapshotWindows, ExportWritesTheFileAndTellsWhatItHolds)
 {
     vrqtest::SessionAt session(s_sim->sim.Port());
     chosen = QString::fromStdString(dir.Path() + "/export.jsonl");
+    // Owner-only whatever the umask: the file holds the switch's secrets.
+    const mode_t oldMask = ::umask(022);
     configsnapshot::ExportConfiguration(nullptr);
+    ::umask(oldMask);
+    EXPECT_EQ(std::filesystem::status(chosen.toStdString()).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
     ASSERT_EQ(suggestions.size(), 1u);
     EXPECT_EQ(suggestions[0], "127.0.0.1.jsonl");
     EXPECT_TRUE(saves[0]);

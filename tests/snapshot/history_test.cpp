@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 
 using namespace snapshot;
 using snaptest::Make;
@@ -126,6 +127,81 @@ TEST(SnapshotHistory, OneFilePerSwitchAndFailedPagesInTheMessage)
         log[0].message.find("1 pages not read:\n  Basic Configuration > Time Management > SNTP: Request time out!"),
         std::string::npos)
         << log[0].message;
+    // The port is named when it is not 161.
+    EXPECT_EQ(log[0].message.rfind("Configuration of 198.51.100.7:1161 at 2024-05-01T12:00:00Z\n", 0), 0u)
+        << log[0].message;
+    EXPECT_EQ(log[1].message.rfind("Configuration of 192.0.2.1 at ", 0), 0u) << log[1].message;
+}
+
+// The names of the files in the tip's tree.
+std::vector<std::string> TipFiles(const std::string& dir)
+{
+    git_libgit2_init();
+    std::vector<std::string> names;
+    git_repository* repo = nullptr;
+    git_object* tree = nullptr;
+    if (git_repository_open(&repo, dir.c_str()) == 0 && git_revparse_single(&tree, repo, "HEAD^{tree}") == 0) {
+        auto* t = reinterpret_cast<git_tree*>(tree);
+        for (size_t i = 0; i < git_tree_entrycount(t); ++i)
+            names.push_back(git_tree_entry_name(git_tree_entry_byindex(t, i)));
+    }
+    git_object_free(tree);
+    git_repository_free(repo);
+    git_libgit2_shutdown();
+    return names;
+}
+
+int ModeOf(const std::string& path)
+{
+    return static_cast<int>(std::filesystem::status(path).permissions() & std::filesystem::perms::all);
+}
+
+TEST(SnapshotHistory, ACommitKeepsTheOtherSwitchesFilesWhateverTheIndexHolds)
+{
+    vrqtest::TempDir tmp;
+    const std::string dir = tmp.Path() + "/h";
+    Snapshot a = Sample("30", "2024-05-01T12:00:00Z");
+    Snapshot b = Sample("30", "2024-05-01T12:05:00Z");
+    b.header.address = "192.0.2.2";
+    ASSERT_TRUE(CommitToHistory(dir, a).committed);
+    // An index that no longer matches the tip (a run that ended half-way,
+    // or a user's git rm --cached).
+    std::filesystem::remove(dir + "/.git/index");
+    const HistoryResult rb = CommitToHistory(dir, b);
+    ASSERT_TRUE(rb.committed) << rb.error;
+    EXPECT_EQ(TipFiles(dir), (std::vector<std::string>{"192.0.2.1.jsonl", "192.0.2.2.jsonl"}));
+    // And the index follows the tip again.
+    const vrqtest::RunResult status = vrqtest::RunProgram({"git", "-C", dir, "status", "--porcelain"});
+    EXPECT_EQ(status.exitCode, 0) << status.err;
+    EXPECT_EQ(status.out, "");
+}
+
+TEST(SnapshotHistory, DirectoriesItMayUseAndTheirModes)
+{
+    vrqtest::TempDir tmp;
+    const mode_t old = ::umask(022);
+    // Made by the history: owner-only, as the files in it.
+    const std::string made = tmp.Path() + "/made";
+    const HistoryResult r = CommitToHistory(made, Sample("30", "2024-05-01T12:00:00Z"));
+    ASSERT_TRUE(r.committed) << r.error;
+    EXPECT_EQ(ModeOf(made), 0700);
+    EXPECT_EQ(ModeOf(made + "/" + r.file), 0600);
+
+    // An empty directory becomes a history; its mode is the user's.
+    const std::string empty = tmp.Path() + "/empty";
+    std::filesystem::create_directory(empty);
+    EXPECT_TRUE(CommitToHistory(empty, Sample("30", "2024-05-01T12:00:00Z")).committed);
+    ::umask(old);
+
+    // A directory holding anything else is refused and left alone.
+    const std::string busy = tmp.Path() + "/busy";
+    std::filesystem::create_directory(busy);
+    std::ofstream(busy + "/notes.txt") << "mine";
+    const HistoryResult refused = CommitToHistory(busy, Sample("30", "2024-05-01T12:00:00Z"));
+    EXPECT_FALSE(refused.ok);
+    EXPECT_NE(refused.error.find(busy + " is not empty and not a git repository"), std::string::npos) << refused.error;
+    EXPECT_FALSE(std::filesystem::exists(busy + "/.git"));
+    EXPECT_FALSE(std::filesystem::exists(busy + "/192.0.2.1.jsonl"));
 }
 
 TEST(SnapshotHistory, FileNamesAndUnusableRepositories)

@@ -63,10 +63,10 @@ TEST(CommandLine, AppliesArgumentsAsTheSwitchTableSays)
              s.security.writeCommunity = t.writeCommunity = "";
              s.device.address = t.address = "";
          }},
-        {"the port is kept in 16 bits and the version in 8",
-         {"/t70000", "/v259"},
+        {"the ends of the port range and every version",
+         {"/t1", "/v0", "/t65535", "/v1", "/v3"},
          [](SessionSettings& s, SessionTexts&) {
-             s.device.port = 70000 - 65536;
+             s.device.port = 65535;
              s.security.version = VnSnmpVersion::V3;
          }},
         {"arguments without a switch and other letter cases are ignored",
@@ -108,6 +108,15 @@ TEST(CommandLine, NumericSwitchWithoutAnIntegerIsAConversionError)
         {{"/lhigh"}, "'high' is not a valid integer value"},
         {{"/a1.5"}, "'1.5' is not a valid integer value"},
         {{"/p99999999999"}, "'99999999999' is not a valid integer value"},
+        // Numbers the session cannot use are refused, not cut to 16 or 8 bits.
+        {{"/t99999"}, "'99999' is not a valid port"},
+        {{"/t65536"}, "'65536' is not a valid port"},
+        {{"/t0"}, "'0' is not a valid port"},
+        {{"/t-161"}, "'-161' is not a valid port"},
+        {{"/v7"}, "'7' is not an SNMP version (0, 1 or 3)"},
+        {{"/v2"}, "'2' is not an SNMP version (0, 1 or 3)"},
+        {{"/v259"}, "'259' is not an SNMP version (0, 1 or 3)"},
+        {{"/v-1"}, "'-1' is not an SNMP version (0, 1 or 3)"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -121,6 +130,30 @@ TEST(CommandLine, NumericSwitchWithoutAnIntegerIsAConversionError)
             EXPECT_EQ(e.Code(), kConversionErrorCode);
         }
     }
+}
+
+TEST(CommandLine, AnAddressMustBeNumericOrAKnownName)
+{
+    for (const char* good : {"127.0.0.1", "192.0.2.10", "::1", "fe80::1", "localhost"}) {
+        SCOPED_TRACE(good);
+        EXPECT_NO_THROW(RaiseUnlessUsableAddress(good));
+    }
+    for (const char* bad : {"", "300.1.1.1", "192.0.2.1:161", "no.such.host.invalid", "a b"}) {
+        SCOPED_TRACE(bad);
+        try {
+            RaiseUnlessUsableAddress(bad);
+            ADD_FAILURE() << "accepted";
+        } catch (const VnException& e) {
+            EXPECT_EQ(e.Message(), "'" + std::string(bad) + "' is neither an address nor a known host name");
+            EXPECT_EQ(e.Code(), kConversionErrorCode);
+        }
+    }
+    // Start-up refuses it before anything is looked up or sent.
+    SessionSettings settings;
+    SessionTexts texts;
+    EXPECT_THROW(ConfigureSession({"/Ino.such.host.invalid"}, false, "/x", settings, texts,
+                                  QStringLiteral("/nonexistent/store.ini")),
+                 VnException);
 }
 
 TEST(EmsMode, TrueOnlyForADirectoryDirectlyBelowVarnokEms)
