@@ -13,7 +13,7 @@ constexpr std::array<std::string_view, 20> kActionObjects = {
     "1.3.6.1.4.1.32473.12.1.2.3",         // System Reset (reboot)
     "1.3.6.1.4.1.32473.11.64.1.2.1.2.8",  // Clean All Statistic Counter
     "1.3.6.1.4.1.32473.12.1.2.1",         // the file-transfer table
-    "1.3.6.1.4.1.32473.12.7.2",           // certificate file load
+    "1.3.6.1.4.1.32473.12.7.2.4",         // certificate load (Certificate File Control)
     "1.3.6.1.2.1.80.1.2",                 // ping test control table
     "1.3.6.1.2.1.81.1.2",                 // trace-route test control table
     "1.0.8802.1.1.1.1.1.2.1.4",           // 802.1X port Initialize
