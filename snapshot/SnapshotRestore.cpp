@@ -203,11 +203,10 @@ private:
     void AddCreation(size_t index, const Target& target)
     {
         const Difference& d = m_differences[index];
-        const VnMenuVarList& rows = MenuListOf(target);
         const VnSNMPVarList list = VarListOf(target);
-        if (rows.rowStatus < 0 || !rows.addLabel || rows.rowStatus >= list.Count())
-            return Skip(index, "this table's rows cannot be created: not sent");
-        const VnSNMPVar& status = list.Entry(rows.rowStatus);
+        const std::optional<RowControl> rows = RowControlOfList(list);
+        if (!rows) return Skip(index, "this table's rows cannot be created: not sent");
+        const VnSNMPVar& status = list.Entry(rows->column);
         const std::string statusOid = status.oid + "." + d.instance;
         if (IsActionObject(statusOid)) return Skip(index, "an action, never restored: not sent", SkipKind::Refused);
 
@@ -222,8 +221,8 @@ private:
         for (int i = 0; i < list.Count(); ++i) {
             const VnSNMPVar& var = list.Entry(i);
             const std::string oid = var.oid + "." + d.instance;
-            if (i == rows.rowStatus) {
-                values.push_back({index, i, var.label, oid, rows.addLabel, "(no row)"});
+            if (i == rows->column) {
+                values.push_back({index, i, var.label, oid, rows->createLabel, "(no row)"});
                 continue;
             }
             const auto r = recorded.find(var.oid);
@@ -242,16 +241,15 @@ private:
     void AddDeletion(size_t index, const Target& target)
     {
         const Difference& d = m_differences[index];
-        const VnMenuVarList& rows = MenuListOf(target);
         const VnSNMPVarList list = VarListOf(target);
-        if (rows.rowStatus < 0 || !rows.deleteLabel || rows.rowStatus >= list.Count())
-            return Skip(index, "this table's rows cannot be deleted: not sent");
-        const VnSNMPVar& status = list.Entry(rows.rowStatus);
+        const std::optional<RowControl> rows = RowControlOfList(list);
+        if (!rows) return Skip(index, "this table's rows cannot be deleted: not sent");
+        const VnSNMPVar& status = list.Entry(rows->column);
         const std::string statusOid = status.oid + "." + d.instance;
         if (IsActionObject(statusOid)) return Skip(index, "an action, never restored: not sent", SkipKind::Refused);
         if (SentElsewhere(index, statusOid, d.window)) return;
         SetFor(d, target, RestoreStep::DeleteRow)
-            .values.push_back({index, rows.rowStatus, status.label, statusOid, rows.deleteLabel, "(row)"});
+            .values.push_back({index, rows->column, status.label, statusOid, rows->deleteLabel, "(row)"});
     }
 
     const Snapshot& m_snapshot;
@@ -293,6 +291,24 @@ std::vector<std::optional<std::string>> ReadBack(const RestoreSet& set, SetOutco
 }
 
 }  // namespace
+
+std::optional<RowControl> RowControlOfList(const VnSNMPVarList& list)
+{
+    // The pairs of labels a row-status column offers, the creating one first.
+    static const std::pair<const char*, const char*> kPairs[] = {{"createAndGo", "destroy"}, {"valid", "invalid"}};
+    for (const auto& [create, remove] : kPairs) {
+        for (int i = list.keyCount; i < list.Count(); ++i) {
+            const VnSNMPVar& var = list.Entry(i);
+            const VnOptionList* options = var.options;
+            if (!var.Has(VnFlag::Write) || var.Has(VnFlag::Key) || !options ||
+                options->GetKind() != VnOptionList::IntegerValues)
+                continue;
+            if (options->IndexOfLabel(create) >= 0 && options->IndexOfLabel(remove) >= 0)
+                return RowControl{i, create, remove};
+        }
+    }
+    return std::nullopt;
+}
 
 int RestorePlan::RefusedCount() const
 {

@@ -28,6 +28,7 @@
 #include "SnapshotTake.h"
 #include "VnSNMPVarList.h"
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -82,6 +83,20 @@ RestorePlan PlanRestore(const Snapshot& snapshot, const std::vector<Difference>&
 // Every difference a restore of the whole snapshot would tick: changed
 // values, rows to create and rows to delete.
 std::vector<size_t> Restorable(const std::vector<Difference>& differences);
+
+// How the rows of a table are created and deleted: its row-status column and
+// the labels written to it.
+struct RowControl {
+    int column = -1;  // index into the var list
+    std::string createLabel;
+    std::string deleteLabel;
+};
+// A table's row control as its var list shows it: the writable column whose
+// option list offers "createAndGo" and "destroy" (or the older "valid" and
+// "invalid"). Decided from the list alone, so that it serves every table a
+// snapshot reads, and so that a window whose Add and Delete name a column
+// that is no row status (a read-only state column) never has it written.
+std::optional<RowControl> RowControlOfList(const VnSNMPVarList& list);
 
 // Whether the snapshot's value text may be sent to the var-list entry
 // `entry` at `oid`: the text to send, or why not (the label named).

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 using namespace snapshot;
 
 namespace {
@@ -371,6 +373,41 @@ TEST(RestorePlan, ARowWithARefusedColumnIsNotCreated)
     EXPECT_TRUE(plan.sets.empty());
     EXPECT_EQ(plan.RefusedCount(), 1);
     EXPECT_EQ(Reason(plan, 0).rfind("row not created, refused: Source MAC Address Mask: ", 0), 0u) << Reason(plan, 0);
+}
+
+TEST(RestorePlan, TheRowStatusATableOffersIsTheOneItsWindowNames)
+{
+    // Every page of the catalogue whose Add and Delete write a row status:
+    // its list alone tells the same column and labels. Where the window
+    // names a column that is no row status, the list tells none.
+    int pages = 0;
+    std::set<std::string> noRowStatus;
+    for (const Target& t : Targets()) {
+        if (!t.entry) continue;
+        const VnMenuVarList& rows = t.entry->lists[static_cast<size_t>(t.list)];
+        if (rows.rowStatus < 0) continue;
+        const VnSNMPVarList list = VarListOf(t);
+        const std::optional<RowControl> found = RowControlOfList(list);
+        const std::string where = VnMenu::PathText(t.entry->path) + " page " + std::to_string(t.list + 1);
+        const VnSNMPVar& named = list.Entry(rows.rowStatus);
+        if (!named.Has(VnFlag::Write)) {
+            noRowStatus.insert(where);
+            EXPECT_FALSE(found.has_value()) << where;
+            continue;
+        }
+        ++pages;
+        ASSERT_TRUE(found.has_value()) << where;
+        EXPECT_EQ(found->column, rows.rowStatus) << where;
+        EXPECT_EQ(found->createLabel, rows.addLabel) << where;
+        EXPECT_EQ(found->deleteLabel, rows.deleteLabel) << where;
+    }
+    EXPECT_GE(pages, 25);
+    // The pages of one window name a read-only state column for Add and
+    // Delete: a restore never writes it.
+    const std::string mac = "802.1X > RADIUS Server > MAC Authentication Base State Info page ";
+    EXPECT_EQ(noRowStatus, (std::set<std::string>{mac + "1", mac + "2", mac + "3", mac + "4"}));
+    // A table without such a column has none (the port table).
+    EXPECT_FALSE(RowControlOfList(VarListOf({VnMenu::FindByHandler("PortControl1Click"), 0})).has_value());
 }
 
 TEST(RestoreDevice, AnotherKindOfDeviceIsRefused)
