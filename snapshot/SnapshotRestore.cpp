@@ -49,9 +49,19 @@ int DependencyDepth(const VnSNMPVarDef* table)
     return 0;
 }
 
-const VnMenuVarList& MenuListOf(const Target& target)
+// The descriptor table a page reads.
+const VnSNMPVarDef* TableOf(const Target& target)
 {
-    return target.entry->lists[static_cast<size_t>(target.list)];
+    return target.entry->lists[static_cast<size_t>(target.list)].table;
+}
+
+// The page a difference belongs to, or none when this program has no such
+// page: every value, row and ordering below is decided from it.
+std::optional<Target> TargetOf(const Difference& d)
+{
+    const VnMenuEntry* entry = FindWindow(d.menu);
+    if (!entry || d.page < 1 || d.page > entry->listCount) return std::nullopt;
+    return Target{entry, d.page - 1};
 }
 
 // The var list that addresses one row of a page: the page's own list for a
@@ -114,14 +124,12 @@ public:
     {
         const Difference& d = m_differences[index];
         if (d.kind != DiffKind::Changed && !IsRowDifference(d.kind)) return Skip(index, SkipReason(d.kind));
-        const VnMenuEntry* entry = FindWindow(d.menu);
-        if (!entry || d.page < 1 || d.page > entry->listCount)
-            return Skip(index, "not a window of this program's menu: not sent");
-        const Target target{entry, d.page - 1};
+        const std::optional<Target> target = TargetOf(d);
+        if (!target) return Skip(index, "not a window of this program's menu: not sent");
         switch (d.kind) {
-        case DiffKind::Changed: return AddChange(index, target);
-        case DiffKind::RowOnlyInFirst: return AddCreation(index, target);
-        case DiffKind::RowOnlyInSecond: return AddDeletion(index, target);
+        case DiffKind::Changed: return AddChange(index, *target);
+        case DiffKind::RowOnlyInFirst: return AddCreation(index, *target);
+        case DiffKind::RowOnlyInSecond: return AddDeletion(index, *target);
         default: break;
         }
     }
@@ -132,7 +140,7 @@ public:
         // first and deleted last; otherwise windows in menu order, then
         // pages, rows as the comparison met them.
         const auto position = [](const RestoreSet& s) {
-            const int depth = DependencyDepth(MenuListOf(s.target).table);
+            const int depth = DependencyDepth(TableOf(s.target));
             const int order = s.step == RestoreStep::CreateRow ? depth : s.step == RestoreStep::DeleteRow ? -depth : 0;
             return std::make_tuple(static_cast<int>(s.step), order, s.target.entry - VnMenu::Entries().data(),
                                    s.target.list);
@@ -154,7 +162,7 @@ private:
     // The set of a row of a page for one step, made when first needed.
     RestoreSet& SetFor(const Difference& d, const Target& target, RestoreStep step)
     {
-        const auto key = std::make_tuple(target.entry, target.list, d.instance, step);
+        const auto key = std::make_tuple(target.entry, target.list, TableOf(target), d.instance, step);
         auto it = m_setOf.find(key);
         if (it == m_setOf.end()) {
             RestoreSet set;
@@ -255,7 +263,7 @@ private:
     const Snapshot& m_snapshot;
     const std::vector<Difference>& m_differences;
     RestorePlan m_plan;
-    std::map<std::tuple<const VnMenuEntry*, int, std::string, RestoreStep>, size_t> m_setOf;
+    std::map<std::tuple<const VnMenuEntry*, int, const VnSNMPVarDef*, std::string, RestoreStep>, size_t> m_setOf;
     std::map<std::string, std::string> m_sentThrough;  // OID -> window that sends it
 };
 
