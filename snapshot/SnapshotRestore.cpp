@@ -287,13 +287,8 @@ std::vector<std::optional<std::string>> ReadBack(const RestoreSet& set, SetOutco
                 read[i] = request.varList.Entry(entry).value;
         }
     } catch (const VnException& error) {
-        // SNMPv1 answers a GET of a row that is gone with noSuchName: for a
-        // deletion (its row status alone) that is the confirmation.
-        constexpr int kNoSuchName = -102;
-        if (!(set.step == RestoreStep::DeleteRow && error.Code() == kNoSuchName)) {
-            outcome.readBackError = error.Message();
-            return {};
-        }
+        outcome.readBackError = error.Message();
+        return {};
     }
     return read;
 }

@@ -544,6 +544,54 @@ TEST_F(HeadlessRestore, AnotherKindOfDeviceEndsWith2UnlessForced)
     SetOnDevice(kSntpPoll, "30");
 }
 
+TEST_F(HeadlessRestore, RowsAreCreatedAndDeletedOverSnmpV1)
+{
+    // The ACL Ethernet profiles as the device holds them now (none), and
+    // with profile 9 (made as the window makes it).
+    const VnMenuEntry* ethernet = VnMenu::FindByHandler("EthernetTable1Click");
+    ASSERT_NE(ethernet, nullptr);
+    const std::string status = snapshot::VarListOf({ethernet, 0}).Entry(ethernet->lists[0].rowStatus).oid + ".9";
+    auto take = [&](const std::string& path) {
+        vrqtest::SessionAt session(sim.sim.Port());
+        snapshot::TakeOptions options;
+        options.targets = {{ethernet, 0}};
+        const snapshot::Snapshot s = snapshot::Take(options).snapshot;
+        ASSERT_EQ(s.ErrorCount(), 0);
+        ASSERT_TRUE(WriteFileAtomically(path, snapshot::Format(s), 0600));
+    };
+    const std::string without = dir.Path() + "/without.jsonl";
+    const std::string with = dir.Path() + "/with.jsonl";
+    take(without);
+    SetOnDevice(status, "4");
+    take(with);
+
+    // The row the snapshot lacks is deleted; over SNMPv1 a row that is gone
+    // reads back as noSuchName, which confirms the deletion.
+    ModuleRun run = Restore(without, {"--apply"});
+    EXPECT_EQ(run.exitCode, snapshot::kExitComplete) << run.out << run.err;
+    EXPECT_NE(run.out.find("(delete row): Row Status " + status + " (instance 9): (row) -> destroy\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("SET 1: done\n"), std::string::npos) << run.out;
+    ASSERT_EQ(sim.Sets().size(), 1u);
+    EXPECT_EQ(sim.Sets()[0], std::vector<std::string>{status + "|2|6"});
+
+    // And created again from the snapshot that has it.
+    sim.ClearSets();
+    run = Restore(with, {"--apply"});
+    EXPECT_EQ(run.exitCode, snapshot::kExitComplete) << run.out << run.err;
+    EXPECT_NE(run.out.find("(create row): Row Status " + status + " (instance 9): (no row) -> createAndGo\n"),
+              std::string::npos)
+        << run.out;
+    ASSERT_EQ(sim.Sets().size(), 1u);
+    const std::vector<std::string> sent = sim.Sets()[0];
+    EXPECT_NE(std::find(sent.begin(), sent.end(), status + "|2|4"), sent.end());
+    sim.ClearSets();
+    run = Restore(with);
+    EXPECT_EQ(run.exitCode, snapshot::kExitComplete) << run.out << run.err;
+    EXPECT_NE(run.out.find("0 SET requests"), std::string::npos) << run.out;
+}
+
 TEST(Headless, ARestoreWithABadCommandLineOrFileEndsWith2)
 {
     vrqtest::TempDir dir;
