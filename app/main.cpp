@@ -9,7 +9,9 @@
 //
 // With --snapshot FILE (and optionally --history DIR) beside the connection
 // switches, no window is shown: the switch's configuration is written to FILE
-// (snapshot/SnapshotCli.h) and the exit code tells how it went.
+// (snapshot/SnapshotCli.h) and the exit code tells how it went. With
+// --restore FILE [--apply] [--force] the file's values are compared with the
+// switch's, the plan printed and, with --apply only, sent.
 //
 // For long runs (scripts/soak): VRQ6402_SOAK_SECONDS=<n> opens the counter
 // page "Port Statistics" (802.1X > Authentication Stats Table) once the main
@@ -58,6 +60,14 @@ void StartSoak(TMainForm& mainForm, int seconds)
 int main(int argc, char* argv[])
 {
     std::vector<std::string> args(argv + 1, argv + argc);
+    if (snapshot::WantsRestore(args)) {
+        // QtCore alone, as for --snapshot.
+        QCoreApplication app(argc, argv);
+        const int exitCode =
+            snapshot::RunRestore(args, QCoreApplication::applicationFilePath().toStdString(), stdout, stderr);
+        ShutdownSnmpSession();
+        return exitCode;
+    }
     if (snapshot::WantsHeadless(args)) {
         // QtCore alone: the event pump's timer, no display.
         QCoreApplication app(argc, argv);

@@ -265,6 +265,7 @@ bool TConfigCompareForm::Compare(bool quiet)
         return false;
     }
     m_live = live;
+    m_liveHeader = live ? second.header : snapshot::Header{};
     m_compared = true;
     m_diffs = snapshot::Compare(m_first, second);
     m_ticked.assign(m_diffs.size(), false);
@@ -362,17 +363,26 @@ void TConfigCompareForm::BT_RestoreClick()
     if (!m_live) return;
     const std::vector<size_t> ticked = Ticked();
     if (ticked.empty()) return;
-    const snapshot::RestorePlan plan = snapshot::PlanRestore(m_diffs, ticked);
     const QString address = DeviceAddress();
-
     MemoReport->clear();
+
+    // Values of another kind of device are not put on this one.
+    const std::string refusal = snapshot::DeviceRefusal(m_first.header, m_liveHeader);
+    if (!refusal.empty()) {
+        Log(QStringLiteral("Restore refused: ") + Q(refusal) + QStringLiteral("."));
+        ShowMessage(this, QStringLiteral("Restore refused: %1.\nNothing was sent.").arg(Q(refusal)), kCaption,
+                    VnMessageButtons::Ok, QMessageBox::Warning);
+        return;
+    }
+
+    const snapshot::RestorePlan plan = snapshot::PlanRestore(m_first, m_diffs, ticked);
     Log(QStringLiteral("SETs to send to %1: %2").arg(address).arg(plan.sets.size()));
     for (size_t s = 0; s < plan.sets.size(); ++s) {
         Log(QStringLiteral("SET %1:").arg(s + 1));
         for (const std::string& line : snapshot::DescribeSet(plan.sets[s])) Log(QStringLiteral("    ") + Q(line));
     }
     if (!plan.skipped.empty()) {
-        Log(QStringLiteral("Not sent: %1").arg(plan.skipped.size()));
+        Log(QStringLiteral("Not sent: %1 (%2 refused)").arg(plan.skipped.size()).arg(plan.RefusedCount()));
         for (const snapshot::RestoreSkip& skip : plan.skipped) {
             const snapshot::Difference& d = m_diffs[skip.difference];
             QString what = Q(snapshot::MenuText(d.menu));
@@ -389,9 +399,11 @@ void TConfigCompareForm::BT_RestoreClick()
     }
     QString question =
         QStringLiteral("Send the %1 SET requests listed below to %2?").arg(plan.sets.size()).arg(address);
-    // Putting one switch's values on another is allowed, but never unawares.
+    // Putting one switch's values on another of its kind is allowed, but never unawares.
     if (Q(m_first.header.address) != address)
         question += QStringLiteral("\nThe snapshot was taken of %1.").arg(Q(m_first.header.address));
+    if (plan.RefusedCount() > 0)
+        question += QStringLiteral("\n%1 ticked values are refused and will not be sent.").arg(plan.RefusedCount());
     if (ShowMessage(this, question, kCaption, VnMessageButtons::YesNo, QMessageBox::Question) != VnMessageAnswer::Yes) {
         Log(QStringLiteral("Nothing was sent."));
         return;
@@ -402,26 +414,23 @@ void TConfigCompareForm::BT_RestoreClick()
     QApplication::restoreOverrideCursor();
     Log(QString());
     Log(QStringLiteral("Answers of %1:").arg(address));
-    int refused = 0;
+    int done = 0;
     for (size_t s = 0; s < outcomes.size(); ++s) {
         const snapshot::SetOutcome& o = outcomes[s];
-        if (!o.ok) ++refused;
-        Log(QStringLiteral("SET %1: %2")
-                .arg(s + 1)
-                .arg(o.ok ? QStringLiteral("done") : QStringLiteral("refused: %1 (%2)").arg(Q(o.message)).arg(o.code)));
+        if (o.result == snapshot::SetResult::Done) ++done;
+        QString line = QString::fromLatin1(snapshot::ResultText(o.result));
+        if (o.result == snapshot::SetResult::Refused) line += QStringLiteral(": %1 (%2)").arg(Q(o.message)).arg(o.code);
+        Log(QStringLiteral("SET %1: %2").arg(s + 1).arg(line));
         const snapshot::RestoreSet& set = plan.sets[s];
         if (!o.readBackError.empty()) {
             Log(QStringLiteral("    read back failed: ") + Q(o.readBackError));
             continue;
         }
         for (size_t v = 0; v < set.values.size() && v < o.readBack.size(); ++v)
-            Log(QStringLiteral("    %1 is now %2 (snapshot: %3)")
+            Log(QStringLiteral("    %1 is now %2 (sent: %3)")
                     .arg(Q(set.values[v].label), Q(o.readBack[v]), Q(set.values[v].value)));
     }
-    Log(QStringLiteral("%1 of %2 SET requests done, %3 refused.")
-            .arg(outcomes.size() - static_cast<size_t>(refused))
-            .arg(outcomes.size())
-            .arg(refused));
+    Log(QStringLiteral("%1 of %2 SET requests done.").arg(done).arg(outcomes.size()));
     // The list shows the switch as it is now.
     if (Compare(true)) Log(QStringLiteral("The list shows the differences that remain."));
 }

@@ -76,8 +76,11 @@ public:
     void BT_TickClick();     // toggles the selected row
     void BT_TickAllClick();  // every difference that is a changed value
     void BT_UntickAllClick();
-    // Shows the SETs the ticked differences take, asks once, sends them and
-    // reports each answer and the values read back; then compares again.
+    // Shows the SETs the ticked differences take (changed values, rows to
+    // create or delete), asks once, sends
+    // them and reports each answer and whether the values read back equal
+    // what was sent; then compares again. A snapshot of another kind of
+    // device (sysObjectID) is refused.
     void BT_RestoreClick();
 
     const std::vector<snapshot::Difference>& Differences() const { return m_diffs; }
@@ -93,6 +96,7 @@ private:
     void Log(const QString& text);
 
     snapshot::Snapshot m_first;
+    snapshot::Header m_liveHeader;  // the switch's system group when last compared live
     std::vector<snapshot::Difference> m_diffs;
     std::vector<bool> m_ticked;
     bool m_live = false;

@@ -1,7 +1,9 @@
 #include "SnapshotCli.h"
 
 #include "SessionSettings.h"
+#include "SnapshotCompare.h"
 #include "SnapshotHistory.h"
+#include "SnapshotRestore.h"
 #include "SnapshotSecrets.h"
 #include "SnapshotTake.h"
 #include "SnmpSession.h"
@@ -12,6 +14,9 @@
 #include "VnException.h"
 
 #include "MenuCatalogue.h"
+
+#include <set>
+#include <utility>
 
 namespace snapshot {
 
@@ -223,6 +228,166 @@ int RunHeadless(const std::vector<std::string>& args, const std::string& exePath
             std::fprintf(err, "history: %s unchanged, nothing committed\n", h.file.c_str());
     }
     return complete ? kExitComplete : kExitPagesFailed;
+}
+
+// ---- restore ----
+
+namespace {
+
+constexpr char kRestoreOption[] = "--restore";
+constexpr char kApplyOption[] = "--apply";
+constexpr char kForceOption[] = "--force";
+
+// The pages of the catalogue the snapshot holds: only those are read.
+std::vector<Target> TargetsIn(const Snapshot& s)
+{
+    std::set<std::pair<std::string, int>> pages;
+    for (const Record& r : s.records)
+        if (r.isPage) pages.emplace(MenuText(r.menu), r.page);
+    std::vector<Target> out;
+    for (const Target& t : Targets())
+        if (pages.count({MenuText(MenuOf(t)), t.list + 1})) out.push_back(t);
+    return out;
+}
+
+void PrintPlan(const RestorePlan& plan, const std::vector<Difference>& diffs, std::FILE* out)
+{
+    for (size_t s = 0; s < plan.sets.size(); ++s)
+        for (const std::string& line : DescribeSet(plan.sets[s]))
+            std::fprintf(out, "SET %zu: %s\n", s + 1, line.c_str());
+    for (const RestoreSkip& skip : plan.skipped) {
+        const Difference& d = diffs[skip.difference];
+        std::string what = MenuText(d.menu);
+        if (!RowText(d).empty()) what += " row " + RowText(d);
+        if (!d.label.empty()) what += ": " + d.label + " " + d.oid;
+        std::fprintf(out, "not sent: %s - %s\n", what.c_str(), skip.reason.c_str());
+    }
+    std::fprintf(out, "%zu SET requests, %zu differences not sent (%d refused)\n", plan.sets.size(),
+                 plan.skipped.size(), plan.RefusedCount());
+}
+
+}  // namespace
+
+bool WantsRestore(const std::vector<std::string>& args)
+{
+    for (const std::string& arg : args)
+        if (arg.rfind(kRestoreOption, 0) == 0) return true;
+    return false;
+}
+
+bool ParseRestoreCli(const std::vector<std::string>& args, RestoreRequest& out, std::string& error)
+{
+    out = RestoreRequest{};
+    error.clear();
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (TakeOption(args, i, kRestoreOption, out.file, error)) {
+            if (!error.empty()) return false;
+            continue;
+        }
+        if (arg == kApplyOption) {
+            out.apply = true;
+            continue;
+        }
+        if (arg == kForceOption) {
+            out.force = true;
+            continue;
+        }
+        if (arg.rfind("--", 0) == 0) {
+            error = "unknown option " + arg;
+            return false;
+        }
+        out.connectionArgs.push_back(arg);
+    }
+    if (out.file.empty()) {
+        error = std::string(kRestoreOption) + " FILE is needed";
+        return false;
+    }
+    if (out.connectionArgs.empty()) {
+        error = "No parameter input";
+        return false;
+    }
+    return true;
+}
+
+int RunRestore(const std::vector<std::string>& args, const std::string& exePath, std::FILE* out, std::FILE* err)
+{
+    RestoreRequest request;
+    std::string error;
+    if (!ParseRestoreCli(args, request, error)) {
+        std::fprintf(err,
+                     "vrq6402: %s\nusage: vrq6402 /I<address> [connection switches] --restore FILE [--apply] "
+                     "[--force]\n",
+                     error.c_str());
+        return kExitBadArguments;
+    }
+    Snapshot wanted;
+    if (!ReadFile(request.file, wanted, error)) {
+        std::fprintf(err, "vrq6402: %s\n", error.c_str());
+        return kExitBadArguments;
+    }
+
+    const std::string exeDirectory = ExecutableDirectory(exePath);
+    SessionTexts texts;
+    try {
+        InitSnmpSession(std::string());
+        LoadCatalogues(exeDirectory);
+        ConfigureSession(request.connectionArgs, IsEmsMode(exePath), exeDirectory, GlobalSessionSettings(), texts);
+    } catch (const VnException& e) {
+        std::fprintf(err, "vrq6402: %s\n", e.Message().c_str());
+        return kExitBadArguments;
+    }
+
+    const SessionSettings& session = GlobalSessionSettings();
+    if (const std::string problem = SessionProblem(session); !problem.empty()) {
+        std::fprintf(err, "vrq6402: %s\n", problem.c_str());
+        return kExitBadArguments;
+    }
+    std::fprintf(err, "reading %s:%u to compare with %s\n", session.device.address.c_str(), session.device.port,
+                 request.file.c_str());
+    TakeOptions options;
+    options.targets = TargetsIn(wanted);
+    const Snapshot live = Take(options).snapshot;
+
+    const std::string refusal = DeviceRefusal(wanted.header, live.header);
+    if (!refusal.empty()) {
+        if (!request.force) {
+            std::fprintf(err, "vrq6402: refused: %s (%s restores it all the same)\n", refusal.c_str(), kForceOption);
+            return kExitBadArguments;
+        }
+        std::fprintf(err, "vrq6402: %s; restoring all the same (%s)\n", refusal.c_str(), kForceOption);
+    }
+    const int unread = live.ErrorCount();
+    for (const Record& r : live.records)
+        if (r.Failed()) std::fprintf(err, "page not read: %s: %s\n", Where(r).c_str(), r.error.c_str());
+
+    const std::vector<Difference> diffs = Compare(wanted, live);
+    const RestorePlan plan = PlanRestore(wanted, diffs, Restorable(diffs));
+    PrintPlan(plan, diffs, out);
+    const bool planComplete = plan.RefusedCount() == 0 && unread == 0;
+    if (!request.apply) {
+        std::fprintf(out, "nothing sent (%s sends the plan)\n", kApplyOption);
+        std::fflush(out);
+        return planComplete ? kExitComplete : kExitRestoreIncomplete;
+    }
+
+    const std::vector<SetOutcome> outcomes = ExecuteRestore(plan);
+    int done = 0;
+    for (size_t s = 0; s < outcomes.size(); ++s) {
+        const SetOutcome& o = outcomes[s];
+        const RestoreSet& set = plan.sets[s];
+        if (o.result == SetResult::Done) ++done;
+        std::string line = ResultText(o.result);
+        if (o.result == SetResult::Refused) line += ": " + o.message + " (" + std::to_string(o.code) + ")";
+        if (!o.readBackError.empty()) line += "; read back failed: " + o.readBackError;
+        std::fprintf(out, "SET %zu: %s\n", s + 1, line.c_str());
+        for (size_t v = 0; v < set.values.size() && v < o.readBack.size(); ++v)
+            std::fprintf(out, "SET %zu:   %s is now %s (sent %s)\n", s + 1, set.values[v].label.c_str(),
+                         o.readBack[v].c_str(), set.values[v].value.c_str());
+    }
+    std::fprintf(out, "%d of %zu SET requests done\n", done, outcomes.size());
+    std::fflush(out);
+    return planComplete && done == static_cast<int>(outcomes.size()) ? kExitComplete : kExitRestoreIncomplete;
 }
 
 }  // namespace snapshot

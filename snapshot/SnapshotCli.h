@@ -72,4 +72,32 @@ bool ParseCli(const std::vector<std::string>& args, CliRequest& out, std::string
 // history. `exePath` places the message catalogues and decides EmsMode.
 int RunHeadless(const std::vector<std::string>& args, const std::string& exePath, std::FILE* err);
 
+// Putting a snapshot back without a window:
+// `vrq6402 <connection switches> --restore FILE [--apply] [--force]` reads
+// the switch's pages the file holds, compares, and prints the plan to `out`
+// (one line per variable to set: window, label, OID and instance, old and
+// new value; then what is not sent and why). Nothing is sent without
+// --apply; with it each SET's outcome and the values read back follow.
+// A file of another kind of device (sysObjectID) is refused unless --force.
+// Exit codes: 0 when every SET was taken and read back equal (a dry run: when
+// nothing in the plan is refused), 3 otherwise, 2 for a bad command line, a
+// file that cannot be read, or a refused device.
+inline constexpr int kExitRestoreIncomplete = 3;
+
+// True when the command line asks for a restore.
+bool WantsRestore(const std::vector<std::string>& args);
+
+struct RestoreRequest {
+    std::string file;
+    bool apply = false;
+    bool force = false;
+    std::vector<std::string> connectionArgs;
+};
+
+// Splits a restore command line (without the program name); false with a
+// message for an unknown option, a missing value or a missing --restore.
+bool ParseRestoreCli(const std::vector<std::string>& args, RestoreRequest& out, std::string& error);
+
+int RunRestore(const std::vector<std::string>& args, const std::string& exePath, std::FILE* out, std::FILE* err);
+
 }  // namespace snapshot

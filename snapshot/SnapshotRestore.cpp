@@ -1,18 +1,68 @@
 #include "SnapshotRestore.h"
 
+#include "ActionObjects.h"
 #include "MenuCatalogue.h"
+#include "MibTables.h"
+#include "SetReadBack.h"
+#include "SnapshotSecrets.h"
+#include "TypedText.h"
 #include "VnConstants.h"
 #include "VnException.h"
+#include "VnOptionList.h"
 #include "VnSNMPRequest.h"
 
 #include <algorithm>
+#include <array>
 #include <map>
-#include <set>
+#include <optional>
 #include <tuple>
 
 namespace snapshot {
 
 namespace {
+
+// Tables whose rows name a row of another table: the other table's row must
+// exist first and may only go once nothing names it. A port's VLAN is a
+// changed value, and values change after rows are created and before rows
+// are deleted, so the VLAN tables need no line here.
+struct RowDependency {
+    const VnSNMPVarDef* table;      // the rows that refer
+    const VnSNMPVarDef* dependsOn;  // the rows they refer to
+};
+
+const std::array<RowDependency, 8> kRowDependencies = {{
+    {VnMib::AclEthernetRuleTable, VnMib::AclEthernetMaskTable},
+    {VnMib::AclIpRuleTable, VnMib::AclIpMaskTable},
+    {VnMib::AclPacketRuleTable, VnMib::AclPacketMaskTable},
+    {VnMib::AclIpv6RuleTable, VnMib::AclIpv6MaskTable},
+    {VnMib::CpuFilterEthernetRuleTable, VnMib::CpuFilterEthernetMaskTable},
+    {VnMib::CpuFilterIpRuleTable, VnMib::CpuFilterIpMaskTable},
+    {VnMib::CpuFilterPacketRuleTable, VnMib::CpuFilterPacketMaskTable},
+    {VnMib::CpuFilterIpv6RuleTable, VnMib::CpuFilterIpv6MaskTable},
+}};
+
+// How many tables a table's rows depend on, through the lines above.
+int DependencyDepth(const VnSNMPVarDef* table)
+{
+    for (const RowDependency& d : kRowDependencies)
+        if (d.table == table) return 1 + DependencyDepth(d.dependsOn);
+    return 0;
+}
+
+// The descriptor table a page reads.
+const VnSNMPVarDef* TableOf(const Target& target)
+{
+    return target.entry->lists[static_cast<size_t>(target.list)].table;
+}
+
+// The page a difference belongs to, or none when this program has no such
+// page: every value, row and ordering below is decided from it.
+std::optional<Target> TargetOf(const Difference& d)
+{
+    const VnMenuEntry* entry = FindWindow(d.menu);
+    if (!entry || d.page < 1 || d.page > entry->listCount) return std::nullopt;
+    return Target{entry, d.page - 1};
+}
 
 // The var list that addresses one row of a page: the page's own list for a
 // group of scalars, else its columns with the row's instance appended.
@@ -33,91 +83,307 @@ void PointAtRow(VnSNMPRequest& request, const RestoreSet& set)
     if (request.varList.kind == VnKind::MVT_SV) request.varList.instanceSuffix = set.instance;
 }
 
+std::string ColumnOf(const std::string& oid, const std::string& instance)
+{
+    return oid.size() > instance.size() + 1 ? oid.substr(0, oid.size() - instance.size() - 1) : std::string();
+}
+
+int EntryOf(const VnSNMPVarList& list, const std::string& column)
+{
+    for (int i = 0; i < list.Count(); ++i)
+        if (list.Entry(i).oid == column) return i;
+    return -1;
+}
+
+bool IsRowDifference(DiffKind kind)
+{
+    return kind == DiffKind::RowOnlyInFirst || kind == DiffKind::RowOnlyInSecond;
+}
+
 std::string SkipReason(DiffKind kind)
 {
     switch (kind) {
-    case DiffKind::RowOnlyInFirst: return "row creation: left to the user";
-    case DiffKind::RowOnlyInSecond: return "row deletion: left to the user";
     case DiffKind::VariableOnlyInFirst: return "the device has no such instance: not sent";
     case DiffKind::VariableOnlyInSecond: return "not in the snapshot: nothing to put back";
     case DiffKind::PageError: return "page not read: nothing to put back";
+    case DiffKind::RowOnlyInFirst:
+    case DiffKind::RowOnlyInSecond:
     case DiffKind::Changed: break;
     }
     return {};
 }
 
-}  // namespace
+class Planner {
+public:
+    Planner(const Snapshot& snapshot, const std::vector<Difference>& differences)
+        : m_snapshot(snapshot), m_differences(differences)
+    {
+    }
 
-RestorePlan PlanRestore(const std::vector<Difference>& differences, const std::vector<size_t>& ticked)
-{
-    RestorePlan plan;
-    std::vector<size_t> order(ticked);
-    std::sort(order.begin(), order.end());
-    order.erase(std::unique(order.begin(), order.end()), order.end());
+    void Add(size_t index)
+    {
+        const Difference& d = m_differences[index];
+        if (d.kind != DiffKind::Changed && !IsRowDifference(d.kind)) return Skip(index, SkipReason(d.kind));
+        const std::optional<Target> target = TargetOf(d);
+        if (!target) return Skip(index, "not a window of this program's menu: not sent");
+        switch (d.kind) {
+        case DiffKind::Changed: return AddChange(index, *target);
+        case DiffKind::RowOnlyInFirst: return AddCreation(index, *target);
+        case DiffKind::RowOnlyInSecond: return AddDeletion(index, *target);
+        default: break;
+        }
+    }
 
-    std::map<std::tuple<const VnMenuEntry*, int, std::string>, size_t> setOf;
-    std::map<std::string, std::string> sentThrough;  // OID -> window that sends it
-    for (const size_t index : order) {
-        if (index >= differences.size()) continue;
-        const Difference& d = differences[index];
-        const auto skip = [&](const std::string& reason) { plan.skipped.push_back({index, reason}); };
-        if (d.kind != DiffKind::Changed) {
-            skip(SkipReason(d.kind));
-            continue;
-        }
-        const VnMenuEntry* entry = FindWindow(d.menu);
-        if (!entry || d.page < 1 || d.page > entry->listCount) {
-            skip("not a window of this program's menu: not sent");
-            continue;
-        }
-        const Target target{entry, d.page - 1};
-        const VnSNMPVarList list = VarListOf(target);
-        const std::string column = d.oid.size() > d.instance.size() + 1
-                                       ? d.oid.substr(0, d.oid.size() - d.instance.size() - 1)
-                                       : std::string();
-        int at = -1;
-        for (int i = 0; i < list.Count() && at < 0; ++i)
-            if (list.Entry(i).oid == column) at = i;
-        if (at < 0 || (list.kind == VnKind::SVT_SV && d.instance != "0")) {
-            skip("not a variable of this window: not sent");
-            continue;
-        }
-        if (!list.Entry(at).Has(VnFlag::Write)) {
-            skip("read-only: not sent");
-            continue;
-        }
-        if (IsNoValueText(d.first)) {
-            skip("no value in the snapshot: not sent");
-            continue;
-        }
-        if (const auto sent = sentThrough.find(d.oid); sent != sentThrough.end()) {
-            skip("already sent through " + sent->second);
-            continue;
-        }
-        sentThrough.emplace(d.oid, d.window);
+    RestorePlan Finish()
+    {
+        // Creations, changes, deletions; rows others refer to are created
+        // first and deleted last; otherwise windows in menu order, then
+        // pages, rows as the comparison met them.
+        const auto position = [](const RestoreSet& s) {
+            const int depth = DependencyDepth(TableOf(s.target));
+            const int order = s.step == RestoreStep::CreateRow ? depth : s.step == RestoreStep::DeleteRow ? -depth : 0;
+            return std::make_tuple(static_cast<int>(s.step), order, s.target.entry - VnMenu::Entries().data(),
+                                   s.target.list);
+        };
+        std::stable_sort(m_plan.sets.begin(), m_plan.sets.end(),
+                         [&](const RestoreSet& x, const RestoreSet& y) { return position(x) < position(y); });
+        for (RestoreSet& set : m_plan.sets)
+            std::stable_sort(set.values.begin(), set.values.end(),
+                             [](const RestoreValue& x, const RestoreValue& y) { return x.entry < y.entry; });
+        return std::move(m_plan);
+    }
 
-        const auto key = std::make_tuple(entry, target.list, d.instance);
-        auto it = setOf.find(key);
-        if (it == setOf.end()) {
+private:
+    void Skip(size_t index, std::string reason, SkipKind kind = SkipKind::NothingToSend)
+    {
+        m_plan.skipped.push_back({index, std::move(reason), kind});
+    }
+
+    // The set of a row of a page for one step, made when first needed.
+    RestoreSet& SetFor(const Difference& d, const Target& target, RestoreStep step)
+    {
+        const auto key = std::make_tuple(target.entry, target.list, TableOf(target), d.instance, step);
+        auto it = m_setOf.find(key);
+        if (it == m_setOf.end()) {
             RestoreSet set;
+            set.step = step;
             set.target = target;
             set.window = d.window;
             set.tab = d.tab;
             set.instance = d.instance;
             set.keys = d.keys;
-            plan.sets.push_back(std::move(set));
-            it = setOf.emplace(key, plan.sets.size() - 1).first;
+            m_plan.sets.push_back(std::move(set));
+            it = m_setOf.emplace(key, m_plan.sets.size() - 1).first;
         }
-        plan.sets[it->second].values.push_back({index, at, d.label, d.oid, d.first, d.second});
+        return m_plan.sets[it->second];
     }
-    // Windows in menu order, then pages, rows as the comparison met them.
-    const auto position = [](const Target& t) { return std::make_pair(t.entry - VnMenu::Entries().data(), t.list); };
-    std::stable_sort(plan.sets.begin(), plan.sets.end(),
-                     [&](const RestoreSet& x, const RestoreSet& y) { return position(x.target) < position(y.target); });
-    for (RestoreSet& set : plan.sets)
-        std::stable_sort(set.values.begin(), set.values.end(),
-                         [](const RestoreValue& x, const RestoreValue& y) { return x.entry < y.entry; });
-    return plan;
+
+    // True (and the difference skipped) when another window sends `what` already.
+    bool SentElsewhere(size_t index, const std::string& what, const std::string& window)
+    {
+        const auto sent = m_sentThrough.find(what);
+        if (sent != m_sentThrough.end()) {
+            Skip(index, "already sent through " + sent->second);
+            return true;
+        }
+        m_sentThrough.emplace(what, window);
+        return false;
+    }
+
+    void AddChange(size_t index, const Target& target)
+    {
+        const Difference& d = m_differences[index];
+        const VnSNMPVarList list = VarListOf(target);
+        const int at = EntryOf(list, ColumnOf(d.oid, d.instance));
+        if (at < 0 || (list.kind == VnKind::SVT_SV && d.instance != "0"))
+            return Skip(index, "not a variable of this window: not sent");
+        const VnSNMPVar& var = list.Entry(at);
+        if (IsNoValueText(d.first)) return Skip(index, "no value in the snapshot: not a change");
+        if (IsNoValueText(d.second)) return Skip(index, "no value on the device: not a change");
+        if (IsActionObject(d.oid)) return Skip(index, "an action, never restored: not sent", SkipKind::Refused);
+        if (!var.Has(VnFlag::Write)) return Skip(index, "read-only: not sent");
+        const ValueCheck check = CheckSnapshotValue(var, d.oid, d.first);
+        if (!check.Sends()) return Skip(index, "refused: " + check.refusal, SkipKind::Refused);
+        if (SentElsewhere(index, d.oid, d.window)) return;
+        SetFor(d, target, RestoreStep::Change).values.push_back({index, at, d.label, d.oid, check.value, d.second});
+    }
+
+    void AddCreation(size_t index, const Target& target)
+    {
+        const Difference& d = m_differences[index];
+        const VnSNMPVarList list = VarListOf(target);
+        const std::optional<RowControl> rows = RowControlOfList(list);
+        if (!rows) return Skip(index, "this table's rows cannot be created: not sent");
+        const VnSNMPVar& status = list.Entry(rows->column);
+        const std::string statusOid = status.oid + "." + d.instance;
+        if (IsActionObject(statusOid)) return Skip(index, "an action, never restored: not sent", SkipKind::Refused);
+
+        // The row's recorded values, by column.
+        std::map<std::string, const Record*> recorded;
+        for (const Record& r : m_snapshot.records)
+            if (!r.isPage && r.page == d.page && r.instance == d.instance && r.menu == d.menu)
+                recorded.emplace(r.ColumnOid(), &r);
+        if (recorded.empty()) return Skip(index, "the snapshot holds none of the row's values: not sent");
+
+        std::vector<RestoreValue> values;
+        for (int i = 0; i < list.Count(); ++i) {
+            const VnSNMPVar& var = list.Entry(i);
+            const std::string oid = var.oid + "." + d.instance;
+            if (i == rows->column) {
+                values.push_back({index, i, var.label, oid, rows->createLabel, "(no row)"});
+                continue;
+            }
+            const auto r = recorded.find(var.oid);
+            if (!var.Has(VnFlag::Write) || var.Has(VnFlag::Key) || r == recorded.end() ||
+                IsNoValueText(r->second->value) || IsActionObject(oid))
+                continue;
+            const ValueCheck check = CheckSnapshotValue(var, oid, r->second->value);
+            if (!check.Sends()) return Skip(index, "row not created, refused: " + check.refusal, SkipKind::Refused);
+            values.push_back({index, i, var.label, oid, check.value, "(no row)"});
+        }
+        if (SentElsewhere(index, statusOid, d.window)) return;
+        RestoreSet& set = SetFor(d, target, RestoreStep::CreateRow);
+        set.values.insert(set.values.end(), values.begin(), values.end());
+    }
+
+    void AddDeletion(size_t index, const Target& target)
+    {
+        const Difference& d = m_differences[index];
+        const VnSNMPVarList list = VarListOf(target);
+        const std::optional<RowControl> rows = RowControlOfList(list);
+        if (!rows) return Skip(index, "this table's rows cannot be deleted: not sent");
+        const VnSNMPVar& status = list.Entry(rows->column);
+        const std::string statusOid = status.oid + "." + d.instance;
+        if (IsActionObject(statusOid)) return Skip(index, "an action, never restored: not sent", SkipKind::Refused);
+        if (SentElsewhere(index, statusOid, d.window)) return;
+        SetFor(d, target, RestoreStep::DeleteRow)
+            .values.push_back({index, rows->column, status.label, statusOid, rows->deleteLabel, "(row)"});
+    }
+
+    const Snapshot& m_snapshot;
+    const std::vector<Difference>& m_differences;
+    RestorePlan m_plan;
+    std::map<std::tuple<const VnMenuEntry*, int, const VnSNMPVarDef*, std::string, RestoreStep>, size_t> m_setOf;
+    std::map<std::string, std::string> m_sentThrough;  // OID -> window that sends it
+};
+
+// The read-back of one SET: the row's sent variables read through the
+// window's own entries, so that what was sent and what is read are texts of
+// the same codec and option list.
+std::vector<std::optional<std::string>> ReadBack(const RestoreSet& set, SetOutcome& outcome)
+{
+    VnSNMPRequest request;
+    PointAtRow(request, set);
+    std::vector<bool> wanted(static_cast<size_t>(request.varList.Count()), false);
+    for (const RestoreValue& v : set.values) wanted[static_cast<size_t>(v.entry)] = true;
+    for (int i = 0; i < request.varList.Count(); ++i)
+        if (!wanted[static_cast<size_t>(i)]) request.varList.Entry(i).flags |= VnFlag::Excluded;
+    std::vector<std::optional<std::string>> read(set.values.size());
+    try {
+        request.Fetch(true);
+        for (size_t i = 0; i < set.values.size(); ++i) {
+            const int entry = set.values[i].entry;
+            if (request.varList.IsFetched(entry) && request.varList.Entry(entry).value != kNullText)
+                read[i] = request.varList.Entry(entry).value;
+        }
+    } catch (const VnException& error) {
+        outcome.readBackError = error.Message();
+        return {};
+    }
+    return read;
+}
+
+}  // namespace
+
+std::optional<RowControl> RowControlOfList(const VnSNMPVarList& list)
+{
+    // The pairs of labels a row-status column offers, the creating one first.
+    static const std::pair<const char*, const char*> kPairs[] = {{"createAndGo", "destroy"}, {"valid", "invalid"}};
+    for (const auto& [create, remove] : kPairs) {
+        for (int i = list.keyCount; i < list.Count(); ++i) {
+            const VnSNMPVar& var = list.Entry(i);
+            const VnOptionList* options = var.options;
+            if (!var.Has(VnFlag::Write) || var.Has(VnFlag::Key) || !options ||
+                options->GetKind() != VnOptionList::IntegerValues)
+                continue;
+            if (options->IndexOfLabel(create) >= 0 && options->IndexOfLabel(remove) >= 0)
+                return RowControl{i, create, remove};
+        }
+    }
+    return std::nullopt;
+}
+
+int RestorePlan::RefusedCount() const
+{
+    return static_cast<int>(std::count_if(skipped.begin(), skipped.end(),
+                                          [](const RestoreSkip& s) { return s.kind == SkipKind::Refused; }));
+}
+
+ValueCheck CheckSnapshotValue(const VnSNMPVar& entry, const std::string& oid, const std::string& text)
+{
+    ValueCheck check;
+    if (IsActionObject(oid)) {
+        check.refusal = RefusalText(entry.label, "an action, never restored");
+        return check;
+    }
+    if (text == kRedactedValue) {
+        check.refusal = RefusalText(entry.label, "the value was left out of the snapshot (redacted)");
+        return check;
+    }
+    if (IsNoValueText(text)) {
+        check.refusal = RefusalText(entry.label, "no value in the snapshot");
+        return check;
+    }
+    // An enumerated integer takes its labels, or a number that is one of
+    // its values: anything else would go out as a value the list does not know.
+    const VnOptionList* options = entry.options;
+    if (options && options->GetKind() == VnOptionList::IntegerValues && options->IndexOfLabel(text) < 0 &&
+        options->IndexOfValue(text) < 0) {
+        std::string labels;
+        for (const std::string& label : options->Labels()) labels += (labels.empty() ? "" : ", ") + label;
+        check.refusal = RefusalText(entry.label, "Please choose one of " + labels + "!");
+        return check;
+    }
+    const TypedTextDecision typed = CheckTypedText(TypedField{entry.type, entry.label, entry.options, true}, text);
+    if (!typed.Sends()) {
+        check.refusal = typed.message;
+        return check;
+    }
+    check.value = typed.value;
+    return check;
+}
+
+RestorePlan PlanRestore(const Snapshot& snapshot, const std::vector<Difference>& differences,
+                        const std::vector<size_t>& ticked)
+{
+    std::vector<size_t> order(ticked);
+    std::sort(order.begin(), order.end());
+    order.erase(std::unique(order.begin(), order.end()), order.end());
+    Planner planner(snapshot, differences);
+    for (const size_t index : order)
+        if (index < differences.size()) planner.Add(index);
+    return planner.Finish();
+}
+
+std::vector<size_t> Restorable(const std::vector<Difference>& differences)
+{
+    std::vector<size_t> out;
+    for (size_t i = 0; i < differences.size(); ++i)
+        if (differences[i].kind == DiffKind::Changed || IsRowDifference(differences[i].kind)) out.push_back(i);
+    return out;
+}
+
+std::string DeviceRefusal(const Header& snapshot, const Header& device)
+{
+    if (snapshot.sysObjectID.empty() || IsNoValueText(snapshot.sysObjectID))
+        return "the snapshot does not say which kind of device it was taken of (no sysObjectID)";
+    if (device.sysObjectID.empty() || IsNoValueText(device.sysObjectID))
+        return "the device's sysObjectID could not be read" +
+               (device.identityError.empty() ? std::string() : ": " + device.identityError);
+    if (snapshot.sysObjectID != device.sysObjectID)
+        return "the snapshot was taken of another kind of device (sysObjectID " + snapshot.sysObjectID +
+               ", this device " + device.sysObjectID + ")";
+    return {};
 }
 
 std::vector<std::string> DescribeSet(const RestoreSet& set)
@@ -127,15 +393,30 @@ std::vector<std::string> DescribeSet(const RestoreSet& set)
     std::string row;
     for (const std::string& key : set.keys) row += (row.empty() ? "" : ", ") + key;
     if (!row.empty()) where += " row " + row;
+    if (set.step == RestoreStep::CreateRow) where += " (create row)";
+    if (set.step == RestoreStep::DeleteRow) where += " (delete row)";
     std::vector<std::string> lines;
     for (const RestoreValue& v : set.values)
-        lines.push_back(where + ": " + v.label + " (" + v.oid + ") = " + v.value + "   [now " + v.current + "]");
+        lines.push_back(where + ": " + v.label + " " + v.oid + " (instance " + set.instance + "): " + v.current +
+                        " -> " + v.value);
     return lines;
+}
+
+const char* ResultText(SetResult result)
+{
+    switch (result) {
+    case SetResult::Done: return "done";
+    case SetResult::Refused: return "refused";
+    case SetResult::ReadBackDiffers: return "taken, but reads back otherwise";
+    case SetResult::NotConfirmed: return "taken, but not read back";
+    }
+    return "";
 }
 
 std::vector<SetOutcome> ExecuteRestore(const RestorePlan& plan)
 {
     std::vector<SetOutcome> outcomes(plan.sets.size());
+    std::vector<std::vector<VnSentVar>> sent(plan.sets.size());
     for (size_t s = 0; s < plan.sets.size(); ++s) {
         const RestoreSet& set = plan.sets[s];
         SetOutcome& outcome = outcomes[s];
@@ -145,34 +426,43 @@ std::vector<SetOutcome> ExecuteRestore(const RestorePlan& plan)
             indexList += (indexList.empty() ? "" : ",") + std::to_string(v.entry);
             values.push_back(v.value);
         }
+        VnSNMPRequest request;
         try {
-            VnSNMPRequest request;
             PointAtRow(request, set);
             request.SetValues(false, indexList, &values);
             outcome.ok = true;
         } catch (const VnException& error) {
             outcome.message = error.Message();
             outcome.code = error.Code();
+            outcome.result = SetResult::Refused;
         }
+        sent[s] = request.LastSent();
     }
     // What the device holds now, refused SETs included.
     for (size_t s = 0; s < plan.sets.size(); ++s) {
         const RestoreSet& set = plan.sets[s];
         SetOutcome& outcome = outcomes[s];
-        try {
-            VnSNMPRequest request;
-            PointAtRow(request, set);
-            std::vector<bool> wanted(static_cast<size_t>(request.varList.Count()), false);
-            for (const RestoreValue& v : set.values) wanted[static_cast<size_t>(v.entry)] = true;
-            for (int i = 0; i < request.varList.Count(); ++i)
-                if (!wanted[static_cast<size_t>(i)]) request.varList.Entry(i).flags |= VnFlag::Excluded;
-            request.Fetch(true);
-            for (const RestoreValue& v : set.values)
-                outcome.readBack.push_back(request.varList.IsFetched(v.entry) ? request.varList.Entry(v.entry).value
-                                                                              : std::string("(not readable)"));
-        } catch (const VnException& error) {
-            outcome.readBackError = error.Message();
+        const std::vector<std::optional<std::string>> read = ReadBack(set, outcome);
+        if (!outcome.readBackError.empty()) continue;
+        std::vector<VnReadBackVar> vars;
+        for (size_t i = 0; i < set.values.size(); ++i) {
+            const RestoreValue& v = set.values[i];
+            outcome.readBack.push_back(read[i].value_or("(no such instance)"));
+            VnReadBackVar var;
+            var.label = v.label;
+            // The text that went out on the wire, as the codec gives it back.
+            var.sent = v.value;
+            for (const VnSentVar& out : sent[s])
+                if (out.oid == v.oid) var.sent = out.text;
+            var.read = read[i];
+            const VnSNMPVarList rowList = RowList(set);
+            var.role = RowRoleOf(rowList.Entry(v.entry).options, v.value);
+            vars.push_back(std::move(var));
         }
+        if (!outcome.ok) continue;
+        const VnReadBackVerdict verdict = JudgeReadBack(vars, true);
+        outcome.differing = verdict.notApplied;
+        outcome.result = verdict.outcome == VnReadBackOutcome::Applied ? SetResult::Done : SetResult::ReadBackDiffers;
     }
     return outcomes;
 }

@@ -3,6 +3,8 @@
 
 #include "LoggingSimulator.h"
 #include "SessionAt.h"
+#include "ActionObjects.h"
+#include "FakeAgent.h"
 #include "SnapshotCompare.h"
 #include "SnapshotHistory.h"
 #include "SnapshotRestore.h"
@@ -11,6 +13,9 @@
 #include "SnapshotTestUtil.h"
 
 #include "MenuCatalogue.h"
+#include "TypedText.h"
+#include "VnConstants.h"
+#include "VnLabelRange.h"
 #include "VnSNMPRequest.h"
 
 #include <gtest/gtest.h>
@@ -180,7 +185,7 @@ TEST_F(SnapshotDevice, AChangeMadeThroughSetIsOneDifferenceAndRestorePutsItBack)
     EXPECT_EQ(diffs[0].second, "45");
     EXPECT_EQ(diffs[0].menu, (std::vector<std::string>{"Basic Configuration", "Time Management", "SNTP"}));
 
-    const RestorePlan plan = PlanRestore(diffs, {0});
+    const RestorePlan plan = PlanRestore(before, diffs, {0});
     ASSERT_EQ(plan.sets.size(), 1u);
     vrqtest::SessionAt session(s_sim->sim.Port());
     const std::vector<SetOutcome> outcomes = ExecuteRestore(plan);
@@ -228,10 +233,17 @@ TEST_F(SnapshotDevice, SettingsNoMenuWindowShowsAreComparedToo)
 TEST_F(SnapshotDevice, ARefusedSetIsReportedAndTheOthersAreStillSent)
 {
     Snapshot wanted = TakeNow();
-    // A value the device refuses (no such enumeration value), and a good one.
-    const_cast<Record*>(Find(wanted, kSntpState))->value = "7";
-    const_cast<Record*>(Find(wanted, kSntpPoll))->value = "90";
     const Snapshot live = TakeNow();
+    // A writable DisplayString of a group of scalars: a text longer than the
+    // device takes passes every check of its own and is refused by the device.
+    Record* text = nullptr;
+    for (Record& r : wanted.records)
+        if (!text && !r.isPage && r.instance == "0" && r.type == TypeName(VnType::DisplayStr) &&
+            r.access == AccessName(VnFlag::ReadWrite) && !IsNoValueText(r.value))
+            text = &r;
+    ASSERT_NE(text, nullptr);
+    const std::string textOid = text->oid;
+    text->value = std::string(300, 'a');
     // A value of a port, in another window.
     const std::string portLock = "1.3.6.1.4.1.32473.11.64.1.2.4.2.1.6.2";
     ASSERT_NE(Find(wanted, portLock), nullptr);
@@ -240,31 +252,182 @@ TEST_F(SnapshotDevice, ARefusedSetIsReportedAndTheOthersAreStillSent)
     const_cast<Record*>(Find(wanted, portLock))->value = lockWanted;
 
     const std::vector<Difference> diffs = Compare(wanted, live);
-    ASSERT_EQ(diffs.size(), 3u);
-    std::vector<size_t> all{0, 1, 2};
-    // SNTP State and Poll Interval go in one SET, refused as a whole; the
-    // port's SET is a separate request.
-    const RestorePlan plan = PlanRestore(diffs, all);
+    ASSERT_EQ(diffs.size(), 2u);
+    const RestorePlan plan = PlanRestore(wanted, diffs, {0, 1});
     ASSERT_EQ(plan.sets.size(), 2u);
     vrqtest::SessionAt session(s_sim->sim.Port());
     const std::vector<SetOutcome> outcomes = ExecuteRestore(plan);
     ASSERT_EQ(outcomes.size(), 2u);
-    EXPECT_FALSE(outcomes[0].ok);
-    EXPECT_EQ(outcomes[0].code, -110) << outcomes[0].message;  // wrongValue
-    EXPECT_FALSE(outcomes[0].message.empty());
-    EXPECT_EQ(outcomes[0].readBack, (std::vector<std::string>{Find(live, kSntpState)->value, "30"}));
-    EXPECT_TRUE(outcomes[1].ok) << outcomes[1].message;
-    EXPECT_EQ(outcomes[1].readBack, (std::vector<std::string>{lockWanted}));
+    const size_t refused = plan.sets[0].values[0].oid == textOid ? 0 : 1;
+    EXPECT_FALSE(outcomes[refused].ok);
+    EXPECT_EQ(outcomes[refused].result, SetResult::Refused);
+    EXPECT_EQ(outcomes[refused].code, -108) << outcomes[refused].message;  // wrongLength
+    EXPECT_EQ(outcomes[refused].readBack, (std::vector<std::string>{Find(live, textOid)->value}));
+    EXPECT_TRUE(outcomes[1 - refused].ok) << outcomes[1 - refused].message;
+    EXPECT_EQ(outcomes[1 - refused].result, SetResult::Done);
+    EXPECT_EQ(outcomes[1 - refused].readBack, (std::vector<std::string>{lockWanted}));
 
-    EXPECT_FALSE(Logged(kSntpState));
-    EXPECT_FALSE(Logged(kSntpPoll));
+    EXPECT_FALSE(Logged(textOid));
     EXPECT_TRUE(Logged(portLock + "|2|"));
 
     // Putting the port back the same way leaves the suite's device as it was.
     const std::vector<Difference> back = Compare(live, TakeNow());
     ASSERT_EQ(back.size(), 1u);
-    EXPECT_TRUE(ExecuteRestore(PlanRestore(back, {0})).at(0).ok);
+    EXPECT_EQ(ExecuteRestore(PlanRestore(live, back, {0})).at(0).result, SetResult::Done);
     EXPECT_TRUE(Compare(live, TakeNow()).empty());
+}
+
+// The first writable variable of a type the snapshot holds, outside the
+// windows of `avoid`, with no option list unless `enumerated`, and no range
+// or octet count in its label.
+Record* FirstWritable(Snapshot& s, uint32_t type, bool enumerated, const std::set<std::string>& avoid)
+{
+    for (Record& r : s.records) {
+        if (r.isPage || r.type != TypeName(type) || r.access != AccessName(VnFlag::ReadWrite) ||
+            IsNoValueText(r.value) || avoid.count(MenuText(r.menu)) || IsActionObject(r.oid))
+            continue;
+        const VnMenuEntry* entry = FindWindow(r.menu);
+        if (!entry) continue;
+        const VnSNMPVarList list = VarListOf({entry, r.page - 1});
+        for (int i = 0; i < list.Count(); ++i) {
+            const VnSNMPVar& var = list.Entry(i);
+            if (var.oid != r.ColumnOid()) continue;
+            // An enumeration with another label to choose.
+            const bool hasOptions = var.options != nullptr && var.options->Count() > 1;
+            if (hasOptions == enumerated && (enumerated || !var.options) && !RangeInLabel(var.label) &&
+                !OctetCountInLabel(var.label))
+                return &r;
+        }
+    }
+    return nullptr;
+}
+
+TEST_F(SnapshotDevice, MalformedValuesAreRefusedAndTheValidOnesSent)
+{
+    const Snapshot live = TakeNow();
+    struct Case {
+        const char* what;
+        uint32_t type;
+        bool enumerated;
+        std::string bad;
+        std::string good;
+    };
+    const std::vector<Case> cases = {
+        {"bad IP", VnType::IpAddress, false, "300.1.1.1", "10.9.8.7"},
+        {"bad enum", VnType::Integer, true, "bogus-enum", ""},
+        {"negative gauge", VnType::Guage, false, "-5", "77"},
+        {"odd hex", VnType::OctetStr, false, "F", ""},
+        {"out-of-range integer", VnType::Integer, false, "2147483648", "44"},
+        {"wrong-length MAC", VnType::MacAddress, false, "00:11:22:33:44", "0264020F5D09"},
+    };
+    // One variable of each kind, each in a window of its own.
+    Snapshot bad = live;
+    Snapshot good = live;
+    std::set<std::string> windows;
+    std::vector<std::string> oids;
+    for (const Case& c : cases) {
+        Record* r = FirstWritable(bad, c.type, c.enumerated, windows);
+        ASSERT_NE(r, nullptr) << c.what;
+        windows.insert(MenuText(r->menu));
+        oids.push_back(r->oid);
+        r->value = c.bad;
+        Record* g = const_cast<Record*>(Find(good, r->oid));
+        if (!c.good.empty()) {
+            g->value = c.good;
+        } else if (c.enumerated) {
+            // Another label of its list.
+            const VnSNMPVarList list = VarListOf({FindWindow(g->menu), g->page - 1});
+            for (int i = 0; i < list.Count(); ++i)
+                if (list.Entry(i).oid == g->ColumnOid())
+                    for (const std::string& label : list.Entry(i).options->Labels())
+                        if (label != g->value) {
+                            g->value = label;
+                            break;
+                        }
+        } else {
+            g->value = g->value == "0A0B" ? "0C0D" : "0A0B";
+        }
+    }
+    vrqtest::SessionAt session(s_sim->sim.Port());
+
+    // The malformed ones: each named and refused; nothing reaches the device.
+    const std::vector<Difference> badDiffs = Compare(bad, live);
+    ASSERT_EQ(badDiffs.size(), cases.size());
+    const RestorePlan badPlan = PlanRestore(bad, badDiffs, Restorable(badDiffs));
+    EXPECT_TRUE(badPlan.sets.empty());
+    EXPECT_EQ(badPlan.RefusedCount(), static_cast<int>(cases.size()));
+    for (const RestoreSkip& skip : badPlan.skipped)
+        EXPECT_EQ(skip.reason.rfind("refused: " + badDiffs[skip.difference].label + ": ", 0), 0u) << skip.reason;
+    EXPECT_TRUE(ExecuteRestore(badPlan).empty());
+    EXPECT_TRUE(s_sim->Sets().empty());
+
+    // The well-formed ones of the same variables are sent, taken and read back equal.
+    const std::vector<Difference> goodDiffs = Compare(good, live);
+    ASSERT_EQ(goodDiffs.size(), cases.size());
+    const RestorePlan goodPlan = PlanRestore(good, goodDiffs, Restorable(goodDiffs));
+    EXPECT_TRUE(goodPlan.skipped.empty()) << goodPlan.skipped[0].reason;
+    const std::vector<SetOutcome> outcomes = ExecuteRestore(goodPlan);
+    for (size_t i = 0; i < outcomes.size(); ++i)
+        EXPECT_EQ(outcomes[i].result, SetResult::Done)
+            << DescribeSet(goodPlan.sets[i])[0] << ": " << outcomes[i].message;
+    for (size_t i = 0; i < oids.size(); ++i) EXPECT_TRUE(Logged(oids[i] + "|")) << cases[i].what << " " << oids[i];
+    EXPECT_TRUE(Compare(good, TakeNow()).empty());
+
+    // Back as it was.
+    const std::vector<Difference> back = Compare(live, TakeNow());
+    for (const SetOutcome& o : ExecuteRestore(PlanRestore(live, back, Restorable(back))))
+        EXPECT_EQ(o.result, SetResult::Done) << o.message;
+    EXPECT_TRUE(Compare(live, TakeNow()).empty());
+}
+
+TEST_F(SnapshotDevice, ADeletedAclRuleIsRecreatedAndARowTheSnapshotLacksIsDeleted)
+{
+    const Snapshot original = TakeNow();
+    // A profile with a rule, made as the window makes them.
+    const VnMenuEntry* ethernet = VnMenu::FindByHandler("EthernetTable1Click");
+    ASSERT_NE(ethernet, nullptr);
+    const VnSNMPVarList masks = VarListOf({ethernet, 0});
+    const VnSNMPVarList rules = VarListOf({ethernet, 1});
+    const std::string maskStatus = masks.Entry(ethernet->lists[0].rowStatus).oid;
+    const std::string ruleStatus = rules.Entry(ethernet->lists[1].rowStatus).oid;
+    const std::string rulePriority = "1.3.6.1.4.1.32473.12.9.2.1.1.9";
+    SetOnDevice(maskStatus + ".5", VnType::Integer, "4");
+    SetOnDevice(ruleStatus + ".5.2", VnType::Integer, "4");
+    SetOnDevice(rulePriority + ".5.2", VnType::Integer, "6");
+    const Snapshot withRule = TakeNow();
+    ASSERT_NE(Find(withRule, ruleStatus + ".5.2"), nullptr);
+    ASSERT_EQ(Find(withRule, rulePriority + ".5.2")->value, "6");
+
+    // The rule is deleted on the device; restoring the snapshot brings it back.
+    SetOnDevice(ruleStatus + ".5.2", VnType::Integer, "6");
+    std::vector<Difference> diffs = Compare(withRule, TakeNow());
+    ASSERT_EQ(diffs.size(), 1u);
+    EXPECT_EQ(diffs[0].kind, DiffKind::RowOnlyInFirst);
+    vrqtest::SessionAt session(s_sim->sim.Port());
+    RestorePlan plan = PlanRestore(withRule, diffs, {0});
+    ASSERT_EQ(plan.sets.size(), 1u);
+    EXPECT_EQ(plan.sets[0].step, RestoreStep::CreateRow);
+    std::vector<SetOutcome> outcomes = ExecuteRestore(plan);
+    EXPECT_EQ(outcomes.at(0).result, SetResult::Done) << outcomes[0].message;
+    // One SET: the row's columns and its createAndGo, in one PDU.
+    ASSERT_EQ(s_sim->Sets().size(), 1u);
+    const std::vector<std::string> sent = s_sim->Sets()[0];
+    EXPECT_NE(std::find(sent.begin(), sent.end(), ruleStatus + ".5.2|2|4"), sent.end());
+    EXPECT_NE(std::find(sent.begin(), sent.end(), rulePriority + ".5.2|2|6"), sent.end());
+    EXPECT_TRUE(Compare(withRule, TakeNow()).empty()) << "the row reads back as the snapshot holds it";
+
+    // The original snapshot lacks both rows: deleting them, the rule first.
+    s_sim->ClearSets();
+    diffs = Compare(original, TakeNow());
+    ASSERT_EQ(diffs.size(), 2u);
+    plan = PlanRestore(original, diffs, Restorable(diffs));
+    ASSERT_EQ(plan.sets.size(), 2u);
+    outcomes = ExecuteRestore(plan);
+    for (const SetOutcome& o : outcomes) EXPECT_EQ(o.result, SetResult::Done) << o.message;
+    ASSERT_EQ(s_sim->Sets().size(), 2u);
+    EXPECT_EQ(s_sim->Sets()[0], std::vector<std::string>{ruleStatus + ".5.2|2|6"});
+    EXPECT_EQ(s_sim->Sets()[1], std::vector<std::string>{maskStatus + ".5|2|6"});
+    EXPECT_TRUE(Compare(original, TakeNow()).empty());
 }
 
 TEST_F(SnapshotDevice, ReadOnlyChangesAreNoDifferenceAndRowDifferencesReachNothing)
@@ -303,7 +466,7 @@ TEST_F(SnapshotDevice, ReadOnlyChangesAreNoDifferenceAndRowDifferencesReachNothi
     EXPECT_EQ(kinds, (std::multiset<DiffKind>{DiffKind::RowOnlyInFirst, DiffKind::RowOnlyInSecond}));
     EXPECT_EQ(IndexOf(diffs, kSntpSource), diffs.size());
 
-    const RestorePlan plan = PlanRestore(diffs, {0, 1});
+    const RestorePlan plan = PlanRestore(wanted, diffs, {0, 1});
     EXPECT_TRUE(plan.sets.empty());
     EXPECT_EQ(plan.skipped.size(), 2u);
     vrqtest::SessionAt session(s_sim->sim.Port());
@@ -435,6 +598,38 @@ TEST(SnapshotUnreachable, EveryPageGetsTheErrorWithoutAskingEachWindow)
     }
     // One time-out (with its retry), not one per page.
     EXPECT_LT(seconds, 5.0);
+}
+
+TEST(RestoreReadBack, ASetTakenButReadBackOtherwiseIsAFailure)
+{
+    // An agent that takes every SET and reads back 99 for everything.
+    int sets = 0;
+    FakeAgent agent([&](const FakeRequest& r) {
+        FakeResponse response;
+        if (r.pduType == 0xA3) ++sets;
+        for (const auto& oid : r.oids) response.varbinds.push_back({oid, r.pduType == 0xA3 ? 45 : 99, false});
+        return response;
+    });
+    ASSERT_TRUE(agent.Running());
+    const std::vector<std::string> sntp{"Basic Configuration", "Time Management", "SNTP"};
+    Snapshot wanted =
+        snaptest::Make({snaptest::Var(sntp, 1, "0", "SNTP Poll Interval", "1.3.6.1.4.1.32473.12.10.11.5", "45"),
+                        snaptest::PageEnd(sntp, 1, 1)});
+    Snapshot live = wanted;
+    live.records[0].value = "30";
+    const std::vector<Difference> diffs = Compare(wanted, live);
+    ASSERT_EQ(diffs.size(), 1u);
+    const RestorePlan plan = PlanRestore(wanted, diffs, {0});
+    ASSERT_EQ(plan.sets.size(), 1u);
+
+    vrqtest::SessionAt session(agent.Port());
+    const std::vector<SetOutcome> outcomes = ExecuteRestore(plan);
+    ASSERT_EQ(outcomes.size(), 1u);
+    EXPECT_EQ(sets, 1);
+    EXPECT_TRUE(outcomes[0].ok) << outcomes[0].message;
+    EXPECT_EQ(outcomes[0].result, SetResult::ReadBackDiffers);
+    EXPECT_EQ(outcomes[0].readBack, std::vector<std::string>{"99"});
+    EXPECT_EQ(outcomes[0].differing, std::vector<std::string>{"SNTP Poll Interval"});
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "SnapshotTestUtil.h"
 #include "ToolsMenu.h"
 #include "VnAtomicFile.h"
+#include "VnMessageBox.h"
+#include "MenuCatalogue.h"
 #include "VnControls.h"
 #include "VnListViewTools.h"
 #include "VnPaintHold.h"
@@ -228,8 +230,8 @@ TEST_F(SnapshotWindows, CompareListsTheChangeAndRestorePutsItBackOnlyAfterYes)
     EXPECT_EQ(boxes.Texts()[0], "Send the 1 SET requests listed below to 127.0.0.1?");
     EXPECT_TRUE(s_sim->Sets().empty());
     const QString plan = form.MemoReport->toPlainText();
-    EXPECT_TRUE(plan.contains("SET 1:\n    SNTP : 127.0.0.1: SNTP Poll Interval (" + QString::fromStdString(kSntpPoll) +
-                              ") = 30   [now 45]"))
+    EXPECT_TRUE(plan.contains("SET 1:\n    SNTP : 127.0.0.1: SNTP Poll Interval " + QString::fromStdString(kSntpPoll) +
+                              " (instance 0): 45 -> 30"))
         << plan.toStdString();
     EXPECT_TRUE(plan.endsWith("Nothing was sent.")) << plan.toStdString();
 
@@ -239,20 +241,20 @@ TEST_F(SnapshotWindows, CompareListsTheChangeAndRestorePutsItBackOnlyAfterYes)
     ASSERT_EQ(s_sim->Sets().size(), 1u);
     EXPECT_EQ(s_sim->Sets()[0], std::vector<std::string>{kSntpPoll + "|2|30"});
     const QString report = form.MemoReport->toPlainText();
-    EXPECT_TRUE(report.contains("SET 1: done\n    SNTP Poll Interval is now 30 (snapshot: 30)"))
-        << report.toStdString();
-    EXPECT_TRUE(report.contains("1 of 1 SET requests done, 0 refused.")) << report.toStdString();
+    EXPECT_TRUE(report.contains("SET 1: done\n    SNTP Poll Interval is now 30 (sent: 30)")) << report.toStdString();
+    EXPECT_TRUE(report.contains("1 of 1 SET requests done.")) << report.toStdString();
     EXPECT_EQ(form.ListView1->RowCount(), 0);
     EXPECT_FALSE(form.BT_Restore->isEnabled());
 }
 
-TEST_F(SnapshotWindows, ARefusedSetIsReportedAndAReadOnlyChangeIsNoDifference)
+TEST_F(SnapshotWindows, RefusedValuesAndUnsentDifferencesAreReported)
 {
     vrqtest::SessionAt session(s_sim->sim.Port());
     snapshot::Snapshot wanted = snapshot::Take().snapshot;
     for (snapshot::Record& r : wanted.records) {
-        if (r.oid == kSntpState) r.value = "7";                            // no such value: the device refuses it
+        if (r.oid == kSntpState) r.value = "bogus-enum";                   // not a value of its list: refused
         if (r.oid == "1.3.6.1.4.1.32473.12.10.11.2.0") r.value = "local";  // read-only: state, not compared
+        if (r.oid == kSntpPoll) r.value = "50";                            // sent
     }
     const std::string path = dir.Path() + "/wanted.jsonl";
     ASSERT_TRUE(WriteFileAtomically(path, snapshot::Format(wanted), 0644));
@@ -260,21 +262,31 @@ TEST_F(SnapshotWindows, ARefusedSetIsReportedAndAReadOnlyChangeIsNoDifference)
     TConfigCompareForm form;
     form.EditFirst->setText(QString::fromStdString(path));
     form.BT_CompareClick();
-    ASSERT_EQ(form.ListView1->RowCount(), 1);
+    ASSERT_EQ(form.ListView1->RowCount(), 2);
     form.BT_TickAllClick();
-    EXPECT_EQ(form.Ticked().size(), 1u);
+    EXPECT_EQ(form.Ticked().size(), 2u);
     boxes.Answer(VnMessageAnswer::Yes);
     form.BT_RestoreClick();
-    EXPECT_TRUE(s_sim->Sets().empty());
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_EQ(boxes.Texts()[0],
+              "Send the 1 SET requests listed below to 127.0.0.1?\n"
+              "1 ticked values are refused and will not be sent.");
+    ASSERT_EQ(s_sim->Sets().size(), 1u);
+    EXPECT_EQ(s_sim->Sets()[0], std::vector<std::string>{kSntpPoll + "|2|50"});
     const QString report = form.MemoReport->toPlainText();
+    EXPECT_TRUE(
+        report.contains("Not sent: 1 (1 refused)\n"
+                        "    Basic Configuration > Time Management > SNTP: SNTP State - refused: SNTP State: "
+                        "Please choose one of disabled, enabled!"))
+        << report.toStdString();
     EXPECT_FALSE(report.contains("SNTP Time Source")) << report.toStdString();
-    EXPECT_TRUE(report.contains("SET 1: refused: ")) << report.toStdString();
-    EXPECT_TRUE(report.contains("(-110)")) << report.toStdString();
-    EXPECT_TRUE(report.contains("0 of 1 SET requests done, 1 refused.")) << report.toStdString();
-    EXPECT_EQ(form.ListView1->RowCount(), 1) << "nothing changed on the device";
+    EXPECT_TRUE(report.contains("SET 1: done")) << report.toStdString();
+    EXPECT_TRUE(report.contains("1 of 1 SET requests done.")) << report.toStdString();
+    EXPECT_EQ(form.ListView1->RowCount(), 1) << "the refused difference remains";
 
     // The same snapshot as if taken of another switch: the question says so.
     wanted.header.address = "192.0.2.1";
+    SetOnDevice(kSntpPoll, "30");
     ASSERT_TRUE(WriteFileAtomically(path, snapshot::Format(wanted), 0644));
     form.BT_CompareClick();
     form.BT_TickAllClick();
@@ -283,8 +295,93 @@ TEST_F(SnapshotWindows, ARefusedSetIsReportedAndAReadOnlyChangeIsNoDifference)
     form.BT_RestoreClick();
     ASSERT_EQ(boxes.Texts().size(), 1u);
     EXPECT_EQ(boxes.Texts()[0],
-              "Send the 1 SET requests listed below to 127.0.0.1?\nThe snapshot was taken of 192.0.2.1.");
+              "Send the 1 SET requests listed below to 127.0.0.1?\nThe snapshot was taken of "
+              "192.0.2.1.\n1 ticked values are refused and will not be sent.");
     EXPECT_TRUE(s_sim->Sets().empty());
+}
+
+TEST_F(SnapshotWindows, ASnapshotOfAnotherKindOfDeviceIsRefused)
+{
+    vrqtest::SessionAt session(s_sim->sim.Port());
+    snapshot::Snapshot wanted = snapshot::Take().snapshot;
+    wanted.header.sysObjectID = "1.3.6.1.4.1.32473.10.99";
+    for (snapshot::Record& r : wanted.records)
+        if (r.oid == kSntpPoll) r.value = "50";
+    const std::string path = dir.Path() + "/other.jsonl";
+    ASSERT_TRUE(WriteFileAtomically(path, snapshot::Format(wanted), 0644));
+
+    TConfigCompareForm form;
+    form.EditFirst->setText(QString::fromStdString(path));
+    form.BT_CompareClick();
+    ASSERT_EQ(form.ListView1->RowCount(), 1);
+    form.BT_TickAllClick();
+    boxes.Answer(VnMessageAnswer::Yes);
+    form.BT_RestoreClick();
+    ASSERT_EQ(boxes.Texts().size(), 1u);
+    EXPECT_TRUE(
+        boxes.Texts()[0].startsWith("Restore refused: the snapshot was taken of another kind of device "
+                                    "(sysObjectID 1.3.6.1.4.1.32473.10.99, this device "))
+        << boxes.Texts()[0].toStdString();
+    EXPECT_TRUE(s_sim->Sets().empty());
+}
+
+TEST_F(SnapshotWindows, NoEnvironmentVariableAnswersTheRestoreQuestion)
+{
+    vrqtest::SessionAt session(s_sim->sim.Port());
+    const std::string before = WriteSnapshot("before.jsonl");
+    SetOnDevice(kSntpPoll, "45");
+    TConfigCompareForm form;
+    form.EditFirst->setText(QString::fromStdString(before));
+    form.BT_CompareClick();
+    ASSERT_EQ(form.ListView1->RowCount(), 1);
+    form.BT_TickAllClick();
+
+    // Boxes that close themselves, and no test sink: the question is not
+    // answered Yes, so nothing goes out.
+    const VnMessageSink recorder = SetMessageSink({});
+    ::setenv("VRQ6402_AUTOCLOSE_MESSAGES", "1", 1);
+    form.BT_RestoreClick();
+    ::unsetenv("VRQ6402_AUTOCLOSE_MESSAGES");
+    SetMessageSink(recorder);
+    EXPECT_TRUE(s_sim->Sets().empty());
+    EXPECT_TRUE(form.MemoReport->toPlainText().endsWith("Nothing was sent."))
+        << form.MemoReport->toPlainText().toStdString();
+    SetOnDevice(kSntpPoll, "30");
+}
+
+TEST_F(SnapshotWindows, ARowIsCreatedOnlyWhenItsOwnLineIsTicked)
+{
+    vrqtest::SessionAt session(s_sim->sim.Port());
+    const VnMenuEntry* ethernet = VnMenu::FindByHandler("EthernetTable1Click");
+    const std::string maskStatus = snapshot::VarListOf({ethernet, 0}).Entry(ethernet->lists[0].rowStatus).oid;
+    SetOnDevice(maskStatus + ".6", "4");
+    const std::string withRow = WriteSnapshot("with.jsonl");
+    SetOnDevice(maskStatus + ".6", "6");
+
+    TConfigCompareForm form;
+    form.EditFirst->setText(QString::fromStdString(withRow));
+    form.BT_CompareClick();
+    ASSERT_EQ(form.ListView1->RowCount(), 1);
+    EXPECT_EQ(form.Differences()[0].kind, snapshot::DiffKind::RowOnlyInFirst);
+    form.BT_TickAllClick();
+    EXPECT_TRUE(form.Ticked().empty()) << "Tick All ticks changed values, not rows";
+
+    form.SetTicked(0, true);
+    form.show();
+    Render(form, "compare_row_ticked.png");
+    boxes.Answer(VnMessageAnswer::Yes);
+    form.BT_RestoreClick();
+    Render(form, "compare_row_restored.png");
+    const QString report = form.MemoReport->toPlainText();
+    EXPECT_TRUE(report.contains("(create row): Row Status " + QString::fromStdString(maskStatus) +
+                                ".6 (instance 6): (no row) -> createAndGo"))
+        << report.toStdString();
+    ASSERT_EQ(s_sim->Sets().size(), 1u);
+    const std::vector<std::string> sent = s_sim->Sets()[0];
+    EXPECT_NE(std::find(sent.begin(), sent.end(), maskStatus + ".6|2|4"), sent.end());
+    EXPECT_TRUE(report.contains("SET 1: done")) << report.toStdString();
+    EXPECT_EQ(form.ListView1->RowCount(), 0) << "the row is back";
+    SetOnDevice(maskStatus + ".6", "6");
 }
 
 TEST_F(SnapshotWindows, TwoFilesAreComparedWithoutRestoreAndABadFileIsNamed)

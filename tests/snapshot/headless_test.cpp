@@ -1,15 +1,21 @@
 // The module run without a window: `vrq6402 ... --snapshot FILE
 // [--history DIR] [--allow-partial] [--redact]`, its exit codes and what it
 // writes: an incomplete run never replaces FILE nor commits, files are
-// owner-only, secrets can be redacted, and runs can share one history.
+// owner-only, secrets can be redacted, and runs can share one history; and
+// `vrq6402 ... --restore FILE [--apply] [--force]`, its plan, exit codes and
+// what it sends.
 
 #include "LoggingSimulator.h"
+#include "MenuCatalogue.h"
+#include "SessionAt.h"
 #include "SnapshotCli.h"
 #include "SnapshotFile.h"
 #include "SnapshotSecrets.h"
+#include "SnapshotTake.h"
 #include "SnapshotTestUtil.h"
 #include "TestAgent.h"
 #include "TestProcess.h"
+#include "VnAtomicFile.h"
 
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -28,6 +34,7 @@ namespace {
 
 struct ModuleRun {
     int exitCode = -1;
+    std::string out;
     std::string err;
 };
 
@@ -66,6 +73,7 @@ ModuleRun FinishModule(QProcess& process)
         return run;
     }
     run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = process.readAllStandardOutput().toStdString();
     run.err = process.readAllStandardError().toStdString();
     return run;
 }
@@ -410,6 +418,204 @@ TEST(Headless, RunsAgainstSeveralSwitchesShareOneHistory)
     }
     EXPECT_EQ(Git(history, {"fsck", "--strict", "--no-dangling"}), "");
     EXPECT_EQ(Git(history, {"status", "--porcelain"}), "") << "index and working tree follow the tip";
+}
+
+// ---- restore ----
+
+const std::string kSntpPoll = "1.3.6.1.4.1.32473.12.10.11.5.0";
+const std::string kSntpServer1 = "1.3.6.1.4.1.32473.12.10.11.3.0";
+
+// A snapshot of the SNTP window alone, as the device holds it now, with
+// `change` applied to its records, written to `path`.
+void WriteSntpSnapshot(int port, const std::string& path, const std::function<void(snapshot::Snapshot&)>& change = {})
+{
+    vrqtest::SessionAt session(port);
+    snapshot::TakeOptions options;
+    options.targets = {{VnMenu::FindByHandler("SNTP1Click"), 0}};
+    snapshot::Snapshot s = snapshot::Take(options).snapshot;
+    ASSERT_EQ(s.ErrorCount(), 0);
+    ASSERT_GT(s.VariableCount(), 3);
+    if (change) change(s);
+    ASSERT_TRUE(WriteFileAtomically(path, snapshot::Format(s), 0600));
+}
+
+void SetValue(snapshot::Snapshot& s, const std::string& oid, const std::string& value)
+{
+    for (snapshot::Record& r : s.records)
+        if (!r.isPage && r.oid == oid) r.value = value;
+}
+
+class HeadlessRestore : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(sim.Start({"--still"})) << sim.sim.Output(); }
+
+    ModuleRun Restore(const std::string& file, const std::vector<std::string>& extra = {})
+    {
+        return RunModule(dir, Connection(sim.sim.Port()) + std::vector<std::string>{"--restore", file} + extra);
+    }
+    void SetOnDevice(const std::string& oid, const std::string& value)
+    {
+        vrqtest::SessionAt session(sim.sim.Port());
+        snaptest::SetOnDevice(oid, VnType::Integer, value);
+        sim.ClearSets();
+    }
+
+    vrqtest::LoggingSimulator sim;
+    vrqtest::TempDir dir;
+};
+
+TEST_F(HeadlessRestore, TheDryRunPrintsThePlanAndSendsNothingApplySendsIt)
+{
+    const std::string file = dir.Path() + "/sntp.jsonl";
+    WriteSntpSnapshot(sim.sim.Port(), file);
+    SetOnDevice(kSntpPoll, "45");
+
+    ModuleRun run = Restore(file);
+    EXPECT_EQ(run.exitCode, snapshot::kExitComplete) << run.out << run.err;
+    // One line per variable: window, label, OID and instance, old and new value.
+    EXPECT_NE(run.out.find("SET 1: SNTP : 127.0.0.1: SNTP Poll Interval " + kSntpPoll + " (instance 0): 45 -> 30\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("1 SET requests, 0 differences not sent (0 refused)\nnothing sent (--apply sends the plan)"),
+              std::string::npos)
+        << run.out;
+    EXPECT_TRUE(sim.Sets().empty()) << "a dry run sends nothing";
+
+    run = Restore(file, {"--apply"});
+    EXPECT_EQ(run.exitCode, snapshot::kExitComplete) << run.out << run.err;
+    EXPECT_NE(run.out.find("SET 1: done\nSET 1:   SNTP Poll Interval is now 30 (sent 30)\n1 of 1 SET requests done"),
+              std::string::npos)
+        << run.out;
+    ASSERT_EQ(sim.Sets().size(), 1u);
+    EXPECT_EQ(sim.Sets()[0], std::vector<std::string>{kSntpPoll + "|2|30"});
+
+    // Nothing left to put back.
+    sim.ClearSets();
+    run = Restore(file, {"--apply"});
+    EXPECT_EQ(run.exitCode, snapshot::kExitComplete) << run.out << run.err;
+    EXPECT_NE(run.out.find("0 SET requests"), std::string::npos) << run.out;
+    EXPECT_TRUE(sim.Sets().empty());
+}
+
+TEST_F(HeadlessRestore, AMalformedValueIsNamedAndNotSentAndTheRunEndsWith3)
+{
+    const std::string file = dir.Path() + "/sntp.jsonl";
+    WriteSntpSnapshot(sim.sim.Port(), file, [](snapshot::Snapshot& s) {
+        SetValue(s, kSntpServer1, "300.1.1.1");
+        SetValue(s, kSntpPoll, "50");
+    });
+
+    ModuleRun run = Restore(file);
+    EXPECT_EQ(run.exitCode, snapshot::kExitRestoreIncomplete) << run.out << run.err;
+    EXPECT_NE(run.out.find("not sent: Basic Configuration > Time Management > SNTP: SNTP Server1 IP Address " +
+                           kSntpServer1 + " - refused: SNTP Server1 IP Address: Please enter an IP address"),
+              std::string::npos)
+        << run.out;
+    EXPECT_TRUE(sim.Sets().empty());
+
+    run = Restore(file, {"--apply"});
+    EXPECT_EQ(run.exitCode, snapshot::kExitRestoreIncomplete) << run.out << run.err;
+    ASSERT_EQ(sim.Sets().size(), 1u) << "the valid value is sent";
+    EXPECT_EQ(sim.Sets()[0], std::vector<std::string>{kSntpPoll + "|2|50"});
+    SetOnDevice(kSntpPoll, "30");
+}
+
+TEST_F(HeadlessRestore, AnotherKindOfDeviceEndsWith2UnlessForced)
+{
+    const std::string file = dir.Path() + "/sntp.jsonl";
+    WriteSntpSnapshot(sim.sim.Port(), file, [](snapshot::Snapshot& s) {
+        s.header.sysObjectID = "1.3.6.1.4.1.32473.10.99";
+        SetValue(s, kSntpPoll, "50");
+    });
+    ModuleRun run = Restore(file, {"--apply"});
+    EXPECT_EQ(run.exitCode, snapshot::kExitBadArguments) << run.out << run.err;
+    EXPECT_NE(run.err.find("refused: the snapshot was taken of another kind of device (sysObjectID "
+                           "1.3.6.1.4.1.32473.10.99, this device "),
+              std::string::npos)
+        << run.err;
+    EXPECT_TRUE(run.out.empty()) << run.out;
+    EXPECT_TRUE(sim.Sets().empty());
+
+    run = Restore(file, {"--apply", "--force"});
+    EXPECT_EQ(run.exitCode, snapshot::kExitComplete) << run.out << run.err;
+    EXPECT_NE(run.err.find("restoring all the same (--force)"), std::string::npos) << run.err;
+    ASSERT_EQ(sim.Sets().size(), 1u);
+    EXPECT_EQ(sim.Sets()[0], std::vector<std::string>{kSntpPoll + "|2|50"});
+    SetOnDevice(kSntpPoll, "30");
+}
+
+TEST_F(HeadlessRestore, RowsAreCreatedAndDeletedOverSnmpV1)
+{
+    // The ACL Ethernet profiles as the device holds them now (none), and
+    // with profile 9 (made as the window makes it).
+    const VnMenuEntry* ethernet = VnMenu::FindByHandler("EthernetTable1Click");
+    ASSERT_NE(ethernet, nullptr);
+    const std::string status = snapshot::VarListOf({ethernet, 0}).Entry(ethernet->lists[0].rowStatus).oid + ".9";
+    auto take = [&](const std::string& path) {
+        vrqtest::SessionAt session(sim.sim.Port());
+        snapshot::TakeOptions options;
+        options.targets = {{ethernet, 0}};
+        const snapshot::Snapshot s = snapshot::Take(options).snapshot;
+        ASSERT_EQ(s.ErrorCount(), 0);
+        ASSERT_TRUE(WriteFileAtomically(path, snapshot::Format(s), 0600));
+    };
+    const std::string without = dir.Path() + "/without.jsonl";
+    const std::string with = dir.Path() + "/with.jsonl";
+    take(without);
+    SetOnDevice(status, "4");
+    take(with);
+
+    // The row the snapshot lacks is deleted; over SNMPv1 a row that is gone
+    // reads back as noSuchName, which confirms the deletion.
+    ModuleRun run = Restore(without, {"--apply"});
+    EXPECT_EQ(run.exitCode, snapshot::kExitComplete) << run.out << run.err;
+    EXPECT_NE(run.out.find("(delete row): Row Status " + status + " (instance 9): (row) -> destroy\n"),
+              std::string::npos)
+        << run.out;
+    EXPECT_NE(run.out.find("SET 1: done\n"), std::string::npos) << run.out;
+    ASSERT_EQ(sim.Sets().size(), 1u);
+    EXPECT_EQ(sim.Sets()[0], std::vector<std::string>{status + "|2|6"});
+
+    // And created again from the snapshot that has it.
+    sim.ClearSets();
+    run = Restore(with, {"--apply"});
+    EXPECT_EQ(run.exitCode, snapshot::kExitComplete) << run.out << run.err;
+    EXPECT_NE(run.out.find("(create row): Row Status " + status + " (instance 9): (no row) -> createAndGo\n"),
+              std::string::npos)
+        << run.out;
+    ASSERT_EQ(sim.Sets().size(), 1u);
+    const std::vector<std::string> sent = sim.Sets()[0];
+    EXPECT_NE(std::find(sent.begin(), sent.end(), status + "|2|4"), sent.end());
+    sim.ClearSets();
+    run = Restore(with);
+    EXPECT_EQ(run.exitCode, snapshot::kExitComplete) << run.out << run.err;
+    EXPECT_NE(run.out.find("0 SET requests"), std::string::npos) << run.out;
+}
+
+TEST(Headless, ARestoreWithABadCommandLineOrFileEndsWith2)
+{
+    vrqtest::TempDir dir;
+    const std::string missing = dir.Path() + "/missing.jsonl";
+    const std::string cut = dir.Path() + "/cut.jsonl";
+    std::ofstream(cut, std::ios::binary) << "{\"format\":\"vrq6402-config-snapshot\"";
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {{"/I127.0.0.1", "--restore"}, "--restore needs a value"},
+        {{"/I127.0.0.1", "--restore", missing, "--bogus"}, "unknown option --bogus"},
+        {{"/I127.0.0.1", "--restore", missing, "--snapshot", missing}, "unknown option --snapshot"},
+        {{"--restore", missing}, "No parameter input"},
+        {{"/I127.0.0.1", "--restore", missing}, missing},
+        {{"/I127.0.0.1", "--restore", cut}, cut},
+    };
+    for (const Case& c : cases) {
+        const ModuleRun run = RunModule(dir, c.args);
+        EXPECT_EQ(run.exitCode, snapshot::kExitBadArguments) << c.message << "\n" << run.err;
+        EXPECT_NE(run.err.find(c.message), std::string::npos) << run.err;
+        EXPECT_TRUE(run.out.empty()) << run.out;
+    }
 }
 
 }  // namespace
