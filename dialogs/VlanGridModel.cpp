@@ -150,9 +150,10 @@ QVariant VlanGridModel::headerData(int section, Qt::Orientation orientation, int
     const vlan::Vlan& v = m_after.vlans[static_cast<size_t>(section)];
     const vlan::Vlan* was = m_before.Find(v.vid);
     if (role == Qt::DisplayRole)
-        return QStringLiteral("%1 %2%3")
+        return QStringLiteral("%1 %2%3%4")
             .arg(v.vid)
             .arg(QString::fromStdString(v.name))
+            .arg(v.vid == m_after.managementVlan ? QStringLiteral(" (mgmt)") : QString())
             .arg(!was ? QStringLiteral(" (new)") : QString());
     if (role == Qt::ToolTipRole) {
         QString text = QStringLiteral("VLAN %1 \"%2\": untagged %3, tagged %4")

@@ -64,7 +64,7 @@ protected:
 TEST_F(VlanGridTest, ShowsTheSwitchsVlansAndPvids)
 {
     ASSERT_EQ(M().rowCount(), 3);  // VLANs 1 and 20, then the PVIDs
-    EXPECT_EQ(M().headerData(0, Qt::Vertical, Qt::DisplayRole).toString(), "1 default");
+    EXPECT_EQ(M().headerData(0, Qt::Vertical, Qt::DisplayRole).toString(), "1 default (mgmt)");
     EXPECT_EQ(M().headerData(1, Qt::Vertical, Qt::DisplayRole).toString(), "20 voice");
     EXPECT_EQ(M().headerData(2, Qt::Vertical, Qt::DisplayRole).toString(), "PVID");
     EXPECT_EQ(M().headerData(Col(25), Qt::Horizontal, Qt::DisplayRole).toString(), "25\nC");
@@ -182,6 +182,9 @@ TEST_F(VlanGridTest, APlanWithProblemsOrWithoutConfirmationSendsNothing)
 {
     // Port 21 untagged in VLAN 20 as well: refused, whatever the answers.
     M().SetMember(Row(20), Col(21), Member::Untagged);
+    EXPECT_TRUE(
+        form->PlanText()->toPlainText().contains("To mend before Apply:\nPort 21 is untagged in VLANs 1 and 20"));
+    Render("vlan-membership-problems.png");
     EXPECT_FALSE(form->Apply());
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_TRUE(boxes.Texts()[0].contains("Port 21 is untagged in VLANs 1 and 20")) << boxes.Texts()[0].toStdString();
@@ -243,7 +246,8 @@ TEST_F(VlanGridTest, ARefusedSetStopsTheRunAndKeepsThePlan)
     ASSERT_EQ(boxes.Boxes().size(), 2u);
     const QString report = boxes.Texts()[1];
     EXPECT_TRUE(report.contains("1. Create VLAN 30: ")) << report.toStdString();
-    EXPECT_TRUE(report.contains("refused: ")) << report.toStdString();
+    EXPECT_TRUE(report.contains("refused: (SNMP) Cannot create/set variable, Inconsistent Value!"))
+        << report.toStdString();
     EXPECT_TRUE(report.contains("2. Change VLAN 20: dot1qVlanStaticEgressPorts.20 = 08000FC0 (5, 21-26): not sent"))
         << report.toStdString();
     EXPECT_TRUE(form->Status().startsWith("SET 1 refused: ")) << form->Status().toStdString();
