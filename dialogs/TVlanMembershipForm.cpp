@@ -419,9 +419,14 @@ bool TVlanMembershipForm::Apply()
     }
     const std::vector<PlannedSet> left = readBackError.empty() ? PlanSets(read, after) : sets;
     const std::string report = ReportText(sets, outcomes, left, readBackError);
-    for (size_t i = 0; i < outcomes.size(); ++i)
+    for (size_t i = 0; i < outcomes.size(); ++i) {
         if (outcomes[i].answer == SetAnswer::Refused)
             SetStatus(QStringLiteral("SET %1 refused: %2").arg(i + 1).arg(QString::fromStdString(outcomes[i].message)));
+        if (outcomes[i].answer == SetAnswer::NoAnswer)
+            SetStatus(QStringLiteral("SET %1 not answered in time: %2")
+                          .arg(i + 1)
+                          .arg(QString::fromStdString(outcomes[i].message)));
+    }
     if (allTaken) SetStatus(QStringLiteral("%1 SETs sent and taken.").arg(sets.size()));
     ShowMessage(this, QString::fromStdString(report), Caption(), VnMessageButtons::Ok,
                 allTaken ? QMessageBox::Information : QMessageBox::Warning);

@@ -276,4 +276,29 @@ TEST(VlanGridUnread, ApplyBeforeTheVlansWereReadSendsNothing)
     EXPECT_TRUE(sim.Sets().empty());
 }
 
+TEST_F(VlanGridTest, ASetWithoutAnswerStopsTheRunAndMayStillBeTaken)
+{
+    M().RenameVlan(Row(1), QStringLiteral("office"));
+    M().SetMember(Row(20), Col(5), Member::Tagged);
+    // The switch takes the requests in but answers nothing until it goes on.
+    PointSessionAt(sim.sim.Port(), 10);
+    sim.sim.Pause();
+    EXPECT_FALSE(form->Apply());
+    sim.sim.Resume();
+    ASSERT_EQ(boxes.Boxes().size(), 2u);
+    const QString report = boxes.Texts()[1];
+    EXPECT_TRUE(report.contains("1. Change VLAN 1: dot1qVlanStaticName.1 = \"office\": no answer in time ("))
+        << report.toStdString();
+    EXPECT_TRUE(report.contains("the switch may have taken it")) << report.toStdString();
+    EXPECT_TRUE(report.contains("2. Change VLAN 20: dot1qVlanStaticEgressPorts.20 = 08000FC0 (5, 21-26): not sent"))
+        << report.toStdString();
+    EXPECT_TRUE(report.contains("The VLANs could not be read back: ")) << report.toStdString();
+    EXPECT_TRUE(form->Status().startsWith("SET 1 not answered in time: ")) << form->Status().toStdString();
+    EXPECT_TRUE(M().Edited()) << "the plan is kept";
+    // Late, the switch took the first SET (once per try), and nothing else.
+    ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return !sim.Sets().empty(); }, 3000));
+    for (const std::vector<std::string>& set : sim.Sets())
+        EXPECT_EQ(set, std::vector<std::string>{kStatic + "1.1|4|office"});
+}
+
 }  // namespace
