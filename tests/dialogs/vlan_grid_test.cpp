@@ -158,6 +158,7 @@ TEST_F(VlanGridTest, ANewVlanPvidsAndADeletionGoOutInDependencyOrder)
         M().SetPvid(port, 30);
     }
     M().DeleteVlan(Row(20));
+    EXPECT_TRUE(M().IsDeletedRow(Row(20)));
     Render("vlan-membership-plan.png");
     ASSERT_TRUE(form->Apply()) << form->Status().toStdString();
     const std::vector<std::vector<std::string>> expected = {
