@@ -156,7 +156,8 @@ switch's static VLANs as rows and its 26 ports as columns (25 and 26, marked C, 
 <b>U</b> (untagged member), <b>T</b> (tagged member), <b>F</b> (forbidden) or nothing; a click cycles it, the keys U,
 T, F and Delete set the selected cells, and the context menu sets a cell, a whole VLAN or a port in every VLAN. The
 last row holds each port's PVID (double click to change it). <b>Add VLAN...</b> (VLAN ID 1-4094 and a name),
-<b>Rename...</b> and <b>Delete VLAN</b> change the rows. Changed cells are yellow; red cells are where the switch's
+<b>Rename...</b> and <b>Delete VLAN</b> change the rows; a deleted VLAN stays struck out until Apply, and its context menu
+takes the deletion back. Changed cells are yellow; red cells are where the switch's
 current VLAN table differs from its static one.</p>
 <p>Nothing is sent while you edit: the pane beneath lists the SETs <b>Apply...</b> would send, each port list both as
 hex and as "1-3, 9, 26". Apply first checks the plan: a port untagged in more than one VLAN, a PVID naming a VLAN that

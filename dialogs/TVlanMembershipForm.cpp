@@ -211,7 +211,7 @@ void TVlanMembershipForm::CurrentRowChanged()
 {
     if (!onVlanChosen) return;
     const int row = CurrentVlanRow();
-    onVlanChosen(row < 0 ? nullptr : &m_model->After().vlans[static_cast<size_t>(row)]);
+    onVlanChosen(m_model->VlanOfRow(row));
 }
 
 void TVlanMembershipForm::CellClicked(const QModelIndex& index)
@@ -274,6 +274,11 @@ QMenu* TVlanMembershipForm::BuildCellMenu(const QModelIndex& index)
                  {Member::Tagged, "Tagged (T)"},
                  {Member::Forbidden, "Forbidden (F)"},
                  {Member::None, "Not a member (Delete)"}};
+    if (m_model->IsDeletedRow(row)) {
+        menu->addAction(QStringLiteral("Keep VLAN %1 (take the deletion back)").arg(m_model->VidOfRow(row)), this,
+                        [this, row] { m_model->RestoreVlan(row); });
+        return menu;
+    }
     if (m_model->IsVlanRow(row)) {
         if (!m_grid->selectionModel()->isSelected(index)) m_grid->setCurrentIndex(index);
         for (const auto& k : kinds)
@@ -312,7 +317,7 @@ void TVlanMembershipForm::RenameClick()
         return;
     }
     int vid = m_model->VidOfRow(row);
-    QString name = QString::fromStdString(m_model->After().vlans[static_cast<size_t>(row)].name);
+    QString name = QString::fromStdString(m_model->VlanOfRow(row)->name);
     if (AskVlan(this, QStringLiteral("Rename VLAN"), vid, name, true)) m_model->RenameVlan(row, name);
 }
 
@@ -419,9 +424,14 @@ bool TVlanMembershipForm::Apply()
     }
     const std::vector<PlannedSet> left = readBackError.empty() ? PlanSets(read, after) : sets;
     const std::string report = ReportText(sets, outcomes, left, readBackError);
-    for (size_t i = 0; i < outcomes.size(); ++i)
+    for (size_t i = 0; i < outcomes.size(); ++i) {
         if (outcomes[i].answer == SetAnswer::Refused)
             SetStatus(QStringLiteral("SET %1 refused: %2").arg(i + 1).arg(QString::fromStdString(outcomes[i].message)));
+        if (outcomes[i].answer == SetAnswer::NoAnswer)
+            SetStatus(QStringLiteral("SET %1 not answered in time: %2")
+                          .arg(i + 1)
+                          .arg(QString::fromStdString(outcomes[i].message)));
+    }
     if (allTaken) SetStatus(QStringLiteral("%1 SETs sent and taken.").arg(sets.size()));
     ShowMessage(this, QString::fromStdString(report), Caption(), VnMessageButtons::Ok,
                 allTaken ? QMessageBox::Information : QMessageBox::Warning);

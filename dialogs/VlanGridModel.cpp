@@ -38,7 +38,7 @@ VlanGridModel::VlanGridModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 int VlanGridModel::rowCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : static_cast<int>(m_after.vlans.size()) + 1;
+    return parent.isValid() ? 0 : static_cast<int>(m_rows.size()) + 1;
 }
 
 int VlanGridModel::columnCount(const QModelIndex& parent) const
@@ -48,19 +48,46 @@ int VlanGridModel::columnCount(const QModelIndex& parent) const
 
 int VlanGridModel::PvidRow() const
 {
-    return static_cast<int>(m_after.vlans.size());
+    return static_cast<int>(m_rows.size());
 }
 
 int VlanGridModel::RowOfVid(int vid) const
 {
-    for (size_t i = 0; i < m_after.vlans.size(); ++i)
-        if (m_after.vlans[i].vid == vid) return static_cast<int>(i);
-    return -1;
+    const auto it = std::find(m_rows.begin(), m_rows.end(), vid);
+    return it == m_rows.end() ? -1 : static_cast<int>(it - m_rows.begin());
 }
 
 int VlanGridModel::VidOfRow(int row) const
 {
-    return IsVlanRow(row) ? m_after.vlans[static_cast<size_t>(row)].vid : 0;
+    return row >= 0 && row < PvidRow() ? m_rows[static_cast<size_t>(row)] : 0;
+}
+
+const vlan::Vlan* VlanGridModel::VlanOfRow(int row) const
+{
+    const int vid = VidOfRow(row);
+    return vid ? m_after.Find(vid) : nullptr;
+}
+
+vlan::Vlan* VlanGridModel::EditedVlan(int row)
+{
+    const int vid = VidOfRow(row);
+    return vid ? m_after.Find(vid) : nullptr;
+}
+
+bool VlanGridModel::IsDeletedRow(int row) const
+{
+    const int vid = VidOfRow(row);
+    return vid && !m_after.Find(vid) && m_before.Find(vid);
+}
+
+void VlanGridModel::Rebuild()
+{
+    m_rows.clear();
+    for (const vlan::Vlan& v : m_after.vlans) m_rows.push_back(v.vid);
+    for (const vlan::Vlan& v : m_before.vlans)
+        if (!m_after.Find(v.vid)) m_rows.push_back(v.vid);
+    std::sort(m_rows.begin(), m_rows.end());
+    m_rows.erase(std::unique(m_rows.begin(), m_rows.end()), m_rows.end());
 }
 
 QVariant VlanGridModel::data(const QModelIndex& index, int role) const
@@ -87,7 +114,34 @@ QVariant VlanGridModel::data(const QModelIndex& index, int role) const
         default: return {};
         }
     }
-    const vlan::Vlan& v = m_after.vlans[static_cast<size_t>(index.row())];
+    if (IsDeletedRow(index.row())) {
+        const vlan::Vlan& gone = *m_before.Find(VidOfRow(index.row()));
+        const Member m = vlan::MemberOf(gone, port);
+        switch (role) {
+        case Qt::DisplayRole: return QString::fromLatin1(vlan::MemberLetter(m));
+        case Qt::TextAlignmentRole: return int(Qt::AlignCenter);
+        case Qt::ForegroundRole: return QBrush(QColor(150, 150, 150));
+        case Qt::BackgroundRole: return QBrush(QColor(235, 235, 235));
+        case Qt::FontRole: {
+            QFont f;
+            f.setStrikeOut(true);
+            return f;
+        }
+        case Qt::ToolTipRole:
+            return QStringLiteral("Port %1, VLAN %2: %3; the VLAN is deleted by the plan")
+                .arg(port)
+                .arg(gone.vid)
+                .arg(MemberWord(m));
+        case MemberRole: return static_cast<int>(m);
+        case VidRole: return gone.vid;
+        case PortRole: return port;
+        case EditedRole: return true;
+        default: return {};
+        }
+    }
+    const vlan::Vlan* kept = VlanOfRow(index.row());
+    if (!kept) return {};
+    const vlan::Vlan& v = *kept;
     const Member m = vlan::MemberOf(v, port);
     const vlan::Vlan* was = m_before.Find(v.vid);
     const bool edited = !was || vlan::MemberOf(*was, port) != m || was->forbidden[bit] != v.forbidden[bit] ||
@@ -147,12 +201,27 @@ QVariant VlanGridModel::headerData(int section, Qt::Orientation orientation, int
         return {};
     }
     if (section < 0 || section >= PvidRow()) return {};
-    const vlan::Vlan& v = m_after.vlans[static_cast<size_t>(section)];
+    if (IsDeletedRow(section)) {
+        const vlan::Vlan& gone = *m_before.Find(VidOfRow(section));
+        if (role == Qt::DisplayRole)
+            return QStringLiteral("%1 %2 (deleted)").arg(gone.vid).arg(QString::fromStdString(gone.name));
+        if (role == Qt::ToolTipRole)
+            return QStringLiteral("VLAN %1 is deleted when the plan is applied; its context menu keeps it")
+                .arg(gone.vid);
+        if (role == Qt::FontRole) {
+            QFont f;
+            f.setStrikeOut(true);
+            return f;
+        }
+        return {};
+    }
+    const vlan::Vlan& v = *VlanOfRow(section);
     const vlan::Vlan* was = m_before.Find(v.vid);
     if (role == Qt::DisplayRole)
-        return QStringLiteral("%1 %2%3")
+        return QStringLiteral("%1 %2%3%4")
             .arg(v.vid)
             .arg(QString::fromStdString(v.name))
+            .arg(v.vid == m_after.managementVlan ? QStringLiteral(" (mgmt)") : QString())
             .arg(!was ? QStringLiteral(" (new)") : QString());
     if (role == Qt::ToolTipRole) {
         QString text = QStringLiteral("VLAN %1 \"%2\": untagged %3, tagged %4")
@@ -201,22 +270,24 @@ void VlanGridModel::SetState(const vlan::VlanState& before, const vlan::VlanStat
     beginResetModel();
     m_before = before;
     m_after = after;
+    Rebuild();
     endResetModel();
     emit PlanChanged();
 }
 
 void VlanGridModel::SetMember(int row, int column, Member m)
 {
-    if (!IsVlanRow(row) || column < 0 || column >= vlan::kPortCount) return;
-    vlan::SetMember(m_after.vlans[static_cast<size_t>(row)], PortOfColumn(column), m);
+    vlan::Vlan* v = EditedVlan(row);
+    if (!v || column < 0 || column >= vlan::kPortCount) return;
+    vlan::SetMember(*v, PortOfColumn(column), m);
     Changed(index(row, column), index(row, column));
 }
 
 void VlanGridModel::SetRow(int row, Member m)
 {
-    if (!IsVlanRow(row)) return;
-    for (int port = 1; port <= vlan::kPortCount; ++port)
-        vlan::SetMember(m_after.vlans[static_cast<size_t>(row)], port, m);
+    vlan::Vlan* v = EditedVlan(row);
+    if (!v) return;
+    for (int port = 1; port <= vlan::kPortCount; ++port) vlan::SetMember(*v, port, m);
     Changed(index(row, 0), index(row, vlan::kPortCount - 1));
 }
 
@@ -229,8 +300,9 @@ void VlanGridModel::SetColumn(int column, Member m)
 
 void VlanGridModel::Cycle(int row, int column)
 {
-    if (!IsVlanRow(row) || column < 0 || column >= vlan::kPortCount) return;
-    SetMember(row, column, Next(vlan::MemberOf(m_after.vlans[static_cast<size_t>(row)], PortOfColumn(column))));
+    const vlan::Vlan* v = VlanOfRow(row);
+    if (!v || column < 0 || column >= vlan::kPortCount) return;
+    SetMember(row, column, Next(vlan::MemberOf(*v, PortOfColumn(column))));
 }
 
 void VlanGridModel::SetPvid(int port, int vid)
@@ -245,35 +317,52 @@ QString VlanGridModel::AddVlan(int vid, const QString& name)
 {
     if (vid < vlan::kMinVid || vid > vlan::kMaxVid)
         return QStringLiteral("VLAN ID %1 is out of range: a VLAN ID is 1 to 4094.").arg(vid);
-    if (RowOfVid(vid) >= 0) return QStringLiteral("VLAN ID %1 is already used by another VLAN.").arg(vid);
+    if (m_after.Find(vid)) return QStringLiteral("VLAN ID %1 is already used by another VLAN.").arg(vid);
     if (name.toUtf8().size() > vlan::kNameLength)
         return QStringLiteral("The name is longer than %1 characters.").arg(vlan::kNameLength);
+    beginResetModel();
     const auto at =
         std::find_if(m_after.vlans.begin(), m_after.vlans.end(), [vid](const vlan::Vlan& v) { return v.vid > vid; });
-    const int row = static_cast<int>(at - m_after.vlans.begin());
-    beginInsertRows({}, row, row);
     vlan::Vlan v;
     v.vid = vid;
     v.name = name.toStdString();
     m_after.vlans.insert(at, v);
-    endInsertRows();
+    Rebuild();
+    endResetModel();
     emit PlanChanged();
     return {};
 }
 
 void VlanGridModel::RenameVlan(int row, const QString& name)
 {
-    if (!IsVlanRow(row)) return;
-    m_after.vlans[static_cast<size_t>(row)].name = name.toStdString();
+    vlan::Vlan* v = EditedVlan(row);
+    if (!v) return;
+    v->name = name.toStdString();
     emit headerDataChanged(Qt::Vertical, row, row);
     emit PlanChanged();
 }
 
 void VlanGridModel::DeleteVlan(int row)
 {
-    if (!IsVlanRow(row)) return;
-    beginRemoveRows({}, row, row);
-    m_after.vlans.erase(m_after.vlans.begin() + row);
-    endRemoveRows();
+    const int vid = VidOfRow(row);
+    if (!m_after.Find(vid)) return;
+    beginResetModel();
+    m_after.vlans.erase(
+        std::find_if(m_after.vlans.begin(), m_after.vlans.end(), [vid](const vlan::Vlan& v) { return v.vid == vid; }));
+    Rebuild();
+    endResetModel();
+    emit PlanChanged();
+}
+
+void VlanGridModel::RestoreVlan(int row)
+{
+    if (!IsDeletedRow(row)) return;
+    const vlan::Vlan& gone = *m_before.Find(VidOfRow(row));
+    beginResetModel();
+    const auto at = std::find_if(m_after.vlans.begin(), m_after.vlans.end(),
+                                 [&gone](const vlan::Vlan& v) { return v.vid > gone.vid; });
+    m_after.vlans.insert(at, gone);
+    Rebuild();
+    endResetModel();
     emit PlanChanged();
 }

@@ -12,6 +12,8 @@
 
 #include <QAbstractTableModel>
 
+#include <vector>
+
 class VlanGridModel : public QAbstractTableModel {
     Q_OBJECT
 public:
@@ -38,10 +40,15 @@ public:
     static int ColumnOfPort(int port) { return port - 1; }
     // The row of the PVID, after the VLANs.
     int PvidRow() const;
-    bool IsVlanRow(int row) const { return row >= 0 && row < PvidRow(); }
-    // The row of a VLAN ID, -1 when there is none.
+    // A row of a VLAN the plan keeps (cells editable).
+    bool IsVlanRow(int row) const { return VlanOfRow(row) != nullptr; }
+    // A row of a VLAN the plan deletes.
+    bool IsDeletedRow(int row) const;
+    // The row of a VLAN ID (kept or deleted), -1 when there is none.
     int RowOfVid(int vid) const;
     int VidOfRow(int row) const;
+    // The edited VLAN of a row; null for a deleted VLAN and the PVID row.
+    const vlan::Vlan* VlanOfRow(int row) const;
 
     // Replaces both states (after a read): nothing edited.
     void SetState(const vlan::VlanState& before, const vlan::VlanState& after);
@@ -61,6 +68,8 @@ public:
     QString AddVlan(int vid, const QString& name);
     void RenameVlan(int row, const QString& name);
     void DeleteVlan(int row);
+    // Takes a deletion back: the VLAN as it was read.
+    void RestoreVlan(int row);
 
 signals:
     // After every edit.
@@ -68,6 +77,11 @@ signals:
 
 private:
     void Changed(const QModelIndex& from, const QModelIndex& to);
+    vlan::Vlan* EditedVlan(int row);
+    // The rows from the two states: every VID of either, ascending.
+    void Rebuild();
+
+    std::vector<int> m_rows;  // the VID of each VLAN row
 
     vlan::VlanState m_before;
     vlan::VlanState m_after;

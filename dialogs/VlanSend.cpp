@@ -1,6 +1,7 @@
 #include "VlanSend.h"
 
 #include "SessionSettings.h"
+#include "VnConstants.h"
 #include "VnException.h"
 #include "VnSNMPRequest.h"
 
@@ -60,7 +61,7 @@ std::vector<SetOutcome> SendSets(const std::vector<PlannedSet>& sets)
             request.SetValues(false, indexList, &values);
             outcomes[i].answer = SetAnswer::Taken;
         } catch (const VnException& error) {
-            outcomes[i].answer = SetAnswer::Refused;
+            outcomes[i].answer = error.Code() == VnCode::Timeout ? SetAnswer::NoAnswer : SetAnswer::Refused;
             outcomes[i].code = error.Code();
             outcomes[i].message = error.Message();
             break;  // what follows depends on it
@@ -86,6 +87,7 @@ std::string ReportText(const std::vector<PlannedSet>& sets, const std::vector<Se
         switch (o.answer) {
         case SetAnswer::Taken: text += "Ok"; break;
         case SetAnswer::Refused: text += "refused: " + o.message; break;
+        case SetAnswer::NoAnswer: text += "no answer in time (" + o.message + "); the switch may have taken it"; break;
         case SetAnswer::NotSent: text += "not sent"; break;
         }
         text += "\n";

@@ -13,7 +13,9 @@
 
 namespace vlanplan {
 
-enum class SetAnswer { Taken, Refused, NotSent };
+// NoAnswer: the SET timed out; the switch may have taken it or not (the
+// read-back tells), and nothing after it is sent.
+enum class SetAnswer { Taken, Refused, NoAnswer, NotSent };
 
 struct SetOutcome {
     SetAnswer answer = SetAnswer::NotSent;
@@ -25,7 +27,8 @@ struct SetOutcome {
 std::vector<SetOutcome> SendSets(const std::vector<PlannedSet>& sets);
 
 // One numbered line per SET with its answer ("1. Create VLAN 30: ...: Ok",
-// "...: refused: <message>", "...: not sent"), then what the read-back shows:
+// "...: refused: <message>", "...: no answer in time ...", "...: not sent"),
+// then what the read-back shows:
 // whether the switch now holds the whole plan. `left` are the SETs the plan
 // still takes after the read-back.
 std::string ReportText(const std::vector<PlannedSet>& sets, const std::vector<SetOutcome>& outcomes,

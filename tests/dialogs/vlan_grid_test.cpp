@@ -64,7 +64,7 @@ protected:
 TEST_F(VlanGridTest, ShowsTheSwitchsVlansAndPvids)
 {
     ASSERT_EQ(M().rowCount(), 3);  // VLANs 1 and 20, then the PVIDs
-    EXPECT_EQ(M().headerData(0, Qt::Vertical, Qt::DisplayRole).toString(), "1 default");
+    EXPECT_EQ(M().headerData(0, Qt::Vertical, Qt::DisplayRole).toString(), "1 default (mgmt)");
     EXPECT_EQ(M().headerData(1, Qt::Vertical, Qt::DisplayRole).toString(), "20 voice");
     EXPECT_EQ(M().headerData(2, Qt::Vertical, Qt::DisplayRole).toString(), "PVID");
     EXPECT_EQ(M().headerData(Col(25), Qt::Horizontal, Qt::DisplayRole).toString(), "25\nC");
@@ -158,6 +158,7 @@ TEST_F(VlanGridTest, ANewVlanPvidsAndADeletionGoOutInDependencyOrder)
         M().SetPvid(port, 30);
     }
     M().DeleteVlan(Row(20));
+    EXPECT_TRUE(M().IsDeletedRow(Row(20)));
     Render("vlan-membership-plan.png");
     ASSERT_TRUE(form->Apply()) << form->Status().toStdString();
     const std::vector<std::vector<std::string>> expected = {
@@ -182,6 +183,9 @@ TEST_F(VlanGridTest, APlanWithProblemsOrWithoutConfirmationSendsNothing)
 {
     // Port 21 untagged in VLAN 20 as well: refused, whatever the answers.
     M().SetMember(Row(20), Col(21), Member::Untagged);
+    EXPECT_TRUE(
+        form->PlanText()->toPlainText().contains("To mend before Apply:\nPort 21 is untagged in VLANs 1 and 20"));
+    Render("vlan-membership-problems.png");
     EXPECT_FALSE(form->Apply());
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_TRUE(boxes.Texts()[0].contains("Port 21 is untagged in VLANs 1 and 20")) << boxes.Texts()[0].toStdString();
@@ -243,7 +247,8 @@ TEST_F(VlanGridTest, ARefusedSetStopsTheRunAndKeepsThePlan)
     ASSERT_EQ(boxes.Boxes().size(), 2u);
     const QString report = boxes.Texts()[1];
     EXPECT_TRUE(report.contains("1. Create VLAN 30: ")) << report.toStdString();
-    EXPECT_TRUE(report.contains("refused: ")) << report.toStdString();
+    EXPECT_TRUE(report.contains("refused: (SNMP) Cannot create/set variable, Inconsistent Value!"))
+        << report.toStdString();
     EXPECT_TRUE(report.contains("2. Change VLAN 20: dot1qVlanStaticEgressPorts.20 = 08000FC0 (5, 21-26): not sent"))
         << report.toStdString();
     EXPECT_TRUE(form->Status().startsWith("SET 1 refused: ")) << form->Status().toStdString();
@@ -270,6 +275,31 @@ TEST(VlanGridUnread, ApplyBeforeTheVlansWereReadSendsNothing)
     ASSERT_EQ(boxes.Boxes().size(), 1u);
     EXPECT_TRUE(boxes.Texts()[0].contains("have not been read")) << boxes.Texts()[0].toStdString();
     EXPECT_TRUE(sim.Sets().empty());
+}
+
+TEST_F(VlanGridTest, ASetWithoutAnswerStopsTheRunAndMayStillBeTaken)
+{
+    M().RenameVlan(Row(1), QStringLiteral("office"));
+    M().SetMember(Row(20), Col(5), Member::Tagged);
+    // The switch takes the requests in but answers nothing until it goes on.
+    PointSessionAt(sim.sim.Port(), 10);
+    sim.sim.Pause();
+    EXPECT_FALSE(form->Apply());
+    sim.sim.Resume();
+    ASSERT_EQ(boxes.Boxes().size(), 2u);
+    const QString report = boxes.Texts()[1];
+    EXPECT_TRUE(report.contains("1. Change VLAN 1: dot1qVlanStaticName.1 = \"office\": no answer in time ("))
+        << report.toStdString();
+    EXPECT_TRUE(report.contains("the switch may have taken it")) << report.toStdString();
+    EXPECT_TRUE(report.contains("2. Change VLAN 20: dot1qVlanStaticEgressPorts.20 = 08000FC0 (5, 21-26): not sent"))
+        << report.toStdString();
+    EXPECT_TRUE(report.contains("The VLANs could not be read back: ")) << report.toStdString();
+    EXPECT_TRUE(form->Status().startsWith("SET 1 not answered in time: ")) << form->Status().toStdString();
+    EXPECT_TRUE(M().Edited()) << "the plan is kept";
+    // Late, the switch took the first SET (once per try), and nothing else.
+    ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return !sim.Sets().empty(); }, 3000));
+    for (const std::vector<std::string>& set : sim.Sets())
+        EXPECT_EQ(set, std::vector<std::string>{kStatic + "1.1|4|office"});
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "VlanMembership.h"
 #include "VlanPlan.h"
 
+#include <QFont>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -355,6 +357,38 @@ TEST(VlanGridCells, MarkEditsAndWhereTheCurrentTableDiffers)
     model.SetMember(agrees.row(), agrees.column(), Member::Tagged);
     EXPECT_FALSE(model.Edited());
     EXPECT_FALSE(agrees.data(VlanGridModel::EditedRole).toBool());
+}
+
+TEST(VlanGridCells, ADeletedVlanKeepsItsRowStruckOutUntilTakenBack)
+{
+    VlanGridModel model;
+    model.SetState(Factory(), Factory());
+    const int row = model.RowOfVid(20);
+    model.DeleteVlan(row);
+    ASSERT_EQ(model.rowCount(), 3) << "the row stays";
+    EXPECT_TRUE(model.IsDeletedRow(row));
+    EXPECT_FALSE(model.IsVlanRow(row));
+    EXPECT_EQ(model.VlanOfRow(row), nullptr);
+    EXPECT_EQ(model.headerData(row, Qt::Vertical, Qt::DisplayRole).toString(), "20 voice (deleted)");
+    EXPECT_TRUE(model.headerData(row, Qt::Vertical, Qt::FontRole).value<QFont>().strikeOut());
+    const QModelIndex cell = model.index(row, VlanGridModel::ColumnOfPort(21));
+    EXPECT_EQ(cell.data().toString(), "T") << "as it was read";
+    // Its cells take no edit.
+    model.SetMember(row, VlanGridModel::ColumnOfPort(21), Member::Untagged);
+    model.Cycle(row, VlanGridModel::ColumnOfPort(3));
+    EXPECT_EQ(model.After().Find(20), nullptr);
+    EXPECT_EQ(PlanSets(model.Before(), model.After()).size(), 1u);
+
+    // A VLAN of that ID added again is a change of it, not a second row.
+    EXPECT_EQ(model.AddVlan(20, QStringLiteral("phones")), QString());
+    EXPECT_EQ(model.rowCount(), 3);
+    EXPECT_TRUE(model.IsVlanRow(model.RowOfVid(20)));
+    EXPECT_EQ(model.index(model.RowOfVid(20), VlanGridModel::ColumnOfPort(21)).data().toString(), "");
+    model.DeleteVlan(model.RowOfVid(20));
+
+    model.RestoreVlan(model.RowOfVid(20));
+    EXPECT_FALSE(model.Edited());
+    EXPECT_TRUE(model.IsVlanRow(model.RowOfVid(20)));
 }
 
 }  // namespace
