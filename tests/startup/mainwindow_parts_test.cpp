@@ -23,6 +23,7 @@
 #include "StartupTestUtil.h"
 #include "TAboutForm.h"
 #include "TProgressForm2.h"
+#include "TestAgent.h"
 #include "TestProcess.h"
 #include "TfrmConfigSNMP.h"
 #include "VnControls.h"
@@ -701,6 +702,7 @@ struct SeenWindow {
     int height = 0;
     int rows = -1;        // list pages: rows of the first page
     QString firstEditor;  // editor pages: the first editor's text
+    QString status;       // the first page's last status line
     bool opened = false;
 };
 
@@ -721,6 +723,10 @@ SeenWindow OpenFromMenu(TMainForm& form, const char* handler)
             seen.rows = table->ListViewPanel()->ListView()->RowCount();
         else if (auto* editor = dynamic_cast<TSNMPEditorPanel*>(page))
             if (VnEdit* edit = editor->EditsPanel()->Row(0).Edit()) seen.firstEditor = edit->text();
+        if (page && page->MsgPanel()) {
+            const QStringList lines = page->MsgPanel()->Memo()->toPlainText().trimmed().split('\n');
+            seen.status = lines.isEmpty() ? QString() : lines.last();
+        }
         window.close();
     });
     return seen;
@@ -810,6 +816,78 @@ TEST_F(MainWindowParts, Counter64QuestionSwitchesTheSessionOnlyOnOk)
         EXPECT_EQ(GlobalSessionSettings().security.version,
                   answer == VnMessageAnswer::Ok ? VnSnmpVersion::V2c : VnSnmpVersion::V1);
     }
+}
+
+// A switch that speaks SNMPv1 only: OK to the Counter64 question tries
+// SNMPv2c once, keeps the session on SNMPv1 and says so, and the windows
+// opened afterwards still read; the IfX table, which reads with SNMPv2c,
+// says why it got no answer.
+TEST_F(MainWindowParts, SnmpV1OnlySwitchKeepsWorkingAfterTheCounter64Question)
+{
+    vrqtest::Simulator sim;
+    ASSERT_TRUE(sim.Start({"--dir", dir.Str("agent"), "--versions", "1"})) << sim.Output();
+    auto form = Start({"/I127.0.0.1", "/t" + std::to_string(sim.Port()), "/v0"});
+    GlobalSessionSettings().timeout = 30;  // 300 ms a try: the SNMPv2c trial goes unanswered
+    boxes.Clear();
+    boxes.Answer(VnMessageAnswer::Ok);
+    const SeenWindow statistics = OpenFromMenu(*form, "PortSessionStatistics1Click");
+    EXPECT_TRUE(statistics.opened);
+    ASSERT_GE(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].text, "This table has Counter64 ! \n Do you want to chane to SNMP V2 ?");
+    EXPECT_EQ(boxes.Boxes().size(), 2u);
+    if (boxes.Boxes().size() >= 2) {
+        EXPECT_EQ(boxes.Boxes()[1].text, QString::fromLatin1(VnMenu::kStaysOnSnmpV1Text));
+        EXPECT_EQ(boxes.Boxes()[1].caption, "Changes SNMP Version");
+    }
+    EXPECT_EQ(GlobalSessionSettings().security.version, VnSnmpVersion::V1);
+
+    // Later windows still read over SNMPv1.
+    const SeenWindow editor = OpenFromMenu(*form, "BasicInfo1Click");
+    ASSERT_TRUE(editor.opened);
+    EXPECT_FALSE(editor.firstEditor.isEmpty());
+    EXPECT_TRUE(editor.status.contains("Ok!")) << editor.status.toStdString();
+    const SeenWindow list = OpenFromMenu(*form, "MibCapabilities1Click");
+    ASSERT_TRUE(list.opened);
+    EXPECT_EQ(list.rows, 4);
+
+    const SeenWindow ifx = OpenFromMenu(*form, "IFXTable1Click");
+    ASSERT_TRUE(ifx.opened);
+    EXPECT_TRUE(ifx.status.contains("SNMP request timed out!")) << ifx.status.toStdString();
+    EXPECT_TRUE(ifx.status.contains(QString::fromLatin1(VnMenu::kNeedsSnmpV2cText))) << ifx.status.toStdString();
+}
+
+// The same question against a switch that answers SNMPv2c switches the
+// session, and the IfX table reads as it is.
+TEST_F(MainWindowParts, SwitchAnsweringSnmpV2cTakesTheCounter64Switch)
+{
+    vrqtest::Simulator sim;
+    ASSERT_TRUE(sim.Start({"--dir", dir.Str("agent")})) << sim.Output();
+    auto form = Start({"/I127.0.0.1", "/t" + std::to_string(sim.Port()), "/v0"});
+    const SeenWindow ifx = OpenFromMenu(*form, "IFXTable1Click");
+    ASSERT_TRUE(ifx.opened);
+    EXPECT_EQ(ifx.rows, 26);
+    EXPECT_TRUE(ifx.status.contains("Ok!")) << ifx.status.toStdString();
+    boxes.Clear();
+    boxes.Answer(VnMessageAnswer::Ok);
+    EXPECT_TRUE(OpenFromMenu(*form, "PortSessionStatistics1Click").opened);
+    ASSERT_EQ(boxes.Boxes().size(), 1u);  // the question only
+    EXPECT_EQ(GlobalSessionSettings().security.version, VnSnmpVersion::V2c);
+    const SeenWindow editor = OpenFromMenu(*form, "BasicInfo1Click");
+    EXPECT_TRUE(editor.status.contains("Ok!")) << editor.status.toStdString();
+}
+
+// A page of a MIB the device lacks (snmpd has no private MIB): its read is
+// the catalogue's "Variable does not exist", naming the variables, not "Ok!".
+TEST_F(MainWindowParts, PageWithoutAnyValueSaysTheVariablesDoNotExist)
+{
+    TestSnmpd agent(StandardAgentConfig());
+    ASSERT_TRUE(agent.Running()) << agent.Log();
+    auto form = Start({"/I127.0.0.1", "/t" + std::to_string(agent.Port()), "/v1"});
+    const SeenWindow sntp = OpenFromMenu(*form, "SNTP1Click");
+    ASSERT_TRUE(sntp.opened);
+    EXPECT_TRUE(sntp.status.contains("(SNMP) Variable does not exist!")) << sntp.status.toStdString();
+    EXPECT_FALSE(sntp.status.contains("Ok!")) << sntp.status.toStdString();
+    EXPECT_TRUE(sntp.status.contains("SNTP Poll Interval")) << sntp.status.toStdString();
 }
 
 std::vector<std::string> StdTexts(const std::vector<QString>& texts)
