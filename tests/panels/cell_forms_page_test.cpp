@@ -10,6 +10,10 @@
 #include "VnControls.h"
 #include "VnRowFilterModel.h"
 
+#include <QApplication>
+#include <QHelpEvent>
+#include <QToolTip>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -45,6 +49,20 @@ protected:
         return model->data(model->index(List().ViewRow(row), column), Qt::ToolTipRole).toString();
     }
 
+    // What the list shows when the mouse rests on the cell: the tooltip the
+    // viewport's help event brings up.
+    QString ShownTip(int row, int column)
+    {
+        host.show();
+        const QModelIndex index = List().FilterModel()->index(List().ViewRow(row), column);
+        List().scrollTo(index);
+        const QPoint at = List().visualRect(index).center();
+        QToolTip::hideText();
+        QHelpEvent help(QEvent::ToolTip, at, List().viewport()->mapToGlobal(at));
+        QApplication::sendEvent(List().viewport(), &help);
+        return QToolTip::text();
+    }
+
     QWidget host;
     std::unique_ptr<paneltest::CountingBinding> binding;
     TSNMPListViewPanel* page = nullptr;
@@ -61,6 +79,11 @@ TEST_F(CellFormsPageTest, TrunkMembersShowTheirPortsAndFilterByThem)
     EXPECT_EQ(Tip(0, member), "1-2");
     EXPECT_EQ(Tip(1, member), "9-12");
     EXPECT_TRUE(Tip(0, Column("Name")).isEmpty());
+    // Resting on the cell shows its ports, on another cell the row's hint.
+    EXPECT_EQ(ShownTip(0, member), "1-2");
+    const QString hint = ShownTip(0, Column("Name"));
+    EXPECT_EQ(hint, page->ListViewPanel()->RowHint(0));
+    EXPECT_TRUE(hint.contains("Member: ")) << hint.toStdString();
     List().SetFilterText("9-12");
     EXPECT_EQ(List().ShownRowCount(), 1);
     EXPECT_EQ(List().SourceRow(0), 1);
@@ -82,6 +105,7 @@ TEST_F(CellFormsPageTest, MacAndPortColumnsOfTheSameTable)
         EXPECT_FALSE(Tip(row, mac).isEmpty());
         EXPECT_EQ(Tip(row, ports), cellforms::PortListText(List().Cell(row, ports)));
     }
+    EXPECT_EQ(ShownTip(0, mac), cellforms::MacText(List().Cell(0, mac)));
     // The address with colons finds its row.
     const QString withColons = Tip(0, mac);
     List().SetFilterText(withColons);
