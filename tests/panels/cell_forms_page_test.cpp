@@ -5,6 +5,7 @@
 #include "CellForms.h"
 #include "MibTables.h"
 #include "PanelTestUtil.h"
+#include "TCtrlBtnPanel.h"
 #include "TListViewPanel.h"
 #include "TSNMPListViewPanel.h"
 #include "VnControls.h"
@@ -84,9 +85,16 @@ TEST_F(CellFormsPageTest, TrunkMembersShowTheirPortsAndFilterByThem)
     const QString hint = ShownTip(0, Column("Name"));
     EXPECT_EQ(hint, page->ListViewPanel()->RowHint(0));
     EXPECT_TRUE(hint.contains("Member: ")) << hint.toStdString();
+    // The counter says how many of the rows the filter shows.
+    EXPECT_EQ(page->Buttons()->counter->text(), "2");
     List().SetFilterText("9-12");
     EXPECT_EQ(List().ShownRowCount(), 1);
     EXPECT_EQ(List().SourceRow(0), 1);
+    EXPECT_EQ(page->Buttons()->counter->text(), "1 of 2");
+    List().SetFilterText("no such text");
+    EXPECT_EQ(page->Buttons()->counter->text(), "0 of 2");
+    List().SetFilterText("");
+    EXPECT_EQ(page->Buttons()->counter->text(), "2");
 }
 
 TEST_F(CellFormsPageTest, MacAndPortColumnsOfTheSameTable)
