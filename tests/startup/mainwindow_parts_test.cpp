@@ -16,6 +16,7 @@
 #include "TListViewPanel.h"
 #include "TSNMPListViewPanel.h"
 #include "TMsgPanel.h"
+#include "TPanelForm.h"
 #include "TSNMPPanel.h"
 #include "VnSNMPRequest2Edits.h"
 #include "VnSNMPRequest.h"
@@ -762,18 +763,33 @@ TEST_F(MainWindowParts, DeviceCommandsConfirmThenSendValueThree)
     vrqtest::LoggingSimulator sim;
     ASSERT_TRUE(sim.Start()) << sim.sim.Output();
     auto form = Start({"/I127.0.0.1", "/t" + std::to_string(sim.sim.Port()), "/v1"});
+    form->FormCreate();  // the front panel
+    ASSERT_NE(form->FrontPanel(), nullptr);
     struct Case {
         const char* handler;
         VnMessageAnswer answer;
         const char* caption;
         std::vector<std::string> sent;
+        const char* status;  // the command's status text afterwards
     };
     const Case cases[] = {
-        {"SaveChanges1Click", VnMessageAnswer::Cancel, "Device Save Changes", {}},
-        {"SaveChanges1Click", VnMessageAnswer::Ok, "Device Save Changes", {"1.3.6.1.4.1.32473.12.1.2.6.0|2|3"}},
-        {"Reset2Click", VnMessageAnswer::Cancel, "Device Reboot", {}},
+        {"SaveChanges1Click", VnMessageAnswer::Cancel, "Device Save Changes", {}, ""},
+        {"SaveChanges1Click",
+         VnMessageAnswer::Ok,
+         "Device Save Changes",
+         {"1.3.6.1.4.1.32473.12.1.2.6.0|2|3"},
+         "Save Changes: taken; the configuration is saved."},
+        {"Reset2Click",
+         VnMessageAnswer::Cancel,
+         "Device Reboot",
+         {},
+         "Save Changes: taken; the configuration is saved."},
         // Last: the simulator restarts after it.
-        {"Reset2Click", VnMessageAnswer::Ok, "Device Reboot", {"1.3.6.1.4.1.32473.12.1.2.3.0|2|3"}},
+        {"Reset2Click",
+         VnMessageAnswer::Ok,
+         "Device Reboot",
+         {"1.3.6.1.4.1.32473.12.1.2.3.0|2|3"},
+         "Reboot: taken; the switch is restarting."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.handler) + (c.answer == VnMessageAnswer::Ok ? " OK" : " Cancel"));
@@ -793,6 +809,59 @@ TEST_F(MainWindowParts, DeviceCommandsConfirmThenSendValueThree)
             ASSERT_EQ(sets.size(), 1u);
             EXPECT_EQ(sets[0], c.sent);
         }
+        EXPECT_EQ(form->CommandStatusText(), c.status);
+        // Only a reboot the switch took makes the front panel say it restarts.
+        EXPECT_EQ(form->FrontPanel()->Restarting(), std::string(c.handler) == "Reset2Click" && !c.sent.empty());
+    }
+}
+
+// A switch that refuses the command: the status bar gives its reason.
+TEST_F(MainWindowParts, DeviceCommandRefusedSaysWhyInTheStatusBar)
+{
+    TestSnmpd agent(StandardAgentConfig());
+    ASSERT_TRUE(agent.Running()) << agent.Log();
+    auto form = Start({"/I127.0.0.1", "/t" + std::to_string(agent.Port()), "/v1"});
+    boxes.Answer(VnMessageAnswer::Ok);
+    form->RunMenuEntry(*VnMenu::FindByHandler("SaveChanges1Click"));
+    EXPECT_TRUE(form->CommandStatusText().startsWith("Save Changes: refused by the switch: (SNMP)"))
+        << form->CommandStatusText().toStdString();
+}
+
+// The status texts of every outcome, without a switch.
+TEST(DeviceCommandStatus, EveryOutcomeHasItsText)
+{
+    using O = DeviceCommandOutcome;
+    const struct {
+        DeviceCommand command;
+        DeviceCommandResult result;
+        const char* text;
+        bool restarts;
+    } cases[] = {
+        {DeviceCommand::SaveChanges, {O::Cancelled, {}}, "", false},
+        {DeviceCommand::SaveChanges, {O::Taken, {}}, "Save Changes: taken; the configuration is saved.", false},
+        {DeviceCommand::SaveChanges,
+         {O::Refused, "(SNMP) Cannot create/set variable, Not Writable!"},
+         "Save Changes: refused by the switch: (SNMP) Cannot create/set variable, Not Writable!",
+         false},
+        {DeviceCommand::SaveChanges,
+         {O::NoAnswer, "(SNMPClass) SNMP request timed out!"},
+         "Save Changes: no answer from the switch ((SNMPClass) SNMP request timed out!).",
+         false},
+        {DeviceCommand::Reboot, {O::Cancelled, {}}, "", false},
+        {DeviceCommand::Reboot, {O::Taken, {}}, "Reboot: taken; the switch is restarting.", true},
+        {DeviceCommand::Reboot,
+         {O::Refused, "(SNMP) Cannot modify variable: Bad Value!"},
+         "Reboot: refused by the switch: (SNMP) Cannot modify variable: Bad Value!",
+         false},
+        {DeviceCommand::Reboot,
+         {O::NoAnswer, "(SNMPClass) SNMP request timed out!"},
+         "Reboot: no answer from the switch ((SNMPClass) SNMP request timed out!); it may be restarting.",
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(DeviceCommandStatusText(c.command, c.result), QString::fromLatin1(c.text));
+        EXPECT_EQ(RestartsTheSwitch(c.command, c.result), c.restarts);
     }
 }
 
