@@ -3,10 +3,18 @@
 // of the reference; with a help file the desktop's viewer is asked to open it
 // and no window of ours appears.
 
+#include "HelpContent.h"
 #include "MainFormSuite.h"
+#include "TSNMPListViewPanel.h"
+#include "TListViewPanel.h"
 #include "THelpForm.h"
+#include "TestProcess.h"
+#include "VnListViewTools.h"
 
+#include <QAbstractButton>
 #include <QAction>
+#include <QMenu>
+#include <QRegularExpression>
 #include <QDesktopServices>
 #include <QLineEdit>
 #include <QTextBrowser>
@@ -102,3 +110,97 @@ TEST_F(HelpWindow, AHelpFileBesideTheExecutableGoesToTheDesktopViewer)
 }
 
 #include "help_window_test.moc"
+
+namespace {
+
+// The names the guide sets in bold: buttons, menu items (a path with " > "),
+// context-menu items.
+QStringList GuideNames()
+{
+    QStringList names;
+    const QString guide = QString::fromStdString(HelpGuideHtml());
+    const QRegularExpression bold(QStringLiteral("<b>(.*?)</b>"));
+    for (auto it = bold.globalMatch(guide); it.hasNext();) {
+        QString name = it.next().captured(1);
+        name.replace(QStringLiteral("&gt;"), QStringLiteral(">")).replace(QStringLiteral("&amp;"), QStringLiteral("&"));
+        if (!names.contains(name)) names << name;
+    }
+    return names;
+}
+
+// An editor window of the catalogue with exactly one writable variable: its
+// page has a plain "Set".
+const VnMenuEntry* OneWritableEditor()
+{
+    for (const VnMenuEntry& entry : VnMenu::Entries()) {
+        if (entry.action != VnMenuAction::Editor || !VnMenu::IsShown(entry)) continue;
+        int writable = 0;
+        for (const VnSNMPVarDef* def = entry.lists[0].table; def && def->oid; ++def)
+            if ((def->flags & VnFlag::Write) && !(def->flags & VnFlag::Excluded)) ++writable;
+        if (writable == 1) return &entry;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// Every button, menu item and context-menu item the guide names exists in
+// the windows it describes, under that name.
+TEST_F(HelpWindow, EveryNameTheGuideGivesIsInTheWindows)
+{
+    vrqtest::Simulator sim;
+    ASSERT_TRUE(sim.Start({"--dir", dir.Str("agent"), "--still"})) << sim.Output();
+    auto form = Start({"/I127.0.0.1", "/t" + std::to_string(sim.Port()), "/v1"});
+    QSet<QString> seen;
+    const auto collect = [&](const char* handler) {
+        const VnMenuEntry* entry = VnMenu::FindByHandler(handler);
+        ASSERT_NE(entry, nullptr) << handler;
+        const bool opened =
+            RunItemAndInspect<TConfigForm>(*form, *entry, 8000, FirstRefreshEnded, [&](TConfigForm& window, bool) {
+                for (const QAbstractButton* button : window.findChildren<QAbstractButton*>())
+                    if (button->isVisibleTo(&window) && !button->text().isEmpty()) seen.insert(button->text());
+                if (auto* table = dynamic_cast<TSNMPListViewPanel*>(window.Page(0))) {
+                    const auto menu = table->ListViewPanel()->ListView()->Tools()->BuildMenu();
+                    for (const QAction* action : menu->actions())
+                        if (!action->isSeparator()) seen.insert(action->text());
+                }
+                window.close();
+            });
+        EXPECT_TRUE(opened) << handler;
+    };
+    collect("PortMirrorTable1Click");  // an editor page
+    collect("IFXTable1Click");         // a table with counters
+    collect("PortTrunk2Click");        // a table whose rows are added and deleted
+    const VnMenuEntry* single = OneWritableEditor();
+    ASSERT_NE(single, nullptr);
+    collect(single->handler);
+
+    const QStringList names = GuideNames();
+    EXPECT_GE(names.size(), 15) << names.join(", ").toStdString();
+    for (const QString& name : names) {
+        SCOPED_TRACE(name.toStdString());
+        if (name.contains(QStringLiteral(" > "))) {
+            EXPECT_NE(form->FindMenuAction(name.split(QStringLiteral(" > "))), nullptr);
+        } else {
+            EXPECT_TRUE(seen.contains(name)) << "seen: " << QStringList(seen.values()).join(", ").toStdString();
+        }
+    }
+}
+
+// The reference's Tools section names the items of the Tools menu, all of
+// them.
+TEST_F(HelpWindow, TheReferenceListsTheToolsMenuAsItIs)
+{
+    auto form = Start({"/I192.0.2.7"});
+    QAction* tools = form->FindMenuAction({QStringLiteral("Tools")});
+    ASSERT_NE(tools, nullptr);
+    ASSERT_NE(tools->menu(), nullptr);
+    QStringList inMenu;
+    for (const QAction* action : tools->menu()->actions())
+        if (!action->isSeparator()) inMenu << action->text();
+    QStringList inReference;
+    for (const HelpToolsItem& item : HelpToolsItems()) inReference << QString::fromLatin1(item.caption);
+    inMenu.sort();
+    inReference.sort();
+    EXPECT_EQ(inMenu, inReference);
+}
