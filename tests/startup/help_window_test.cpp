@@ -15,6 +15,8 @@
 #include <QAction>
 #include <QMenu>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QScrollBar>
 #include <QDesktopServices>
 #include <QLineEdit>
 #include <QTextBrowser>
@@ -203,4 +205,69 @@ TEST_F(HelpWindow, TheReferenceListsTheToolsMenuAsItIs)
     inMenu.sort();
     inReference.sort();
     EXPECT_EQ(inMenu, inReference);
+}
+
+// The help window's place: centred over the main window, but always whole on
+// the screen, and no larger than it.
+TEST(HelpWindowPlace, CentredOverTheMainWindowAndWhollyOnTheScreen)
+{
+    const QRect screen(0, 0, 1280, 800);
+    const QSize help(820, 600);
+    const struct {
+        const char* name;
+        QRect main;
+        QRect expected;
+    } cases[] = {
+        {"centred", {240, 100, 800, 600}, {229, 99, 820, 600}},
+        {"main window off the right edge", {1000, 100, 800, 600}, {460, 99, 820, 600}},
+        {"main window above the top", {-300, -400, 800, 300}, {0, 0, 820, 600}},
+        {"main window below the bottom", {200, 700, 800, 600}, {189, 200, 820, 600}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(HelpWindowGeometry(c.main, help, screen), c.expected);
+    }
+    // A screen smaller than the window: the window takes the screen.
+    EXPECT_EQ(HelpWindowGeometry({0, 0, 640, 480}, help, QRect(0, 0, 640, 480)), QRect(0, 0, 640, 480));
+}
+
+// A find that finds nothing leaves the text where it was; a hit is shown
+// in the middle of the view.
+TEST_F(HelpWindow, FindKeepsThePlaceWhenNothingIsFoundAndCentresAHit)
+{
+    auto form = StartIn(dir.Str("bin"));
+    form->show();
+    form->FindMenuAction({"Help", "Help"})->trigger();
+    THelpForm* window = form->HelpWindow();
+    ASSERT_NE(window, nullptr);
+    vrqtest::ProcessPendingEvents(50);
+    if (const QScreen* screen = window->screen())
+        EXPECT_TRUE(screen->availableGeometry().contains(window->frameGeometry().topLeft()) ||
+                    screen->availableGeometry().contains(window->geometry()))
+            << "on the screen";
+    QScrollBar* bar = window->Browser()->verticalScrollBar();
+    const auto centred = [&] {
+        const int middle = window->Browser()->viewport()->height() / 2;
+        const int line = window->Browser()->fontMetrics().height();
+        return std::abs(window->Browser()->cursorRect().center().y() - middle) <= line;
+    };
+    // A hit deep in the reference.
+    window->FindBox()->setText("1.3.6.1.4.1.32473.11.64.1.2.8.3.1.5");
+    ASSERT_TRUE(window->FindNext());
+    ASSERT_GT(bar->value(), 0);
+    EXPECT_TRUE(centred()) << window->Browser()->cursorRect().center().y() << " of "
+                           << window->Browser()->viewport()->height();
+    const int place = bar->value();
+    const int cursor = window->Browser()->textCursor().position();
+    window->FindBox()->setText("no such words here");
+    EXPECT_FALSE(window->FindNext());
+    EXPECT_EQ(bar->value(), place);
+    EXPECT_EQ(window->Browser()->textCursor().position(), cursor);
+    // Backwards too.
+    EXPECT_FALSE(window->FindNext(true));
+    EXPECT_EQ(bar->value(), place);
+    // The next hit is centred again.
+    window->FindBox()->setText("Flooding Port");
+    ASSERT_TRUE(window->FindNext());
+    EXPECT_TRUE(centred());
 }
