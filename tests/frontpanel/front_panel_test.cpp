@@ -366,6 +366,11 @@ TEST_F(FrontPanelTest, RebootGreysThePanelUntilTheSwitchAnswersAgain)
     form.ExpectRestart();
     EXPECT_TRUE(form.Restarting());
     EXPECT_EQ(form.GreyText(), TPanelForm::kRestartingText);
+    if (const QString dir = qEnvironmentVariable("VRQ_RENDER_DIR"); !dir.isEmpty()) {
+        form.show();
+        vrqtest::ProcessPendingEvents();
+        form.grab().save(dir + "/front-panel-restarting.png");
+    }
     form.Leds()->PollTick();  // still answering: not restarted yet
     EXPECT_EQ(form.GreyText(), TPanelForm::kRestartingText);
     s_sim->sim.Pause();

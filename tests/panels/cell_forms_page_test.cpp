@@ -91,6 +91,11 @@ TEST_F(CellFormsPageTest, TrunkMembersShowTheirPortsAndFilterByThem)
     EXPECT_EQ(List().ShownRowCount(), 1);
     EXPECT_EQ(List().SourceRow(0), 1);
     EXPECT_EQ(page->Buttons()->counter->text(), "1 of 2");
+    if (const QString dir = qEnvironmentVariable("VRQ_RENDER_DIR"); !dir.isEmpty()) {
+        host.resize(700, 400);
+        vrqtest::ProcessPendingEvents(100);
+        host.grab().save(dir + "/table-page-filtered.png");
+    }
     List().SetFilterText("no such text");
     EXPECT_EQ(page->Buttons()->counter->text(), "0 of 2");
     List().SetFilterText("");
