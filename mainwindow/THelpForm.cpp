@@ -56,13 +56,31 @@ THelpForm::THelpForm(QWidget* mainWindow, bool emsMode)
     connect(previous, &QPushButton::clicked, this, [this] { FindNext(true); });
     connect(m_find, &QLineEdit::textChanged, this, [this] { m_status->clear(); });
     m_find->installEventFilter(this);
+    m_mainWindow = mainWindow;
+    Place(QSize());
+}
+
+void THelpForm::Place(const QSize& frame)
+{
     const QScreen* screen =
-        mainWindow && mainWindow->screen() ? mainWindow->screen() : QGuiApplication::primaryScreen();
+        m_mainWindow && m_mainWindow->screen() ? m_mainWindow->screen() : QGuiApplication::primaryScreen();
     const QRect available = screen ? screen->availableGeometry() : QRect();
-    const QRect over = mainWindow ? mainWindow->geometry() : available;
-    const QRect placed = HelpWindowGeometry(over, QSize(820, 600), available);
-    resize(placed.size());
+    const QRect over = m_mainWindow ? m_mainWindow->frameGeometry() : available;
+    // The window with its frame goes whole onto the screen; move() places
+    // the frame, resize() sizes what is inside it.
+    const QRect placed = HelpWindowGeometry(over, QSize(820, 600) + frame, available);
+    resize(placed.size() - frame);
     move(placed.topLeft());
+}
+
+void THelpForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Only now is the frame known: placed once more with it, the first time.
+    if (m_placedWithFrame) return;
+    m_placedWithFrame = true;
+    const QSize frame = frameGeometry().size() - geometry().size();
+    if (frame.width() > 0 || frame.height() > 0) Place(frame);
 }
 
 QRect HelpWindowGeometry(const QRect& mainWindow, const QSize& wanted, const QRect& available)

@@ -32,10 +32,16 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void CentreCursor();
+    // Sizes and moves the window onto the screen over the main window;
+    // `frame` is what the window frame adds (empty before the first show).
+    void Place(const QSize& frame);
 
+    QWidget* m_mainWindow = nullptr;
+    bool m_placedWithFrame = false;
     QTextBrowser* m_browser;
     QLineEdit* m_find;
     QLabel* m_status;

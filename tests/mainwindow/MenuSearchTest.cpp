@@ -178,7 +178,9 @@ TEST(MenuSearch, RankedByFieldThenScore)
         for (size_t i = 1; i < matches.size(); ++i) {
             SCOPED_TRACE(VnMenu::PathText(matches[i].entry->path));
             EXPECT_LE(matches[i - 1].field, matches[i].field);
-            if (matches[i - 1].field == matches[i].field) EXPECT_GE(matches[i - 1].score, matches[i].score);
+            if (matches[i - 1].field == matches[i].field) {
+                EXPECT_GE(matches[i - 1].score, matches[i].score);
+            }
         }
     }
     // "port": an item whose caption names the port (with other words the

@@ -241,10 +241,12 @@ TEST_F(HelpWindow, FindKeepsThePlaceWhenNothingIsFoundAndCentresAHit)
     THelpForm* window = form->HelpWindow();
     ASSERT_NE(window, nullptr);
     vrqtest::ProcessPendingEvents(50);
-    if (const QScreen* screen = window->screen())
-        EXPECT_TRUE(screen->availableGeometry().contains(window->frameGeometry().topLeft()) ||
-                    screen->availableGeometry().contains(window->geometry()))
-            << "on the screen";
+    const QScreen* screen = window->screen();
+    ASSERT_NE(screen, nullptr);
+    EXPECT_TRUE(screen->availableGeometry().contains(window->geometry()))
+        << "on the screen: " << window->geometry().x() << "," << window->geometry().y() << " " << window->width() << "x"
+        << window->height() << " in " << screen->availableGeometry().width() << "x"
+        << screen->availableGeometry().height();
     QScrollBar* bar = window->Browser()->verticalScrollBar();
     const auto centred = [&] {
         const int middle = window->Browser()->viewport()->height() / 2;
