@@ -197,6 +197,7 @@ void Device::Boot(Clock::time_point now)
     if (m_model.Find(DeviceOid::SaveConfig)) m_model.Put(DeviceOid::SaveConfig, VnValue::Integer(kSaveIdle));
     if (m_model.Find(DeviceOid::SystemReset)) m_model.Put(DeviceOid::SystemReset, VnValue::Integer(kResetNone));
     AlignRepeatedFacts();
+    AlignPortFacts();
     m_bootTime = now;
     m_lastTick = now;
     m_restartPending = false;
@@ -219,7 +220,6 @@ void Device::BeforeRead(Clock::time_point now)
         if (VnValue* v = m_model.FindMutable(oid)) *v = VnValue::Unsigned(Syntax::TimeTicks, m_ticks);
     if (VnValue* v = m_model.FindMutable(DeviceOid::UpTimeText)) *v = VnValue::Octets(UpTimeText(m_ticks));
     m_traffic.Advance(m_model, m_ticks);
-    AlignPortFacts();
 }
 
 PortFacts PortFactsOf(int port, bool link, uint32_t speedMbps)
@@ -311,8 +311,9 @@ Model::UndoLog Device::Apply(const std::vector<Model::VarBind>& vbs)
         m_restartPending = false;
         throw;
     }
-    // A port the write took down (or brought up) shows so at once, on the
-    // LEDs too, also while the traffic is held still.
+    // A port the write took down (or brought up) shows so at once, in the
+    // port tables and on the LEDs, also while the traffic is held still.
+    AlignPortFacts();
     RefreshLinkLeds();
     return log;
 }
@@ -321,6 +322,7 @@ void Device::Undo(const Model::UndoLog& log)
 {
     m_model.Undo(log);
     m_traffic.Resync(m_model);
+    AlignPortFacts();
     RefreshLinkLeds();
 }
 

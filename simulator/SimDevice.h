@@ -151,7 +151,7 @@ private:
     // of units, and the status of a unit's power in the device information.
     void AlignRepeatedFacts();
     // Port Information and Device Information's ports in use from the port
-    // model (after every read's refresh, since a write can change a link);
+    // model (at boot and after every write, which alone changes a link);
     // Port Control's factory settings when booting from the seed.
     void AlignPortFacts();
     void FactoryPortControl();
