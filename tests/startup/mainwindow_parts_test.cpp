@@ -813,6 +813,11 @@ TEST_F(MainWindowParts, DeviceCommandsConfirmThenSendValueThree)
         // Only a reboot the switch took makes the front panel say it restarts.
         EXPECT_EQ(form->FrontPanel()->Restarting(), std::string(c.handler) == "Reset2Click" && !c.sent.empty());
     }
+    if (const QString dir = qEnvironmentVariable("VRQ_RENDER_DIR"); !dir.isEmpty()) {
+        form->show();
+        vrqtest::ProcessPendingEvents(50);
+        form->grab().save(dir + "/main-window-after-reboot.png");
+    }
 }
 
 // A switch that refuses the command: the status bar gives its reason.
