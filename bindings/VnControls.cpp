@@ -380,6 +380,7 @@ void VnListView::ClearRows()
     clearSelection();
     m_model->Clear();
     m_lastSelected = -1;
+    m_hiddenSelected = -1;
 }
 
 int VnListView::RowCount() const
@@ -431,14 +432,28 @@ void VnListView::SetFilterText(const QString& text)
     // to move the selection to.
     FlushRows();
     int selected = SelectedRow();
-    if (selected >= 0 && !m_model->RowMatches(selected, text)) {
-        clearSelection();
+    // A row hidden by an earlier filter, with nothing selected since, is
+    // selected again once a filter shows it.
+    const bool restore = selected < 0 && m_hiddenSelected >= 0;
+    if (restore) selected = m_hiddenSelected;
+    m_hiddenSelected = -1;
+    if (selected >= 0 && !m_filter->AcceptsText(selected, text)) {
+        if (!restore) clearSelection();
+        m_hiddenSelected = selected;
         selected = -1;
     }
     selectionModel()->clearCurrentIndex();
     m_filter->SetFilterText(text);
     const int shown = ViewRow(selected);
-    if (shown >= 0) selectionModel()->setCurrentIndex(m_filter->index(shown, 0), QItemSelectionModel::NoUpdate);
+    if (shown < 0) return;
+    if (restore) {
+        selectRow(shown);
+        return;
+    }
+    // The filter's re-layout keeps the selection; the current row is set
+    // again without touching it, so that the row stays highlighted.
+    selectionModel()->setCurrentIndex(m_filter->index(shown, 0), QItemSelectionModel::NoUpdate);
+    if (!selectionModel()->isRowSelected(shown, QModelIndex())) selectRow(shown);
 }
 
 QString VnListView::FilterText() const
@@ -448,6 +463,7 @@ QString VnListView::FilterText() const
 
 void VnListView::SelectRow(int row)
 {
+    m_hiddenSelected = -1;
     const int shown = ViewRow(row);
     if (shown < 0) {
         ClearSelection();

@@ -195,7 +195,9 @@ public:
     int ShownRowCount() const;
     // Shows only the rows that hold `text` in a cell (RowFilter.h); empty
     // shows every row. A selected row that the filter hides is deselected,
-    // and no other row is selected in its place.
+    // and no other row is selected in its place; when a later filter shows
+    // it again and no row was selected meanwhile, it is selected again. A
+    // selected row the filter keeps stays selected.
     void SetFilterText(const QString& text);
     QString FilterText() const;
 
@@ -231,6 +233,9 @@ private:
     VnListViewTools* m_tools = nullptr;
     VnPaintHold* m_paintHold = nullptr;
     int m_lastSelected = -1;
+    // The selected row a filter hid (deselected); -1 when none, or once
+    // another row was selected or the rows were cleared.
+    int m_hiddenSelected = -1;
     std::vector<bool> m_userSized;
     bool m_sizing = false;  // the view itself is setting widths
     QTimer* m_fitTimer = nullptr;

@@ -51,12 +51,18 @@ QVariant VnRowFilterModel::data(const QModelIndex& index, int role) const
 
 bool VnRowFilterModel::filterAcceptsRow(int sourceRow, const QModelIndex& sourceParent) const
 {
-    if (m_filter.isEmpty() || sourceParent.isValid()) return true;
-    if (m_rows->RowMatches(sourceRow, m_filter)) return true;
+    if (sourceParent.isValid()) return true;
+    return AcceptsText(sourceRow, m_filter);
+}
+
+bool VnRowFilterModel::AcceptsText(int row, const QString& text) const
+{
+    if (text.isEmpty()) return true;
+    if (m_rows->RowMatches(row, text)) return true;
     if (!m_readable) return false;
     for (int column = 0; column < m_rows->columnCount(); ++column) {
-        const QString readable = m_readable(sourceRow, column);
-        if (!readable.isEmpty() && readable.contains(m_filter, Qt::CaseInsensitive)) return true;
+        const QString readable = m_readable(row, column);
+        if (!readable.isEmpty() && readable.contains(text, Qt::CaseInsensitive)) return true;
     }
     return false;
 }

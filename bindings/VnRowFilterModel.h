@@ -21,6 +21,9 @@ public:
 
     void SetFilterText(const QString& text);
     const QString& FilterText() const { return m_filter; }
+    // Whether filter text `text` keeps model row `row` (its cells or their
+    // readable forms hold it; an empty text keeps every row).
+    bool AcceptsText(int row, const QString& text) const;
 
     void SetCellNote(CellNote note);
     // The readable form of a cell (CellForms.h; empty: none): the cell's

@@ -210,12 +210,27 @@ void VnSNMPRequest2Controls::Succeeded(VnOperation operation)
 
 void VnSNMPRequest2Controls::OnRefreshError(const VnSNMPError& error)
 {
-    ReportError(VnOperation::Refresh, error.message);
+    ReportError(VnOperation::Refresh, errorText ? errorText(error.code, error.message) : error.message);
 }
 
 void VnSNMPRequest2Controls::OnSetError(const VnSNMPError& error)
 {
-    ReportError(VnOperation::Set, error.message);
+    ReportError(VnOperation::Set, errorText ? errorText(error.code, error.message) : error.message);
+}
+
+std::string AllValuesMissingError(const VnSNMPRequest& request)
+{
+    const VnSNMPVarList& list = request.varList;
+    if (list.IsTable()) return {};
+    std::string names;
+    for (int i = 0; i < list.Count(); ++i) {
+        if (!list.IsFetched(i)) continue;
+        if (!request.LacksValue(i)) return {};
+        if (!names.empty()) names += ", ";
+        names += list.Entry(i).label;
+    }
+    if (names.empty()) return {};
+    return Text(VnCatalogue::Snmp, 1) + " (" + names + ")";
 }
 
 // ---- busy -------------------------------------------------------------------
@@ -297,7 +312,7 @@ void VnSNMPRequest2Controls::Refresh()
         AfterRefresh();
         BecomeIdle();
         idle.Release();
-        Succeeded(VnOperation::Refresh);
+        ReadEnded();
         return;
     }
     if (!request.IsEnabled()) return;
@@ -371,7 +386,20 @@ void VnSNMPRequest2Controls::FinishRefresh()
 {
     AfterRefresh();
     BecomeIdle();
-    Succeeded(VnOperation::Refresh);
+    ReadEnded();
+}
+
+void VnSNMPRequest2Controls::ReadEnded()
+{
+    const std::string missing = missingIsError ? AllValuesMissingError(request) : std::string();
+    if (missing.empty()) {
+        Succeeded(VnOperation::Refresh);
+        return;
+    }
+    VnSNMPError error;
+    error.code = VnCode::NoSuchName;
+    error.message = missing;
+    OnRefreshError(error);
 }
 
 // ---- stopping ----------------------------------------------------------------

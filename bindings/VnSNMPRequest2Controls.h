@@ -48,6 +48,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,6 +57,12 @@ class QLabel;
 class QPlainTextEdit;
 class QWidget;
 class VnStatusBar;
+
+// The error of a read of a scalar var list whose every read variable the
+// device answered without a value (noSuchObject, noSuchInstance, NULL): the
+// catalogue's "Variable does not exist" naming the variables. Empty when
+// some variable came with a value, or for a table.
+std::string AllValuesMissingError(const VnSNMPRequest& request);
 
 // Which of the two operations a status line reports.
 enum class VnOperation { Refresh, Set };
@@ -188,6 +195,13 @@ public:
     QPointer<QWidget> owner;
     int32_t rowCount = 0;
     bool refreshAfterSet = true;
+    // A read of a scalar var list that brought no variable a value is
+    // reported as the failure AllValuesMissingError names (a page of a MIB
+    // the device lacks), not as "Ok!".
+    bool missingIsError = false;
+    // Rewrites the text of a failed read or write before it is reported (a
+    // window tells why its request may go unanswered); unset: as it is.
+    std::function<std::string(int32_t code, const std::string& message)> errorText;
 
 protected:
     void ShowOneRow();
@@ -201,6 +215,8 @@ private:
     void OnRefreshAnswer(const VnSNMPError& error);
     void OnSetAnswer(const VnSNMPError& error);
     void FinishRefresh();
+    // A read has ended with an answer: "Ok!", or the missing values' error.
+    void ReadEnded();
     void WriteStatus(const QString& line, bool error);
     void BecomeBusy();
     void BecomeIdle();

@@ -4,6 +4,7 @@
 
 #include "MenuSearch.h"
 #include "MibTables.h"
+#include "ViewerGroups.h"
 #include "VnOptionList.h"
 
 #include <string_view>
@@ -68,13 +69,13 @@ std::string OpensText(const VnMenuEntry& entry)
     }
 }
 
-std::string VariableTable(const VnMenuVarList& list)
+std::string VariableTable(const VnSNMPVarDef* table)
 {
     std::string html =
         "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">"
         "<tr><th align=\"left\">Label</th><th align=\"left\">Object identifier</th>"
         "<th align=\"left\">Type</th><th align=\"left\">Access</th><th align=\"left\">Values</th></tr>";
-    for (const VnSNMPVarDef* def = list.table; def && def->oid; ++def) {
+    for (const VnSNMPVarDef* def = table; def && def->oid; ++def) {
         if (def->flags & VnFlag::Excluded) continue;
         std::string values;
         if (def->options) {
@@ -137,23 +138,28 @@ port's settings; its context menu shows the port's statistics. When the switch d
 and says <i>No answer from the switch</i>: its dark LEDs then mean that nothing was read, not that the switch is
 off.</p>
 <h2>Configuration windows: reading and writing</h2>
-<p>Most menu items open a configuration window. It reads its values when it opens; <b>Get</b> reads them again. Each
-read and write writes one status line into the message panel at the bottom, with the time and any error.</p>
-<p><b>Ticks and Set Checked.</b> Changing a field ticks it. <b>Set</b> writes every writable value of the page;
-<b>Set Checked</b> writes only the ticked ones, so that other values stay as the switch has them. After a successful
-write the ticks are cleared; after a refused write the values stay as typed and the status line gives the switch's
-reason.</p>
-<p><b>Tables.</b> A table window lists one row per table entry. <b>Edit</b> (or a double click) opens the row in a
-dialog; <b>Add</b> creates a row (with the row status "createAndGo" where the table has one); <b>Delete</b> removes
-the selected rows. Port lists are edited with a row of port boxes.</p>
+<p>Most menu items open a configuration window. It reads its values when it opens; <b>Refresh</b> reads them again.
+Each read and write writes one status line into the message panel at the bottom, with the time and any error.</p>
+<p><u>Ticks and Set Checked.</u> Changing a field (typing in it, choosing an item, picking ports) ticks it; you can
+untick it again. <b>Set Checked</b> writes only the ticked values, so that other values stay as the switch has them;
+<b>Check All</b> ticks every writable value and <b>Clear Checks</b> unticks them all. A page with one writable value
+has a <b>Set</b> button instead, which writes it. After a write the switch took, the page reads the written values
+back and the ticks stay; after a refused write the values stay as typed and the status line gives the switch's
+reason. <b>Close</b> closes the window.</p>
+<p><u>Tables.</u> A table window lists one row per table entry, with the number of rows beside the buttons
+(<i>n of N</i> while a filter hides some). <b>Edit</b> (or a double click) opens the selected row in a dialog;
+<b>Add</b> creates a row (with the row status "createAndGo" where the table has one); <b>Delete</b> removes the
+selected row. Port lists are edited with a row of port boxes.</p>
 <h2>List tools</h2>
-<p>Every list has a context menu (right click): copy the selected rows, export the table as CSV, and a filter box
-(also Ctrl+F) that keeps the rows containing the text. Tables with counters offer an automatic refresh, rates per
-second beside the counters and a graph of a row's rates, whose columns you choose.</p>
+<p>Every list has a context menu (right click): <b>Copy selected rows</b>, <b>Export CSV...</b> and <b>Filter...</b>
+(also Ctrl+F), a box that keeps the rows containing the text. Tables with counters add <b>Auto refresh</b>,
+<b>Show rates</b> (per second, beside the counters) and <b>Graph...</b>, a graph of the selected row's rates whose
+lines you choose. Resting the mouse on a cell of a port list or a MAC address shows the ports or the address with
+colons; on any other cell, the whole row.</p>
 <h2>VLAN membership</h2>
 <p><b>Tools &gt; VLAN Membership...</b> (or <b>Port N VLANs...</b> in a front-panel port's context menu) shows the
 switch's static VLANs as rows and its 26 ports as columns (25 and 26, marked C, are the combo ports). A cell reads
-<b>U</b> (untagged member), <b>T</b> (tagged member), <b>F</b> (forbidden) or nothing; a click cycles it, the keys U,
+<i>U</i> (untagged member), <i>T</i> (tagged member), <i>F</i> (forbidden) or nothing; a click cycles it, the keys U,
 T, F and Delete set the selected cells, and the context menu sets a cell, a whole VLAN or a port in every VLAN. The
 last row holds each port's PVID (double click to change it). <b>Add VLAN...</b> (VLAN ID 1-4094 and a name),
 <b>Rename...</b> and <b>Delete VLAN</b> change the rows; a deleted VLAN stays struck out until Apply, and its context menu
@@ -167,15 +173,25 @@ the management VLAN or leaving it without member ports. When the switch's own ad
 learnt this computer on a port, taking that port out of every VLAN is asked about. Then it shows the SETs in the order
 they go out (new VLANs, memberships, PVIDs, deletions) and asks once. After sending it reads the VLANs back and says
 per SET what the switch answered; a refused SET stops the run, and the changes not on the switch stay in the grid.</p>
-<p>The VLAN of the grid's current row, or the one chosen in the small <b>VLAN</b> list at the right of the front panel,
+<p>The VLAN of the grid's current row, or the one chosen in the small <i>VLAN</i> list at the right of the front panel,
 is outlined on the panel: untagged ports in solid green, tagged ports in dashed orange. A port's tooltip names its
 VLANs ("VLAN 1 U, 20 T").</p>
-<h2>Finding a menu item</h2>
+<h2>The Tools menu</h2>
 <p><b>Tools &gt; Find Menu Item...</b> (Ctrl+K) finds an item by words of its caption or menus, by the window it
-opens, or by the label or object identifier of a variable it shows. Enter opens the chosen item.</p>
+opens, or by the label or object identifier of a variable it shows (the columns of the MIB viewers included).
+Enter opens the chosen item.</p>
+<p><b>Tools &gt; Export Configuration...</b> reads every configuration window of the menu and writes the values to
+one snapshot file. <b>Tools &gt; Compare Configuration...</b> lists what differs between a snapshot and the switch,
+or between two snapshots, and puts ticked values back on the switch. <b>Tools &gt; VLAN Membership...</b> is described
+above.</p>
+<h2>Saving and restarting</h2>
+<p>The two device commands ask first, then say in the status bar whether the switch took the command, refused it
+(with its reason) or did not answer. After a reboot the front panel says <i>The switch is restarting</i> until the
+switch answers again.</p>
 <h2>Finding in this help</h2>
 <p>Type in the find box above the text; Enter finds the next place, Shift+Enter the previous one. The reference
-below lists every item of the menu with its variables.</p>
+below lists every item of the menu with its variables, the pages and columns of the MIB viewers, and the Tools
+menu.</p>
 )";
 }
 
@@ -198,8 +214,49 @@ std::string HelpReferenceHtml(bool emsMode)
             if (pages)
                 html += "<p>Page <b>" + Escaped(list.pageCaption ? list.pageCaption : "") + "</b> (" +
                         PageKindText(list) + "):</p>";
-            html += VariableTable(list);
+            html += VariableTable(list.table);
         }
+        // A viewer's pages and their columns, as the viewer shows them.
+        if (entry.action == VnMenuAction::Viewer && entry.viewerSwitch) {
+            if (const VnView::ViewerGroup* group = VnView::FindViewerGroup(entry.viewerSwitch)) {
+                html += "<p>The viewer's window <b>" + Escaped(group->title) + " : &lt;address&gt;</b>:</p>";
+                for (const VnView::ViewerPage* page = group->pages; page->caption; ++page) {
+                    const bool table = page->kind == VnKind::MVT_FMV || page->kind == VnKind::MVT_UMV;
+                    html += "<p>Page <b>" + Escaped(page->caption) + "</b> (" + (table ? "table" : "editor") + "):</p>";
+                    html += VariableTable(page->table);
+                }
+            }
+        }
+    }
+    html += ToolsReferenceHtml();
+    return html;
+}
+
+std::span<const HelpToolsItem> HelpToolsItems()
+{
+    static const HelpToolsItem kItems[] = {
+        {"Find Menu Item...", "Ctrl+K",
+         "Finds a menu item by words of its caption, its menus or its window, or by the label or object identifier "
+         "of a variable it shows (the columns of the MIB viewers included), and opens it."},
+        {"Export Configuration...", "",
+         "Reads every variable of every configuration window of the menu and writes them to one snapshot file."},
+        {"Compare Configuration...", "",
+         "Lists what differs between a snapshot and the switch, or between two snapshots, and puts ticked values "
+         "back on the switch."},
+        {"VLAN Membership...", "",
+         "Shows and edits which ports carry each static VLAN untagged, tagged or forbidden, and each port's PVID; "
+         "checks the changes, lists the SETs they take and sends them only when confirmed."},
+    };
+    return kItems;
+}
+
+std::string ToolsReferenceHtml()
+{
+    std::string html = "<h2 id=\"tools\">Tools</h2>";
+    for (const HelpToolsItem& item : HelpToolsItems()) {
+        html += "<h3>" + Escaped(item.caption) + "</h3><p><i>Tools &gt; " + Escaped(item.caption) + "</i>";
+        if (*item.shortcut) html += " (" + Escaped(item.shortcut) + ")";
+        html += "<br>" + Escaped(item.description) + "</p>";
     }
     return html;
 }
@@ -209,10 +266,11 @@ std::string HelpHtml(bool emsMode)
     std::string contents =
         "<h1>VRQ-6402 Management Module Help</h1><p><a href=\"#guide\">Using the module</a><br>"
         "<a href=\"#reference\">Menu reference</a>:";
+    // The module's own Tools menu is listed after the catalogue's menus.
     for (const VnMenuEntry& entry : VnMenu::Entries()) {
         if (VnMenu::Depth(entry.path) != 1 || !VnMenu::IsShown(entry)) continue;
         contents += " <a href=\"#" + HelpAnchorOf(entry) + "\">" + Escaped(Trimmed(entry.path[0])) + "</a>";
     }
-    contents += "</p>";
+    contents += " <a href=\"#tools\">Tools</a></p>";
     return "<html><body>" + contents + HelpGuideHtml() + HelpReferenceHtml(emsMode) + "</body></html>";
 }

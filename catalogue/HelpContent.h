@@ -5,6 +5,7 @@
 
 #include "MenuCatalogue.h"
 
+#include <span>
 #include <string>
 
 // Start-up, the front panel and its colours, reading and writing in a
@@ -14,8 +15,9 @@ std::string HelpGuideHtml();
 
 // Every menu item the menu shows (EmsMode decides "SNMP Configure"), menu by
 // menu: what it opens (window title, or program, dialog or command), its
-// pages, and for each variable behind it its label, object identifier, type
-// and access.
+// pages (a MIB viewer's pages too), and for each variable behind it (each
+// column of a viewer's page) its label, object identifier, type and access;
+// then the Tools menu.
 std::string HelpReferenceHtml(bool emsMode);
 
 // The whole help document: contents, guide, reference.
@@ -27,3 +29,15 @@ std::string HelpAnchorOf(const VnMenuEntry& entry);
 // How the reference names a variable's access: "read-write", "read-only",
 // "write-only", "index" (a key column) or "not accessible".
 std::string HelpAccessText(const VnSNMPVarDef& variable);
+
+// The items of the module's own "Tools" menu, which the catalogue does not
+// hold: caption as the menu shows it, shortcut (empty: none), what it does.
+struct HelpToolsItem {
+    const char* caption;
+    const char* shortcut;
+    const char* description;
+};
+std::span<const HelpToolsItem> HelpToolsItems();
+
+// The reference's section of the Tools menu (anchor "tools").
+std::string ToolsReferenceHtml();

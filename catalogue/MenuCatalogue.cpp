@@ -2,6 +2,7 @@
 
 #include "MibCatalogue.h"
 #include "MibTables.h"
+#include "VnConstants.h"
 
 #include <cstring>
 
@@ -940,6 +941,12 @@ std::string_view ViewerExecutable(std::string_view viewerSwitch)
     if (viewerSwitch.substr(0, 2) != "/T") return {};
     const std::string_view rest = viewerSwitch.substr(2);
     return rest.substr(0, rest.find('_'));
+}
+
+std::string SnmpV2cReadError(bool sentAsV2c, int32_t code, const std::string& message)
+{
+    if (!sentAsV2c || code != VnCode::Timeout) return message;
+    return message + " " + kNeedsSnmpV2cText;
 }
 
 }  // namespace VnMenu

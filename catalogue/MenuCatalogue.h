@@ -271,4 +271,18 @@ std::string Caption(const VnMenuEntry& entry, std::string_view address);
 // The executable part of a viewer switch: between "/T" and the first "_".
 std::string_view ViewerExecutable(std::string_view viewerSwitch);
 
+// What is added to the error of a read that an SNMPv1 session sent as
+// SNMPv2c (the ifxV2c windows) when the switch did not answer it: a switch
+// that speaks SNMPv1 only never will.
+inline constexpr char kNeedsSnmpV2cText[] = "This table needs SNMPv2c, and the switch did not answer SNMPv2c.";
+// The error of a read: for one sent as SNMPv2c on an SNMPv1 session, a
+// time-out's text with the note; any other error as it is.
+std::string SnmpV2cReadError(bool sentAsV2c, int32_t code, const std::string& message);
+
+// Said when the Counter64 question was answered OK but the switch did not
+// answer a trial SNMPv2c request: the session stays on SNMPv1.
+inline constexpr char kStaysOnSnmpV1Text[] =
+    "The switch did not answer SNMPv2c: the session stays on SNMPv1.\n"
+    "Counter64 columns cannot be read over SNMPv1.";
+
 }  // namespace VnMenu

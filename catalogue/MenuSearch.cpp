@@ -2,6 +2,8 @@
 
 #include "MenuSearch.h"
 
+#include "ViewerGroups.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -88,7 +90,7 @@ int FieldScore(VnMenuMatchField field)
     case VnMenuMatchField::Path: return 60;
     case VnMenuMatchField::Window: return 50;
     case VnMenuMatchField::VariableLabel: return 30;
-    case VnMenuMatchField::VariableOid: return 30;
+    case VnMenuMatchField::VariableOid: return 20;
     }
     return 0;
 }
@@ -110,10 +112,14 @@ bool IsSearchable(const VnMenuEntry& entry, bool emsMode)
 std::vector<const VnSNMPVarDef*> VariablesOf(const VnMenuEntry& entry)
 {
     std::vector<const VnSNMPVarDef*> variables;
-    for (size_t i = 0; i < entry.listCount && i < entry.lists.size(); ++i) {
-        for (const VnSNMPVarDef* def = entry.lists[i].table; def && def->oid; ++def)
+    const auto add = [&variables](const VnSNMPVarDef* table) {
+        for (const VnSNMPVarDef* def = table; def && def->oid; ++def)
             if (!(def->flags & VnFlag::Excluded)) variables.push_back(def);
-    }
+    };
+    for (size_t i = 0; i < entry.listCount && i < entry.lists.size(); ++i) add(entry.lists[i].table);
+    if (entry.action == VnMenuAction::Viewer && entry.viewerSwitch)
+        if (const VnView::ViewerGroup* group = VnView::FindViewerGroup(entry.viewerSwitch))
+            for (const VnView::ViewerPage* page = group->pages; page->caption; ++page) add(page->table);
     return variables;
 }
 
@@ -129,14 +135,16 @@ std::vector<VnMenuMatch> SearchMenu(std::string_view query, std::span<const VnMe
         if (!IsSearchable(entry, emsMode)) continue;
         const int depth = VnMenu::Depth(entry.path);
         const std::vector<const VnSNMPVarDef*> variables = VariablesOf(entry);
-        VnMenuMatch match{&entry, 0, nullptr};
+        VnMenuMatch match{&entry, VnMenuMatchField::Caption, 0, nullptr};
         bool all = true;
         for (const std::string& word : words) {
             int best = 0;
+            VnMenuMatchField bestField = VnMenuMatchField::Caption;
             const VnSNMPVarDef* bestVariable = nullptr;
             const auto consider = [&](VnMenuMatchField field, const VnSNMPVarDef* variable = nullptr) {
                 if (FieldScore(field) > best) {
                     best = FieldScore(field);
+                    bestField = field;
                     bestVariable = variable;
                 }
             };
@@ -162,6 +170,7 @@ std::vector<VnMenuMatch> SearchMenu(std::string_view query, std::span<const VnMe
                 break;
             }
             match.score += best;
+            match.field = std::max(match.field, bestField);
             if (bestVariable && !match.variable) match.variable = bestVariable;
         }
         if (!all) continue;
@@ -178,8 +187,10 @@ std::vector<VnMenuMatch> SearchMenu(std::string_view query, std::span<const VnMe
         if (Lower(Caption(entry)).rfind(whole, 0) == 0) match.score += 10;
         matches.push_back(match);
     }
-    std::stable_sort(matches.begin(), matches.end(),
-                     [](const VnMenuMatch& a, const VnMenuMatch& b) { return a.score > b.score; });
+    std::stable_sort(matches.begin(), matches.end(), [](const VnMenuMatch& a, const VnMenuMatch& b) {
+        if (a.field != b.field) return a.field < b.field;
+        return a.score > b.score;
+    });
     return matches;
 }
 

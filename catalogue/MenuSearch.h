@@ -25,7 +25,10 @@ enum class VnMenuMatchField : uint8_t {
 
 struct VnMenuMatch {
     const VnMenuEntry* entry = nullptr;
-    int score = 0;  // higher is better
+    // The weakest of the fields the query's words were found in (each word
+    // counting its best field): the results are ranked by it first.
+    VnMenuMatchField field = VnMenuMatchField::Caption;
+    int score = 0;  // higher is better, among matches of the same field
     // The variable that matched, when the best field of some word was one
     // (its label and OID); null otherwise.
     const VnSNMPVarDef* variable = nullptr;
@@ -40,15 +43,19 @@ bool IsSearchable(const VnMenuEntry& entry, bool emsMode);
 // word of `query` (words are separated by blanks; case is ignored; a word
 // matches a text that contains it, and an object identifier when one of the
 // two is the other or begins it at a sub-identifier boundary, a leading dot
-// ignored). Ranked by score: each word scores the best field it matches
-// (VnMenuMatchField, best first), a caption that begins with the query
-// scores more, and each word of the caption that the query does not name
-// scores less; ties in menu order. An empty query matches nothing.
+// ignored). Ranked first by field: matches whose every word is in the
+// caption, then those that need the menus, the window, a variable's label,
+// a variable's OID. Within a field by score: each word scores the best field
+// it matches (VnMenuMatchField, best first), a caption that begins with the
+// query scores more, and each word of the caption that the query does not
+// name scores less; ties in menu order. An empty query matches nothing.
+// A MIB viewer's item is found by the labels and OIDs of its pages' columns.
 std::vector<VnMenuMatch> SearchMenu(std::string_view query, std::span<const VnMenuEntry> entries, bool emsMode);
 
 // The same over the whole catalogue.
 std::vector<VnMenuMatch> SearchMenu(std::string_view query, bool emsMode);
 
 // The variables behind an item: those of its var lists that take part in a
-// request or the display (excluded ones are not), in list order.
+// request or the display (excluded ones are not), in list order; for a MIB
+// viewer's item, those of the viewer's pages.
 std::vector<const VnSNMPVarDef*> VariablesOf(const VnMenuEntry& entry);

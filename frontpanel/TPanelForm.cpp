@@ -93,8 +93,8 @@ protected:
             if (port) m_panel->EnsureVlans();
             if (port)
                 QToolTip::showText(help->globalPos(), m_panel->PortToolTip(port), this, PortJack(port));
-            else if (!m_panel->Answered())
-                QToolTip::showText(help->globalPos(), QString::fromLatin1(TPanelForm::kNoAnswerText), this);
+            else if (!m_panel->GreyText().isEmpty())
+                QToolTip::showText(help->globalPos(), m_panel->GreyText(), this);
             else
                 QToolTip::hideText();
             return true;
@@ -119,7 +119,8 @@ protected:
     }
     void paintEvent(QPaintEvent*) override
     {
-        if (m_panel->Answered()) {
+        const QString text = m_panel->GreyText();
+        if (text.isEmpty()) {
             PaintVlan();
             return;
         }
@@ -132,7 +133,7 @@ protected:
         const QRect box = QRect(0, 0, 300, 30).translated(rect().center() - QPoint(150, 15));
         p.fillRect(box, QColor(20, 20, 20, 220));
         p.setPen(QColor(255, 210, 80));
-        p.drawText(box, Qt::AlignCenter, QString::fromLatin1(TPanelForm::kNoAnswerText));
+        p.drawText(box, Qt::AlignCenter, text);
     }
 
 private:
@@ -249,7 +250,7 @@ void TPanelForm::PlaceLayer()
     // (each blink tick, each poll) repaint the picture and the layer too. So
     // the layer lies just above the picture while the switch answers, and
     // over everything, the LEDs included, while it greys the panel.
-    if (m_answered) {
+    if (GreyText().isEmpty()) {
         const LedHolder& first = kLedHolders.front();
         if (QFrame* holder = Holder(QString::fromLatin1(first.name.data(), static_cast<qsizetype>(first.name.size()))))
             m_portLayer->stackUnder(holder);
@@ -356,9 +357,33 @@ void TPanelForm::Polled(bool answered)
         }
     }
     if (!answered) m_octets.clear();
-    if (m_answered == answered) return;
+    const QString greyBefore = GreyText();
+    const bool answeredBefore = m_answered;
+    // After a restart was asked for, the switch is restarting until it
+    // answers again having been silent.
+    if (m_restart != Restart::None) {
+        if (!answered)
+            m_restart = Restart::Silent;
+        else if (m_restart == Restart::Silent || ++m_answersSinceRestart >= kRestartAnswers)
+            m_restart = Restart::None;
+    }
     m_answered = answered;
+    if (answeredBefore == answered && greyBefore == GreyText()) return;
     PlaceLayer();
+}
+
+void TPanelForm::ExpectRestart()
+{
+    m_restart = Restart::Expected;
+    m_answersSinceRestart = 0;
+    PlaceLayer();
+}
+
+QString TPanelForm::GreyText() const
+{
+    if (m_restart != Restart::None) return QString::fromLatin1(kRestartingText);
+    if (!m_answered) return QString::fromLatin1(kNoAnswerText);
+    return {};
 }
 
 QFrame* TPanelForm::Holder(const QString& name) const

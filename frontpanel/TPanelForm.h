@@ -70,8 +70,17 @@ public:
     bool HasPicture() const { return m_hasPicture; }
 
     static constexpr const char* kNoAnswerText = "No answer from the switch";
+    static constexpr const char* kRestartingText = "The switch is restarting";
     // Whether the last read of the LEDs was answered (true before the first).
     bool Answered() const { return m_answered; }
+    // The switch was told to restart: the panel is greyed and says
+    // kRestartingText until a poll is answered after the switch fell silent
+    // (or, should it never fall silent, after kRestartAnswers answered polls).
+    static constexpr int kRestartAnswers = 3;
+    void ExpectRestart();
+    bool Restarting() const { return m_restart != Restart::None; }
+    // The text over the greyed panel, empty while it is not greyed.
+    QString GreyText() const;
     // The layer over the picture that takes the mouse and shows the
     // no-answer state.
     QWidget* PortLayer() const { return m_portLayer; }
@@ -120,6 +129,9 @@ private:
     QWidget* m_portLayer = nullptr;
     bool m_hasPicture = false;
     bool m_answered = true;
+    enum class Restart { None, Expected, Silent };
+    Restart m_restart = Restart::None;
+    int m_answersSinceRestart = 0;
     std::string m_octets;  // the LED status string last read
     void FillVlanChooser();
     QComboBox* m_vlanChooser = nullptr;

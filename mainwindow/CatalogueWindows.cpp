@@ -22,7 +22,9 @@
 #include "TUserDefinedInformationRuleForm.h"
 #include "TfrmACCServerCtrl.h"
 #include "VnMessageBox.h"
+#include "VnException.h"
 #include "VnOptionList.h"
+#include "VnSNMPRequest.h"
 #include "VnSNMPRequest2Edits.h"
 
 #include <array>
@@ -32,16 +34,29 @@
 namespace {
 
 constexpr int kPickerBoxesPerLine = 26;
+
+// The variable the SNMPv2c trial reads: every agent has it.
+const VnSNMPVarDef kSysObjectId[] = {
+    {"1.3.6.1.2.1.1.2", "sysObjectID", VnType::ObjectId, VnFlag::Read, nullptr, nullptr, nullptr, nullptr, nullptr,
+     nullptr},
+    {nullptr, nullptr, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
+};
 constexpr int kPickerBoxes = 26;
 
 std::unique_ptr<VnSNMPRequest2Edits> MakeBinding(TConfigForm& form, const VnMenuEntry& entry, const VnMenuVarList& list)
 {
     auto binding = std::make_unique<VnSNMPRequest2Edits>(&form);
     binding->request.varList.Assign(VnSNMPVarList(list.table, list.kind, list.keyCount));
+    binding->missingIsError = true;
     // A table with 64-bit counters read over SNMPv1 goes out as SNMPv2c
-    // for this window alone.
-    if (entry.ifxV2c && binding->request.security.version == VnSnmpVersion::V1)
+    // for this window alone; a switch that speaks SNMPv1 only leaves it
+    // unanswered, and the error says why.
+    if (entry.ifxV2c && binding->request.security.version == VnSnmpVersion::V1) {
         binding->request.security.version = VnSnmpVersion::V2c;
+        binding->errorText = [](int32_t code, const std::string& message) {
+            return VnMenu::SnmpV2cReadError(true, code, message);
+        };
+    }
     return binding;
 }
 
@@ -190,6 +205,21 @@ constexpr std::array<DialogOpener, kDialogCount> MakeDialogOpeners(std::index_se
 constexpr std::array<DialogOpener, kDialogCount> kDialogOpeners =
     MakeDialogOpeners(std::make_index_sequence<kDialogCount - 1>{});
 
+// Whether the switch answers one GET over SNMPv2c (sysObjectID), with the
+// session's other settings.
+bool AnswersSnmpV2c()
+{
+    try {
+        VnSNMPRequest probe;
+        probe.security.version = VnSnmpVersion::V2c;
+        probe.varList = VnSNMPVarList(kSysObjectId, VnKind::SVT_SV, 0);
+        probe.Fetch(true);
+        return !probe.LacksValue(0);
+    } catch (const VnException&) {
+        return false;
+    }
+}
+
 }  // namespace
 
 void OpenCatalogueWindow(TMainForm& main, const VnMenuEntry& entry, const std::function<void(TConfigForm&)>& extra)
@@ -198,7 +228,15 @@ void OpenCatalogueWindow(TMainForm& main, const VnMenuEntry& entry, const std::f
         const VnMessageAnswer answer =
             ShowMessage(&main, QStringLiteral("This table has Counter64 ! \n Do you want to chane to SNMP V2 ?"),
                         QStringLiteral("Changes SNMP Version"), VnMessageButtons::OkCancel);
-        if (answer == VnMessageAnswer::Ok) GlobalSessionSettings().security.version = VnSnmpVersion::V2c;
+        // Only a switch that answers SNMPv2c gets it: on one that speaks
+        // SNMPv1 only, every later request would time out.
+        if (answer == VnMessageAnswer::Ok) {
+            if (AnswersSnmpV2c())
+                GlobalSessionSettings().security.version = VnSnmpVersion::V2c;
+            else
+                ShowMessage(&main, QString::fromLatin1(VnMenu::kStaysOnSnmpV1Text),
+                            QStringLiteral("Changes SNMP Version"));
+        }
     }
     const QString caption = QString::fromStdString(VnMenu::Caption(entry, main.DeviceAddress().toStdString()));
     ExecConfigForm(&main, [&](TConfigForm& form) {

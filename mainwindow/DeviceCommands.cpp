@@ -34,13 +34,13 @@ DeviceCommandTexts TextsOf(DeviceCommand command)
     return {"Are you sure?", "Device Reboot", "1.3.6.1.4.1.32473.12.1.2.3"};
 }
 
-bool RunDeviceCommand(QWidget* parent, DeviceCommand command)
+DeviceCommandResult RunDeviceCommand(QWidget* parent, DeviceCommand command)
 {
     const DeviceCommandTexts texts = TextsOf(command);
     const VnMessageAnswer answer =
         ShowMessage(parent, QString::fromLatin1(texts.question), QString::fromLatin1(texts.caption),
                     VnMessageButtons::OkCancel, QMessageBox::Information);
-    if (answer != VnMessageAnswer::Ok) return false;
+    if (answer != VnMessageAnswer::Ok) return {};
 
     // A scalar group of the one control variable.
     const VnSNMPVarDef defs[] = {
@@ -56,9 +56,34 @@ bool RunDeviceCommand(QWidget* parent, DeviceCommand command)
         request.SetValues(false);
     } catch (const VnException& error) {
         ShowMessage(parent, Q(error.Message()));
-        return false;
+        // An error status is the switch's answer; anything else (a
+        // time-out, a request that could not be sent) is none.
+        const bool answered = error.Code() <= -101 && error.Code() >= -118;
+        return {answered ? DeviceCommandOutcome::Refused : DeviceCommandOutcome::NoAnswer, error.Message()};
     }
-    return true;
+    return {DeviceCommandOutcome::Taken, {}};
+}
+
+QString DeviceCommandStatusText(DeviceCommand command, const DeviceCommandResult& result)
+{
+    const QString what = command == DeviceCommand::Reboot ? QStringLiteral("Reboot") : QStringLiteral("Save Changes");
+    switch (result.outcome) {
+    case DeviceCommandOutcome::Cancelled: return {};
+    case DeviceCommandOutcome::Taken:
+        return command == DeviceCommand::Reboot ? what + QStringLiteral(": taken; the switch is restarting.")
+                                                : what + QStringLiteral(": taken; the configuration is saved.");
+    case DeviceCommandOutcome::Refused: return what + QStringLiteral(": refused by the switch: ") + Q(result.reason);
+    case DeviceCommandOutcome::NoAnswer:
+        return what + QStringLiteral(": no answer from the switch (") + Q(result.reason) +
+               (command == DeviceCommand::Reboot ? QStringLiteral("); it may be restarting.") : QStringLiteral(")."));
+    }
+    return {};
+}
+
+bool RestartsTheSwitch(DeviceCommand command, const DeviceCommandResult& result)
+{
+    return command == DeviceCommand::Reboot &&
+           (result.outcome == DeviceCommandOutcome::Taken || result.outcome == DeviceCommandOutcome::NoAnswer);
 }
 
 bool AskToSwitchVersion(QWidget* parent, bool versionModified)

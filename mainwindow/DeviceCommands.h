@@ -29,10 +29,28 @@ struct DeviceCommandTexts {
 };
 DeviceCommandTexts TextsOf(DeviceCommand command);
 
+// How a device command ended.
+enum class DeviceCommandOutcome {
+    Cancelled,  // the question was answered Cancel: nothing sent
+    Taken,      // the switch answered the SET without an error
+    Refused,    // the switch answered with an error (the reason)
+    NoAnswer,   // the SET went unanswered, or could not be sent (the reason)
+};
+struct DeviceCommandResult {
+    DeviceCommandOutcome outcome = DeviceCommandOutcome::Cancelled;
+    std::string reason;  // the error's text for Refused and NoAnswer
+};
+
 // Asks, then sends one blocking SET of the value 3 (five-second time-out).
-// The SET's error is shown in a message box. Returns whether it was sent
-// and accepted; false after Cancel too.
-bool RunDeviceCommand(QWidget* parent, DeviceCommand command);
+// The SET's error is shown in a message box. Returns how it ended.
+DeviceCommandResult RunDeviceCommand(QWidget* parent, DeviceCommand command);
+
+// The main window's status text for a command's outcome; empty after Cancel.
+// A reboot left unanswered may well have been taken (the switch restarts at
+// once), and the text says so.
+QString DeviceCommandStatusText(DeviceCommand command, const DeviceCommandResult& result);
+// Whether the switch is to be taken as restarting after the command.
+bool RestartsTheSwitch(DeviceCommand command, const DeviceCommandResult& result);
 
 // ---- the prompt after the connection settings ----
 

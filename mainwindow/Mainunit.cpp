@@ -115,6 +115,9 @@ void TMainForm::BuildWindow()
     m_statusPanel0 = new QLabel(bar);
     m_statusPanel0->setMinimumWidth(50);
     bar->addPermanentWidget(m_statusPanel0, 1);
+    m_commandStatus = new QLabel(bar);
+    m_commandStatus->setObjectName(QStringLiteral("CommandStatus"));
+    bar->addPermanentWidget(m_commandStatus, 0);
 
     // A fixed single border: the window keeps the size of its contents.
     layout()->setSizeConstraint(QLayout::SetFixedSize);
@@ -126,6 +129,11 @@ void TMainForm::BuildWindow()
 void TMainForm::SetStatusText(const QString& text)
 {
     m_statusPanel0->setText(text);
+}
+
+QString TMainForm::CommandStatusText() const
+{
+    return m_commandStatus->text();
 }
 
 QString TMainForm::StatusText() const
@@ -220,10 +228,15 @@ void TMainForm::RunMenuEntry(const VnMenuEntry& entry)
         LaunchViewer(entry.viewerSwitch, m_texts, GlobalSessionSettings(), QString::fromStdString(m_exeDirectory),
                      ViewerStarter());
         return;
-    case VnMenuAction::DeviceCommand:
-        RunDeviceCommand(
-            this, entry.command == VnDeviceCommandId::Reboot ? DeviceCommand::Reboot : DeviceCommand::SaveChanges);
+    case VnMenuAction::DeviceCommand: {
+        const DeviceCommand command =
+            entry.command == VnDeviceCommandId::Reboot ? DeviceCommand::Reboot : DeviceCommand::SaveChanges;
+        const DeviceCommandResult result = RunDeviceCommand(this, command);
+        if (result.outcome == DeviceCommandOutcome::Cancelled) return;
+        m_commandStatus->setText(DeviceCommandStatusText(command, result));
+        if (RestartsTheSwitch(command, result) && m_panel) m_panel->ExpectRestart();
         return;
+    }
     case VnMenuAction::Help: Help2Click(); return;
     case VnMenuAction::About: About1Click(); return;
     case VnMenuAction::Editor:

@@ -58,6 +58,9 @@ public:
     // Panel 0 of the status bar: error and status texts.
     void SetStatusText(const QString& text);
     QString StatusText() const;
+    // The outcome of the last device command (Save Changes, Reboot), in its
+    // own panel of the status bar: the front panel's poll writes panel 0.
+    QString CommandStatusText() const;
 
     // What runs once start-up is done: the live front panel, the gatings of
     // the RMON items and of the SNMPv3 groups, and the asynchronous check
@@ -145,6 +148,7 @@ private:
     WrappingMenuBar* m_menuBar = nullptr;
     TPanelForm* m_panel = nullptr;
     QLabel* m_statusPanel0 = nullptr;
+    QLabel* m_commandStatus = nullptr;
     QMenu* m_snmpV3Menu = nullptr;
     std::map<const VnMenuEntry*, QAction*> m_actions;
     QAction* m_snmpConfigureAction = nullptr;

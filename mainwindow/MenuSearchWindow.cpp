@@ -58,9 +58,14 @@ TMenuSearchForm::TMenuSearchForm(QWidget* parent, bool emsMode, std::function<bo
     m_list->setAlternatingRowColors(true);
     m_list->setWordWrap(false);
     m_list->setSpacing(2);
-    m_list->setTextElideMode(Qt::ElideMiddle);
-    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Texts are shown whole: a long label or OID makes the list scroll.
+    m_list->setTextElideMode(Qt::ElideNone);
+    m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     layout->addWidget(m_list, 1);
+    m_none = new QLabel(QString::fromLatin1(kNoMatchText), this);
+    m_none->setObjectName(QStringLiteral("NoMatch"));
+    m_none->hide();
+    layout->addWidget(m_none);
     auto* buttons = new QDialogButtonBox(this);
     m_open = buttons->addButton(QStringLiteral("Open"), QDialogButtonBox::AcceptRole);
     buttons->addButton(QDialogButtonBox::Close);
@@ -95,22 +100,30 @@ void TMenuSearchForm::Search(const QString& text)
 {
     m_model->clear();
     const auto entries = VnMenu::Entries();
-    for (const VnMenuMatch& match : SearchMenu(text.toStdString(), m_emsMode)) {
-        const VnMenuEntry& entry = *match.entry;
+    const std::vector<VnMenuMatch> matches = SearchMenu(text.toStdString(), m_emsMode);
+    // Items that cannot be opened now come last, in their ranked order.
+    std::vector<const VnMenuMatch*> ordered;
+    std::vector<const VnMenuMatch*> disabled;
+    for (const VnMenuMatch& match : matches)
+        (m_runnable && !m_runnable(*match.entry) ? disabled : ordered).push_back(&match);
+    ordered.insert(ordered.end(), disabled.begin(), disabled.end());
+    for (const VnMenuMatch* match : ordered) {
+        const VnMenuEntry& entry = *match->entry;
         QString line = Q(entry.path[static_cast<size_t>(VnMenu::Depth(entry.path) - 1)]).trimmed();
-        QString detail = MenuPathText(entry);
-        if (match.variable)
-            detail += QStringLiteral("  \u2014  ") + Q(match.variable->label) + QStringLiteral(" (") +
-                      Q(match.variable->oid) + QLatin1Char(')');
-        auto* item = new QStandardItem(line + QLatin1Char('\n') + detail);
-        item->setData(static_cast<int>(match.entry - entries.data()), kEntryRole);
-        item->setToolTip(Q(VnMenu::PathText(entry.path).c_str()));
+        QString text = line + QLatin1Char('\n') + MenuPathText(entry);
+        // The matched variable whole, on a line of its own.
+        if (match->variable)
+            text += QLatin1Char('\n') + Q(match->variable->label) + QStringLiteral("  ") + Q(match->variable->oid);
+        auto* item = new QStandardItem(text);
+        item->setData(static_cast<int>(match->entry - entries.data()), kEntryRole);
+        item->setToolTip(text);
         if (m_runnable && !m_runnable(entry)) {
             item->setEnabled(false);
             item->setToolTip(item->toolTip() + QStringLiteral("\n(not available now)"));
         }
         m_model->appendRow(item);
     }
+    m_none->setVisible(!text.trimmed().isEmpty() && matches.empty());
     // The first item that can be opened is the current one.
     for (int row = 0; row < m_model->rowCount(); ++row) {
         if (m_model->item(row)->isEnabled()) {

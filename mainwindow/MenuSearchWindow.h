@@ -8,6 +8,7 @@
 
 #include <functional>
 
+class QLabel;
 class QLineEdit;
 class QListView;
 class QPushButton;
@@ -27,6 +28,9 @@ public:
     // The rows' items, in the order shown.
     int ResultCount() const;
     const VnMenuEntry* ResultAt(int row) const;
+    // Shown under the results when a query matches nothing.
+    static constexpr const char* kNoMatchText = "No menu item matches";
+    QLabel* NoMatchLabel() const { return m_none; }
     // The item chosen when the window was accepted, or null.
     const VnMenuEntry* Chosen() const { return m_chosen; }
 
@@ -44,6 +48,7 @@ private:
     QListView* m_list;
     QStandardItemModel* m_model;
     QPushButton* m_open;
+    QLabel* m_none = nullptr;
     const VnMenuEntry* m_chosen = nullptr;
 };
 

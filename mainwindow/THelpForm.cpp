@@ -7,6 +7,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTextBrowser>
 #include <QTextCursor>
 #include <QVBoxLayout>
@@ -53,8 +56,46 @@ THelpForm::THelpForm(QWidget* mainWindow, bool emsMode)
     connect(previous, &QPushButton::clicked, this, [this] { FindNext(true); });
     connect(m_find, &QLineEdit::textChanged, this, [this] { m_status->clear(); });
     m_find->installEventFilter(this);
-    resize(820, 600);
-    if (mainWindow) move(mainWindow->geometry().center() - QPoint(width() / 2, height() / 2));
+    m_mainWindow = mainWindow;
+    Place(QSize());
+}
+
+void THelpForm::Place(const QSize& frame)
+{
+    const QScreen* screen =
+        m_mainWindow && m_mainWindow->screen() ? m_mainWindow->screen() : QGuiApplication::primaryScreen();
+    const QRect available = screen ? screen->availableGeometry() : QRect();
+    const QRect over = m_mainWindow ? m_mainWindow->frameGeometry() : available;
+    // The window with its frame goes whole onto the screen; move() places
+    // the frame, resize() sizes what is inside it.
+    const QRect placed = HelpWindowGeometry(over, QSize(820, 600) + frame, available);
+    resize(placed.size() - frame);
+    move(placed.topLeft());
+}
+
+void THelpForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Only now is the frame known: placed once more with it, the first time.
+    if (m_placedWithFrame) return;
+    m_placedWithFrame = true;
+    const QSize frame = frameGeometry().size() - geometry().size();
+    if (frame.width() > 0 || frame.height() > 0) Place(frame);
+}
+
+QRect HelpWindowGeometry(const QRect& mainWindow, const QSize& wanted, const QRect& available)
+{
+    if (available.isEmpty())
+        return QRect(mainWindow.center() - QPoint(wanted.width() / 2, wanted.height() / 2), wanted);
+    // At most the screen's size, centred over the main window, then moved
+    // onto the screen as a whole.
+    const QSize size = wanted.boundedTo(available.size());
+    QRect placed(mainWindow.center() - QPoint(size.width() / 2, size.height() / 2), size);
+    if (placed.right() > available.right()) placed.moveRight(available.right());
+    if (placed.bottom() > available.bottom()) placed.moveBottom(available.bottom());
+    if (placed.left() < available.left()) placed.moveLeft(available.left());
+    if (placed.top() < available.top()) placed.moveTop(available.top());
+    return placed;
 }
 
 QString THelpForm::FindStatus() const
@@ -68,14 +109,36 @@ bool THelpForm::FindNext(bool backward)
     m_status->clear();
     if (text.isEmpty()) return false;
     const QTextDocument::FindFlags flags = backward ? QTextDocument::FindBackward : QTextDocument::FindFlags();
-    if (m_browser->find(text, flags)) return true;
-    // From the other end once more.
-    QTextCursor cursor = m_browser->textCursor();
-    cursor.movePosition(backward ? QTextCursor::End : QTextCursor::Start);
-    m_browser->setTextCursor(cursor);
-    if (m_browser->find(text, flags)) return true;
-    m_status->setText(QStringLiteral("Not found"));
-    return false;
+    // Where the reader was: a find that finds nothing leaves the text there.
+    const QTextCursor before = m_browser->textCursor();
+    const int vertical = m_browser->verticalScrollBar()->value();
+    const int horizontal = m_browser->horizontalScrollBar()->value();
+    bool found = m_browser->find(text, flags);
+    if (!found) {
+        // From the other end once more.
+        QTextCursor cursor = m_browser->textCursor();
+        cursor.movePosition(backward ? QTextCursor::End : QTextCursor::Start);
+        m_browser->setTextCursor(cursor);
+        found = m_browser->find(text, flags);
+    }
+    if (!found) {
+        m_browser->setTextCursor(before);
+        m_browser->verticalScrollBar()->setValue(vertical);
+        m_browser->horizontalScrollBar()->setValue(horizontal);
+        m_status->setText(QStringLiteral("Not found"));
+        return false;
+    }
+    CentreCursor();
+    return true;
+}
+
+void THelpForm::CentreCursor()
+{
+    // The hit in the middle of the view (as far as the text's ends allow),
+    // not at its bottom edge where the browser leaves it.
+    QScrollBar* bar = m_browser->verticalScrollBar();
+    const int offset = m_browser->cursorRect().center().y() - m_browser->viewport()->height() / 2;
+    bar->setValue(bar->value() + offset);
 }
 
 bool THelpForm::eventFilter(QObject* watched, QEvent* event)

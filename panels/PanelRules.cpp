@@ -44,17 +44,22 @@ TSetCheckedPlan PlanSetChecked(const std::vector<TSetCheckedRow>& rows, const TR
 
 QString RowHintText(const QStringList& captions, const QStringList& cells)
 {
-    qsizetype longest = 0;
-    for (const QString& c : captions) longest = std::max(longest, c.size());
-    QString hint;
+    QStringList lines;
     for (qsizetype i = 0; i < captions.size(); ++i) {
-        hint += captions[i];
-        hint += QString(longest - captions[i].size(), QLatin1Char('\t'));
-        hint += QLatin1String("  ");
-        if (i < cells.size()) hint += cells[i];
-        hint += QLatin1Char('\n');
+        const QString cell = i < cells.size() ? cells[i] : QString();
+        QString line = captions[i].trimmed() + QLatin1String(": ");
+        // Long cells go on over indented lines of at most kRowHintWidth.
+        qsizetype at = 0;
+        const qsizetype first = std::max<qsizetype>(kRowHintWidth - line.size(), 20);
+        line += cell.left(first);
+        at = first;
+        lines << line;
+        while (at < cell.size()) {
+            lines << QLatin1String("    ") + cell.mid(at, kRowHintWidth);
+            at += kRowHintWidth;
+        }
     }
-    return hint;
+    return lines.join(QLatin1Char('\n'));
 }
 
 int ListPanelWidth(const QStringList& captions, int border)

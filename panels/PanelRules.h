@@ -60,9 +60,11 @@ struct TRowRule {
 // checked!": a SET of nothing would be reported as done.
 TSetCheckedPlan PlanSetChecked(const std::vector<TSetCheckedRow>& rows, const TRowRule* rule = nullptr);
 
-// The hint over a list row: one line per column, the caption padded with one
-// tab for each character it is shorter than the longest caption, two blanks,
-// the cell text and a line feed.
+// The hint over a list row: one "caption: cell" line per column, lines
+// joined by line feeds. A cell longer than kRowHintWidth characters goes on
+// over further lines of that width, indented, so that the hint is never
+// wider than the screen (a tooltip does not wrap plain text).
+inline constexpr int kRowHintWidth = 100;
 QString RowHintText(const QStringList& captions, const QStringList& cells);
 
 // Width of a list-view panel: 8 pixels per character of all column captions

@@ -84,3 +84,20 @@ void RateGraphModel::Clear()
     m_steps.clear();
     for (QList<QPointF>& points : m_points) points.clear();
 }
+
+SeriesStyle SeriesStyleOf(int index)
+{
+    // Twelve colours apart in hue and lightness, readable on white.
+    static const QRgb kColours[kSeriesColours] = {
+        0x1f77b4, 0xd62728, 0x2ca02c, 0xff7f0e, 0x9467bd, 0x8c564b,
+        0xe377c2, 0x4d4d4d, 0xbcbd22, 0x17becf, 0x000080, 0x808000,
+    };
+    static const Qt::PenStyle kLines[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine,
+                                          Qt::DashDotDotLine};
+    constexpr int kLineCount = static_cast<int>(sizeof kLines / sizeof kLines[0]);
+    const int i = std::max(index, 0);
+    SeriesStyle style;
+    style.colour = QColor(kColours[i % kSeriesColours]);
+    style.line = kLines[(i / kSeriesColours) % kLineCount];
+    return style;
+}

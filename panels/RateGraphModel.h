@@ -6,6 +6,7 @@
 // point there. Only the last N steps are kept; a step that falls out takes
 // its points from every series.
 
+#include <QColor>
 #include <QList>
 #include <QPointF>
 #include <QString>
@@ -29,6 +30,17 @@ struct RateScale {
     int decimals = 0;    // decimals the labels need
 };
 RateScale ChooseRateScale(double maxRate);
+
+// How series `index` is drawn: kSeriesColours colours, solid lines for the
+// first round of them, then dashed, dotted, dash-dotted and
+// dash-dot-dotted lines over the colours again, so that no two series of a
+// graph with up to kSeriesColours x 5 series look alike.
+struct SeriesStyle {
+    QColor colour;
+    Qt::PenStyle line = Qt::SolidLine;
+};
+inline constexpr int kSeriesColours = 12;
+SeriesStyle SeriesStyleOf(int index);
 
 class RateGraphModel {
 public:

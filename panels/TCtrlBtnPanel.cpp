@@ -94,3 +94,13 @@ void TCtrlBtnPanel::SetRowCount(int rows)
     m_counterPaint->Hold();
     counter->setText(QString::number(rows));
 }
+
+void TCtrlBtnPanel::SetRowCount(int shown, int rows)
+{
+    if (shown == rows) {
+        SetRowCount(rows);
+        return;
+    }
+    m_counterPaint->Hold();
+    counter->setText(QStringLiteral("%1 of %2").arg(shown).arg(rows));
+}

@@ -41,6 +41,8 @@ public:
     // The counter's text follows at once; while rows stream in, it is
     // painted once per burst (VnPaintHold.h).
     void SetRowCount(int rows);
+    // "n of N" while a filter shows n of the N rows; N when it shows all.
+    void SetRowCount(int shown, int rows);
 
     QLabel* counter;
     QLabel* samplesLabel;

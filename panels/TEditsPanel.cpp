@@ -90,18 +90,22 @@ void TEditsPanel::BuildRows()
         row.label = new QLabel(QString::fromStdString(var.label), m_grid);
         row.label->setProperty("tag", i);
         row.label->adjustSize();
+        // What the user changes (typing, choosing; not a read filling the
+        // field) ticks the row.
         if (row.kind == EditorRowKind::SettableChoice) {
             auto* combo = new VnComboBox(m_grid);
             combo->tag = i;
             row.editor = combo;
             m_rows.push_back(row);
             m_binding->BindComboBox(i, combo);
+            connect(combo, &QComboBox::activated, this, [this, i] { TickChangedRow(i); });
         } else {
             auto* edit = new VnEdit(m_grid);
             edit->tag = i;
             row.editor = edit;
             m_rows.push_back(row);
             m_binding->BindEdits(i, row.format, {edit});
+            connect(edit, &QLineEdit::textEdited, this, [this, i] { TickChangedRow(i); });
         }
         EditorRow& added = m_rows.back();
         added.enabled = settable && !(list.IsTable() && i < list.keyCount);
@@ -355,6 +359,16 @@ void TEditsPanel::OnTickToggled(int)
     if (!m_inCheckAll) UpdateSetChecked();
 }
 
+void TEditsPanel::TickChangedRow(int index)
+{
+    if (index < 0 || index >= RowCount()) return;
+    EditorRow& row = m_rows[static_cast<size_t>(index)];
+    if (!row.enabled || row.hidden || row.tickLocked || !row.tick->isEnabled() || row.tick->isChecked()) return;
+    row.tick->setChecked(true);
+    // As if the user had ticked it: the window's rule applies.
+    OnTickClicked(index);
+}
+
 void TEditsPanel::OnTickClicked(int index)
 {
     // A click (not a tick set by code): the window's rule may make ticking
@@ -567,6 +581,8 @@ void TEditsPanel::OpenPortPicker(int index)
         picker.SetAll(false);
     }
     if (picker.exec() == QDialog::Accepted && self && m_binding == binding) {
+        // Ports clicked and taken with OK are the user's change.
+        if (list.IsSettable(index)) TickChangedRow(index);
         try {
             binding->CollectFromControls(index);
         } catch (const VnException& e) {

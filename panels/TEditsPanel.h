@@ -152,6 +152,11 @@ public:
     void RestoreRowStates(const GridState& state);
     // Ticks a row and keeps it ticked (Clear Checks and clicks leave it).
     void LockTick(int index, bool locked);
+    // The user changed the row's field (typed in it, chose an item, took
+    // ports from the picker): an enabled, shown row is ticked as if its
+    // tick box had been clicked. The user may untick it again; a read that
+    // fills the field ticks nothing.
+    void TickChangedRow(int index);
 
     const TRowRule* rowRule = nullptr;  // the window's own rule of its rows, if any
     bool enabledTick = false;           // the tick given to rows as they are enabled

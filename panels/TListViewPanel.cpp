@@ -63,9 +63,14 @@ bool TListViewPanel::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_listView->viewport() && event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);
         const QModelIndex index = m_listView->indexAt(help->pos());
-        if (index.isValid())
-            QToolTip::showText(help->globalPos(), RowHint(m_listView->SourceRow(index.row())), m_listView->viewport());
-        else
+        if (index.isValid()) {
+            // A cell with a tooltip of its own (a port list's ports, a MAC
+            // address with colons) shows it; any other cell the row's hint.
+            const QString cellTip = index.data(Qt::ToolTipRole).toString();
+            QToolTip::showText(help->globalPos(),
+                               cellTip.isEmpty() ? RowHint(m_listView->SourceRow(index.row())) : cellTip,
+                               m_listView->viewport());
+        } else
             QToolTip::hideText();
         return true;
     }

@@ -10,6 +10,8 @@
 #include <QLegend>
 #include <QLineSeries>
 #include <QListWidget>
+#include <QPainter>
+#include <QPen>
 #include <QPixmap>
 #include <QValueAxis>
 #include <QVBoxLayout>
@@ -56,6 +58,11 @@ TRateGraph::TRateGraph(TCounterWatch* watch, int row, QWidget* owner)
     for (const QString& name : m_model.SeriesNames()) {
         auto* series = new QLineSeries;
         series->setName(name);
+        const SeriesStyle style = SeriesStyleOf(static_cast<int>(m_series.size()));
+        QPen pen(style.colour);
+        pen.setWidth(2);
+        pen.setStyle(style.line);
+        series->setPen(pen);
         chart->addSeries(series);  // the chart owns it
         series->attachAxis(m_timeAxis);
         series->attachAxis(m_rateAxis);
@@ -68,10 +75,19 @@ TRateGraph::TRateGraph(TCounterWatch* watch, int row, QWidget* owner)
     m_chartView->setRenderHint(QPainter::Antialiasing);
     m_legend->setObjectName(QStringLiteral("Legend"));
     m_legend->setSelectionMode(QAbstractItemView::NoSelection);
+    m_legend->setIconSize(QSize(28, 14));
     for (size_t i = 0; i < m_series.size(); ++i) {
         auto* item = new QListWidgetItem(m_model.SeriesNames().value(static_cast<int>(i)), m_legend);
-        QPixmap swatch(14, 14);
-        swatch.fill(m_series[i]->color());
+        // The swatch shows the line as drawn: its colour and its dashes.
+        QPixmap swatch(28, 14);
+        swatch.fill(Qt::white);
+        {
+            QPainter painter(&swatch);
+            QPen pen = m_series[i]->pen();
+            pen.setWidth(3);
+            painter.setPen(pen);
+            painter.drawLine(1, 7, 27, 7);
+        }
         item->setIcon(QIcon(swatch));
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Checked);

@@ -8,6 +8,7 @@
 #include "TListViewPanel.h"
 #include "TMsgPanel.h"
 #include "VnControls.h"
+#include "VnRowFilterModel.h"
 #include "VnException.h"
 #include "ListCellForms.h"
 #include "VnListViewTools.h"
@@ -82,6 +83,9 @@ TSNMPListViewPanel::TSNMPListViewPanel(QWidget* parent, VnSNMPRequest2Edits* bin
     connect(model, &QAbstractItemModel::rowsInserted, this, [this] { UpdateRowCounter(); });
     connect(model, &QAbstractItemModel::rowsRemoved, this, [this] { UpdateRowCounter(); });
     connect(model, &QAbstractItemModel::modelReset, this, [this] { UpdateRowCounter(); });
+    // The filter re-lays its rows out in one step.
+    connect(view->FilterModel(), &QAbstractItemModel::layoutChanged, this, [this] { UpdateRowCounter(); });
+    connect(view->FilterModel(), &QAbstractItemModel::modelReset, this, [this] { UpdateRowCounter(); });
 
     InstallCellForms(*this);
     if (binding && !TCounterWatch::CounterColumns(*binding).empty()) {
@@ -101,7 +105,11 @@ void TSNMPListViewPanel::DetachBinding()
 
 void TSNMPListViewPanel::UpdateRowCounter()
 {
-    Buttons()->SetRowCount(m_list->ListView()->RowCount());
+    VnListView* view = m_list->ListView();
+    const int rows = view->RowCount();
+    // The filter model has taken the new rows in before this is told of
+    // them (it was connected to the row model first).
+    Buttons()->SetRowCount(view->FilterText().isEmpty() ? rows : view->FilterModel()->rowCount(), rows);
 }
 
 bool TSNMPListViewPanel::EditAllowed() const

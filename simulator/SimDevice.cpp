@@ -24,6 +24,9 @@ const Oid UnitEntry = {1, 3, 6, 1, 4, 1, 32473, 12, 11, 1, 9, 4, 1};
 const Oid StackUnitEntry = {1, 3, 6, 1, 4, 1, 32473, 11, 48, 1, 1, 4, 1, 3, 1};
 const Oid PowerEntry = {1, 3, 6, 1, 4, 1, 32473, 12, 11, 1, 6, 1};
 const Oid DevInfoPowerEntry = {1, 3, 6, 1, 4, 1, 32473, 11, 64, 1, 2, 1, 1, 8, 1};
+const Oid PortsInUse = {1, 3, 6, 1, 4, 1, 32473, 11, 64, 1, 2, 1, 1, 3, 0};
+const Oid PortInfoEntry = {1, 3, 6, 1, 4, 1, 32473, 11, 64, 1, 2, 4, 1, 1};
+const Oid PortControlEntry = {1, 3, 6, 1, 4, 1, 32473, 11, 64, 1, 2, 4, 2, 1};
 }  // namespace DeviceOid
 
 namespace {
@@ -186,6 +189,7 @@ void Device::Boot(Clock::time_point now)
     // seed does not hold is generated. A saved configuration is complete as
     // it is (rows destroyed before the save stay destroyed).
     if (!saved) FillFromTables(m_model);
+    if (!saved) FactoryPortControl();
     // The standard groups: what the saved configuration lacks, a freshly
     // learnt forwarding table, counters from zero.
     FillStandardGroups(m_model, m_options.fdbEntries);
@@ -195,6 +199,7 @@ void Device::Boot(Clock::time_point now)
     if (m_model.Find(DeviceOid::SaveConfig)) m_model.Put(DeviceOid::SaveConfig, VnValue::Integer(kSaveIdle));
     if (m_model.Find(DeviceOid::SystemReset)) m_model.Put(DeviceOid::SystemReset, VnValue::Integer(kResetNone));
     AlignRepeatedFacts();
+    AlignPortFacts();
     m_bootTime = now;
     m_lastTick = now;
     m_restartPending = false;
@@ -217,6 +222,52 @@ void Device::BeforeRead(Clock::time_point now)
         if (VnValue* v = m_model.FindMutable(oid)) *v = VnValue::Unsigned(Syntax::TimeTicks, m_ticks);
     if (VnValue* v = m_model.FindMutable(DeviceOid::UpTimeText)) *v = VnValue::Octets(UpTimeText(m_ticks));
     m_traffic.Advance(m_model, m_ticks);
+}
+
+PortFacts PortFactsOf(int port, bool link, uint32_t speedMbps)
+{
+    PortFacts facts;
+    facts.mediaType = port <= 24 ? PortValue::Copper100 : PortValue::Combo1000;
+    facts.linkStatus = link ? PortValue::LinkPass : PortValue::LinkFail;
+    if (!link)
+        facts.nwayStatus = PortValue::NwayAuto;
+    else if (speedMbps >= 1000)
+        facts.nwayStatus = PortValue::Full1000;
+    else if (speedMbps >= 100)
+        facts.nwayStatus = PortValue::Full100;
+    else
+        facts.nwayStatus = PortValue::Full10;
+    return facts;
+}
+
+void Device::AlignPortFacts()
+{
+    int32_t inUse = 0;
+    for (int port = 1; port <= kPortCount; ++port) {
+        const auto p = static_cast<uint32_t>(port);
+        const bool link = LinkUp(port);
+        if (link) ++inUse;
+        const PortFacts facts = PortFactsOf(port, link, PortSpeed(port));
+        const std::pair<uint32_t, int32_t> columns[] = {
+            {3, facts.mediaType}, {4, facts.linkStatus}, {5, facts.nwayStatus}};
+        for (const auto& [column, value] : columns) {
+            const Oid oid = Concat(DeviceOid::PortInfoEntry, {column, p});
+            if (m_model.Find(oid)) m_model.Put(oid, VnValue::Integer(value));
+        }
+    }
+    if (m_model.Find(DeviceOid::PortsInUse)) m_model.Put(DeviceOid::PortsInUse, VnValue::Integer(inUse));
+}
+
+void Device::FactoryPortControl()
+{
+    for (int port = 1; port <= kPortCount; ++port) {
+        const auto p = static_cast<uint32_t>(port);
+        const std::pair<uint32_t, int32_t> columns[] = {{3, PortValue::AdminEnabled}, {4, PortValue::NwayEnabled}};
+        for (const auto& [column, value] : columns) {
+            const Oid oid = Concat(DeviceOid::PortControlEntry, {column, p});
+            if (m_model.Find(oid)) m_model.Put(oid, VnValue::Integer(value));
+        }
+    }
 }
 
 void Device::AlignRepeatedFacts()
@@ -268,6 +319,10 @@ Model::UndoLog Device::Apply(const std::vector<Model::VarBind>& vbs)
         m_restartPending = false;
         throw;
     }
+    // A port the write took down (or brought up) shows so at once, in the
+    // port tables and on the LEDs, also while the traffic is held still.
+    AlignPortFacts();
+    RefreshLinkLeds();
     return log;
 }
 
@@ -275,6 +330,22 @@ void Device::Undo(const Model::UndoLog& log)
 {
     m_model.Undo(log);
     m_traffic.Resync(m_model);
+    AlignPortFacts();
+    RefreshLinkLeds();
+}
+
+void Device::RefreshLinkLeds()
+{
+    const VnValue* current = m_model.Find(DeviceOid::LedStatus);
+    if (!current) return;
+    // The activity the last tick showed stays as it was.
+    std::vector<bool> active(kPortCount + 1, false);
+    const std::string& octets = current->Bytes();
+    for (int port = 1; port <= kPortCount; ++port) {
+        const size_t at = LinkLedPosition(port);
+        active[static_cast<size_t>(port)] = at < octets.size() && (static_cast<uint8_t>(octets[at]) & Led::Blink);
+    }
+    RefreshLeds(active);
 }
 
 Model::SetError Device::Set(const std::vector<Model::VarBind>& vbs)
@@ -312,6 +383,9 @@ void Device::Restart(Clock::time_point now)
 
 bool Device::LinkUp(int port) const
 {
+    // ifOperStatus: a line rate (ifHighSpeed) on a port that is up.
+    const VnValue* oper = m_model.Find(Concat(StdOid::IfEntry, {8, static_cast<uint32_t>(port)}));
+    if (oper && oper->GetSyntax() == Syntax::Integer) return oper->AsInt32() == IfStatus::Up && PortSpeed(port) > 0;
     return PortSpeed(port) > 0;
 }
 
@@ -395,7 +469,7 @@ void Device::RefreshLeds(const std::vector<bool>& active)
     for (int port = 1; port <= kPortCount; ++port) {
         uint32_t speed = PortSpeed(port);
         uint8_t link = Led::Off, second = Led::Off;
-        if (speed > 0) {
+        if (LinkUp(port)) {
             link = static_cast<uint8_t>(Led::GreenAB | (active[static_cast<size_t>(port)] ? Led::Blink : 0));
             if (port <= 24)
                 second = speed >= 100 ? Led::GreenAB : Led::Off;  // 100M lit, 10M dark

@@ -33,6 +33,9 @@ extern const Oid UnitEntry;          // 1.3.6.1.4.1.32473.12.11.1.9.4.1: one row
 extern const Oid StackUnitEntry;     // 1.3.6.1.4.1.32473.11.48.1.1.4.1.3.1: one row per unit
 extern const Oid PowerEntry;         // 1.3.6.1.4.1.32473.12.11.1.6.1: (unit, power ID) -> status
 extern const Oid DevInfoPowerEntry;  // 1.3.6.1.4.1.32473.11.64.1.2.1.1.8.1: unit -> power ID, status
+extern const Oid PortsInUse;         // 1.3.6.1.4.1.32473.11.64.1.2.1.1.3.0: Device Information's ports in use
+extern const Oid PortInfoEntry;      // 1.3.6.1.4.1.32473.11.64.1.2.4.1.1: Port Information Table
+extern const Oid PortControlEntry;   // 1.3.6.1.4.1.32473.11.64.1.2.4.2.1: Port Control Table
 }  // namespace DeviceOid
 
 // Power status values of the power tables.
@@ -66,6 +69,29 @@ constexpr uint8_t Red = 5;
 constexpr uint8_t Off = 6;  // no colour: shown black
 constexpr uint8_t Blink = 0x80;
 }  // namespace Led
+
+// What every table that shows a port says of it, from one port model: the
+// media by port (copper 10/100 on 1-24, gigabit combo on 25-26), the link and
+// its speed as ifOperStatus, ifHighSpeed and the front-panel LEDs show them,
+// full duplex. Values are those of the module's option lists.
+struct PortFacts {
+    int32_t mediaType = 0;   // Port Information "Type"
+    int32_t linkStatus = 0;  // Port Information "Link Status": 2 link-pass, 3 link-fail
+    int32_t nwayStatus = 0;  // Port Information "Nway Status": the speed and duplex running, 2 auto without a link
+};
+namespace PortValue {
+constexpr int32_t Copper100 = 1;  // portType-100Base-TX
+constexpr int32_t Combo1000 = 4;  // portType-1000Base-TX
+constexpr int32_t LinkPass = 2;   // link-pass
+constexpr int32_t LinkFail = 3;   // link-fail
+constexpr int32_t NwayAuto = 2;   // auto (negotiating, no link)
+constexpr int32_t Full10 = 4;     // full-10Mbps
+constexpr int32_t Full100 = 6;    // full-100Mbps
+constexpr int32_t Full1000 = 8;   // full-1Gigabps
+constexpr int32_t AdminEnabled = 3;
+constexpr int32_t NwayEnabled = 2;  // Port Control "Nway State": nway-enabled
+}  // namespace PortValue
+PortFacts PortFactsOf(int port, bool link, uint32_t speedMbps);
 
 class Device {
 public:
@@ -125,8 +151,15 @@ private:
     // What one table of the device states and another repeats: the number
     // of units, and the status of a unit's power in the device information.
     void AlignRepeatedFacts();
+    // Port Information and Device Information's ports in use from the port
+    // model (at boot and after every write, which alone changes a link);
+    // Port Control's factory settings when booting from the seed.
+    void AlignPortFacts();
+    void FactoryPortControl();
     int32_t PowerStatusOf(uint32_t unit, uint32_t powerId) const;
     void RefreshLeds(const std::vector<bool>& active);
+    // The LEDs anew from the ports' links, each keeping its activity blink.
+    void RefreshLinkLeds();
     bool LinkUp(int port) const;
     uint32_t PortSpeed(int port) const;
     void AddCounter(const Oid& oid, uint64_t amount);

@@ -545,6 +545,8 @@ VnValue Generate(const Oid& object, const ObjectInfo& info, int row, bool scalar
             v = 1 + row % 26;
         else if (Has(l, "vid") || Has(l, "vlan"))
             v = 1;
+        else if (Has(l, "dscp"))
+            v = static_cast<int32_t>(h % 64);  // a DSCP is 0-63
         else if (Has(l, "priority"))
             v = static_cast<int32_t>(h % 8);
         else if (Has(l, "timeout") || Has(l, "time out"))

@@ -422,7 +422,9 @@ bool ReadTarget(const Target& target, const std::string& address, int maxRows, s
         out.push_back(PageRecord(base, rows));
         return true;
     } catch (const VnException& error) {
-        out.push_back(PageRecord(base, rows, error.Message(), error.Code()));
+        const bool sentAsV2c = target.entry->ifxV2c && GlobalSessionSettings().security.version == VnSnmpVersion::V1;
+        out.push_back(
+            PageRecord(base, rows, VnMenu::SnmpV2cReadError(sentAsV2c, error.Code(), error.Message()), error.Code()));
     } catch (const std::exception& error) {
         out.push_back(PageRecord(base, rows, error.what()));
     }

@@ -24,6 +24,7 @@ constexpr bool IsNoValueText(std::string_view text)
 namespace VnCode {
 constexpr int32_t Ok = 0;
 constexpr int32_t BadConstraintSpec = -2;                                       // common catalogue entry 2
+constexpr int32_t NoSuchName = -102;                                            // PDU error status 2
 constexpr int32_t Timeout = -405;                                               // the session library's time-out
 constexpr int32_t BadPartialSyntax = EngineErrorCode(VnErrBadPartialSyntax);    // -517
 constexpr int32_t PartialOutOfRange = EngineErrorCode(VnErrPartialOutOfRange);  // -519

@@ -170,6 +170,43 @@ TEST_F(ListViewToolsTest, FilterHidesRowsButRowNumbersStayTheModels)
     EXPECT_EQ(view->SourceRow(1), 4);
 }
 
+// The selected row stays highlighted while the filter keeps it, and is
+// selected again when a filter that hid it gives way, unless another row
+// was selected in between.
+TEST_F(ListViewToolsTest, SelectedRowKeepsItsHighlightThroughFiltering)
+{
+    std::vector<std::pair<int, bool>> notes;
+    view->OnSelectItem = [&](QObject*, int row, bool selected) { notes.emplace_back(row, selected); };
+    const auto highlighted = [&](int row) {
+        const int shown = view->ViewRow(row);
+        return shown >= 0 && view->selectionModel()->isRowSelected(shown, QModelIndex());
+    };
+    view->SelectRow(3);
+    view->SetFilterText(QStringLiteral("aa:bb"));  // keeps rows 2 and 3
+    EXPECT_EQ(view->SelectedRow(), 3);
+    EXPECT_TRUE(highlighted(3));
+    view->SetFilterText(QStringLiteral("uplink"));  // hides it
+    EXPECT_EQ(view->SelectedRow(), -1);
+    view->SetFilterText(QStringLiteral("zzz"));  // still hidden
+    view->SetFilterText(QString());              // shown again: selected again
+    EXPECT_EQ(view->SelectedRow(), 3);
+    EXPECT_TRUE(highlighted(3));
+    EXPECT_EQ(notes, (std::vector<std::pair<int, bool>>{{3, true}, {3, false}, {3, true}}));
+
+    // Another row chosen while the first was hidden wins.
+    view->SetFilterText(QStringLiteral("uplink"));
+    view->SelectRow(0);
+    view->SetFilterText(QString());
+    EXPECT_EQ(view->SelectedRow(), 0);
+    EXPECT_FALSE(highlighted(3));
+    // Cleared rows forget it.
+    view->SetFilterText(QStringLiteral("printer"));
+    view->ClearRows();
+    for (const QStringList& row : rows) view->AppendRow(row);
+    view->SetFilterText(QString());
+    EXPECT_EQ(view->SelectedRow(), -1);
+}
+
 TEST_F(ListViewToolsTest, FilterBoxOpensFromTheMenuFiltersAndEscapeShowsEveryRow)
 {
     QLineEdit* box = view->Tools()->FilterBox();

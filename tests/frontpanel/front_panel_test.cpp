@@ -352,6 +352,46 @@ TEST_F(FrontPanelTest, DeviceThatComesBackLightsTheLedsAgain)
     EXPECT_TRUE(bar.PanelText(panel).contains(QStringLiteral("Ok!"))) << bar.PanelText(panel).toStdString();
 }
 
+// After a reboot was sent, the panel says the switch is restarting: while it
+// still answers, while it is silent (not "No answer"), until it answers again
+// having been silent. A switch that never falls silent frees the panel after
+// a few answered polls.
+TEST_F(FrontPanelTest, RebootGreysThePanelUntilTheSwitchAnswersAgain)
+{
+    SessionAt session(Port());
+    TPanelForm form(nullptr, &bar, panel, "1");
+    ASSERT_NE(form.Leds(), nullptr);
+    form.Leds()->PollTick();
+    EXPECT_TRUE(form.GreyText().isEmpty());
+    form.ExpectRestart();
+    EXPECT_TRUE(form.Restarting());
+    EXPECT_EQ(form.GreyText(), TPanelForm::kRestartingText);
+    if (const QString dir = qEnvironmentVariable("VRQ_RENDER_DIR"); !dir.isEmpty()) {
+        form.show();
+        vrqtest::ProcessPendingEvents();
+        form.grab().save(dir + "/front-panel-restarting.png");
+    }
+    form.Leds()->PollTick();  // still answering: not restarted yet
+    EXPECT_EQ(form.GreyText(), TPanelForm::kRestartingText);
+    s_sim->sim.Pause();
+    form.Leds()->PollTick();
+    s_sim->sim.Resume();
+    EXPECT_FALSE(form.Answered());
+    EXPECT_EQ(form.GreyText(), TPanelForm::kRestartingText);
+    form.Leds()->PollTick();
+    EXPECT_TRUE(form.Answered());
+    EXPECT_FALSE(form.Restarting());
+    EXPECT_TRUE(form.GreyText().isEmpty());
+
+    form.ExpectRestart();
+    for (int i = 0; i < TPanelForm::kRestartAnswers; ++i) {
+        EXPECT_TRUE(form.Restarting()) << i;
+        form.Leds()->PollTick();
+    }
+    EXPECT_FALSE(form.Restarting());
+    EXPECT_TRUE(form.GreyText().isEmpty());
+}
+
 TEST_F(FrontPanelTest, StatusLinesMayGoToALabel)
 {
     SessionAt session(Port());

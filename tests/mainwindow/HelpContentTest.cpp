@@ -30,10 +30,55 @@ std::string SectionOf(const std::string& html, const VnMenuEntry& entry)
 TEST(HelpContent, GuideCoversStartUpPanelWindowsTicksAndLists)
 {
     const std::string guide = HelpGuideHtml();
-    for (const char* part : {"Start-up", "front panel", "colours", "Get", "Set Checked", "ticked", "Add", "Delete",
-                             "export the table as CSV", "filter", "Ctrl+K", "No answer", "Find"}) {
+    for (const char* part :
+         {"Start-up", "front panel", "colours", "<b>Refresh</b>", "<b>Set Checked</b>", "ticks it", "<b>Add</b>",
+          "<b>Delete</b>", "<b>Export CSV...</b>", "filter", "Ctrl+K", "No answer", "Find",
+          "Tools &gt; Export Configuration...", "Tools &gt; Compare Configuration...", "The switch is restarting"}) {
         EXPECT_TRUE(Contains(guide, part)) << part;
     }
+    // The windows' read button is "Refresh"; there is no "Get" button.
+    EXPECT_FALSE(Contains(guide, "<b>Get</b>"));
+}
+
+// A viewer's item lists the viewer's pages and their columns, so that a
+// column such as ifInOctets is found in the reference.
+TEST(HelpContent, ReferenceListsTheViewersPagesAndColumns)
+{
+    const std::string html = HelpReferenceHtml(false);
+    const std::string counters = SectionOf(html, *VnMenu::FindByHandler("IFCounter1Click"));
+    ASSERT_FALSE(counters.empty());
+    EXPECT_TRUE(Contains(counters, "The viewer's window <b>IF Counters : &lt;address&gt;</b>")) << counters;
+    EXPECT_TRUE(Contains(counters, "Page <b>ifTable Counters</b> (table)")) << counters;
+    EXPECT_TRUE(Contains(counters,
+                         "<tr><td>ifInOctets</td><td style=\"white-space:nowrap\"><tt>1.3.6.1.2.1.2.2.1.10"
+                         "</tt></td><td>counter</td><td>read-only</td>"))
+        << counters;
+    // Every shown viewer item has its window and at least one page.
+    int viewers = 0;
+    for (const VnMenuEntry& entry : VnMenu::Entries()) {
+        if (entry.action != VnMenuAction::Viewer || !IsSearchable(entry, false)) continue;
+        SCOPED_TRACE(VnMenu::PathText(entry.path));
+        ++viewers;
+        const std::string section = SectionOf(html, entry);
+        EXPECT_TRUE(Contains(section, "The viewer's window <b>"));
+        EXPECT_TRUE(Contains(section, "Page <b>"));
+    }
+    EXPECT_GT(viewers, 10);
+}
+
+TEST(HelpContent, ReferenceHasTheToolsMenu)
+{
+    const std::string html = HelpHtml(false);
+    EXPECT_TRUE(Contains(html, "<a href=\"#tools\">Tools</a>"));
+    const size_t tools = html.find("<h2 id=\"tools\">Tools</h2>");
+    ASSERT_NE(tools, std::string::npos);
+    ASSERT_GE(HelpToolsItems().size(), 3u);
+    for (const HelpToolsItem& item : HelpToolsItems()) {
+        SCOPED_TRACE(item.caption);
+        EXPECT_NE(html.find(std::string("<h3>") + item.caption + "</h3><p><i>Tools &gt; " + item.caption, tools),
+                  std::string::npos);
+    }
+    EXPECT_TRUE(Contains(html, "Tools &gt; Find Menu Item...</i> (Ctrl+K)"));
 }
 
 TEST(HelpContent, ReferenceDescribesAnItemsWindowAndVariables)

@@ -166,3 +166,54 @@ TEST(MenuSearch, VariablesOfAnItemAreThoseOfItsLists)
     ASSERT_NE(about, nullptr);
     EXPECT_TRUE(VariablesOf(*about).empty());
 }
+
+// Caption matches first, then those that need the menus, the window, a
+// variable's label, a variable's OID; within each, by score.
+TEST(MenuSearch, RankedByFieldThenScore)
+{
+    for (const char* query : {"port", "vlan", "trunk", "table", "ip", "mac", "state", "1.3.6.1.4.1.32473"}) {
+        SCOPED_TRACE(query);
+        const std::vector<VnMenuMatch> matches = SearchMenu(query, false);
+        ASSERT_FALSE(matches.empty());
+        for (size_t i = 1; i < matches.size(); ++i) {
+            SCOPED_TRACE(VnMenu::PathText(matches[i].entry->path));
+            EXPECT_LE(matches[i - 1].field, matches[i].field);
+            if (matches[i - 1].field == matches[i].field) {
+                EXPECT_GE(matches[i - 1].score, matches[i].score);
+            }
+        }
+    }
+    // "port": an item whose caption names the port (with other words the
+    // query does not name) comes before one found by a label only.
+    const std::vector<VnMenuMatch> port = SearchMenu("port", false);
+    EXPECT_EQ(port.front().field, VnMenuMatchField::Caption);
+    const auto firstLabel = std::find_if(
+        port.begin(), port.end(), [](const VnMenuMatch& m) { return m.field == VnMenuMatchField::VariableLabel; });
+    const auto lastCaption = std::find_if(port.rbegin(), port.rend(),
+                                          [](const VnMenuMatch& m) { return m.field == VnMenuMatchField::Caption; });
+    ASSERT_NE(firstLabel, port.end());
+    ASSERT_NE(lastCaption, port.rend());
+    EXPECT_LT(lastCaption.base() - port.begin() - 1, firstLabel - port.begin());
+    // A label match ranks before an OID match.
+    EXPECT_LT(VnMenuMatchField::VariableLabel, VnMenuMatchField::VariableOid);
+}
+
+// A MIB viewer's item is found by the labels and OIDs of its pages' columns.
+TEST(MenuSearch, ViewerItemsAreFoundByTheirColumns)
+{
+    const VnMenuEntry* counters = VnMenu::FindByHandler("IFCounter1Click");
+    ASSERT_NE(counters, nullptr);
+    const std::vector<const VnSNMPVarDef*> vars = VariablesOf(*counters);
+    EXPECT_TRUE(std::any_of(vars.begin(), vars.end(),
+                            [](const VnSNMPVarDef* d) { return std::string(d->label) == "ifInOctets"; }));
+    for (const char* query : {"ifInOctets", "1.3.6.1.2.1.2.2.1.10"}) {
+        SCOPED_TRACE(query);
+        const std::vector<VnMenuMatch> matches = SearchMenu(query, false);
+        const auto found =
+            std::find_if(matches.begin(), matches.end(), [&](const VnMenuMatch& m) { return m.entry == counters; });
+        ASSERT_NE(found, matches.end()) << ::testing::PrintToString(Paths(matches));
+        ASSERT_NE(found->variable, nullptr);
+        EXPECT_STREQ(found->variable->label, "ifInOctets");
+        EXPECT_STREQ(found->variable->oid, "1.3.6.1.2.1.2.2.1.10");
+    }
+}

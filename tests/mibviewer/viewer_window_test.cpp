@@ -14,16 +14,22 @@
 #include "TConfigForm.h"
 #include "TCtrlBtnPanel.h"
 #include "TEditsPanel.h"
+#include "TListViewPanel.h"
 #include "TSNMPListViewPanel.h"
 #include "TSNMPPanel.h"
 #include "ViewerGroups.h"
+#include "ViewerTables.h"
 #include "ViewerWindow.h"
 #include "VnControls.h"
+#include "VnRowFilterModel.h"
 #include "VnSNMPVarList.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QPushButton>
 #include <QTabWidget>
 
@@ -295,5 +301,39 @@ TEST(ViewerWindowContent, SimulatorSystemGroupIsShownAndSetFromTheEditorPage)
     ASSERT_EQ(sets.size(), 1u);
     EXPECT_EQ(sets[0], (std::vector<std::string>{"1.3.6.1.2.1.1.4.0|4|network operations, room 2"}));
     EXPECT_TRUE(boxes.Boxes().empty());
+    form.close();
+}
+
+// A viewer's MAC cell shows the address with colons when the mouse rests on
+// it; another cell shows the row.
+TEST(ViewerWindowContent, MacCellsShowTheirAddressWithColonsAsTooltip)
+{
+    vrqtest::LoggingSimulator sim;
+    ASSERT_TRUE(sim.Start()) << sim.sim.Output();
+    const VnView::ViewerGroup* group = nullptr;
+    for (const VnView::ViewerGroup* g = VnView::kViewerGroups; g->viewerSwitch && !group; ++g)
+        if (g->pages[0].table == VnView::Dot1dTpFdbTable) group = g;
+    ASSERT_NE(group, nullptr);
+    TConfigForm form;
+    BuildViewerForm(form, *group, AgentSettings(sim.sim.Port()), "127.0.0.1");
+    form.show();
+    ASSERT_TRUE(ShowViewerPageAndWait(form, 0, kPageWaitMs));
+    VnListView* view = ViewerPageBinding(form, 0)->ListView();
+    ASSERT_GT(view->RowCount(), 0);
+    const auto shownTip = [&](int column) {
+        const QModelIndex index = view->FilterModel()->index(view->ViewRow(0), column);
+        view->scrollTo(index);
+        const QPoint at = view->visualRect(index).center();
+        QToolTip::hideText();
+        QHelpEvent help(QEvent::ToolTip, at, view->viewport()->mapToGlobal(at));
+        QApplication::sendEvent(view->viewport(), &help);
+        return QToolTip::text();
+    };
+    const QString mac = view->Cell(0, 0);
+    ASSERT_EQ(mac.size(), 12) << mac.toStdString();
+    const QString tip = shownTip(0);
+    EXPECT_EQ(tip.size(), 17) << tip.toStdString();
+    EXPECT_EQ(QString(tip).remove(':').toUpper(), mac.toUpper());
+    EXPECT_TRUE(shownTip(1).startsWith("dot1dTpFdbAddress: ")) << shownTip(1).toStdString();
     form.close();
 }

@@ -5,10 +5,15 @@
 #include "CellForms.h"
 #include "MibTables.h"
 #include "PanelTestUtil.h"
+#include "TCtrlBtnPanel.h"
 #include "TListViewPanel.h"
 #include "TSNMPListViewPanel.h"
 #include "VnControls.h"
 #include "VnRowFilterModel.h"
+
+#include <QApplication>
+#include <QHelpEvent>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -45,6 +50,20 @@ protected:
         return model->data(model->index(List().ViewRow(row), column), Qt::ToolTipRole).toString();
     }
 
+    // What the list shows when the mouse rests on the cell: the tooltip the
+    // viewport's help event brings up.
+    QString ShownTip(int row, int column)
+    {
+        host.show();
+        const QModelIndex index = List().FilterModel()->index(List().ViewRow(row), column);
+        List().scrollTo(index);
+        const QPoint at = List().visualRect(index).center();
+        QToolTip::hideText();
+        QHelpEvent help(QEvent::ToolTip, at, List().viewport()->mapToGlobal(at));
+        QApplication::sendEvent(List().viewport(), &help);
+        return QToolTip::text();
+    }
+
     QWidget host;
     std::unique_ptr<paneltest::CountingBinding> binding;
     TSNMPListViewPanel* page = nullptr;
@@ -61,9 +80,26 @@ TEST_F(CellFormsPageTest, TrunkMembersShowTheirPortsAndFilterByThem)
     EXPECT_EQ(Tip(0, member), "1-2");
     EXPECT_EQ(Tip(1, member), "9-12");
     EXPECT_TRUE(Tip(0, Column("Name")).isEmpty());
+    // Resting on the cell shows its ports, on another cell the row's hint.
+    EXPECT_EQ(ShownTip(0, member), "1-2");
+    const QString hint = ShownTip(0, Column("Name"));
+    EXPECT_EQ(hint, page->ListViewPanel()->RowHint(0));
+    EXPECT_TRUE(hint.contains("Member: ")) << hint.toStdString();
+    // The counter says how many of the rows the filter shows.
+    EXPECT_EQ(page->Buttons()->counter->text(), "2");
     List().SetFilterText("9-12");
     EXPECT_EQ(List().ShownRowCount(), 1);
     EXPECT_EQ(List().SourceRow(0), 1);
+    EXPECT_EQ(page->Buttons()->counter->text(), "1 of 2");
+    if (const QString dir = qEnvironmentVariable("VRQ_RENDER_DIR"); !dir.isEmpty()) {
+        host.resize(700, 400);
+        vrqtest::ProcessPendingEvents(100);
+        host.grab().save(dir + "/table-page-filtered.png");
+    }
+    List().SetFilterText("no such text");
+    EXPECT_EQ(page->Buttons()->counter->text(), "0 of 2");
+    List().SetFilterText("");
+    EXPECT_EQ(page->Buttons()->counter->text(), "2");
 }
 
 TEST_F(CellFormsPageTest, MacAndPortColumnsOfTheSameTable)
@@ -82,6 +118,7 @@ TEST_F(CellFormsPageTest, MacAndPortColumnsOfTheSameTable)
         EXPECT_FALSE(Tip(row, mac).isEmpty());
         EXPECT_EQ(Tip(row, ports), cellforms::PortListText(List().Cell(row, ports)));
     }
+    EXPECT_EQ(ShownTip(0, mac), cellforms::MacText(List().Cell(0, mac)));
     // The address with colons finds its row.
     const QString withColons = Tip(0, mac);
     List().SetFilterText(withColons);

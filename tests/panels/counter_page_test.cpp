@@ -30,6 +30,9 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <utility>
+
 namespace {
 
 using paneltest::CountingBinding;
@@ -295,6 +298,13 @@ TEST_F(CounterPageTest, GraphFollowsTheRatesOfTheSelectedRowAndGoesWithThePage)
     const RateGraphModel& model = graph->Model();
     ASSERT_EQ(model.SeriesCount(), static_cast<int>(columns.size()));
     ASSERT_EQ(graph->Series().size(), columns.size());
+    // Each line drawn apart from every other (the table has more counters
+    // than the chart's own palette has colours).
+    ASSERT_GT(columns.size(), 5u);
+    std::set<std::pair<QRgb, int>> pens;
+    for (const QLineSeries* series : graph->Series())
+        pens.insert({series->pen().color().rgb(), static_cast<int>(series->pen().style())});
+    EXPECT_EQ(pens.size(), columns.size());
     for (size_t i = 0; i < columns.size(); ++i) {
         EXPECT_EQ(model.SeriesNames()[static_cast<qsizetype>(i)], List().ColumnCaption(columns[i].column));
         EXPECT_EQ(graph->Series()[i]->name(), List().ColumnCaption(columns[i].column));

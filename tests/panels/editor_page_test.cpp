@@ -132,6 +132,60 @@ TEST_F(EditorPageTest, SetCheckedIsEnabledExactlyWhileAShownBoxIsTicked)
     EXPECT_FALSE(column.setCheckedButton->isEnabled());
 }
 
+// What the user changes in a field ticks its row (typing, choosing an
+// item); a read or text set by the program ticks nothing; the user can
+// untick the row again. Set Checked then sends the changed row alone.
+TEST_F(EditorPageTest, AChangeTheUserMakesTicksItsRowAndAReadTicksNothing)
+{
+    MakePage(VnMib::PortMirror);
+    RefreshBlocking();
+    TCtrlBtnPanel& column = *page->Buttons();
+    const auto ticked = [&] {
+        std::vector<int> rows;
+        for (int i = 0; i < Grid().RowCount(); ++i)
+            if (Grid().Row(i).tick->isChecked()) rows.push_back(i);
+        return rows;
+    };
+    EXPECT_EQ(ticked(), std::vector<int>{});
+    EXPECT_FALSE(column.setCheckedButton->isEnabled());
+    // The program's own texts tick nothing.
+    Grid().SetEditorText(TargetPort, QStringLiteral("5"));
+    RefreshBlocking();
+    EXPECT_EQ(ticked(), std::vector<int>{});
+
+    // Typing.
+    VnEdit* target = EditOf(TargetPort);
+    target->selectAll();
+    QTest::keyClicks(target, QStringLiteral("7"));
+    EXPECT_EQ(ticked(), std::vector<int>{TargetPort});
+    EXPECT_TRUE(column.setCheckedButton->isEnabled());
+    // The user may untick it; the field keeps what was typed.
+    QTest::mouseClick(Grid().Row(TargetPort).tick, Qt::LeftButton);
+    EXPECT_EQ(ticked(), std::vector<int>{});
+    EXPECT_FALSE(column.setCheckedButton->isEnabled());
+    EXPECT_EQ(target->text(), QStringLiteral("7"));
+
+    // Choosing an item of a drop-down list.
+    VnComboBox* state = Grid().Row(MirrorState).Combo();
+    ASSERT_NE(state, nullptr);
+    const int before = state->currentIndex();
+    QTest::keyClick(state, before > 0 ? Qt::Key_Up : Qt::Key_Down);
+    ASSERT_NE(state->currentIndex(), before);
+    EXPECT_EQ(ticked(), std::vector<int>{MirrorState});
+    // A read after it ticks nothing more (and unticks nothing).
+    RefreshBlocking();
+    EXPECT_EQ(ticked(), std::vector<int>{MirrorState});
+
+    // Typing again, then Set Checked sends exactly the changed rows.
+    Grid().ClearChecks();
+    target->selectAll();
+    QTest::keyClicks(target, QStringLiteral("7"));
+    page->Buttons()->setCheckedButton->click();
+    EXPECT_EQ(OnlySetOids(), (std::vector<std::string>{kMirror + "1.0"}));
+    ASSERT_EQ(s_sim->Sets().size(), 1u);
+    EXPECT_NE(s_sim->Sets().at(0).at(0).find("|2|7"), std::string::npos);
+}
+
 TEST_F(EditorPageTest, SetCheckedSendsTheTickedRowsOnlyAndPutsTheBindingBack)
 {
     MakePage(VnMib::PortMirror);
@@ -591,8 +645,11 @@ TEST_F(PortPickerTest, OkWritesTheTickedPortsIntoTheVariable)
         picker->Boxes()[25]->setChecked(true);  // port 26: bit 1 of the fourth byte
         picker->okButton->click();
     });
+    EXPECT_FALSE(Grid().Row(Ingress).tick->isChecked());
     Grid().OpenPortPicker(Ingress);
     ASSERT_EQ(driver.Calls(), 1);
+    // Ports clicked and taken are the user's change: the row is ticked.
+    EXPECT_TRUE(Grid().Row(Ingress).tick->isChecked());
     EXPECT_TRUE(edit->text().startsWith(QStringLiteral("80000040"))) << edit->text().toStdString();
     EXPECT_EQ(binding->request.varList.Entry(Ingress).value, edit->text().toStdString());
     EXPECT_EQ(IngressBindings(), (std::vector<std::vector<QWidget*>>{{edit}}));

@@ -103,15 +103,31 @@ TEST(SetCheckedPlan, UntickedRowsAreExcludedAndOnlyTickedEmptyRowsStopTheSet)
     }
 }
 
-TEST(RowHint, CaptionsPaddedWithOneTabPerMissingCharacter)
+TEST(RowHint, OneCaptionColonCellLinePerColumn)
 {
     const QStringList captions{QStringLiteral("Index"), QStringLiteral("Name"), QStringLiteral("Master Port")};
     const QStringList cells{QStringLiteral("1"), QStringLiteral("Trunk1"), QStringLiteral("3")};
-    EXPECT_EQ(RowHintText(captions, cells),
-              QStringLiteral("Index\t\t\t\t\t\t  1\nName\t\t\t\t\t\t\t  Trunk1\nMaster Port  3\n"));
-    // A row shorter than the captions shows empty cells.
-    EXPECT_EQ(RowHintText({QStringLiteral("A"), QStringLiteral("BB")}, {QStringLiteral("x")}),
-              QStringLiteral("A\t  x\nBB  \n"));
+    EXPECT_EQ(RowHintText(captions, cells), QStringLiteral("Index: 1\nName: Trunk1\nMaster Port: 3"));
+    // A row shorter than the captions shows empty cells; blanks around a
+    // caption (some catalogue captions end in one) do not pad the line.
+    EXPECT_EQ(RowHintText({QStringLiteral("A "), QStringLiteral("BB")}, {QStringLiteral("x")}),
+              QStringLiteral("A: x\nBB: "));
+    // No tab anywhere: tabs were what garbled the hint.
+    EXPECT_FALSE(RowHintText(captions, cells).contains(u'\t'));
+}
+
+TEST(RowHint, LongCellGoesOnOverIndentedLinesAndKeepsEveryCharacter)
+{
+    const QString cell = QString(250, u'F');
+    const QString hint = RowHintText({QStringLiteral("Port Map")}, {cell});
+    const QStringList lines = hint.split(u'\n');
+    ASSERT_EQ(lines.size(), 3);
+    for (const QString& line : lines) EXPECT_LE(line.size(), kRowHintWidth + 4);
+    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Port Map: FFF")));
+    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("    F")));
+    QString joined;
+    for (qsizetype i = 0; i < lines.size(); ++i) joined += i == 0 ? lines[i].mid(10) : lines[i].mid(4);
+    EXPECT_EQ(joined, cell);
 }
 
 TEST(ListPanelWidth, EightPixelsPerCaptionCharacterUpTo450)

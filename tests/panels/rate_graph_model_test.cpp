@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -171,4 +173,22 @@ TEST(RateGraphModel, MaxRateOfTheSeriesShown)
     EXPECT_EQ(model.MaxRate({false, false, true}), 5);
     EXPECT_EQ(model.MaxRate({false, false, false}), 0);
     EXPECT_EQ(model.MaxRate({false}), 300) << "series past the end count as shown";
+}
+
+// Every series of a graph is told apart: a dozen colours, then the same
+// colours in other line styles; the first series keep solid lines.
+TEST(SeriesStyle, NoTwoOfSixtySeriesLookAlike)
+{
+    std::set<std::pair<QRgb, int>> seen;
+    std::set<QRgb> colours;
+    for (int i = 0; i < kSeriesColours * 5; ++i) {
+        const SeriesStyle style = SeriesStyleOf(i);
+        EXPECT_TRUE(seen.insert({style.colour.rgb(), static_cast<int>(style.line)}).second) << i;
+        if (i < kSeriesColours) {
+            EXPECT_EQ(style.line, Qt::SolidLine) << i;
+            colours.insert(style.colour.rgb());
+        }
+    }
+    EXPECT_EQ(colours.size(), static_cast<size_t>(kSeriesColours));
+    EXPECT_GE(kSeriesColours, 12);
 }

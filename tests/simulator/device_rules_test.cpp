@@ -11,6 +11,7 @@
 #include "SimDevice.h"
 #include "SimTables.h"
 #include "ToolEnvironment.h"
+#include "TypedText.h"
 #include "ViewerGroups.h"
 #include "VnLabelRange.h"
 #include "VnOptionList.h"
@@ -19,6 +20,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <sstream>
@@ -206,6 +208,50 @@ TEST_F(SimDeviceRules, LabelRangesBoundWhatIsWritten)
         }
     }
     EXPECT_GE(variables, 1);  // "Aging Time[10-1000000]"
+}
+
+// Every value the simulator holds in a writable variable is one its window
+// takes back as typed: read as the window shows it, through the check of
+// typed text (the type, the range a label states, an octet count).
+TEST_F(SimDeviceRules, EveryWritableValueIsOneItsWindowsTakeBack)
+{
+    int checked = 0;
+    std::set<std::pair<Oid, std::string>> seen;
+    for (const VnMibTable& table : VnMib::Tables()) {
+        for (const VnSNMPVarDef* r = table.records; r->oid; ++r) {
+            if (IsBlank(r->oid) || !(r->flags & VnFlag::Write)) continue;
+            if (!seen.insert({vrqsim::ParseOid(r->oid), r->label ? r->label : ""}).second) continue;
+            for (const Oid& instance : Instances(vrqsim::ParseOid(r->oid))) {
+                const VnValue* value = Booted().Find(instance);
+                ASSERT_NE(value, nullptr);
+                const std::string text = ValueToText(r->type, r->options, *value);
+                if (text == "(NULL)") continue;
+                const TypedTextDecision decision =
+                    CheckTypedText(TypedField{r->type, r->label ? r->label : "", r->options}, text);
+                EXPECT_TRUE(decision.Sends())
+                    << table.name << " " << vrqsim::OidText(instance) << " \"" << text << "\": " << decision.message;
+                ++checked;
+            }
+        }
+    }
+    EXPECT_GT(checked, 1000);
+}
+
+// The ACL rule dialogs take a DSCP of 0-63: every rule the simulator holds
+// can be set back unchanged from its dialog.
+TEST_F(SimDeviceRules, AclRulesHoldDscpValuesTheirDialogsTake)
+{
+    int rules = 0;
+    for (const char* column : {"1.3.6.1.4.1.32473.12.9.2.1.1.12", "1.3.6.1.4.1.32473.12.9.2.2.1.19"}) {
+        for (const Oid& instance : Instances(vrqsim::ParseOid(column))) {
+            const VnValue* value = Booted().Find(instance);
+            ASSERT_NE(value, nullptr);
+            EXPECT_GE(value->AsInt32(), 0) << vrqsim::OidText(instance);
+            EXPECT_LE(value->AsInt32(), 63) << vrqsim::OidText(instance);
+            ++rules;
+        }
+    }
+    EXPECT_GE(rules, 2);
 }
 
 TEST_F(SimDeviceRules, ValuesOfAnotherKindOrSizeAreRefused)
@@ -539,6 +585,82 @@ TEST_F(SimDeviceRules, UnitCountsAndPowerAgreeAcrossTables)
     const std::string leds = values[vrqsim::OidText(vrqsim::DeviceOid::LedStatus)];
     EXPECT_EQ(leds.rfind("Hex-STRING: 03 ", 0), 0u) << leds;                             // power: green
     EXPECT_EQ(leds.substr(std::string("Hex-STRING: 03 06 ").size(), 3), "06 ") << leds;  // RPS: off
+}
+
+// Every table that shows a port tells the same story: the interface table
+// (ifOperStatus, ifHighSpeed), the LED string, Port Information (media by
+// port, link, speed and duplex), Port Control (factory: enabled, auto
+// negotiation) and Device Information's ports in use; and a port taken down
+// is down in all of them.
+TEST_F(SimDeviceRules, PortFactsAgreeAcrossTables)
+{
+    const auto column = [](const char* oid) {
+        RunResult r = RunProgram({"snmpwalk", "-v2c", "-c", "rdcomm", "-On", s_sim->sim.Target(), oid});
+        std::map<uint32_t, long long> values;  // by port
+        std::istringstream in(r.out);
+        std::string line;
+        while (std::getline(in, line)) {
+            if (line.rfind(std::string(".") + oid + ".", 0) != 0) continue;
+            const std::string name = line.substr(0, line.find(' '));
+            const uint32_t port = static_cast<uint32_t>(std::stoul(name.substr(name.rfind('.') + 1)));
+            const std::string value = line.substr(line.find(" = ") + 3);
+            values[port] = std::stoll(value.substr(value.find(": ") + 2));
+        }
+        return values;
+    };
+    const auto ledOctets = [&] {
+        // The value alone, in hex, over as many lines as it takes.
+        const RunResult r = RunProgram({"snmpget", "-v2c", "-c", "rdcomm", "-Oqvx", s_sim->sim.Target(),
+                                        vrqsim::OidText(vrqsim::DeviceOid::LedStatus)});
+        std::string text = r.out;
+        std::replace(text.begin(), text.end(), '"', ' ');
+        std::vector<int> octets;
+        std::istringstream in(text);
+        std::string hex;
+        while (in >> hex) octets.push_back(std::stoi(hex, nullptr, 16));
+        return octets;
+    };
+    const auto check = [&](int expectedUp) {
+        const auto oper = column("1.3.6.1.2.1.2.2.1.8");
+        const auto speed = column("1.3.6.1.2.1.31.1.1.1.15");
+        const auto type = column("1.3.6.1.4.1.32473.11.64.1.2.4.1.1.3");
+        const auto link = column("1.3.6.1.4.1.32473.11.64.1.2.4.1.1.4");
+        const auto nway = column("1.3.6.1.4.1.32473.11.64.1.2.4.1.1.5");
+        const auto inUse = GetAll({vrqsim::DeviceOid::PortsInUse})[vrqsim::OidText(vrqsim::DeviceOid::PortsInUse)];
+        const std::vector<int> leds = ledOctets();
+        ASSERT_EQ(leds.size(), vrqsim::kLedCount);
+        int up = 0;
+        for (uint32_t port = 1; port <= vrqsim::kPortCount; ++port) {
+            SCOPED_TRACE("port " + std::to_string(port));
+            const bool isUp = oper.at(port) == 1;
+            up += isUp;
+            const int lit = leds[vrqsim::LinkLedPosition(static_cast<int>(port))] & 0x07;
+            EXPECT_EQ(lit != vrqsim::Led::Off, isUp) << "the link LED";
+            EXPECT_EQ(type.at(port), port <= 24 ? 1 : 4);  // portType-100Base-TX, portType-1000Base-TX
+            EXPECT_EQ(link.at(port), isUp ? 2 : 3);        // link-pass, link-fail
+            const long long expectedNway = !isUp ? 2 : speed.at(port) >= 1000 ? 8 : speed.at(port) >= 100 ? 6 : 4;
+            EXPECT_EQ(nway.at(port), expectedNway) << "speed " << speed.at(port);
+        }
+        EXPECT_EQ(up, expectedUp);
+        EXPECT_EQ(inUse, "INTEGER: " + std::to_string(up));
+    };
+    const auto admin = column("1.3.6.1.4.1.32473.11.64.1.2.4.2.1.3");
+    const auto nwayState = column("1.3.6.1.4.1.32473.11.64.1.2.4.2.1.4");
+    ASSERT_EQ(admin.size(), static_cast<size_t>(vrqsim::kPortCount));
+    for (const auto& [port, value] : admin) EXPECT_EQ(value, 3) << "admin state enabled, port " << port;
+    for (const auto& [port, value] : nwayState) EXPECT_EQ(value, 2) << "nway-enabled, port " << port;
+    const auto oper = column("1.3.6.1.2.1.2.2.1.8");
+    int up = 0;
+    for (const auto& [port, value] : oper) up += port <= vrqsim::kPortCount && value == 1;
+    ASSERT_EQ(oper.at(1), 1) << "port 1 is up at the factory";
+    check(up);
+
+    // Port 1 taken down: down everywhere; back up: up everywhere.
+    const Oid admin1 = vrqsim::ParseOid("1.3.6.1.2.1.2.2.1.7.1");
+    ASSERT_EQ(Set({{admin1, VnValue::Integer(2)}}), "");
+    check(up - 1);
+    ASSERT_EQ(Set({{admin1, VnValue::Integer(1)}}), "");
+    check(up);
 }
 
 }  // namespace

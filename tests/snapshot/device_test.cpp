@@ -582,6 +582,33 @@ TEST(SnapshotLiveSwitch, AnUnchangedSwitchThatPassesTrafficMakesNoCommitAndNoDif
     EXPECT_TRUE(sim.Sets().empty()) << "a snapshot writes nothing";
 }
 
+// A switch that speaks SNMPv1 only, read over SNMPv1: the IfX table, which
+// goes out as SNMPv2c, fails with a page error that says why; a page read
+// over SNMPv1 is read as usual.
+TEST(SnapshotSnmpV1Only, TheIfXPageErrorSaysTheTableNeedsSnmpV2c)
+{
+    vrqtest::TempDir dir;
+    vrqtest::Simulator sim;
+    ASSERT_TRUE(sim.Start({"--dir", dir.Path() + "/agent", "--versions", "1"})) << sim.Output();
+    vrqtest::SessionAt session(sim.Port(), 20);  // 0.2 s a try
+    GlobalSessionSettings().security.version = VnSnmpVersion::V1;
+    const VnMenuEntry* ifx = VnMenu::FindByHandler("IFXTable1Click");
+    const VnMenuEntry* basic = VnMenu::FindByHandler("BasicInfo1Click");
+    ASSERT_NE(ifx, nullptr);
+    ASSERT_NE(basic, nullptr);
+    std::vector<Record> out;
+    EXPECT_FALSE(ReadTarget({ifx, 0}, "127.0.0.1", 1000, out));
+    ASSERT_FALSE(out.empty());
+    EXPECT_TRUE(out.back().isPage);
+    EXPECT_EQ(out.back().code, -405);
+    EXPECT_NE(out.back().error.find("SNMP request timed out!"), std::string::npos) << out.back().error;
+    EXPECT_NE(out.back().error.find(VnMenu::kNeedsSnmpV2cText), std::string::npos) << out.back().error;
+    out.clear();
+    EXPECT_TRUE(ReadTarget({basic, 0}, "127.0.0.1", 1000, out));
+    ASSERT_FALSE(out.empty());
+    EXPECT_TRUE(out.back().error.empty()) << out.back().error;
+}
+
 TEST(SnapshotUnreachable, EveryPageGetsTheErrorWithoutAskingEachWindow)
 {
     const int port = vrqtest::FreeUdpPort();

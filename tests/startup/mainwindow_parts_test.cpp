@@ -16,6 +16,7 @@
 #include "TListViewPanel.h"
 #include "TSNMPListViewPanel.h"
 #include "TMsgPanel.h"
+#include "TPanelForm.h"
 #include "TSNMPPanel.h"
 #include "VnSNMPRequest2Edits.h"
 #include "VnSNMPRequest.h"
@@ -23,6 +24,7 @@
 #include "StartupTestUtil.h"
 #include "TAboutForm.h"
 #include "TProgressForm2.h"
+#include "TestAgent.h"
 #include "TestProcess.h"
 #include "TfrmConfigSNMP.h"
 #include "VnControls.h"
@@ -701,6 +703,7 @@ struct SeenWindow {
     int height = 0;
     int rows = -1;        // list pages: rows of the first page
     QString firstEditor;  // editor pages: the first editor's text
+    QString status;       // the first page's last status line
     bool opened = false;
 };
 
@@ -721,6 +724,10 @@ SeenWindow OpenFromMenu(TMainForm& form, const char* handler)
             seen.rows = table->ListViewPanel()->ListView()->RowCount();
         else if (auto* editor = dynamic_cast<TSNMPEditorPanel*>(page))
             if (VnEdit* edit = editor->EditsPanel()->Row(0).Edit()) seen.firstEditor = edit->text();
+        if (page && page->MsgPanel()) {
+            const QStringList lines = page->MsgPanel()->Memo()->toPlainText().trimmed().split('\n');
+            seen.status = lines.isEmpty() ? QString() : lines.last();
+        }
         window.close();
     });
     return seen;
@@ -756,18 +763,33 @@ TEST_F(MainWindowParts, DeviceCommandsConfirmThenSendValueThree)
     vrqtest::LoggingSimulator sim;
     ASSERT_TRUE(sim.Start()) << sim.sim.Output();
     auto form = Start({"/I127.0.0.1", "/t" + std::to_string(sim.sim.Port()), "/v1"});
+    form->FormCreate();  // the front panel
+    ASSERT_NE(form->FrontPanel(), nullptr);
     struct Case {
         const char* handler;
         VnMessageAnswer answer;
         const char* caption;
         std::vector<std::string> sent;
+        const char* status;  // the command's status text afterwards
     };
     const Case cases[] = {
-        {"SaveChanges1Click", VnMessageAnswer::Cancel, "Device Save Changes", {}},
-        {"SaveChanges1Click", VnMessageAnswer::Ok, "Device Save Changes", {"1.3.6.1.4.1.32473.12.1.2.6.0|2|3"}},
-        {"Reset2Click", VnMessageAnswer::Cancel, "Device Reboot", {}},
+        {"SaveChanges1Click", VnMessageAnswer::Cancel, "Device Save Changes", {}, ""},
+        {"SaveChanges1Click",
+         VnMessageAnswer::Ok,
+         "Device Save Changes",
+         {"1.3.6.1.4.1.32473.12.1.2.6.0|2|3"},
+         "Save Changes: taken; the configuration is saved."},
+        {"Reset2Click",
+         VnMessageAnswer::Cancel,
+         "Device Reboot",
+         {},
+         "Save Changes: taken; the configuration is saved."},
         // Last: the simulator restarts after it.
-        {"Reset2Click", VnMessageAnswer::Ok, "Device Reboot", {"1.3.6.1.4.1.32473.12.1.2.3.0|2|3"}},
+        {"Reset2Click",
+         VnMessageAnswer::Ok,
+         "Device Reboot",
+         {"1.3.6.1.4.1.32473.12.1.2.3.0|2|3"},
+         "Reboot: taken; the switch is restarting."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.handler) + (c.answer == VnMessageAnswer::Ok ? " OK" : " Cancel"));
@@ -787,6 +809,64 @@ TEST_F(MainWindowParts, DeviceCommandsConfirmThenSendValueThree)
             ASSERT_EQ(sets.size(), 1u);
             EXPECT_EQ(sets[0], c.sent);
         }
+        EXPECT_EQ(form->CommandStatusText(), c.status);
+        // Only a reboot the switch took makes the front panel say it restarts.
+        EXPECT_EQ(form->FrontPanel()->Restarting(), std::string(c.handler) == "Reset2Click" && !c.sent.empty());
+    }
+    if (const QString dir = qEnvironmentVariable("VRQ_RENDER_DIR"); !dir.isEmpty()) {
+        form->show();
+        vrqtest::ProcessPendingEvents(50);
+        form->grab().save(dir + "/main-window-after-reboot.png");
+    }
+}
+
+// A switch that refuses the command: the status bar gives its reason.
+TEST_F(MainWindowParts, DeviceCommandRefusedSaysWhyInTheStatusBar)
+{
+    TestSnmpd agent(StandardAgentConfig());
+    ASSERT_TRUE(agent.Running()) << agent.Log();
+    auto form = Start({"/I127.0.0.1", "/t" + std::to_string(agent.Port()), "/v1"});
+    boxes.Answer(VnMessageAnswer::Ok);
+    form->RunMenuEntry(*VnMenu::FindByHandler("SaveChanges1Click"));
+    EXPECT_TRUE(form->CommandStatusText().startsWith("Save Changes: refused by the switch: (SNMP)"))
+        << form->CommandStatusText().toStdString();
+}
+
+// The status texts of every outcome, without a switch.
+TEST(DeviceCommandStatus, EveryOutcomeHasItsText)
+{
+    using O = DeviceCommandOutcome;
+    const struct {
+        DeviceCommand command;
+        DeviceCommandResult result;
+        const char* text;
+        bool restarts;
+    } cases[] = {
+        {DeviceCommand::SaveChanges, {O::Cancelled, {}}, "", false},
+        {DeviceCommand::SaveChanges, {O::Taken, {}}, "Save Changes: taken; the configuration is saved.", false},
+        {DeviceCommand::SaveChanges,
+         {O::Refused, "(SNMP) Cannot create/set variable, Not Writable!"},
+         "Save Changes: refused by the switch: (SNMP) Cannot create/set variable, Not Writable!",
+         false},
+        {DeviceCommand::SaveChanges,
+         {O::NoAnswer, "(SNMPClass) SNMP request timed out!"},
+         "Save Changes: no answer from the switch ((SNMPClass) SNMP request timed out!).",
+         false},
+        {DeviceCommand::Reboot, {O::Cancelled, {}}, "", false},
+        {DeviceCommand::Reboot, {O::Taken, {}}, "Reboot: taken; the switch is restarting.", true},
+        {DeviceCommand::Reboot,
+         {O::Refused, "(SNMP) Cannot modify variable: Bad Value!"},
+         "Reboot: refused by the switch: (SNMP) Cannot modify variable: Bad Value!",
+         false},
+        {DeviceCommand::Reboot,
+         {O::NoAnswer, "(SNMPClass) SNMP request timed out!"},
+         "Reboot: no answer from the switch ((SNMPClass) SNMP request timed out!); it may be restarting.",
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(DeviceCommandStatusText(c.command, c.result), QString::fromLatin1(c.text));
+        EXPECT_EQ(RestartsTheSwitch(c.command, c.result), c.restarts);
     }
 }
 
@@ -810,6 +890,78 @@ TEST_F(MainWindowParts, Counter64QuestionSwitchesTheSessionOnlyOnOk)
         EXPECT_EQ(GlobalSessionSettings().security.version,
                   answer == VnMessageAnswer::Ok ? VnSnmpVersion::V2c : VnSnmpVersion::V1);
     }
+}
+
+// A switch that speaks SNMPv1 only: OK to the Counter64 question tries
+// SNMPv2c once, keeps the session on SNMPv1 and says so, and the windows
+// opened afterwards still read; the IfX table, which reads with SNMPv2c,
+// says why it got no answer.
+TEST_F(MainWindowParts, SnmpV1OnlySwitchKeepsWorkingAfterTheCounter64Question)
+{
+    vrqtest::Simulator sim;
+    ASSERT_TRUE(sim.Start({"--dir", dir.Str("agent"), "--versions", "1"})) << sim.Output();
+    auto form = Start({"/I127.0.0.1", "/t" + std::to_string(sim.Port()), "/v0"});
+    GlobalSessionSettings().timeout = 30;  // 300 ms a try: the SNMPv2c trial goes unanswered
+    boxes.Clear();
+    boxes.Answer(VnMessageAnswer::Ok);
+    const SeenWindow statistics = OpenFromMenu(*form, "PortSessionStatistics1Click");
+    EXPECT_TRUE(statistics.opened);
+    ASSERT_GE(boxes.Boxes().size(), 1u);
+    EXPECT_EQ(boxes.Boxes()[0].text, "This table has Counter64 ! \n Do you want to chane to SNMP V2 ?");
+    EXPECT_EQ(boxes.Boxes().size(), 2u);
+    if (boxes.Boxes().size() >= 2) {
+        EXPECT_EQ(boxes.Boxes()[1].text, QString::fromLatin1(VnMenu::kStaysOnSnmpV1Text));
+        EXPECT_EQ(boxes.Boxes()[1].caption, "Changes SNMP Version");
+    }
+    EXPECT_EQ(GlobalSessionSettings().security.version, VnSnmpVersion::V1);
+
+    // Later windows still read over SNMPv1.
+    const SeenWindow editor = OpenFromMenu(*form, "BasicInfo1Click");
+    ASSERT_TRUE(editor.opened);
+    EXPECT_FALSE(editor.firstEditor.isEmpty());
+    EXPECT_TRUE(editor.status.contains("Ok!")) << editor.status.toStdString();
+    const SeenWindow list = OpenFromMenu(*form, "MibCapabilities1Click");
+    ASSERT_TRUE(list.opened);
+    EXPECT_EQ(list.rows, 4);
+
+    const SeenWindow ifx = OpenFromMenu(*form, "IFXTable1Click");
+    ASSERT_TRUE(ifx.opened);
+    EXPECT_TRUE(ifx.status.contains("SNMP request timed out!")) << ifx.status.toStdString();
+    EXPECT_TRUE(ifx.status.contains(QString::fromLatin1(VnMenu::kNeedsSnmpV2cText))) << ifx.status.toStdString();
+}
+
+// The same question against a switch that answers SNMPv2c switches the
+// session, and the IfX table reads as it is.
+TEST_F(MainWindowParts, SwitchAnsweringSnmpV2cTakesTheCounter64Switch)
+{
+    vrqtest::Simulator sim;
+    ASSERT_TRUE(sim.Start({"--dir", dir.Str("agent")})) << sim.Output();
+    auto form = Start({"/I127.0.0.1", "/t" + std::to_string(sim.Port()), "/v0"});
+    const SeenWindow ifx = OpenFromMenu(*form, "IFXTable1Click");
+    ASSERT_TRUE(ifx.opened);
+    EXPECT_EQ(ifx.rows, 26);
+    EXPECT_TRUE(ifx.status.contains("Ok!")) << ifx.status.toStdString();
+    boxes.Clear();
+    boxes.Answer(VnMessageAnswer::Ok);
+    EXPECT_TRUE(OpenFromMenu(*form, "PortSessionStatistics1Click").opened);
+    ASSERT_EQ(boxes.Boxes().size(), 1u);  // the question only
+    EXPECT_EQ(GlobalSessionSettings().security.version, VnSnmpVersion::V2c);
+    const SeenWindow editor = OpenFromMenu(*form, "BasicInfo1Click");
+    EXPECT_TRUE(editor.status.contains("Ok!")) << editor.status.toStdString();
+}
+
+// A page of a MIB the device lacks (snmpd has no private MIB): its read is
+// the catalogue's "Variable does not exist", naming the variables, not "Ok!".
+TEST_F(MainWindowParts, PageWithoutAnyValueSaysTheVariablesDoNotExist)
+{
+    TestSnmpd agent(StandardAgentConfig());
+    ASSERT_TRUE(agent.Running()) << agent.Log();
+    auto form = Start({"/I127.0.0.1", "/t" + std::to_string(agent.Port()), "/v1"});
+    const SeenWindow sntp = OpenFromMenu(*form, "SNTP1Click");
+    ASSERT_TRUE(sntp.opened);
+    EXPECT_TRUE(sntp.status.contains("(SNMP) Variable does not exist!")) << sntp.status.toStdString();
+    EXPECT_FALSE(sntp.status.contains("Ok!")) << sntp.status.toStdString();
+    EXPECT_TRUE(sntp.status.contains("SNTP Poll Interval")) << sntp.status.toStdString();
 }
 
 std::vector<std::string> StdTexts(const std::vector<QString>& texts)

@@ -15,6 +15,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
@@ -134,4 +135,45 @@ TEST_F(MenuSearchWindow, ItemsThatCannotOpenNowAreGreyedAndStayShut)
         if (b->text() == "Open") open = b;
     ASSERT_NE(open, nullptr);
     EXPECT_FALSE(open->isEnabled());
+}
+
+// Greyed items come after every item that can be opened, each group in its
+// ranked order; the matched variable is shown whole; a query that matches
+// nothing says so.
+TEST_F(MenuSearchWindow, GreyedItemsComeLastMatchesShowTheirVariableAndNoneIsSaid)
+{
+    auto form = Start({"/I192.0.2.7", "/v1"});
+    form->Snmpv3Gating();
+    TMenuSearchForm search(form.get(), false, [&](const VnMenuEntry& e) { return MenuEntryRunnable(*form, e); });
+    search.show();
+    search.SearchBox()->setText("table");
+    ASSERT_GT(search.ResultCount(), 10);
+    auto* model = search.Results()->model();
+    bool greyedSeen = false;
+    int greyed = 0;
+    for (int row = 0; row < search.ResultCount(); ++row) {
+        const bool enabled = model->flags(model->index(row, 0)) & Qt::ItemIsEnabled;
+        if (!enabled) {
+            greyedSeen = true;
+            ++greyed;
+        }
+        EXPECT_FALSE(greyedSeen && enabled) << "an item to open after a greyed one, row " << row;
+    }
+    EXPECT_GT(greyed, 0) << "the SNMPv3 tables";
+    EXPECT_FALSE(search.NoMatchLabel()->isVisible());
+
+    // A viewer's column, shown whole with its OID.
+    search.SearchBox()->setText("ifInOctets");
+    ASSERT_GE(search.ResultCount(), 1);
+    EXPECT_EQ(search.ResultAt(0), VnMenu::FindByHandler("IFCounter1Click"));
+    const QString shown = model->index(0, 0).data().toString();
+    EXPECT_TRUE(shown.contains("ifInOctets  1.3.6.1.2.1.2.2.1.10")) << shown.toStdString();
+    EXPECT_EQ(search.Results()->textElideMode(), Qt::ElideNone);
+
+    search.SearchBox()->setText("zebra giraffe");
+    EXPECT_EQ(search.ResultCount(), 0);
+    EXPECT_TRUE(search.NoMatchLabel()->isVisible());
+    EXPECT_EQ(search.NoMatchLabel()->text(), "No menu item matches");
+    search.SearchBox()->clear();
+    EXPECT_FALSE(search.NoMatchLabel()->isVisible());
 }
