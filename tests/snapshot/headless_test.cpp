@@ -592,6 +592,62 @@ TEST_F(HeadlessRestore, RowsAreCreatedAndDeletedOverSnmpV1)
     EXPECT_NE(run.out.find("0 SET requests"), std::string::npos) << run.out;
 }
 
+// The first page read outside the menu that reads `column`, for each.
+std::vector<snapshot::Target> ReadsOf(const std::vector<std::string>& columns)
+{
+    std::vector<snapshot::Target> targets;
+    for (const std::string& column : columns) {
+        for (const snapshot::TableRead& read : snapshot::TableReads()) {
+            bool reads = false;
+            for (const VnSNMPVarDef* def = read.table; def->oid && !reads; ++def) reads = def->oid == column;
+            if (reads) {
+                targets.push_back({nullptr, 0, &read});
+                break;
+            }
+        }
+    }
+    return targets;
+}
+
+TEST_F(HeadlessRestore, ADeletedVlanOfTheViewerTablesIsCreatedAgain)
+{
+    // The 802.1Q static VLANs and the ports' VLANs, read as the viewer
+    // groups' pages: no menu window shows them.
+    const std::vector<snapshot::Target> targets = ReadsOf({"1.3.6.1.2.1.17.7.1.4.3.1.1", "1.3.6.1.2.1.17.7.1.4.5.1.1"});
+    ASSERT_EQ(targets.size(), 2u);
+    const std::string file = dir.Path() + "/vlans.jsonl";
+    {
+        vrqtest::SessionAt session(sim.sim.Port());
+        snapshot::TakeOptions options;
+        options.targets = targets;
+        const snapshot::Snapshot s = snapshot::Take(options).snapshot;
+        ASSERT_EQ(s.ErrorCount(), 0);
+        ASSERT_TRUE(WriteFileAtomically(file, snapshot::Format(s), 0600));
+    }
+    const std::string status = "1.3.6.1.2.1.17.7.1.4.3.1.5.20";
+    SetOnDevice(status, "6");
+
+    ModuleRun run = Restore(file);
+    EXPECT_EQ(run.exitCode, snapshot::kExitComplete) << run.out << run.err;
+    EXPECT_NE(
+        run.out.find("(create row): dot1qVlanStaticRowStatus " + status + " (instance 20): (no row) -> createAndGo\n"),
+        std::string::npos)
+        << run.out;
+    EXPECT_TRUE(sim.Sets().empty()) << "a dry run sends nothing";
+
+    run = Restore(file, {"--apply"});
+    EXPECT_EQ(run.exitCode, snapshot::kExitComplete) << run.out << run.err;
+    EXPECT_NE(run.out.find("SET 1: done\n"), std::string::npos) << run.out;
+    ASSERT_EQ(sim.Sets().size(), 1u);
+    const std::vector<std::string> sent = sim.Sets()[0];
+    EXPECT_NE(std::find(sent.begin(), sent.end(), status + "|2|4"), sent.end());
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "1.3.6.1.2.1.17.7.1.4.3.1.1.20|4|voice"), sent.end());
+    sim.ClearSets();
+    run = Restore(file);
+    EXPECT_EQ(run.exitCode, snapshot::kExitComplete) << run.out << run.err;
+    EXPECT_NE(run.out.find("0 SET requests"), std::string::npos) << run.out;
+}
+
 TEST(Headless, ARestoreWithABadCommandLineOrFileEndsWith2)
 {
     vrqtest::TempDir dir;

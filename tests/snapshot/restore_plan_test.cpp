@@ -106,7 +106,7 @@ TEST(RestorePlan, SendsWritableValuesOfExistingRowsOnly)
     EXPECT_EQ(Reason(plan, 6), "the device has no such instance: not sent");
     EXPECT_EQ(Reason(plan, 7), "not in the snapshot: nothing to put back");
     EXPECT_EQ(Reason(plan, 8), "page not read: nothing to put back");
-    EXPECT_EQ(Reason(plan, 11), "not a window of this program's menu: not sent");
+    EXPECT_EQ(Reason(plan, 11), "not a page this program reads: not sent");
     EXPECT_EQ(Reason(plan, 12), "no value in the snapshot: not a change");
     EXPECT_EQ(Reason(plan, 14), "not a variable of this window: not sent");
     EXPECT_EQ(Reason(plan, 15), "(sent)");  // not ticked: neither sent nor skipped
