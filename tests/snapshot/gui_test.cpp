@@ -384,6 +384,34 @@ TEST_F(SnapshotWindows, ARowIsCreatedOnlyWhenItsOwnLineIsTicked)
     SetOnDevice(maskStatus + ".6", "6");
 }
 
+TEST_F(SnapshotWindows, AVlanOnlyTheViewerTablesShowIsCreatedAgain)
+{
+    vrqtest::SessionAt session(s_sim->sim.Port());
+    const std::string vlanStatus = "1.3.6.1.2.1.17.7.1.4.3.1.5.20";
+    const std::string withVlan = WriteSnapshot("vlan.jsonl");
+    SetOnDevice(vlanStatus, "6");
+
+    TConfigCompareForm form;
+    form.EditFirst->setText(QString::fromStdString(withVlan));
+    form.BT_CompareClick();
+    ASSERT_EQ(form.ListView1->RowCount(), 1);
+    EXPECT_EQ(form.Differences()[0].kind, snapshot::DiffKind::RowOnlyInFirst);
+    EXPECT_EQ(form.ListView1->Cell(0, 1), "MIB Viewer > 802.1Q VLAN");
+    form.SetTicked(0, true);
+    boxes.Answer(VnMessageAnswer::Yes);
+    form.BT_RestoreClick();
+    const QString report = form.MemoReport->toPlainText();
+    EXPECT_TRUE(report.contains("(create row): dot1qVlanStaticRowStatus " + QString::fromStdString(vlanStatus) +
+                                " (instance 20): (no row) -> createAndGo"))
+        << report.toStdString();
+    ASSERT_EQ(s_sim->Sets().size(), 1u);
+    const std::vector<std::string> sent = s_sim->Sets()[0];
+    EXPECT_NE(std::find(sent.begin(), sent.end(), vlanStatus + "|2|4"), sent.end());
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "1.3.6.1.2.1.17.7.1.4.3.1.1.20|4|voice"), sent.end());
+    EXPECT_TRUE(report.contains("SET 1: done")) << report.toStdString();
+    EXPECT_EQ(form.ListView1->RowCount(), 0) << "the VLAN is back";
+}
+
 TEST_F(SnapshotWindows, TwoFilesAreComparedWithoutRestoreAndABadFileIsNamed)
 {
     vrqtest::SessionAt session(s_sim->sim.Port());
