@@ -116,7 +116,7 @@ TEST_F(SnapshotDevice, EveryCatalogueVariableIsPresentOrItsErrorRecorded)
         const VnSNMPVarList list = VarListOf(t);
         std::set<std::string> fetched;
         for (int i = 0; i < list.Count(); ++i)
-            if (list.IsFetched(i) && !IsNeverReplayed(list.Entry(i).oid)) fetched.insert(list.Entry(i).oid);
+            if (list.IsFetched(i) && !IsActionObject(list.Entry(i).oid)) fetched.insert(list.Entry(i).oid);
         const auto& pageRows = rows[key];
         if (fetched.empty()) {
             // A window of action objects alone (file transfer, tests):
