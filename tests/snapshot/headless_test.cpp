@@ -321,6 +321,34 @@ TEST(Headless, AHostAgentWithoutTheSwitchMibIsAFailedRun)
     EXPECT_EQ(snapshot::Assess(s), snapshot::Completeness::NoDeviceVariables);
 }
 
+// SNMPv3 with credentials the switch refuses: every page fails with the
+// switch's reason, the run ends with 3 (not with a crash at exit), and the
+// good copy is left alone.
+TEST(Headless, RefusedSnmpV3CredentialsEndWith3)
+{
+    vrqtest::LoggingSimulator sim;
+    ASSERT_TRUE(sim.Start({"--still"})) << sim.sim.Output();
+    vrqtest::TempDir dir;
+    struct Case {
+        std::vector<std::string> credentials;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {{"/nnobody_here", "/l2", "/a2", "/Amd5password"}, "Unknown SecurityName"},
+        {{"/nMD5_User", "/l2", "/a2", "/Awrongpass1"}, "Authentication failure"},
+        {{"/nSHA_User", "/l2", "/a3", "/Awrongpass1"}, "Authentication failure"},
+    };
+    const std::string file = dir.Path() + "/v3.jsonl";
+    for (const Case& c : cases) {
+        const ModuleRun run =
+            RunModule(dir, std::vector<std::string>{"/I127.0.0.1", "/t" + std::to_string(sim.sim.Port()), "/v3"} +
+                               c.credentials + std::vector<std::string>{"--snapshot", file});
+        EXPECT_EQ(run.exitCode, snapshot::kExitPagesFailed) << c.credentials[0] << ": " << run.err;
+        EXPECT_NE(run.err.find("system group not read: (SNMPv3USM) " + c.reason), std::string::npos) << run.err;
+        EXPECT_FALSE(std::filesystem::exists(file));
+    }
+}
+
 TEST(Headless, RedactWritesNoSecret)
 {
     // A VRRP router with an authentication key.
