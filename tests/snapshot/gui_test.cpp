@@ -10,6 +10,7 @@
 #include "SessionAt.h"
 #include "SnapshotTake.h"
 #include "SnapshotTestUtil.h"
+#include "TestProcess.h"
 #include "ToolsMenu.h"
 #include "VnAtomicFile.h"
 #include "VnMessageBox.h"
@@ -186,6 +187,52 @@ TEST_F(SnapshotWindows, CancelInTheProgressWindowWritesNothing)
     chosen.clear();
     configsnapshot::ExportConfiguration(nullptr);
     EXPECT_TRUE(boxes.Texts().empty());
+}
+
+TEST_F(SnapshotWindows, AnIncompleteExportKeepsTheGoodCopyUnlessTheUserTakesIt)
+{
+    // A switch that does not answer: every page fails.
+    vrqtest::SessionAt session(vrqtest::FreeUdpPort(), 10);
+    const std::string good = dir.Path() + "/good.jsonl";
+    const std::string partial = good + ".partial";
+    ASSERT_TRUE(WriteFileAtomically(good, "the good copy\n", 0600));
+    chosen = QString::fromStdString(good);
+    const auto contents = [](const std::string& path) {
+        std::ifstream in(path);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+
+    // No: the snapshot goes beside the file, which stays as it was.
+    boxes.Answer(VnMessageAnswer::No);
+    configsnapshot::ExportConfiguration(nullptr);
+    ASSERT_EQ(boxes.Texts().size(), 2u);
+    const int pages = static_cast<int>(snapshot::Targets().size());
+    EXPECT_EQ(boxes.Texts()[0], QStringLiteral("%1 pages could not be read.\nReplace %2 with this incomplete "
+                                               "snapshot?\nNo writes it to %3 and leaves %2 as it was.")
+                                    .arg(pages)
+                                    .arg(chosen, chosen + ".partial"));
+    EXPECT_TRUE(boxes.Texts()[1].startsWith(
+        QStringLiteral("0 variables of %1 pages written to %2 in ").arg(pages).arg(chosen + ".partial")))
+        << boxes.Texts()[1].toStdString();
+    EXPECT_TRUE(boxes.Texts()[1].contains(chosen + " was left as it was.")) << boxes.Texts()[1].toStdString();
+    EXPECT_EQ(contents(good), "the good copy\n");
+    snapshot::Snapshot s;
+    std::string error;
+    ASSERT_TRUE(snapshot::ReadFile(partial, s, error)) << error;
+    EXPECT_EQ(s.ErrorCount(), pages);
+    EXPECT_EQ(std::filesystem::status(partial).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+
+    // Yes: the user takes the incomplete snapshot in the file's place.
+    std::filesystem::remove(partial);
+    boxes.Clear();
+    boxes.Answer(VnMessageAnswer::Yes);
+    configsnapshot::ExportConfiguration(nullptr);
+    ASSERT_EQ(boxes.Texts().size(), 2u);
+    EXPECT_FALSE(boxes.Texts()[1].contains("left as it was")) << boxes.Texts()[1].toStdString();
+    ASSERT_TRUE(snapshot::ReadFile(good, s, error)) << error;
+    EXPECT_EQ(s.ErrorCount(), pages);
+    EXPECT_FALSE(std::filesystem::exists(partial));
 }
 
 TEST_F(SnapshotWindows, CompareListsTheChangeAndRestorePutsItBackOnlyAfterYes)
