@@ -676,6 +676,40 @@ TEST_F(HeadlessRestore, ADeletedVlanOfTheViewerTablesIsCreatedAgain)
     EXPECT_NE(run.out.find("0 SET requests"), std::string::npos) << run.out;
 }
 
+TEST_F(HeadlessRestore, ASecondViewerPageAloneIsReadAgainAndPutBack)
+{
+    // The RMON events, the second page of their viewer window, and nothing else.
+    const std::vector<snapshot::Target> targets = ReadsOf({"1.3.6.1.2.1.16.9.1.1.2"});
+    ASSERT_EQ(targets.size(), 1u);
+    ASSERT_EQ(targets[0].read->page, 2);
+    const std::string file = dir.Path() + "/events.jsonl";
+    {
+        vrqtest::SessionAt session(sim.sim.Port());
+        snapshot::TakeOptions options;
+        options.targets = targets;
+        const snapshot::Snapshot s = snapshot::Take(options).snapshot;
+        ASSERT_EQ(s.ErrorCount(), 0);
+        ASSERT_GT(s.VariableCount(), 0);
+        ASSERT_TRUE(WriteFileAtomically(file, snapshot::Format(s), 0600));
+    }
+    const std::string description = "1.3.6.1.2.1.16.9.1.1.2.1";
+    {
+        vrqtest::SessionAt session(sim.sim.Port());
+        snaptest::SetOnDevice(description, VnType::DisplayStr, "changed");
+        sim.ClearSets();
+    }
+
+    const ModuleRun run = Restore(file, {"--apply"});
+    EXPECT_EQ(run.exitCode, snapshot::kExitComplete) << run.out << run.err;
+    EXPECT_NE(run.out.find("eventDescription " + description +
+                           " (instance 1): changed -> Port 1 packet rate out of "
+                           "range\n"),
+              std::string::npos)
+        << run.out;
+    ASSERT_EQ(sim.Sets().size(), 1u);
+    EXPECT_EQ(sim.Sets()[0], std::vector<std::string>{description + "|4|Port 1 packet rate out of range"});
+}
+
 TEST(Headless, ARestoreWithABadCommandLineOrFileEndsWith2)
 {
     vrqtest::TempDir dir;
