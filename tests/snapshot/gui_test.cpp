@@ -445,8 +445,11 @@ TEST_F(SnapshotWindows, AVlanOnlyTheViewerTablesShowIsCreatedAgain)
     EXPECT_EQ(form.Differences()[0].kind, snapshot::DiffKind::RowOnlyInFirst);
     EXPECT_EQ(form.ListView1->Cell(0, 1), "MIB Viewer > 802.1Q VLAN");
     form.SetTicked(0, true);
+    form.show();
+    Render(form, "compare_vlan_ticked.png");
     boxes.Answer(VnMessageAnswer::Yes);
     form.BT_RestoreClick();
+    Render(form, "compare_vlan_restored.png");
     const QString report = form.MemoReport->toPlainText();
     EXPECT_TRUE(report.contains("(create row): dot1qVlanStaticRowStatus " + QString::fromStdString(vlanStatus) +
                                 " (instance 20): (no row) -> createAndGo"))
