@@ -1,6 +1,7 @@
 #include "ConfigSnapshotForms.h"
 
 #include "SessionSettings.h"
+#include "SnapshotCli.h"
 #include "SnapshotRestore.h"
 #include "SnapshotTake.h"
 #include "VnAtomicFile.h"
@@ -46,6 +47,20 @@ QString DeviceAddress()
     return Q(GlobalSessionSettings().device.address);
 }
 
+// Why a snapshot is incomplete, in one sentence.
+QString IncompleteText(snapshot::Completeness completeness, const snapshot::Snapshot& s)
+{
+    switch (completeness) {
+    case snapshot::Completeness::NoDeviceVariables:
+        return QStringLiteral("The device answered, but with none of the switch's own variables.");
+    case snapshot::Completeness::IdentityNotRead:
+        return QStringLiteral("The system group could not be read: ") + Q(s.header.identityError) + '.';
+    case snapshot::Completeness::PagesNotRead: return QStringLiteral("%1 pages could not be read.").arg(s.ErrorCount());
+    case snapshot::Completeness::Complete: break;
+    }
+    return {};
+}
+
 QString PageText(const snapshot::Record& r)
 {
     return Q(snapshot::MenuText(r.menu)) + (r.tab.empty() ? QString() : QStringLiteral(" [") + Q(r.tab) + ']');
@@ -81,8 +96,7 @@ bool TakeWithProgress(QWidget* parent, snapshot::Snapshot& out)
         progress.setMaximum(total);
         progress.setValue(done);
         if (next)
-            progress.setLabelText(QStringLiteral("Reading ") +
-                                  QString::fromStdString(snapshot::TargetText(*next)));
+            progress.setLabelText(QStringLiteral("Reading ") + QString::fromStdString(snapshot::TargetText(*next)));
         // A click on Cancel is taken between two pages.
         QCoreApplication::processEvents();
         return !progress.wasCanceled();
@@ -99,16 +113,32 @@ void ExportConfiguration(QWidget* parent)
     if (file.isEmpty()) return;
     snapshot::Snapshot s;
     if (!TakeWithProgress(parent, s)) return;
+    // An incomplete snapshot does not replace the file unless the user says
+    // so: it goes to FILE.partial beside it, as in the run without a window,
+    // and the good copy stays as it was.
+    QString written = file;
+    const snapshot::Completeness completeness = snapshot::Assess(s);
+    if (completeness != snapshot::Completeness::Complete) {
+        const QString partial = Q(snapshot::PartialPath(file.toStdString()));
+        const QString question = QStringLiteral(
+                                     "%1\nReplace %2 with this incomplete snapshot?\n"
+                                     "No writes it to %3 and leaves %2 as it was.")
+                                     .arg(IncompleteText(completeness, s), file, partial);
+        if (ShowMessage(parent, question, QString(), VnMessageButtons::YesNo, QMessageBox::Question) !=
+            VnMessageAnswer::Yes)
+            written = partial;
+    }
     std::string error;
-    if (!WriteFileAtomically(file.toStdString(), snapshot::Format(s), kOwnerOnlyFileMode, &error)) {
+    if (!WriteFileAtomically(written.toStdString(), snapshot::Format(s), kOwnerOnlyFileMode, &error)) {
         ShowMessage(parent, Q(error), QString(), VnMessageButtons::Ok, QMessageBox::Warning);
         return;
     }
     QString text = QStringLiteral("%1 variables of %2 pages written to %3 in %4 s.")
                        .arg(s.VariableCount())
                        .arg(s.PageCount())
-                       .arg(file)
+                       .arg(written)
                        .arg(s.header.seconds, 0, 'f', 2);
+    if (written != file) text += QStringLiteral("\n%1 was left as it was.").arg(file);
     if (s.ErrorCount() > 0) {
         text += QStringLiteral("\n\n%1 pages could not be read:").arg(s.ErrorCount());
         int listed = 0;

@@ -245,8 +245,11 @@ std::vector<Target> TargetsIn(const Snapshot& s)
     for (const Record& r : s.records)
         if (r.isPage) pages.emplace(MenuText(r.menu), r.page);
     std::vector<Target> out;
-    for (const Target& t : Targets())
-        if (pages.count({MenuText(MenuOf(t)), t.list + 1})) out.push_back(t);
+    for (const Target& t : Targets()) {
+        // A table read outside the menu is filed under its viewer page's number.
+        const int page = t.entry ? t.list + 1 : t.read->page;
+        if (pages.count({MenuText(MenuOf(t)), page})) out.push_back(t);
+    }
     return out;
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // The history of a switch's configuration: each snapshot is committed into a
 // git repository, one file per switch, so that `git log` and `git diff` show
-// what changed and when. A snapshot whose content equals the last committed
-// one (apart from the header's times) makes no commit.
+// what changed and when. A snapshot whose configuration equals the last
+// committed one (ContentIdentity: the configuration records and the pages
+// that failed, not the state variables, row counts or the header's times)
+// makes no commit.
 //
 // Through libgit2; no git program is run.
 

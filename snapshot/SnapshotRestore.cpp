@@ -49,19 +49,29 @@ int DependencyDepth(const VnSNMPVarDef* table)
     return 0;
 }
 
-// The descriptor table a page reads.
+// The descriptor table a page reads: a window page's, or that of a table
+// read outside the menu.
 const VnSNMPVarDef* TableOf(const Target& target)
 {
+    if (!target.entry) return target.read->table;
     return target.entry->lists[static_cast<size_t>(target.list)].table;
 }
 
-// The page a difference belongs to, or none when this program has no such
-// page: every value, row and ordering below is decided from it.
+// Where a target stands in the order of a snapshot: the menu's windows in
+// menu order, then the tables read outside the menu in the order they are
+// read.
+std::pair<ptrdiff_t, int> TakeOrder(const Target& target)
+{
+    if (target.entry) return {target.entry - VnMenu::Entries().data(), target.list};
+    return {static_cast<ptrdiff_t>(VnMenu::Entries().size()) + (target.read - TableReads().data()), 0};
+}
+
+// The page a difference belongs to (a window's page, or a table read outside
+// the menu), or none when this program reads no such page: every value, row
+// and ordering below is decided from it.
 std::optional<Target> TargetOf(const Difference& d)
 {
-    const VnMenuEntry* entry = FindWindow(d.menu);
-    if (!entry || d.page < 1 || d.page > entry->listCount) return std::nullopt;
-    return Target{entry, d.page - 1};
+    return FindTarget(d.menu, d.page);
 }
 
 // The var list that addresses one row of a page: the page's own list for a
@@ -125,7 +135,7 @@ public:
         const Difference& d = m_differences[index];
         if (d.kind != DiffKind::Changed && !IsRowDifference(d.kind)) return Skip(index, SkipReason(d.kind));
         const std::optional<Target> target = TargetOf(d);
-        if (!target) return Skip(index, "not a window of this program's menu: not sent");
+        if (!target) return Skip(index, "not a page this program reads: not sent");
         switch (d.kind) {
         case DiffKind::Changed: return AddChange(index, *target);
         case DiffKind::RowOnlyInFirst: return AddCreation(index, *target);
@@ -142,8 +152,7 @@ public:
         const auto position = [](const RestoreSet& s) {
             const int depth = DependencyDepth(TableOf(s.target));
             const int order = s.step == RestoreStep::CreateRow ? depth : s.step == RestoreStep::DeleteRow ? -depth : 0;
-            return std::make_tuple(static_cast<int>(s.step), order, s.target.entry - VnMenu::Entries().data(),
-                                   s.target.list);
+            return std::make_tuple(static_cast<int>(s.step), order, TakeOrder(s.target));
         };
         std::stable_sort(m_plan.sets.begin(), m_plan.sets.end(),
                          [&](const RestoreSet& x, const RestoreSet& y) { return position(x) < position(y); });
@@ -162,7 +171,7 @@ private:
     // The set of a row of a page for one step, made when first needed.
     RestoreSet& SetFor(const Difference& d, const Target& target, RestoreStep step)
     {
-        const auto key = std::make_tuple(target.entry, target.list, TableOf(target), d.instance, step);
+        const auto key = std::make_tuple(target.entry, target.list, target.read, d.instance, step);
         auto it = m_setOf.find(key);
         if (it == m_setOf.end()) {
             RestoreSet set;
@@ -263,7 +272,7 @@ private:
     const Snapshot& m_snapshot;
     const std::vector<Difference>& m_differences;
     RestorePlan m_plan;
-    std::map<std::tuple<const VnMenuEntry*, int, const VnSNMPVarDef*, std::string, RestoreStep>, size_t> m_setOf;
+    std::map<std::tuple<const VnMenuEntry*, int, const TableRead*, std::string, RestoreStep>, size_t> m_setOf;
     std::map<std::string, std::string> m_sentThrough;  // OID -> window that sends it
 };
 

@@ -7,33 +7,17 @@
 // interfaces, bridge and VLANs, RMON, ...) and then every descriptor table of
 // the module (those of the feature dialogs and the special windows among
 // them) that reads a column no earlier page has read. It leaves out the
-// action objects: writing one starts something (a save, a restart, a file
-// transfer, a test) instead of setting a value, so a backup must never
-// replay it.
+// action objects (ActionObjects.h): writing one starts something (a save, a
+// restart, a file transfer, a test) instead of setting a value, so a backup
+// must never replay it.
 //
 // Plain data; no SNMP, no widgets.
 
 #include "VnSNMPVarDef.h"
 
 #include <cstdint>
-#include <span>
-#include <string>
-#include <string_view>
 
 namespace snapshot {
-
-// An action object: an OID whose instances are never read into a snapshot,
-// never compared and never written back, and why.
-struct NeverReplayed {
-    const char* oid;  // an object (scalar without ".0", or column) or a whole table or group
-    const char* what;
-};
-
-// Every action object, in OID order. The README lists the same.
-std::span<const NeverReplayed> NeverReplayedObjects();
-
-// Whether an instance OID (or an object's) lies at or below one of them.
-bool IsNeverReplayed(std::string_view oid);
 
 // Where a read outside the menu comes from; its records are filed under
 // menu {kViewerMenu, <viewer window title>} or {kTablesMenu, <table name>}.

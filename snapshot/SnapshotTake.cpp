@@ -1,5 +1,6 @@
 #include "SnapshotTake.h"
 
+#include "ActionObjects.h"
 #include "MenuCatalogue.h"
 #include "MibCatalogue.h"
 #include "MibTables.h"
@@ -66,7 +67,7 @@ void AppendRow(const VnSNMPVarList& list, const Record& base, std::vector<Record
         r.keys = keys;
         const std::string column = list.instanceSuffix.empty() ? e.oid : e.oid + "." + list.instanceSuffix;
         r.oid = e.instanceOid.empty() ? column + ".0" : e.instanceOid;
-        if (IsNeverReplayed(r.oid)) continue;
+        if (IsActionObject(r.oid)) continue;
         r.instance = r.oid.size() > column.size() + 1 && r.oid.compare(0, column.size() + 1, column + ".") == 0
                          ? r.oid.substr(column.size() + 1)
                          : "0";

@@ -3,8 +3,8 @@
 // catalogue (hidden items included) is read the way its window reads it,
 // then the tables read outside the menu (SnapshotScope.h), and every
 // variable instance read becomes one record: configuration when its
-// descriptor writes it, state otherwise. The action objects of
-// NeverReplayedObjects are left out, and a variable that an earlier page
+// descriptor writes it, state otherwise. The action objects
+// (ActionObjects.h) are left out, and a variable that an earlier page
 // already holds is not recorded again by a table read outside the menu. A
 // page that fails leaves an error record and the reading goes on.
 //

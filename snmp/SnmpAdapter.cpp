@@ -217,6 +217,31 @@ bool AddVariable(netsnmp_pdu* pdu, const VnVarBind& vb, bool withValue)
     }
 }
 
+// The user the library's process-wide list holds for this engine ID and
+// name, or null. Not usm_get_user(): for an empty name, that answers with
+// the library's own nameless user, which lives in no list and which the
+// library frees itself at exit; freeing it here as well crashed the process
+// at exit.
+usmUser* ListedUser(const std::string& engineId, const std::string& name)
+{
+    for (usmUser* user = usm_get_userList(); user; user = user->next) {
+        if (!user->name || name != user->name || user->engineIDLen != engineId.size()) continue;
+        if (engineId.empty() || (user->engineID && memcmp(user->engineID, engineId.data(), engineId.size()) == 0))
+            return user;
+    }
+    return nullptr;
+}
+
+// Takes a listed user out of the list and frees it. usm_free_user() relinks
+// the neighbours its own next and prev name, so those are cleared first.
+void RemoveListedUser(usmUser* user)
+{
+    usm_remove_user(user);
+    user->next = nullptr;
+    user->prev = nullptr;
+    usm_free_user(user);
+}
+
 int Command(VnPduType type)
 {
     switch (type) {
@@ -476,8 +501,7 @@ struct VnSnmpAdapter::Impl {
         }
         if (err != 0 && securityLevel >= 2) return err;
 
-        auto* eid = reinterpret_cast<const u_char*>(ls.engineId.data());
-        usmUser* user = usm_get_user(eid, ls.engineId.size(), const_cast<char*>(t.securityName.c_str()));
+        usmUser* user = ListedUser(ls.engineId, t.securityName);
         if (!hasAuth) auth = {usmNoAuthProtocol, OID_LENGTH(usmNoAuthProtocol)};
         if (!hasAuth || !hasPriv) priv = {usmNoPrivProtocol, OID_LENGTH(usmNoPrivProtocol)};
         auto sameOid = [](const oid* a, size_t alen, const ProtocolOid& b) {
@@ -492,8 +516,7 @@ struct VnSnmpAdapter::Impl {
                         sameKey(user->authKey, user->authKeyLen, authKey) &&
                         sameKey(user->privKey, user->privKeyLen, privKey);
             if (same) return 0;
-            usm_remove_user(user);
-            usm_free_user(user);
+            RemoveListedUser(user);
         }
         user = usm_create_user();
         if (!user) return VnSnmpResult::UsmError;
@@ -629,11 +652,8 @@ struct VnSnmpAdapter::Impl {
                 (other->target.address == ls.target.address && other->target.port == ls.target.port))
                 return;
         }
+        VnForgetUsmUser(ls.engineId, ls.target.securityName);
         auto* eid = reinterpret_cast<u_char*>(const_cast<char*>(ls.engineId.data()));
-        if (usmUser* user = usm_get_user(eid, ls.engineId.size(), const_cast<char*>(ls.target.securityName.c_str()))) {
-            usm_remove_user(user);
-            usm_free_user(user);
-        }
         free_enginetime(eid, ls.engineId.size());
     }
 
@@ -1031,9 +1051,7 @@ int VnSnmpAdapter::Send(const VnSnmpTarget& target, const VnPdu& pdu, VnSnmpCall
     Impl& self = *m_impl;
     handle = 0;
     if (target.version == 3) {
-        // USM has no user without a name. Handed to the library, an empty
-        // name fails every request and leaves a user entry behind that the
-        // library's own clean-up at exit frees from garbage.
+        // USM has no user without a name: refused before anything is sent.
         if (target.securityName.empty()) return VnSnmpResult::UsmUnknownSecurityName;
         ProtocolOid p{nullptr, 0};
         size_t keyLen = 0;
@@ -1235,6 +1253,14 @@ int VnSnmpAdapter::DueInMs() const
     if (library.block) return -1;
     const long long ms = (static_cast<long long>(library.tv.tv_sec) * 1000000 + library.tv.tv_usec + 999) / 1000;
     return static_cast<int>(std::min<long long>(ms, 24LL * 3600 * 1000));
+}
+
+bool VnForgetUsmUser(const std::string& engineId, const std::string& name)
+{
+    usmUser* user = ListedUser(engineId, name);
+    if (!user) return false;
+    RemoveListedUser(user);
+    return true;
 }
 
 bool VnDecodeCommunityMessage(const uint8_t* data, size_t size, VnSnmpReply& reply)

@@ -177,6 +177,13 @@ private:
     std::unique_ptr<Impl> m_impl;
 };
 
+// Forgets the SNMPv3 user the library registered for this engine ID and
+// name (its user list is process-wide, one user per engine ID and name):
+// taken out of the list and freed. Returns false when the list holds no such
+// user; the library's own nameless user, which belongs to no list, is never
+// freed here.
+bool VnForgetUsmUser(const std::string& engineId, const std::string& name);
+
 // Parses one SNMPv1 or SNMPv2c message (community form) with the library's
 // own message and PDU parser, and converts the PDU as a received reply is
 // converted. Returns false, leaving `reply` as it was, when the library

@@ -797,3 +797,24 @@ TEST_F(RealSnmpdTest, UsmUserTableKeysDecodeFromEveryInstance)
 }
 
 }  // namespace
+
+// ---- the library's SNMPv3 user list ------------------------------------------
+
+// Forgetting a user takes out only what the library's list holds. A lookup
+// of an empty name answers with the library's own nameless user, which is
+// in no list and which the library frees itself at exit: freed here as well,
+// the process crashed at exit. Run in a child, whose exit is the check.
+TEST(UsmUserList, OnlyListedUsersAreForgottenAndTheProcessExitsCleanly)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            VnSnmpAdapter::Create();
+            const std::string engine("\x80\x00\x1f\x88\x04vrq", 8);
+            int forgotten = 0;
+            for (const char* name : {"", "nobody_here", ""}) forgotten += VnForgetUsmUser(engine, name) ? 1 : 0;
+            forgotten += VnForgetUsmUser("", "") ? 1 : 0;
+            std::exit(forgotten);
+        },
+        ::testing::ExitedWithCode(0), "");
+}

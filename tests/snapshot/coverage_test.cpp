@@ -4,6 +4,7 @@
 // variable, or be one of the action objects a snapshot leaves out on purpose
 // (and then not be in the snapshot at all).
 
+#include "ActionObjects.h"
 #include "LoggingSimulator.h"
 #include "SessionAt.h"
 #include "SnapshotScope.h"
@@ -101,16 +102,24 @@ TEST(SnapshotScope, ActionObjectsMatchWholeArcsAndTheReadmeListsThemAll)
         {"1.3.6.1.4.1.32473.11.64.1.2.1.2.8.0", true},         // Clean All Statistic Counter
         {"1.3.6.1.4.1.32473.11.64.1.2.1.2.2.0", false},        // IGMP Snooping, in the same window
     };
-    for (const Case& c : cases) EXPECT_EQ(IsNeverReplayed(c.oid), c.leftOut) << c.oid;
+    for (const Case& c : cases) EXPECT_EQ(IsActionObject(c.oid), c.leftOut) << c.oid;
 
     // The README's table of them is this list, row by row.
     std::ifstream in(VRQ_README);
     ASSERT_TRUE(in) << VRQ_README;
     std::stringstream text;
     text << in.rdbuf();
-    for (const NeverReplayed& n : NeverReplayedObjects())
+    for (const ActionObject& n : ActionObjects())
         EXPECT_NE(text.str().find("| " + std::string(n.oid) + " | " + n.what + " |"), std::string::npos)
             << n.oid << " " << n.what;
+    // And no row more: the table ends at the first line that is no row.
+    const std::string header = "| OID | what |\n|---|---|\n";
+    const size_t start = text.str().find(header);
+    ASSERT_NE(start, std::string::npos);
+    std::istringstream table(text.str().substr(start + header.size()));
+    size_t rows = 0;
+    for (std::string line; std::getline(table, line) && line.rfind("| ", 0) == 0;) ++rows;
+    EXPECT_EQ(rows, ActionObjects().size());
 }
 
 TEST(SnapshotCoverage, EveryObjectTheSimulatorTakesIsConfigurationOrLeftOutOnPurpose)
@@ -136,7 +145,7 @@ TEST(SnapshotCoverage, EveryObjectTheSimulatorTakesIsConfigurationOrLeftOutOnPur
         OwnValueSet set;
         if (!set.Takes(oid, value)) continue;
         ++writable;
-        if (IsNeverReplayed(oid)) {
+        if (IsActionObject(oid)) {
             leftOut.insert(oid);
             EXPECT_FALSE(recorded.count(oid)) << oid << " is left out on purpose, yet in the snapshot";
             continue;
@@ -161,7 +170,7 @@ TEST(SnapshotCoverage, EveryObjectTheSimulatorTakesIsConfigurationOrLeftOutOnPur
         return oid.compare(0, prefix.size(), prefix) == 0;
     };
     int takenEntries = 0;
-    for (const NeverReplayed& n : NeverReplayedObjects()) {
+    for (const ActionObject& n : ActionObjects()) {
         bool served = false, taken = false;
         for (const auto& [oid, value] : walk.found) served = served || under(oid, n.oid);
         for (const std::string& oid : leftOut) taken = taken || under(oid, n.oid);

@@ -116,7 +116,7 @@ TEST_F(SnapshotDevice, EveryCatalogueVariableIsPresentOrItsErrorRecorded)
         const VnSNMPVarList list = VarListOf(t);
         std::set<std::string> fetched;
         for (int i = 0; i < list.Count(); ++i)
-            if (list.IsFetched(i) && !IsNeverReplayed(list.Entry(i).oid)) fetched.insert(list.Entry(i).oid);
+            if (list.IsFetched(i) && !IsActionObject(list.Entry(i).oid)) fetched.insert(list.Entry(i).oid);
         const auto& pageRows = rows[key];
         if (fetched.empty()) {
             // A window of action objects alone (file transfer, tests):
@@ -228,6 +228,79 @@ TEST_F(SnapshotDevice, SettingsNoMenuWindowShowsAreComparedToo)
     EXPECT_EQ(diffs[1].second, "down");
     EXPECT_EQ(diffs[1].menu, (std::vector<std::string>{kViewerMenu, "IF Table"}));
     EXPECT_TRUE(Compare(before, TakeNow()).empty());
+}
+
+// The settings only the viewer groups' tables hold are put back too: a
+// deleted VLAN is re-created from its recorded columns before the port
+// whose PVID names it is set, and the system name and a port's
+// administrative state are written back.
+TEST_F(SnapshotDevice, ADeletedVlanAndSettingsNoWindowShowsAreRestored)
+{
+    const std::string staticEntry = "1.3.6.1.2.1.17.7.1.4.3.1.";
+    const std::string vlanStatus = staticEntry + "5.20";
+    const std::string pvid21 = "1.3.6.1.2.1.17.7.1.4.5.1.1.21";
+    const std::string sysName = "1.3.6.1.2.1.1.5.0";
+    const std::string adminPort7 = "1.3.6.1.2.1.2.2.1.7.7";
+    SetOnDevice(pvid21, VnType::Guage, "20");
+    const Snapshot before = TakeNow();
+    ASSERT_NE(Find(before, vlanStatus), nullptr);
+    ASSERT_EQ(Find(before, staticEntry + "1.20")->value, "voice");
+    ASSERT_EQ(Find(before, pvid21)->value, "20");
+    const std::string name = Find(before, sysName)->value;
+
+    // Port 21 back in VLAN 1, VLAN 20 deleted, another name, port 7 down.
+    SetOnDevice(pvid21, VnType::Guage, "1");
+    SetOnDevice(vlanStatus, VnType::Integer, "6");
+    SetOnDevice(sysName, VnType::DisplayStr, "core-sw-7");
+    SetOnDevice(adminPort7, VnType::Integer, "2");
+    const Snapshot after = TakeNow();
+    ASSERT_EQ(Find(after, vlanStatus), nullptr);
+    const std::vector<Difference> diffs = Compare(before, after);
+
+    const RestorePlan plan = PlanRestore(before, diffs, Restorable(diffs));
+    for (const RestoreSkip& skip : plan.skipped)
+        ADD_FAILURE() << diffs[skip.difference].oid << " " << diffs[skip.difference].label << ": " << skip.reason;
+    ASSERT_EQ(plan.sets.size(), 4u);
+    EXPECT_EQ(plan.sets[0].step, RestoreStep::CreateRow);
+    EXPECT_EQ(plan.sets[0].instance, "20");
+    vrqtest::SessionAt session(s_sim->sim.Port());
+    const std::vector<SetOutcome> outcomes = ExecuteRestore(plan);
+    for (size_t i = 0; i < outcomes.size(); ++i)
+        EXPECT_EQ(outcomes[i].result, SetResult::Done) << i << ": " << outcomes[i].message;
+
+    // The VLAN's row in one SET with its columns, before the PVID that names it.
+    const std::vector<std::vector<std::string>> sets = s_sim->Sets();
+    ASSERT_EQ(sets.size(), 4u);
+    const std::vector<std::string>& create = sets[0];
+    const auto has = [](const std::vector<std::string>& set, const std::string& start) {
+        return std::any_of(set.begin(), set.end(), [&](const std::string& vb) { return vb.rfind(start, 0) == 0; });
+    };
+    EXPECT_TRUE(has(create, vlanStatus + "|2|4"));
+    // Its name, ports 21 to 26 tagged, none untagged.
+    EXPECT_TRUE(has(create, staticEntry + "1.20|4|voice"));
+    EXPECT_TRUE(has(create, staticEntry + "2.20|4x|00000fc0"));
+    EXPECT_TRUE(has(create, staticEntry + "4.20|4x|00000000"));
+    size_t pvidAt = sets.size(), sysNameAt = sets.size(), adminAt = sets.size();
+    for (size_t i = 0; i < sets.size(); ++i) {
+        if (has(sets[i], pvid21 + "|66|20")) pvidAt = i;
+        if (has(sets[i], sysName + "|4|")) sysNameAt = i;
+        if (has(sets[i], adminPort7 + "|2|1")) adminAt = i;
+    }
+    EXPECT_GT(pvidAt, 0u);
+    EXPECT_LT(pvidAt, sets.size());
+    EXPECT_LT(sysNameAt, sets.size());
+    EXPECT_LT(adminAt, sets.size());
+
+    // Read back as the snapshot holds it.
+    const Snapshot now = TakeNow();
+    ASSERT_NE(Find(now, vlanStatus), nullptr);
+    EXPECT_EQ(Find(now, staticEntry + "1.20")->value, "voice");
+    EXPECT_EQ(Find(now, staticEntry + "2.20")->value, Find(before, staticEntry + "2.20")->value);
+    EXPECT_EQ(Find(now, staticEntry + "4.20")->value, Find(before, staticEntry + "4.20")->value);
+    EXPECT_EQ(Find(now, pvid21)->value, "20");
+    EXPECT_EQ(Find(now, sysName)->value, name);
+    EXPECT_TRUE(Compare(before, now).empty());
+    SetOnDevice(pvid21, VnType::Guage, "1");
 }
 
 TEST_F(SnapshotDevice, ARefusedSetIsReportedAndTheOthersAreStillSent)

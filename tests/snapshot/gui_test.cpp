@@ -10,6 +10,7 @@
 #include "SessionAt.h"
 #include "SnapshotTake.h"
 #include "SnapshotTestUtil.h"
+#include "TestProcess.h"
 #include "ToolsMenu.h"
 #include "VnAtomicFile.h"
 #include "VnMessageBox.h"
@@ -186,6 +187,52 @@ TEST_F(SnapshotWindows, CancelInTheProgressWindowWritesNothing)
     chosen.clear();
     configsnapshot::ExportConfiguration(nullptr);
     EXPECT_TRUE(boxes.Texts().empty());
+}
+
+TEST_F(SnapshotWindows, AnIncompleteExportKeepsTheGoodCopyUnlessTheUserTakesIt)
+{
+    // A switch that does not answer: every page fails.
+    vrqtest::SessionAt session(vrqtest::FreeUdpPort(), 10);
+    const std::string good = dir.Path() + "/good.jsonl";
+    const std::string partial = good + ".partial";
+    ASSERT_TRUE(WriteFileAtomically(good, "the good copy\n", 0600));
+    chosen = QString::fromStdString(good);
+    const auto contents = [](const std::string& path) {
+        std::ifstream in(path);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    };
+
+    // No: the snapshot goes beside the file, which stays as it was.
+    boxes.Answer(VnMessageAnswer::No);
+    configsnapshot::ExportConfiguration(nullptr);
+    ASSERT_EQ(boxes.Texts().size(), 2u);
+    const int pages = static_cast<int>(snapshot::Targets().size());
+    EXPECT_EQ(boxes.Texts()[0], QStringLiteral("%1 pages could not be read.\nReplace %2 with this incomplete "
+                                               "snapshot?\nNo writes it to %3 and leaves %2 as it was.")
+                                    .arg(pages)
+                                    .arg(chosen, chosen + ".partial"));
+    EXPECT_TRUE(boxes.Texts()[1].startsWith(
+        QStringLiteral("0 variables of %1 pages written to %2 in ").arg(pages).arg(chosen + ".partial")))
+        << boxes.Texts()[1].toStdString();
+    EXPECT_TRUE(boxes.Texts()[1].contains(chosen + " was left as it was.")) << boxes.Texts()[1].toStdString();
+    EXPECT_EQ(contents(good), "the good copy\n");
+    snapshot::Snapshot s;
+    std::string error;
+    ASSERT_TRUE(snapshot::ReadFile(partial, s, error)) << error;
+    EXPECT_EQ(s.ErrorCount(), pages);
+    EXPECT_EQ(std::filesystem::status(partial).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+
+    // Yes: the user takes the incomplete snapshot in the file's place.
+    std::filesystem::remove(partial);
+    boxes.Clear();
+    boxes.Answer(VnMessageAnswer::Yes);
+    configsnapshot::ExportConfiguration(nullptr);
+    ASSERT_EQ(boxes.Texts().size(), 2u);
+    EXPECT_FALSE(boxes.Texts()[1].contains("left as it was")) << boxes.Texts()[1].toStdString();
+    ASSERT_TRUE(snapshot::ReadFile(good, s, error)) << error;
+    EXPECT_EQ(s.ErrorCount(), pages);
+    EXPECT_FALSE(std::filesystem::exists(partial));
 }
 
 TEST_F(SnapshotWindows, CompareListsTheChangeAndRestorePutsItBackOnlyAfterYes)
@@ -382,6 +429,37 @@ TEST_F(SnapshotWindows, ARowIsCreatedOnlyWhenItsOwnLineIsTicked)
     EXPECT_TRUE(report.contains("SET 1: done")) << report.toStdString();
     EXPECT_EQ(form.ListView1->RowCount(), 0) << "the row is back";
     SetOnDevice(maskStatus + ".6", "6");
+}
+
+TEST_F(SnapshotWindows, AVlanOnlyTheViewerTablesShowIsCreatedAgain)
+{
+    vrqtest::SessionAt session(s_sim->sim.Port());
+    const std::string vlanStatus = "1.3.6.1.2.1.17.7.1.4.3.1.5.20";
+    const std::string withVlan = WriteSnapshot("vlan.jsonl");
+    SetOnDevice(vlanStatus, "6");
+
+    TConfigCompareForm form;
+    form.EditFirst->setText(QString::fromStdString(withVlan));
+    form.BT_CompareClick();
+    ASSERT_EQ(form.ListView1->RowCount(), 1);
+    EXPECT_EQ(form.Differences()[0].kind, snapshot::DiffKind::RowOnlyInFirst);
+    EXPECT_EQ(form.ListView1->Cell(0, 1), "MIB Viewer > 802.1Q VLAN");
+    form.SetTicked(0, true);
+    form.show();
+    Render(form, "compare_vlan_ticked.png");
+    boxes.Answer(VnMessageAnswer::Yes);
+    form.BT_RestoreClick();
+    Render(form, "compare_vlan_restored.png");
+    const QString report = form.MemoReport->toPlainText();
+    EXPECT_TRUE(report.contains("(create row): dot1qVlanStaticRowStatus " + QString::fromStdString(vlanStatus) +
+                                " (instance 20): (no row) -> createAndGo"))
+        << report.toStdString();
+    ASSERT_EQ(s_sim->Sets().size(), 1u);
+    const std::vector<std::string> sent = s_sim->Sets()[0];
+    EXPECT_NE(std::find(sent.begin(), sent.end(), vlanStatus + "|2|4"), sent.end());
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "1.3.6.1.2.1.17.7.1.4.3.1.1.20|4|voice"), sent.end());
+    EXPECT_TRUE(report.contains("SET 1: done")) << report.toStdString();
+    EXPECT_EQ(form.ListView1->RowCount(), 0) << "the VLAN is back";
 }
 
 TEST_F(SnapshotWindows, TwoFilesAreComparedWithoutRestoreAndABadFileIsNamed)

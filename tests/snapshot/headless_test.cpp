@@ -321,6 +321,34 @@ TEST(Headless, AHostAgentWithoutTheSwitchMibIsAFailedRun)
     EXPECT_EQ(snapshot::Assess(s), snapshot::Completeness::NoDeviceVariables);
 }
 
+// SNMPv3 with credentials the switch refuses: every page fails with the
+// switch's reason, the run ends with 3 (not with a crash at exit), and the
+// good copy is left alone.
+TEST(Headless, RefusedSnmpV3CredentialsEndWith3)
+{
+    vrqtest::LoggingSimulator sim;
+    ASSERT_TRUE(sim.Start({"--still"})) << sim.sim.Output();
+    vrqtest::TempDir dir;
+    struct Case {
+        std::vector<std::string> credentials;
+        std::string reason;
+    };
+    const Case cases[] = {
+        {{"/nnobody_here", "/l2", "/a2", "/Amd5password"}, "Unknown SecurityName"},
+        {{"/nMD5_User", "/l2", "/a2", "/Awrongpass1"}, "Authentication failure"},
+        {{"/nSHA_User", "/l2", "/a3", "/Awrongpass1"}, "Authentication failure"},
+    };
+    const std::string file = dir.Path() + "/v3.jsonl";
+    for (const Case& c : cases) {
+        const ModuleRun run =
+            RunModule(dir, std::vector<std::string>{"/I127.0.0.1", "/t" + std::to_string(sim.sim.Port()), "/v3"} +
+                               c.credentials + std::vector<std::string>{"--snapshot", file});
+        EXPECT_EQ(run.exitCode, snapshot::kExitPagesFailed) << c.credentials[0] << ": " << run.err;
+        EXPECT_NE(run.err.find("system group not read: (SNMPv3USM) " + c.reason), std::string::npos) << run.err;
+        EXPECT_FALSE(std::filesystem::exists(file));
+    }
+}
+
 TEST(Headless, RedactWritesNoSecret)
 {
     // A VRRP router with an authentication key.
@@ -590,6 +618,96 @@ TEST_F(HeadlessRestore, RowsAreCreatedAndDeletedOverSnmpV1)
     run = Restore(with);
     EXPECT_EQ(run.exitCode, snapshot::kExitComplete) << run.out << run.err;
     EXPECT_NE(run.out.find("0 SET requests"), std::string::npos) << run.out;
+}
+
+// The first page read outside the menu that reads `column`, for each.
+std::vector<snapshot::Target> ReadsOf(const std::vector<std::string>& columns)
+{
+    std::vector<snapshot::Target> targets;
+    for (const std::string& column : columns) {
+        for (const snapshot::TableRead& read : snapshot::TableReads()) {
+            bool reads = false;
+            for (const VnSNMPVarDef* def = read.table; def->oid && !reads; ++def) reads = def->oid == column;
+            if (reads) {
+                targets.push_back({nullptr, 0, &read});
+                break;
+            }
+        }
+    }
+    return targets;
+}
+
+TEST_F(HeadlessRestore, ADeletedVlanOfTheViewerTablesIsCreatedAgain)
+{
+    // The 802.1Q static VLANs and the ports' VLANs, read as the viewer
+    // groups' pages: no menu window shows them.
+    const std::vector<snapshot::Target> targets = ReadsOf({"1.3.6.1.2.1.17.7.1.4.3.1.1", "1.3.6.1.2.1.17.7.1.4.5.1.1"});
+    ASSERT_EQ(targets.size(), 2u);
+    const std::string file = dir.Path() + "/vlans.jsonl";
+    {
+        vrqtest::SessionAt session(sim.sim.Port());
+        snapshot::TakeOptions options;
+        options.targets = targets;
+        const snapshot::Snapshot s = snapshot::Take(options).snapshot;
+        ASSERT_EQ(s.ErrorCount(), 0);
+        ASSERT_TRUE(WriteFileAtomically(file, snapshot::Format(s), 0600));
+    }
+    const std::string status = "1.3.6.1.2.1.17.7.1.4.3.1.5.20";
+    SetOnDevice(status, "6");
+
+    ModuleRun run = Restore(file);
+    EXPECT_EQ(run.exitCode, snapshot::kExitComplete) << run.out << run.err;
+    EXPECT_NE(
+        run.out.find("(create row): dot1qVlanStaticRowStatus " + status + " (instance 20): (no row) -> createAndGo\n"),
+        std::string::npos)
+        << run.out;
+    EXPECT_TRUE(sim.Sets().empty()) << "a dry run sends nothing";
+
+    run = Restore(file, {"--apply"});
+    EXPECT_EQ(run.exitCode, snapshot::kExitComplete) << run.out << run.err;
+    EXPECT_NE(run.out.find("SET 1: done\n"), std::string::npos) << run.out;
+    ASSERT_EQ(sim.Sets().size(), 1u);
+    const std::vector<std::string> sent = sim.Sets()[0];
+    EXPECT_NE(std::find(sent.begin(), sent.end(), status + "|2|4"), sent.end());
+    EXPECT_NE(std::find(sent.begin(), sent.end(), "1.3.6.1.2.1.17.7.1.4.3.1.1.20|4|voice"), sent.end());
+    sim.ClearSets();
+    run = Restore(file);
+    EXPECT_EQ(run.exitCode, snapshot::kExitComplete) << run.out << run.err;
+    EXPECT_NE(run.out.find("0 SET requests"), std::string::npos) << run.out;
+}
+
+TEST_F(HeadlessRestore, ASecondViewerPageAloneIsReadAgainAndPutBack)
+{
+    // The RMON events, the second page of their viewer window, and nothing else.
+    const std::vector<snapshot::Target> targets = ReadsOf({"1.3.6.1.2.1.16.9.1.1.2"});
+    ASSERT_EQ(targets.size(), 1u);
+    ASSERT_EQ(targets[0].read->page, 2);
+    const std::string file = dir.Path() + "/events.jsonl";
+    {
+        vrqtest::SessionAt session(sim.sim.Port());
+        snapshot::TakeOptions options;
+        options.targets = targets;
+        const snapshot::Snapshot s = snapshot::Take(options).snapshot;
+        ASSERT_EQ(s.ErrorCount(), 0);
+        ASSERT_GT(s.VariableCount(), 0);
+        ASSERT_TRUE(WriteFileAtomically(file, snapshot::Format(s), 0600));
+    }
+    const std::string description = "1.3.6.1.2.1.16.9.1.1.2.1";
+    {
+        vrqtest::SessionAt session(sim.sim.Port());
+        snaptest::SetOnDevice(description, VnType::DisplayStr, "changed");
+        sim.ClearSets();
+    }
+
+    const ModuleRun run = Restore(file, {"--apply"});
+    EXPECT_EQ(run.exitCode, snapshot::kExitComplete) << run.out << run.err;
+    EXPECT_NE(run.out.find("eventDescription " + description +
+                           " (instance 1): changed -> Port 1 packet rate out of "
+                           "range\n"),
+              std::string::npos)
+        << run.out;
+    ASSERT_EQ(sim.Sets().size(), 1u);
+    EXPECT_EQ(sim.Sets()[0], std::vector<std::string>{description + "|4|Port 1 packet rate out of range"});
 }
 
 TEST(Headless, ARestoreWithABadCommandLineOrFileEndsWith2)

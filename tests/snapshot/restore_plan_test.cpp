@@ -5,6 +5,7 @@
 #include "MenuCatalogue.h"
 #include "MibTables.h"
 #include "SnapshotRestore.h"
+#include "SnapshotScope.h"
 #include "SnapshotTestUtil.h"
 #include "VnOptionList.h"
 
@@ -106,7 +107,7 @@ TEST(RestorePlan, SendsWritableValuesOfExistingRowsOnly)
     EXPECT_EQ(Reason(plan, 6), "the device has no such instance: not sent");
     EXPECT_EQ(Reason(plan, 7), "not in the snapshot: nothing to put back");
     EXPECT_EQ(Reason(plan, 8), "page not read: nothing to put back");
-    EXPECT_EQ(Reason(plan, 11), "not a window of this program's menu: not sent");
+    EXPECT_EQ(Reason(plan, 11), "not a page this program reads: not sent");
     EXPECT_EQ(Reason(plan, 12), "no value in the snapshot: not a change");
     EXPECT_EQ(Reason(plan, 14), "not a variable of this window: not sent");
     EXPECT_EQ(Reason(plan, 15), "(sent)");  // not ticked: neither sent nor skipped
@@ -288,6 +289,58 @@ TEST(RestorePlan, RefusedValuesAndMissingValuesAreNamedAndNotSent)
 const std::vector<std::string> kEthernet{"Basic Configuration", "ACL Management", "Ethernet Table"};
 const std::string kMaskEntryEth = "1.3.6.1.4.1.32473.12.9.1.1.1.";
 const std::string kRuleEntryEth = "1.3.6.1.4.1.32473.12.9.2.1.1.";
+
+TEST(RestorePlan, TablesReadOutsideTheMenuArePlannedAfterTheWindows)
+{
+    using snaptest::Var;
+    const std::vector<std::string> system{kViewerMenu, "Information"};
+    const std::vector<std::string> vlans{kViewerMenu, "802.1Q VLAN"};
+    const std::vector<std::string> ports{kViewerMenu, "Ports Information"};
+    const std::string vlanEntry = "1.3.6.1.2.1.17.7.1.4.3.1.";
+    const std::string pvid = "1.3.6.1.2.1.17.7.1.4.5.1.1.";
+    // The snapshot holds VLAN 30; the device lacks it and has VLAN 40.
+    Snapshot snap = snaptest::Make({
+        Var(vlans, 1, "30", "dot1qVlanStaticName", vlanEntry + "1", "lab", "readwrite", {"30"}),
+        Var(vlans, 1, "30", "dot1qVlanStaticEgressPorts", vlanEntry + "2", "0000000C", "readwrite", {"30"}),
+        Var(vlans, 1, "30", "dot1qVlanStaticUntaggedPorts", vlanEntry + "4", "00000004", "readwrite", {"30"}),
+        Var(vlans, 1, "30", "dot1qVlanStaticRowStatus", vlanEntry + "5", "active", "readwrite", {"30"}),
+    });
+    const std::vector<Difference> diffs = {
+        /* 0 */ Changed(ports, "30", "dot1qPvid", pvid + "30", "30", "1"),
+        /* 1 */ Diff(DiffKind::RowOnlyInSecond, vlans, 1, "40", "", "", "", "5 variables"),
+        /* 2 */ Changed(system, "0", "sysName", "1.3.6.1.2.1.1.5.0", "core-sw-1", "lab-sw"),
+        /* 3 */ Diff(DiffKind::RowOnlyInFirst, vlans, 1, "30", "", "", "5 variables", ""),
+        /* 4 */ Changed(kSntp, "0", "SNTP Poll Interval", kSntpRoot + "5.0", "30", "60"),
+        /* 5 */ Changed(system, "0", "sysUpTime", "1.3.6.1.2.1.1.3.0", "1", "2"),
+    };
+    const RestorePlan plan = PlanRestore(snap, diffs, {0, 1, 2, 3, 4, 5});
+    // The VLAN created first, then the window's change, then the viewer
+    // pages' changes in the order they are read (the port's VLAN after
+    // the VLAN exists), the VLAN the snapshot lacks deleted last.
+    ASSERT_EQ(plan.sets.size(), 5u);
+    EXPECT_EQ(plan.sets[0].step, RestoreStep::CreateRow);
+    EXPECT_EQ(plan.sets[0].instance, "30");
+    std::vector<std::pair<std::string, std::string>> sent;
+    for (const RestoreValue& v : plan.sets[0].values) sent.emplace_back(v.oid, v.value);
+    EXPECT_EQ(sent, (std::vector<std::pair<std::string, std::string>>{
+                        {vlanEntry + "1.30", "lab"},
+                        {vlanEntry + "2.30", "0000000C"},
+                        {vlanEntry + "4.30", "00000004"},
+                        {vlanEntry + "5.30", "createAndGo"},
+                    }));
+    EXPECT_EQ(plan.sets[1].target.entry, VnMenu::FindByHandler("SNTP1Click"));
+    ASSERT_EQ(plan.sets[2].values.size(), 1u);
+    EXPECT_EQ(plan.sets[2].values[0].oid, "1.3.6.1.2.1.1.5.0");
+    EXPECT_EQ(plan.sets[2].target.entry, nullptr);
+    ASSERT_EQ(plan.sets[3].values.size(), 1u);
+    EXPECT_EQ(plan.sets[3].values[0].oid, pvid + "30");
+    EXPECT_EQ(plan.sets[3].values[0].value, "30");
+    EXPECT_EQ(plan.sets[4].step, RestoreStep::DeleteRow);
+    EXPECT_EQ(plan.sets[4].values.at(0).oid, vlanEntry + "5.40");
+    EXPECT_EQ(plan.sets[4].values.at(0).value, "destroy");
+    // A read-only variable of a viewer page is named, not sent.
+    EXPECT_EQ(Reason(plan, 5), "read-only: not sent");
+}
 
 TEST(RestorePlan, RowsAreCreatedFirstFromTheirColumnsAndDeletedLast)
 {
