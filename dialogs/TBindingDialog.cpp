@@ -19,10 +19,11 @@ TBindingDialog::~TBindingDialog()
 
 void TBindingDialog::done(int result)
 {
-    if (m_keepAfterClose)
-        StopBinding();
-    else
-        Shutdown();
+    switch (m_onClose) {
+    case OnClose::Release: Shutdown(); break;
+    case OnClose::Stop: StopBinding(); break;
+    case OnClose::Leave: break;
+    }
     QDialog::done(result);
 }
 
@@ -36,6 +37,7 @@ void TBindingDialog::Shutdown()
     // The binding goes first: it fills the controls.
     if (!m_binding) return;
     m_binding->StopAndWait();
+    ReleasingBinding();
     m_binding.reset();
 }
 
@@ -102,6 +104,24 @@ bool TBindingDialog::Reread()
         return false;
     }
     return true;
+}
+
+void TBindingDialog::Reload()
+{
+    if (!m_binding) return;
+    try {
+        m_binding->Refresh();
+    } catch (const VnException& e) {
+        Fail(VnOperation::Refresh, e.Message());
+        return;
+    }
+    ResetFields();
+}
+
+void TBindingDialog::Fail(VnOperation operation, const std::string& message)
+{
+    ResetFields();
+    ReportError(operation, message);
 }
 
 void TBindingDialog::RunDecision(const AclDecision& decision, VnComboBox* rowStatusCombo)

@@ -118,15 +118,15 @@ void TIPMaskInformationForm::FormCreate()
     SetStatusSink(StatusBar1, 0);
     try {
         MakeBinding(VnSNMPVarList(VnMib::AclIpMaskTable, VnKind::MVT_UMV, 1), Mode::Blocking);
-        m_binding->SetListView(ListView1, false);
+        Binding()->SetListView(ListView1, false);
         AfterBindingSelects(ListView1, [this] { ListView1Click(); });
-        m_binding->BindEdits(kProfileId, "%i{n1x255l3}", {IPIDEdit});
+        Binding()->BindEdits(kProfileId, "%i{n1x255l3}", {IPIDEdit});
         for (int index : {kSourceMask, kDestinationMask, kSourcePortMask, kDestinationPortMask, kProtoIdMask})
-            m_binding->BindEdits(index, "%s", {static_cast<VnEdit*>(m_controls[index])});
+            Binding()->BindEdits(index, "%s", {static_cast<VnEdit*>(m_controls[index])});
         for (int index : {kTcpFlagBitMask, kProtoId})
-            m_binding->BindEdits(index, "%i", {static_cast<VnEdit*>(m_controls[index])});
-        for (int index : kComboFields) m_binding->BindComboBox(index, static_cast<VnComboBox*>(m_controls[index]));
-        m_binding->Bind(kOwner, ST_Ower);
+            Binding()->BindEdits(index, "%i", {static_cast<VnEdit*>(m_controls[index])});
+        for (int index : kComboFields) Binding()->BindComboBox(index, static_cast<VnComboBox*>(m_controls[index]));
+        Binding()->Bind(kOwner, ST_Ower);
 
         const std::pair<int, const char*> initial[] = {
             {kMaskState, "other"},       {kUseDscp, "disabled"}, {kProtocolType, "none"}, {kIcmpOption, "none"},
@@ -137,7 +137,7 @@ void TIPMaskInformationForm::FormCreate()
             auto* c = static_cast<VnComboBox*>(m_controls[index]);
             c->setCurrentIndex(c->findText(QString::fromLatin1(label)));
         }
-        m_binding->Refresh();
+        Binding()->Refresh();
     } catch (const VnException& e) {
         ReportError(VnOperation::Refresh, e.Message());
     }
@@ -201,7 +201,7 @@ void TIPMaskInformationForm::BT_GetClick()
 
 void TIPMaskInformationForm::Reload()
 {
-    if (!m_binding) return;
+    if (!Binding()) return;
     Reread();
     SetNoRowState();
     ClearFields();

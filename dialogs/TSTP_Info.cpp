@@ -51,7 +51,8 @@ std::string ReadStpVersion(VnRememberedText& stpVersion, QWidget* owner)
 }
 
 TSTP_Info::TSTP_Info(QWidget* owner, VnRememberedText* stpVersion, const QString& deviceAddress)
-    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : TBindingDialog(owner,
+                     Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       showWaitWindow(ShowWaitWindowModally),
       m_stpVersion(stpVersion)
 {
@@ -125,14 +126,16 @@ TSTP_Info::TSTP_Info(QWidget* owner, VnRememberedText* stpVersion, const QString
 
     m_mstp = std::make_unique<VnSNMPRequest2Edits>(this);
     m_state = std::make_unique<VnSNMPRequest2Edits>(this);
-    m_full = std::make_unique<VnSNMPRequest2Edits>(this);
+    // The full group stays readable after close, until the window goes.
+    KeepBindingAfterClose();
+    SetStatusSink(StatusBar1, 0);
     FormCreate();
 }
 
 TSTP_Info::~TSTP_Info()
 {
     // The bindings go before the controls they show values in.
-    m_full.reset();
+    Shutdown();
     m_state.reset();
     m_mstp.reset();
 }
@@ -151,11 +154,6 @@ void TSTP_Info::SetHelloTimeUsed(bool used, const QString& text)
     if (!used || !text.isNull()) ET_HelloTime->setText(used ? text : QString());
 }
 
-void TSTP_Info::ReportError(VnOperation operation, const std::string& message)
-{
-    m_full->ReportError(operation, message);
-}
-
 void TSTP_Info::FormCreate()
 {
     try {
@@ -172,23 +170,22 @@ void TSTP_Info::FormCreate()
         m_state->Bind(0, lbMSTPState);
         m_state->SetStatusSink(StatusBar1, 0);
 
-        m_full->request.varList.Assign(VnSNMPVarList(VnMib::StpBridgeSettings, VnKind::SVT_SV, 0));
-        m_full->SetAsync(false);
-        m_full->request.timeout = kTimeout;
-        m_full->BindComboBox(0, Combo_STPVersion);
-        m_full->BindEdits(1, "%i{n600x4000l4a}", {ET_AgingTime});
-        m_full->BindEdits(2, "%i{n100x1000l4a}", {ET_HelloTime});
-        m_full->BindEdits(3, "%i{n400x3000l4a}", {ET_ForwardDelay});
-        m_full->BindEdits(4, "%i{n1x20l2a}", {ET_Priority});
-        m_full->BindEdits(5, "%i{n1x10l2a}", {ED_TxHoldCount});
-        m_full->BindComboBox(6, Combo_BPDU);
-        m_full->BindComboBox(7, Combo_LBD);
-        m_full->BindEdits(8, "%i{n0x1000000l7a}", {ET_LBDRecover});
-        m_full->SetStatusSink(StatusBar1, 0);
+        VnSNMPRequest2Edits& full =
+            MakeBinding(VnSNMPVarList(VnMib::StpBridgeSettings, VnKind::SVT_SV, 0), Mode::Blocking);
+        full.request.timeout = kTimeout;
+        full.BindComboBox(0, Combo_STPVersion);
+        full.BindEdits(1, "%i{n600x4000l4a}", {ET_AgingTime});
+        full.BindEdits(2, "%i{n100x1000l4a}", {ET_HelloTime});
+        full.BindEdits(3, "%i{n400x3000l4a}", {ET_ForwardDelay});
+        full.BindEdits(4, "%i{n1x20l2a}", {ET_Priority});
+        full.BindEdits(5, "%i{n1x10l2a}", {ED_TxHoldCount});
+        full.BindComboBox(6, Combo_BPDU);
+        full.BindComboBox(7, Combo_LBD);
+        full.BindEdits(8, "%i{n0x1000000l7a}", {ET_LBDRecover});
 
         m_mstp->Refresh();
         m_state->Refresh();
-        m_full->Refresh();
+        full.Refresh();
         if (RememberedMstp()) SetHelloTimeUsed(false, QString());
     } catch (const VnException& e) {
         ReportError(VnOperation::Refresh, e.Message());
@@ -199,7 +196,7 @@ void TSTP_Info::BT_GetClick()
 {
     const bool mstp = RememberedMstp();
     try {
-        m_full->Refresh();
+        Binding()->Refresh();
         if (mstp) {
             m_mstp->Refresh();
             m_state->Refresh();
@@ -236,11 +233,6 @@ StpFields TSTP_Info::Fields() const
     return f;
 }
 
-QString TSTP_Info::StatusText() const
-{
-    return StatusBar1->PanelText(0);
-}
-
 bool TSTP_Info::SendMstpGroup()
 {
     // The hidden list holds the MSTP group's one row once it has been read;
@@ -274,7 +266,7 @@ void TSTP_Info::BT_SetClick()
         if (fields.version == "mstp")
             accepted = SendMstpGroup();
         else {
-            m_full->Set(true, true, std::string());
+            Binding()->Set(true, true, std::string());
             accepted = true;
         }
     } catch (const VnInputRejected& e) {

@@ -75,7 +75,7 @@ protected:
     static void WaitIdle(TMSInformationForm& form)
     {
         EXPECT_TRUE(vrqtest::RunEventsUntil(
-            [&] { return !form.TableBinding().IsBusy() && !form.EditForm()->Binding().IsBusy(); }, 5000));
+            [&] { return !form.TableBinding().IsBusy() && !form.EditForm()->Binding()->IsBusy(); }, 5000));
     }
 
     static int RowOf(const VnListView& list, const std::string& id)
@@ -126,7 +126,7 @@ TEST_F(MemberSwitchTest, AddSendsOneSetForTheNewIdThenDeleteRemovesIt)
     // Delete: exactly the row status, 6, at the selected ID; the flag words
     // of the two variables it leaves out come back as they were.
     s_sim->ClearSets();
-    VnSNMPVarList& editList = form->EditForm()->Binding().request.varList;
+    VnSNMPVarList& editList = form->EditForm()->Binding()->request.varList;
     editList.Entry(2).flags = VnFlag::ReadWrite | VnFlag::Shown;
     form->ListView1->SelectRow(row);
     EXPECT_TRUE(form->DeleteButton->isEnabled());
@@ -231,7 +231,7 @@ TEST_F(MemberSwitchTest, AFailedDeleteSaysWhyAndTheMemberStays)
         PointSessionAt(port, 20);
         auto form = Open();
         ASSERT_GE(RowOf(*form->ListView1, "5"), 0);
-        VnSNMPRequest2Edits& edit = form->EditForm()->Binding();
+        VnSNMPRequest2Edits& edit = *form->EditForm()->Binding();
         VnSNMPVarList& editList = edit.request.varList;
         const int32_t flags1 = editList.Entry(1).flags;
         const int32_t flags2 = editList.Entry(2).flags;
