@@ -5,6 +5,7 @@
 #include "TFillParent.h"
 #include "TSNMPListViewPanel.h"
 #include "TSNMPPanel.h"
+#include "TScopeExit.h"
 #include "VnException.h"
 #include "VnMessageBox.h"
 #include "VnSNMPRequest2Edits.h"
@@ -191,10 +192,7 @@ void TConfigForm::RefreshActivePage()
         return;
     }
     m_inRefresh = true;
-    struct Reset {
-        TConfigForm* form;
-        ~Reset() { form->m_inRefresh = false; }
-    } reset{this};
+    const TScopeExit reset([this] { m_inRefresh = false; });
     do {
         m_refreshAgain = false;
         VnSNMPRequest2Edits* next = nullptr;

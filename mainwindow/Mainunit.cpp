@@ -12,6 +12,7 @@
 #include "MibTables.h"
 #include "TPanelForm.h"
 #include "TSTP_Info.h"
+#include "TScopeExit.h"
 #include "WrappingMenuBar.h"
 #include "TfrmConfigSNMP.h"
 #include "SnmpSession.h"
@@ -206,10 +207,7 @@ void TMainForm::RunMenuEntry(const VnMenuEntry& entry)
     // (a device command waiting for its answer) lets no other start.
     if (m_runningEntry) return;
     m_runningEntry = true;
-    struct Done {
-        bool& flag;
-        ~Done() { flag = false; }
-    } done{m_runningEntry};
+    const TScopeExit done([this] { m_runningEntry = false; });
     if (entry.storedTitle) currentTitle = QString::fromLatin1(entry.storedTitle);
     switch (entry.action) {
     case VnMenuAction::Viewer:
@@ -239,10 +237,7 @@ void TMainForm::OpenPortView(int port)
     const VnMenuEntry* entry = VnMenu::FindByHandler("PortControl1Click");
     if (!entry || !MenuEntryRunnable(*this, *entry) || m_runningEntry) return;
     m_runningEntry = true;
-    struct Done {
-        bool& flag;
-        ~Done() { flag = false; }
-    } done{m_runningEntry};
+    const TScopeExit done([this] { m_runningEntry = false; });
     OpenCatalogueWindow(*this, *entry,
                         [port](TConfigForm& form) { SelectRowWhenRead(form, 0, QString::number(port)); });
 }
@@ -316,10 +311,7 @@ void TMainForm::RmonGating()
     // while it waits) is not started a second time.
     if (m_rmonReading) return;
     m_rmonReading = true;
-    struct Clear {
-        bool& reading;
-        ~Clear() { reading = false; }
-    } clear{m_rmonReading};
+    const TScopeExit clear([this] { m_rmonReading = false; });
     // One scalar, read blocking.
     const std::string error = ReadRemembered(m_device.rmonState, VnMib::RmonStateGate, this);
     if (!error.empty()) {
