@@ -89,7 +89,7 @@ struct VnMenuVarList {
     // A descriptor table of mibtables; its root and record count are the
     // descriptor catalogue's (VnMenu::Root, VnMenu::Descriptors).
     const VnSNMPVarDef* table = nullptr;
-    uint8_t kind = VnKind::SVT_SV;
+    VnKind kind = VnKind::SVT_SV;
     int8_t keyCount = 0;
     // Set by the window that shows the list, or by Page for a page window.
     VnPageKind page = VnPageKind::Editor;

@@ -87,7 +87,7 @@ VnSNMPVarList BenchTable()
         g_defs.push_back({g_oids[c].c_str(), kColumns[c].label, kColumns[c].type, c == 0 ? 0x01 : 0x02, nullptr,
                           nullptr, nullptr, nullptr, nullptr, nullptr});
     g_defs.push_back({nullptr, nullptr, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr});
-    return VnSNMPVarList(g_defs.data(), 3, 1);
+    return VnSNMPVarList(g_defs.data(), VnKind::MVT_UMV, 1);
 }
 
 // The shipped seed plus the benchmark table.

@@ -665,7 +665,7 @@ protected:
         for (const char* name : {"g1", "g2"}) SendStatus(name, "destroy");
     }
 
-    static VnSNMPVarList Table(uint8_t kind) { return VnSNMPVarList(VnMib::ZqvServerGroupTable, kind, 1); }
+    static VnSNMPVarList Table(VnKind kind) { return VnSNMPVarList(VnMib::ZqvServerGroupTable, kind, 1); }
 
     // One SET of the status column alone at the row of `name`.
     void SendStatus(const char* name, const char* status)

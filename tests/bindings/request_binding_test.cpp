@@ -52,7 +52,7 @@ VnSNMPVarDef Def(const char* oid, uint32_t type, int32_t flags, const VnOptionLi
     return VnSNMPVarDef{oid, oid, type, flags, options, nullptr, nullptr, nullptr, nullptr, nullptr};
 }
 
-VnSNMPVarList MakeList(std::vector<VnSNMPVarDef> defs, uint8_t kind, int32_t keyCount)
+VnSNMPVarList MakeList(std::vector<VnSNMPVarDef> defs, VnKind kind, int32_t keyCount)
 {
     defs.push_back(VnSNMPVarDef{nullptr, nullptr, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr});
     return VnSNMPVarList(defs.data(), kind, keyCount);

@@ -498,7 +498,8 @@ TEST(MenuCatalogueVarLists, KindsAndKeyCountsAreThoseTheDescriptorTablesAllow)
     // Key counts by kind: scalars none, one instance at most one, tables
     // edited in place up to three (the static routes: destination, mask and
     // backup state), other tables one to four.
-    const std::map<int, std::pair<int, int>> keyRange = {{0, {0, 0}}, {1, {0, 1}}, {2, {0, 3}}, {3, {1, 4}}};
+    const std::map<VnKind, std::pair<int, int>> keyRange = {
+        {VnKind::SVT_SV, {0, 0}}, {VnKind::MVT_SV, {0, 1}}, {VnKind::MVT_FMV, {0, 3}}, {VnKind::MVT_UMV, {1, 4}}};
     for (const VnMenuEntry& entry : Entries()) {
         for (const VnMenuVarList& list : ListsOf(entry)) {
             SCOPED_TRACE(Where(entry) + " " + VnMenu::Root(list));

@@ -19,7 +19,7 @@
 namespace paneltest {
 
 // A binding over a descriptor table, pointed at the simulator.
-inline std::unique_ptr<VnSNMPRequest2Edits> MakeBinding(QWidget* owner, const VnSNMPVarDef* table, uint8_t kind,
+inline std::unique_ptr<VnSNMPRequest2Edits> MakeBinding(QWidget* owner, const VnSNMPVarDef* table, VnKind kind,
                                                         int32_t keyCount, int port)
 {
     auto binding = std::make_unique<VnSNMPRequest2Edits>(owner);
@@ -46,7 +46,7 @@ public:
 };
 
 // A counting binding over a descriptor table, pointed at the simulator.
-inline std::unique_ptr<CountingBinding> MakeCounting(QWidget* owner, const VnSNMPVarDef* table, uint8_t kind,
+inline std::unique_ptr<CountingBinding> MakeCounting(QWidget* owner, const VnSNMPVarDef* table, VnKind kind,
                                                      int32_t keyCount, int port)
 {
     auto binding = std::make_unique<CountingBinding>(owner);

@@ -21,7 +21,7 @@ protected:
         delete page;  // before its binding
         page = nullptr;
     }
-    TSNMPListViewPanel* MakePage(const VnSNMPVarDef* table, uint8_t kind)
+    TSNMPListViewPanel* MakePage(const VnSNMPVarDef* table, VnKind kind)
     {
         binding = std::make_unique<paneltest::CountingBinding>(&host);
         binding->request.varList.Assign(VnSNMPVarList(table, kind, 1));

@@ -36,7 +36,7 @@ using paneltest::CountingBinding;
 
 class CounterPageTest : public paneltest::SimulatorSuite {
 protected:
-    TSNMPListViewPanel* MakePage(const VnSNMPVarDef* table, uint8_t kind)
+    TSNMPListViewPanel* MakePage(const VnSNMPVarDef* table, VnKind kind)
     {
         binding = std::make_unique<CountingBinding>(&host);
         binding->request.varList.Assign(VnSNMPVarList(table, kind, 1));
@@ -89,7 +89,7 @@ TEST_F(CounterPageTest, MenuOfEveryTableAndTheCounterItemsOfCounterTables)
     const struct {
         const char* name;
         const VnSNMPVarDef* table;
-        uint8_t kind;
+        VnKind kind;
         QStringList extra;
     } cases[] = {
         {"no counters", VnMib::PortTrunkTable, VnKind::MVT_FMV, {}},
