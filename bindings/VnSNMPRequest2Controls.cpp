@@ -6,6 +6,9 @@
 #include "VnControls.h"
 #include "VnException.h"
 #include "VnMessageBox.h"
+#include "SessionSettings.h"
+#include "TScopeExit.h"
+#include "TypedText.h"
 
 #include <QLabel>
 #include <QLocale>
@@ -422,6 +425,108 @@ void VnSNMPRequest2Controls::Set(bool refreshAfter, bool collect, const std::str
     if (!request.IsEnabled()) return;
     if (request.SetValuesAsync(&VnSNMPRequest2Controls::SetCompletion, this, false, indexList, valueSource))
         idle.Release();
+}
+
+bool SendsAnyVariable(const VnSNMPVarList& list)
+{
+    const int firstSent = list.IsTable() ? list.keyCount : 0;
+    for (int i = firstSent; i < list.Count(); ++i) {
+        if (list.IsSettable(i)) return true;
+    }
+    return false;
+}
+
+VnSendResult VnSNMPRequest2Controls::Send(const VnSendPlan& plan)
+{
+    // A walk still running would write its rows into the var list the SET
+    // is built from: it stops before anything is left out or collected.
+    if (!StopWalk()) return {VnSendOutcome::Failed, Text(VnCatalogue::VnSnmp, VnErrUnknown)};
+    VnSNMPVarList& list = request.varList;
+    std::vector<std::pair<int, int32_t>> saved;
+    for (int i : plan.leaveOut) {
+        if (i < 0 || i >= list.Count()) continue;
+        saved.emplace_back(i, list.Entry(i).flags);
+        list.Entry(i).flags |= VnFlag::Excluded;
+    }
+    const TScopeExit restore([&] {
+        for (const auto& [i, flags] : saved)
+            if (i < request.varList.Count()) request.varList.Entry(i).flags = flags;
+    });
+    // An empty SET would be answered without error and read as done.
+    if (!SendsAnyVariable(list)) return {VnSendOutcome::NothingToSend, {}};
+    if (plan.rowStatusBox && !plan.rowStatus.empty())
+        plan.rowStatusBox->setCurrentIndex(plan.rowStatusBox->findText(QString::fromStdString(plan.rowStatus)));
+    std::optional<BlockingScope> blocking;
+    if (plan.blocking) blocking.emplace(*this);
+    try {
+        Set(plan.after == VnAfterSend::RefreshTable, plan.collect);
+    } catch (const VnInputRejected& e) {
+        return {VnSendOutcome::Rejected, e.Message()};
+    } catch (const VnException& e) {
+        return {VnSendOutcome::Failed, e.Message()};
+    }
+    // An asynchronous SET's outcome comes with its answer (LastOutcome);
+    // a blocking one that did not raise was taken.
+    if (m_async) return {VnSendOutcome::Started, {}};
+    if (m_outcome != VnOutcome::Done) return {VnSendOutcome::Failed, {}};
+    if (plan.after == VnAfterSend::Refresh) {
+        try {
+            Refresh();
+        } catch (const VnException& e) {
+            ReportError(VnOperation::Refresh, e.Message());
+        }
+    }
+    return {};
+}
+
+void VnSNMPRequest2Controls::AssignVarList(const VnSNMPVarList& list)
+{
+    request.varList.Assign(list);
+}
+
+void VnSNMPRequest2Controls::Configure(const VnRequestSettings& settings)
+{
+    if (settings.session) {
+        request.device = settings.session->device;
+        request.scope = settings.session->scope;
+        request.security = settings.session->security;
+        request.timeout = settings.session->timeout;
+    }
+    if (settings.timeout) request.timeout = *settings.timeout;
+    if (settings.retries) request.retries = *settings.retries;
+    if (settings.version) request.security.version = *settings.version;
+    if (settings.bulkRows) request.bulkRows = *settings.bulkRows;
+    if (settings.instanceSuffix) request.varList.instanceSuffix = *settings.instanceSuffix;
+    if (settings.caption) request.varList.caption = *settings.caption;
+}
+
+namespace {
+
+void SetFlag(VnSNMPVarList& list, int entry, int32_t flag, bool on)
+{
+    if (entry < 0 || entry >= list.Count()) return;
+    int32_t& flags = list.Entry(entry).flags;
+    if (on)
+        flags |= flag;
+    else
+        flags &= ~flag;
+}
+
+}  // namespace
+
+void VnSNMPRequest2Controls::SetLeftOut(int entry, bool leftOut)
+{
+    SetFlag(request.varList, entry, VnFlag::Excluded, leftOut);
+}
+
+void VnSNMPRequest2Controls::SetHidden(int entry, bool hidden)
+{
+    SetFlag(request.varList, entry, VnFlag::Hidden, hidden);
+}
+
+void VnSNMPRequest2Controls::SetValueText(int entry, const std::string& text)
+{
+    if (entry >= 0 && entry < request.varList.Count()) request.varList.Entry(entry).value = text;
 }
 
 void VnSNMPRequest2Controls::SetCompletion(void* context, const VnSNMPError& error, VnSNMPVarList&)

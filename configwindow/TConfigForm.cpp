@@ -254,7 +254,7 @@ void TConfigForm::FormClose()
     // The edit boxes get their own handlers back before the constraints
     // behind the bindings' handlers go.
     for (auto& b : m_bindings)
-        for (int i = 0; i < b->request.varList.Count(); ++i) b->Unbind(i);
+        for (int i = 0; i < b->VarList().Count(); ++i) b->Unbind(i);
     m_bindings.clear();
     m_closed = true;
 }

@@ -146,7 +146,7 @@ bool TAclRuleDialog::CreateBinding(const VnSNMPVarList& list, int expectedCount)
 {
     SetStatusSink(StatusBar1, 0);
     MakeBinding(list, Mode::Blocking);
-    if (!AclVarCountFits(Binding()->request.varList, expectedCount)) {
+    if (!AclVarCountFits(Binding()->VarList(), expectedCount)) {
         ShowMessage(this, QString::fromLatin1(kAclArrayOverflow));
         m_ready = false;
         return false;

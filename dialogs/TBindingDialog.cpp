@@ -58,7 +58,7 @@ VnSNMPRequest2Edits& TBindingDialog::MakeBinding(const VnSNMPVarList& list, Mode
                                                  std::unique_ptr<VnSNMPRequest2Edits> binding)
 {
     m_binding = binding ? std::move(binding) : std::make_unique<VnSNMPRequest2Edits>(this);
-    m_binding->request.varList.Assign(list);
+    m_binding->AssignVarList(list);
     m_binding->SetAsync(mode == Mode::Async);
     if (m_statusMemo)
         m_binding->SetStatusSink(m_statusMemo);

@@ -102,15 +102,13 @@ void TMSEditForm::SetButtonClick()
         MSIDEdit->setFocus();
         return;
     }
-    try {
-        binding->request.varList.instanceSuffix = id;
-        binding->Set(true, true, std::string());
-    } catch (const VnInputRejected& e) {
+    binding->Configure({.instanceSuffix = id});
+    const VnSendResult sent = binding->Send({.after = VnAfterSend::RefreshTable});
+    if (sent.outcome == VnSendOutcome::Rejected) {
         // Nothing was sent: the form stays open to mend the text.
-        ShowMessage(this, QString::fromStdString(e.Message()));
+        ShowMessage(this, QString::fromStdString(sent.error));
         return;
-    } catch (const VnException& e) {
-        if (reportError) reportError(e.Message());
     }
+    if (sent.outcome == VnSendOutcome::Failed && !sent.error.empty() && reportError) reportError(sent.error);
     close();
 }

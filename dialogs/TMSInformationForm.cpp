@@ -83,7 +83,7 @@ void TMSInformationForm::FormCreate()
         VnSNMPRequest2Edits& table =
             MakeBinding(VnSNMPVarList(VnMib::SingleIpMemberTable, VnKind::MVT_UMV, 1), Mode::Async);
         table.SetListView(ListView1, true);
-        table.request.timeout = kTimeout;
+        table.Configure({.timeout = kTimeout});
         table.Refresh();
     } catch (const VnException& e) {
         Append(e.Message());
@@ -134,32 +134,32 @@ void TMSInformationForm::DeleteButtonClick()
         Append("Not a member switch ID: " + id);
         return;
     }
-    if (!m_edit->Binding()) return;
-    VnSNMPRequest2Edits& edit = *m_edit->Binding();
-    VnSNMPVarList& list = edit.request.varList;
-    // Candidate and password are left out of this SET; their flag words
-    // come back as they were, whatever the SET does.
-    const int32_t saved1 = list.Entry(1).flags;
-    const int32_t saved2 = list.Entry(2).flags;
-    auto restore = [&list, saved1, saved2] {
-        list.Entry(1).flags = saved1;
-        list.Entry(2).flags = saved2;
-    };
-    try {
-        m_edit->mode = 1;
-        m_edit->Row_Status->setCurrentIndex(m_edit->Row_Status->findText(QStringLiteral("destroy")));
-        list.Entry(1).flags = saved1 | VnFlag::Excluded;
-        list.Entry(2).flags = saved2 | VnFlag::Excluded;
-        list.instanceSuffix = id;
-        edit.Set(true, true, std::string());
-        restore();
-        if (Binding()) Binding()->Refresh();
-    } catch (const VnInputRejected& e) {
-        restore();
-        ShowMessage(this, QString::fromStdString(e.Message()));
-    } catch (const VnException& e) {
-        Append(e.Message());
-        restore();
+    VnSNMPRequest2Edits* edit = m_edit->Binding();
+    if (!edit) return;
+    m_edit->mode = 1;
+    edit->Configure({.instanceSuffix = id});
+    // Candidate and password are left out of this SET (their flag words
+    // come back as they were, whatever the SET does); the row is destroyed.
+    VnSendPlan plan;
+    plan.leaveOut = {1, 2};
+    plan.rowStatusBox = m_edit->Row_Status;
+    plan.rowStatus = "destroy";
+    plan.after = VnAfterSend::RefreshTable;
+    const VnSendResult sent = edit->Send(plan);
+    switch (sent.outcome) {
+    case VnSendOutcome::Rejected: ShowMessage(this, QString::fromStdString(sent.error)); break;
+    case VnSendOutcome::Failed:
+        if (!sent.error.empty()) Append(sent.error);
+        break;
+    case VnSendOutcome::NothingToSend: break;
+    case VnSendOutcome::Done:
+    case VnSendOutcome::Started:
+        try {
+            if (Binding()) Binding()->Refresh();
+        } catch (const VnException& e) {
+            Append(e.Message());
+        }
+        break;
     }
     DeleteButton->setEnabled(false);
 }

@@ -157,22 +157,22 @@ void TSTP_Info::SetHelloTimeUsed(bool used, const QString& text)
 void TSTP_Info::FormCreate()
 {
     try {
-        m_mstp->request.varList.Assign(VnSNMPVarList(VnMib::StpBridgeSettingsWithoutHelloTime, VnKind::SVT_SV, 0));
+        m_mstp->AssignVarList(VnSNMPVarList(VnMib::StpBridgeSettingsWithoutHelloTime, VnKind::SVT_SV, 0));
         m_mstp->SetAsync(false);
-        m_mstp->request.timeout = kTimeout;
+        m_mstp->Configure({.timeout = kTimeout});
         m_mstp->SetListView(ListView1, false);
         m_mstp->SetStatusSink(StatusBar1, 0);
 
         // Whether the spanning tree runs: a version change on a running
         // tree is what the wait window is for.
-        m_state->request.varList.Assign(VnSNMPVarList(VnMib::StpAlgorithm, VnKind::SVT_SV, 0));
+        m_state->AssignVarList(VnSNMPVarList(VnMib::StpAlgorithm, VnKind::SVT_SV, 0));
         m_state->SetAsync(false);
         m_state->Bind(0, lbMSTPState);
         m_state->SetStatusSink(StatusBar1, 0);
 
         VnSNMPRequest2Edits& full =
             MakeBinding(VnSNMPVarList(VnMib::StpBridgeSettings, VnKind::SVT_SV, 0), Mode::Blocking);
-        full.request.timeout = kTimeout;
+        full.Configure({.timeout = kTimeout});
         full.BindComboBox(0, Combo_STPVersion);
         full.BindEdits(1, "%i{n600x4000l4a}", {ET_AgingTime});
         full.BindEdits(2, "%i{n100x1000l4a}", {ET_HelloTime});
@@ -233,13 +233,13 @@ StpFields TSTP_Info::Fields() const
     return f;
 }
 
-bool TSTP_Info::SendMstpGroup()
+VnSendResult TSTP_Info::SendMstpGroup()
 {
     // The hidden list holds the MSTP group's one row once it has been read;
     // without it there is nothing to address the SET with.
     if (ListView1->RowCount() < 1) {
         StatusBar1->SetPanelText(0, QStringLiteral("The MSTP settings were not read from the device; press Refresh."));
-        return false;
+        return {VnSendOutcome::Failed, {}};
     }
     const StpFields f = Fields();
     QStringList cells{QString::fromStdString(f.version),      QString::fromStdString(f.maxAge),
@@ -249,8 +249,7 @@ bool TSTP_Info::SendMstpGroup()
     ListView1->ClearRows();
     ListView1->AppendRow(cells);
     ListView1->SelectRow(0);
-    m_mstp->Set(true, true, std::string());
-    return true;
+    return m_mstp->Send({.after = VnAfterSend::RefreshTable});
 }
 
 void TSTP_Info::BT_SetClick()
@@ -261,20 +260,14 @@ void TSTP_Info::BT_SetClick()
         return;
     }
     const QString version = Combo_STPVersion->currentText();
-    bool accepted = false;
-    try {
-        if (fields.version == "mstp")
-            accepted = SendMstpGroup();
-        else {
-            Binding()->Set(true, true, std::string());
-            accepted = true;
-        }
-    } catch (const VnInputRejected& e) {
-        ShowMessage(this, QString::fromStdString(e.Message()));
-    } catch (const VnException& e) {
-        ReportError(VnOperation::Set, e.Message());
-    }
-    if (!accepted) return;  // the remembered version stays what the device runs
+    const VnSendResult sent =
+        fields.version == "mstp" ? SendMstpGroup() : Binding()->Send({.after = VnAfterSend::RefreshTable});
+    if (sent.outcome == VnSendOutcome::Rejected)
+        ShowMessage(this, QString::fromStdString(sent.error));
+    else if (sent.outcome == VnSendOutcome::Failed && !sent.error.empty())
+        ReportError(VnOperation::Set, sent.error);
+    // Unless the device took it, the remembered version stays what it runs.
+    if (sent.outcome != VnSendOutcome::Done) return;
     const bool versionChanged = !m_stpVersion || m_stpVersion->Text() != version;
     if (m_stpVersion) m_stpVersion->Set(version);
     if (versionChanged && lbMSTPState->text() == QLatin1String("enabled") && showWaitWindow) showWaitWindow(this);

@@ -22,6 +22,7 @@
 #include <memory>
 
 #include "StpSettingsCheck.h"
+#include "VnSNMPRequest2Controls.h"
 
 enum class VnOperation;
 class QLabel;
@@ -76,7 +77,7 @@ public:
 private:
     bool RememberedMstp() const;
     void SetHelloTimeUsed(bool used, const QString& text);
-    bool SendMstpGroup();
+    VnSendResult SendMstpGroup();
 
     VnRememberedText* m_stpVersion;
     std::unique_ptr<VnSNMPRequest2Edits> m_mstp;

@@ -278,11 +278,7 @@ void TSummerTimeForm::MarkEmptyRow(int row)
 
 void TSummerTimeForm::SetExcluded(int row, bool excluded)
 {
-    int32_t& flags = Binding()->request.varList.Entry(row).flags;
-    if (excluded)
-        flags |= VnFlag::Excluded;
-    else
-        flags &= ~VnFlag::Excluded;
+    Binding()->SetLeftOut(row, excluded);
 }
 
 // ---- refresh ------------------------------------------------------------------
@@ -332,7 +328,7 @@ void TSummerTimeForm::SetSummerTime()
 
     // Both steps are checked before the first is sent.
     std::vector<SummerTimeRowInput> inputs;
-    const VnSNMPVarList& list = Binding()->request.varList;
+    const VnSNMPVarList& list = Binding()->VarList();
     auto addInput = [&](int row) {
         if (!ticked(row)) return;
         SummerTimeRowInput input;

@@ -216,11 +216,8 @@ void TTrafficSegmentationForm::BT_GetClick()
 bool TTrafficSegmentationForm::BT_SetClick()
 {
     if (!Binding() || LV_TrafficForward->SelectedRow() < 0) return false;
-    try {
-        Binding()->Set(true, true);
-    } catch (const VnException& e) {
-        ShowStatusText(QString::fromStdString(e.Message()));
-    }
+    const VnSendResult sent = Binding()->Send({.after = VnAfterSend::RefreshTable});
+    if (!sent.error.empty()) ShowStatusText(QString::fromStdString(sent.error));
     return true;
 }
 

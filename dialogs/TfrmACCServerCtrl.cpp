@@ -113,15 +113,16 @@ void TfrmACCServerCtrl::Button1Click()
         ShowStatusText(QString::fromStdString(*message));
         return;
     }
-    try {
-        Binding()->Set(false, true);
-    } catch (const VnInputRejected& e) {
-        ShowMessage(this, QString::fromStdString(e.Message()));
-        return;
-    } catch (const VnException& e) {
+    const VnSendResult sent = Binding()->Send({});
+    switch (sent.outcome) {
+    case VnSendOutcome::Done:
+    case VnSendOutcome::Started: break;
+    case VnSendOutcome::NothingToSend: return;
+    case VnSendOutcome::Rejected: ShowMessage(this, QString::fromStdString(sent.error)); return;
+    case VnSendOutcome::Failed:
         // The status line tells what the device answered; no earlier
         // success may stay beside the failure box.
-        ReportError(VnOperation::Set, e.Message());
+        if (!sent.error.empty()) ReportError(VnOperation::Set, sent.error);
         ShowMessage(this, QString::fromLatin1(kServerGroupSetFailed));
         return;
     }

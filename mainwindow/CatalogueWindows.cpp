@@ -37,11 +37,11 @@ constexpr int kPickerBoxes = 26;
 std::unique_ptr<VnSNMPRequest2Edits> MakeBinding(TConfigForm& form, const VnMenuEntry& entry, const VnMenuVarList& list)
 {
     auto binding = std::make_unique<VnSNMPRequest2Edits>(&form);
-    binding->request.varList.Assign(VnSNMPVarList(list.table, list.kind, list.keyCount));
+    binding->AssignVarList(VnSNMPVarList(list.table, list.kind, list.keyCount));
     // A table with 64-bit counters read over SNMPv1 goes out as SNMPv2c
     // for this window alone.
-    if (entry.ifxV2c && binding->request.security.version == VnSnmpVersion::V1)
-        binding->request.security.version = VnSnmpVersion::V2c;
+    if (entry.ifxV2c && binding->SnmpVersion() == VnSnmpVersion::V1)
+        binding->Configure({.version = VnSnmpVersion::V2c});
     return binding;
 }
 
@@ -69,7 +69,7 @@ bool TakesRowLabel(const VnSNMPVarList& vars, int column, const char* label)
 TSNMPEditorPanel* AddPage(TConfigForm& form, const VnMenuEntry& entry, const VnMenuVarList& list, bool multi)
 {
     auto binding = MakeBinding(form, entry, list);
-    const VnSNMPVarList& vars = binding->request.varList;
+    const VnSNMPVarList& vars = binding->VarList();
     const std::string add = TakesRowLabel(vars, list.rowStatus, list.addLabel) ? list.addLabel : "";
     const std::string remove = TakesRowLabel(vars, list.rowStatus, list.deleteLabel) ? list.deleteLabel : "";
     const int column = list.rowStatus;

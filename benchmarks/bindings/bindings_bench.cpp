@@ -135,6 +135,16 @@ void Point(VnSNMPRequest& request, int port)
     request.security.readCommunity = "rdcomm";
 }
 
+void Point(VnSNMPRequest2Controls& binding, int port)
+{
+    SessionSettings session;
+    session.device.address = "127.0.0.1";
+    session.device.port = static_cast<uint16_t>(port);
+    session.security.version = VnSnmpVersion::V2c;
+    session.security.readCommunity = "rdcomm";
+    binding.Configure({.session = &session});
+}
+
 [[gnu::noinline]] int EngineWalk(VnSNMPRequest& request)
 {
     int rows = 0;
@@ -175,8 +185,8 @@ int main(int argc, char** argv)
     engine.varList.Assign(BenchTable());
 
     VnSNMPRequest2Edits binding(&window);
-    binding.request.varList.Assign(BenchTable());
-    Point(binding.request, sim.Port());
+    binding.AssignVarList(BenchTable());
+    Point(binding, sim.Port());
     binding.SetAsync(false);
     binding.SetListView(list);
 

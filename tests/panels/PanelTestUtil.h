@@ -2,6 +2,7 @@
 // What the panel suites share: one logging simulator per suite, bindings
 // pointed at it, and small readers of what a page shows.
 
+#include "BindingAccess.h"
 #include "GuiTestSupport.h"
 #include "LoggingSimulator.h"
 #include "TCtrlBtnPanel.h"
@@ -23,8 +24,8 @@ inline std::unique_ptr<VnSNMPRequest2Edits> MakeBinding(QWidget* owner, const Vn
                                                         int32_t keyCount, int port)
 {
     auto binding = std::make_unique<VnSNMPRequest2Edits>(owner);
-    binding->request.varList.Assign(VnSNMPVarList(table, kind, keyCount));
-    vrqtest::PointRequestAt(binding->request, port);
+    vrqtest::RequestOf(*binding).varList.Assign(VnSNMPVarList(table, kind, keyCount));
+    vrqtest::PointRequestAt(vrqtest::RequestOf(*binding), port);
     return binding;
 }
 
@@ -50,8 +51,8 @@ inline std::unique_ptr<CountingBinding> MakeCounting(QWidget* owner, const VnSNM
                                                      int32_t keyCount, int port)
 {
     auto binding = std::make_unique<CountingBinding>(owner);
-    binding->request.varList.Assign(VnSNMPVarList(table, kind, keyCount));
-    vrqtest::PointRequestAt(binding->request, port);
+    vrqtest::RequestOf(*binding).varList.Assign(VnSNMPVarList(table, kind, keyCount));
+    vrqtest::PointRequestAt(vrqtest::RequestOf(*binding), port);
     return binding;
 }
 

@@ -5,6 +5,7 @@
 // Built with Qt Charts, the menu also offers the graph of the selected row,
 // whose model follows that row's rates walk after walk.
 
+#include "BindingAccess.h"
 #include "MibTables.h"
 #include "PanelTestUtil.h"
 #include "TCounterWatch.h"
@@ -39,8 +40,8 @@ protected:
     TSNMPListViewPanel* MakePage(const VnSNMPVarDef* table, VnKind kind)
     {
         binding = std::make_unique<CountingBinding>(&host);
-        binding->request.varList.Assign(VnSNMPVarList(table, kind, 1));
-        vrqtest::PointRequestAt(binding->request, Port());
+        vrqtest::RequestOf(*binding).varList.Assign(VnSNMPVarList(table, kind, 1));
+        vrqtest::PointRequestAt(vrqtest::RequestOf(*binding), Port());
         page = new TSNMPListViewPanel(&host, binding.get());
         page->FitHostForm(&host);
         return page;
