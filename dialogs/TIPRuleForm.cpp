@@ -14,6 +14,16 @@ TIPRuleForm::TIPRuleForm(QWidget* owner, const QString& deviceAddress)
     : TAclRuleDialog(owner, QStringLiteral("IP Rule Information: ") + deviceAddress, 795, 610)
 {
     setObjectName(QStringLiteral("IPRuleForm"));
+    BuildFieldControls();
+    BuildTickBoxes();
+    PlaceFields();
+    FormCreate();
+}
+
+TIPRuleForm::~TIPRuleForm() = default;
+
+void TIPRuleForm::BuildFieldControls()
+{
     using namespace IpRule;
     IPRuleEdit = NewEdit(kControlNames[kProfileId]);
     AccessIDEdit = NewEdit(kControlNames[kAccessId]);
@@ -37,7 +47,10 @@ TIPRuleForm::TIPRuleForm(QWidget* owner, const QString& deviceAddress)
     PermitComboBox = NewCombo(kControlNames[kPermit]);
     RowComboBox = NewCombo(kControlNames[kRowStatus]);
     ST_Owner = NewStatic(kControlNames[kOwner], QStringLiteral("acl"));
+}
 
+void TIPRuleForm::BuildTickBoxes()
+{
     cbxRuleVLAN = NewBox("cbxRuleVLAN");
     cbxSourceIP = NewBox("cbxSourceIP");
     cbxDestIP = NewBox("cbxDestIP");
@@ -57,7 +70,11 @@ TIPRuleForm::TIPRuleForm(QWidget* owner, const QString& deviceAddress)
     cbxValue = NewBox("cbxValue");
     cbxPermit = NewBox("cbxPermit");
     cbxRow = NewBox("cbxRow");
+}
 
+void TIPRuleForm::PlaceFields()
+{
+    using namespace IpRule;
     struct Field {
         int index;
         const char* caption;
@@ -97,11 +114,7 @@ TIPRuleForm::TIPRuleForm(QWidget* owner, const QString& deviceAddress)
     RegisterField(kPort, nullptr);
     SetKeyEdits(IPRuleEdit, AccessIDEdit);
     SetRowStatusCombo(RowComboBox);
-
-    FormCreate();
 }
-
-TIPRuleForm::~TIPRuleForm() = default;
 
 void TIPRuleForm::FormCreate()
 {
