@@ -71,16 +71,16 @@ enum class VnOutcome { None, Running, Done, Failed };
 struct VnRequestSettings {
     // The whole session (device, scope, security, time-out) first, when given.
     const SessionSettings* session = nullptr;
-    std::optional<int32_t> timeout;  // hundredths of a second
-    std::optional<int32_t> retries;
-    std::optional<VnSnmpVersion> version;
+    std::optional<int32_t> timeout{};  // hundredths of a second
+    std::optional<int32_t> retries{};
+    std::optional<VnSnmpVersion> version{};
     // Rows per GET-BULK step of a table walk (SNMPv2c and v3); 0 walks with
     // GET-NEXT.
-    std::optional<int32_t> bulkRows;
+    std::optional<int32_t> bulkRows{};
     // Appended to every OID of a one-instance list (the instance it acts on).
-    std::optional<std::string> instanceSuffix;
+    std::optional<std::string> instanceSuffix{};
     // The list's name in status lines.
-    std::optional<std::string> caption;
+    std::optional<std::string> caption{};
 };
 
 // What to do after a SET the device took.
@@ -94,11 +94,11 @@ enum class VnAfterSend {
 struct VnSendPlan {
     // Entries left out of this SET (and of the read after it); their flag
     // words come back as they were however the send ends.
-    std::vector<int> leaveOut;
+    std::vector<int> leaveOut{};
     // The row status the SET writes, shown in its drop-down list before the
     // controls are read; nothing when the box is null or the label empty.
     VnComboBox* rowStatusBox = nullptr;
-    std::string rowStatus;
+    std::string rowStatus{};
     // Whether the controls are read into the var list first.
     bool collect = true;
     // Blocking for this SET, whatever the binding's mode; otherwise the
