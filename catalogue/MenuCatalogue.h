@@ -252,6 +252,15 @@ int Depth(const VnMenuPath& path);
 // Captions joined by " > ".
 std::string PathText(const VnMenuPath& path);
 
+// The items that other windows open by themselves (the front panel's port
+// views), named by type rather than by their handler's text.
+enum class Item {
+    PortControl,  // Layer2 Management > Port Management > Port Control Table
+    IfCounters,   // Basic Configuration > MIB II > IF Counters (a viewer)
+};
+// The catalogue's entry of `item`; every item has one.
+const VnMenuEntry& Find(Item item);
+
 // Node lookups; null when there is none.
 const VnMenuEntry* FindByHandler(std::string_view handler);
 const VnMenuEntry* FindByPath(const VnMenuPath& path);

@@ -234,19 +234,18 @@ void TMainForm::RunMenuEntry(const VnMenuEntry& entry)
 
 void TMainForm::OpenPortView(int port)
 {
-    const VnMenuEntry* entry = VnMenu::FindByHandler("PortControl1Click");
-    if (!entry || !MenuEntryRunnable(*this, *entry) || m_runningEntry) return;
+    const VnMenuEntry& entry = VnMenu::Find(VnMenu::Item::PortControl);
+    if (!MenuEntryRunnable(*this, entry) || m_runningEntry) return;
     m_runningEntry = true;
     const TScopeExit done([this] { m_runningEntry = false; });
-    OpenCatalogueWindow(*this, *entry,
-                        [port](TConfigForm& form) { SelectRowWhenRead(form, 0, QString::number(port)); });
+    OpenCatalogueWindow(*this, entry, [port](TConfigForm& form) { SelectRowWhenRead(form, 0, QString::number(port)); });
 }
 
 void TMainForm::OpenPortStatistics(int port)
 {
-    const VnMenuEntry* entry = VnMenu::FindByHandler("IFCounter1Click");
-    if (!entry || !entry->viewerSwitch || !MenuEntryRunnable(*this, *entry) || m_runningEntry) return;
-    LaunchViewer(entry->viewerSwitch, m_texts, GlobalSessionSettings(), QString::fromStdString(m_exeDirectory),
+    const VnMenuEntry& entry = VnMenu::Find(VnMenu::Item::IfCounters);
+    if (!entry.viewerSwitch || !MenuEntryRunnable(*this, entry) || m_runningEntry) return;
+    LaunchViewer(entry.viewerSwitch, m_texts, GlobalSessionSettings(), QString::fromStdString(m_exeDirectory),
                  ViewerStarter(), {{kViewerRowVariable, std::to_string(port)}});
 }
 

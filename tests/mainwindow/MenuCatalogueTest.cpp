@@ -319,6 +319,26 @@ TEST(MenuCatalogueTree, PathsAndHandlersAreUnique)
     }
 }
 
+TEST(MenuCatalogueTree, TypedItemsNameTheirEntries)
+{
+    const struct {
+        VnMenu::Item item;
+        VnMenuPath path;
+        VnMenuAction action;
+    } cases[] = {
+        {VnMenu::Item::PortControl,
+         {"Layer2 Management", "Port Management", "Port Control Table"},
+         VnMenuAction::ListView},
+        {VnMenu::Item::IfCounters, {"Basic Configuration", "MIB II", "IF Counters"}, VnMenuAction::Viewer},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(VnMenu::PathText(c.path));
+        const VnMenuEntry& entry = VnMenu::Find(c.item);
+        EXPECT_EQ(&entry, VnMenu::FindByPath(c.path));
+        EXPECT_EQ(entry.action, c.action);
+    }
+}
+
 TEST(MenuCatalogueTree, NoCaptionIsEmptyOrHoldsTheSeparator)
 {
     for (const VnMenuEntry& entry : Entries()) {
