@@ -58,7 +58,7 @@ VnSNMPRequest2Controls::~VnSNMPRequest2Controls()
 {
     // Completions that arrive while the request below waits for its replies
     // must not reach a half-destroyed binding.
-    m_dying = true;
+    m_state = VnBindingState::Dying;
     *m_alive = false;
     request.SetEnabled(false);
     m_readBack->timer.stop();
@@ -225,15 +225,14 @@ void VnSNMPRequest2Controls::OnSetError(const VnSNMPError& error)
 
 void VnSNMPRequest2Controls::BecomeBusy()
 {
-    m_busy = true;
+    m_state = VnBindingState::Busy;
     m_outcome = VnOutcome::Running;
 }
 
 void VnSNMPRequest2Controls::BecomeIdle()
 {
-    m_busy = false;
-    // A stop lasts until the walk has ended.
-    m_stopWalk = false;
+    // A stop lasts until the walk has ended; a dying binding stays dying.
+    if (m_state != VnBindingState::Dying) m_state = VnBindingState::Idle;
 }
 
 void VnSNMPRequest2Controls::AbandonOperation()
@@ -280,7 +279,7 @@ void VnSNMPRequest2Controls::ShowOneRow()
 
 void VnSNMPRequest2Controls::Refresh()
 {
-    if (m_busy || m_refreshHolds > 0) return;  // a walk is running on this var list, or a dialog holds it
+    if (IsBusy() || m_refreshHolds > 0) return;  // a walk is running on this var list, or a dialog holds it
     m_lastOperation = VnOperation::Refresh;
     BeforeRefresh();
     rowCount = 0;
@@ -317,7 +316,7 @@ void VnSNMPRequest2Controls::RunCompletion(void (VnSNMPRequest2Controls::*answer
                                            void (VnSNMPRequest2Controls::*onError)(const VnSNMPError&),
                                            const VnSNMPError& error)
 {
-    if (m_dying) return;
+    if (m_state == VnBindingState::Dying) return;
     const std::shared_ptr<bool> alive = m_alive;
     m_inCompletion = true;
     // Nothing a subclass raises may reach the event pump: a row it could not
@@ -358,7 +357,7 @@ void VnSNMPRequest2Controls::OnRefreshAnswer(const VnSNMPError& error)
         return;
     }
     ShowOneRow();
-    if (!request.IsEnabled() || m_stopWalk) {
+    if (!request.IsEnabled() || m_state == VnBindingState::StoppingWalk) {
         FinishRefresh();
         return;
     }
@@ -382,15 +381,15 @@ void VnSNMPRequest2Controls::FinishRefresh()
 bool VnSNMPRequest2Controls::StopAndWait(int timeoutMs)
 {
     request.SetEnabled(false);
-    if (!m_busy) return true;
-    return WaitWhileProcessing([this] { return !m_busy; }, timeoutMs > 0 ? timeoutMs : request.TimeLimitMs());
+    if (!IsBusy()) return true;
+    return WaitWhileProcessing([this] { return !IsBusy(); }, timeoutMs > 0 ? timeoutMs : request.TimeLimitMs());
 }
 
 bool VnSNMPRequest2Controls::StopWalk(int timeoutMs)
 {
-    if (!m_busy) return true;
-    m_stopWalk = true;
-    return WaitWhileProcessing([this] { return !m_busy; }, timeoutMs > 0 ? timeoutMs : request.TimeLimitMs());
+    if (!IsBusy()) return true;
+    m_state = VnBindingState::StoppingWalk;
+    return WaitWhileProcessing([this] { return !IsBusy(); }, timeoutMs > 0 ? timeoutMs : request.TimeLimitMs());
 }
 
 // ---- set ---------------------------------------------------------------------
@@ -622,7 +621,7 @@ void VnSNMPRequest2Controls::ReadBackConfirmedBySet()
 void VnSNMPRequest2Controls::ReadBackAttempt()
 {
     ReadBack& rb = *m_readBack;
-    if (m_dying || !rb.running) return;
+    if (m_state == VnBindingState::Dying || !rb.running) return;
     // A window that lets go of its request (a page hidden, a window that
     // closes) ends the read-back silently.
     if (!request.IsEnabled()) {
@@ -667,7 +666,7 @@ void VnSNMPRequest2Controls::ReadBackAttempt()
 void VnSNMPRequest2Controls::ReadBackCompletion(void* context, const VnSNMPError& error, VnSNMPVarList&)
 {
     auto* self = static_cast<VnSNMPRequest2Controls*>(context);
-    if (self->m_dying) return;
+    if (self->m_state == VnBindingState::Dying) return;
     self->m_readBack->outstanding = false;
     self->OnReadBackAnswer(error);
 }

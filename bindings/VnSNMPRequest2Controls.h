@@ -66,6 +66,14 @@ enum class VnOperation { Refresh, Set };
 // How the last operation of a binding ended.
 enum class VnOutcome { None, Running, Done, Failed };
 
+// Where a binding stands.
+enum class VnBindingState {
+    Idle,
+    Busy,          // a request of its own is outstanding
+    StoppingWalk,  // busy with a walk that sends no further step
+    Dying,         // being destroyed: completions that still arrive are dropped
+};
+
 // The settings of a binding's request that a window or page chooses; what is
 // not given stays as it was (the session's, when the binding was made).
 struct VnRequestSettings {
@@ -190,7 +198,8 @@ public:
     int32_t RowCount() const { return rowCount; }
 
     // ---- state ----
-    bool IsBusy() const { return m_busy; }
+    VnBindingState State() const { return m_state; }
+    bool IsBusy() const { return m_state == VnBindingState::Busy || m_state == VnBindingState::StoppingWalk; }
     bool IsAsync() const { return m_async; }
     // The mode of every later operation (true: asynchronous, the default).
     void SetAsync(bool async) { m_async = async; }
@@ -309,14 +318,14 @@ private:
     QPointer<VnStatusBar> m_bar;
     QPointer<QLabel> m_label;
     int m_panel = -1;
-    bool m_busy = false;
+    VnBindingState m_state = VnBindingState::Idle;
     bool m_async = true;
-    bool m_stopWalk = false;  // the running walk sends no further step
     int m_refreshHolds = 0;
     VnOperation m_lastOperation = VnOperation::Refresh;
     VnOutcome m_outcome = VnOutcome::None;
     std::string m_lastError;
-    bool m_dying = false;
+    // Set while a completion runs (whatever the state): a message box it
+    // opens is posted rather than shown.
     bool m_inCompletion = false;
     std::shared_ptr<bool> m_alive;
     // Declared last: destroyed first, while the binding is still whole.
