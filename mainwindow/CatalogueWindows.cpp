@@ -225,13 +225,3 @@ void OpenCatalogueDialog(TMainForm& main, const VnMenuEntry& entry)
     const auto index = static_cast<size_t>(entry.dialog);
     if (index < kDialogOpeners.size() && kDialogOpeners[index]) kDialogOpeners[index](main, entry);
 }
-
-void RegisterCatalogueWindows()
-{
-    static const bool registered = [] {
-        TMainForm::SetConfigWindowOpener(
-            [](TMainForm& main, const VnMenuEntry& entry) { OpenCatalogueWindow(main, entry); });
-        return true;
-    }();
-    (void)registered;
-}

@@ -39,12 +39,6 @@
 
 namespace {
 
-TMainForm::EntryOpener& ConfigWindowOpener()
-{
-    static TMainForm::EntryOpener opener;
-    return opener;
-}
-
 ProgramStarter& ViewerStarter()
 {
     static ProgramStarter starter;
@@ -76,7 +70,6 @@ TMainForm::TMainForm(MainFormSession session, QWidget* parent)
 
 void TMainForm::BuildWindow()
 {
-    RegisterCatalogueWindows();
     setWindowTitle(QString::fromLatin1(kCaption));
 
     // The client area; the front panel will live in it.
@@ -132,11 +125,6 @@ QString TMainForm::StatusText() const
     return m_statusPanel0->text();
 }
 
-void TMainForm::SetConfigWindowOpener(EntryOpener opener)
-{
-    ConfigWindowOpener() = std::move(opener);
-}
-
 void TMainForm::SetViewerStarter(ProgramStarter starter)
 {
     ViewerStarter() = std::move(starter);
@@ -190,10 +178,10 @@ bool TMainForm::CanRun(const VnMenuEntry& entry) const
     case VnMenuAction::DeviceCommand:
     case VnMenuAction::Help:
     case VnMenuAction::About:
-    case VnMenuAction::StpControl: return true;
+    case VnMenuAction::StpControl:
     case VnMenuAction::Editor:
     case VnMenuAction::ListView:
-    case VnMenuAction::Pages: return static_cast<bool>(ConfigWindowOpener());
+    case VnMenuAction::Pages: return true;
     case VnMenuAction::Dialog:
     case VnMenuAction::TitleThenDialog: return entry.dialog != VnDialog::None;
     default: return false;
@@ -224,7 +212,7 @@ void TMainForm::RunMenuEntry(const VnMenuEntry& entry)
     case VnMenuAction::About: About1Click(); return;
     case VnMenuAction::Editor:
     case VnMenuAction::ListView:
-    case VnMenuAction::Pages: ConfigWindowOpener()(*this, entry); return;
+    case VnMenuAction::Pages: OpenCatalogueWindow(*this, entry); return;
     case VnMenuAction::StpControl:
     case VnMenuAction::Dialog:
     case VnMenuAction::TitleThenDialog: OpenCatalogueDialog(*this, entry); return;
