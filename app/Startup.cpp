@@ -8,15 +8,9 @@
 
 MainFormSession StartSession(const MainFormStart& start)
 {
-    // The session, the boot counter in the working directory, the default
-    // session settings and the event pump. Its errors come with the built-in
-    // message texts: the catalogues are loaded after it.
-    InitSnmpSession(std::string());
-
     MainFormSession session;
+    session.exeDirectory = BeginSession(start.exePath);
     session.emsMode = IsEmsMode(start.exePath);
-    session.exeDirectory = ExecutableDirectory(start.exePath);
-    LoadCatalogues(session.exeDirectory);
 
     if (start.args.empty()) {
         ShowMessage(nullptr, QStringLiteral("No parameter input"));

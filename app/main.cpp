@@ -19,6 +19,7 @@
 // opens the rate graph of its first row, prints the failure count every ten
 // seconds and ends the program after n seconds (panels/SoakRun.h).
 
+#include "AutomatedModes.h"
 #include "Mainunit.h"
 #include "MenuCatalogue.h"
 #include "Startup.h"
@@ -88,7 +89,7 @@ int main(int argc, char* argv[])
         const std::unique_ptr<TMainForm> form = StartMainForm(start);
         TMainForm& mainForm = *form;
 
-        if (!qEnvironmentVariableIsEmpty("VRQ6402_PRINT_TITLE")) {
+        if (automated::PrintTitle()) {
             std::printf("title=%s\nemsMode=%d\n", mainForm.windowTitle().toStdString().c_str(),
                         mainForm.EmsMode() ? 1 : 0);
             std::fflush(stdout);

@@ -29,7 +29,7 @@ std::string ReadRemembered(VnRememberedText& value, const VnSNMPVarDef* table, Q
     QLabel shown;
     VnSNMPRequest2Edits binding(owner);
     try {
-        binding.request.varList.Assign(VnSNMPVarList(table, VnKind::SVT_SV, 0));
+        binding.AssignVarList(VnSNMPVarList(table, VnKind::SVT_SV, 0));
         binding.SetAsync(false);
         binding.Bind(0, &shown);
         binding.Refresh();

@@ -1,5 +1,6 @@
 #include "VnMessageBox.h"
 
+#include "AutomatedModes.h"
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QPointer>
@@ -64,7 +65,7 @@ VnMessageAnswer AutoCloseAnswer(VnMessageButtons buttons)
 
 bool MessageBoxesAutoClose()
 {
-    return !qEnvironmentVariableIsEmpty("VRQ6402_AUTOCLOSE_MESSAGES");
+    return automated::AutoCloseMessages();
 }
 
 QString ProgramFileName()

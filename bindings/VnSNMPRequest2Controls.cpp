@@ -6,6 +6,9 @@
 #include "VnControls.h"
 #include "VnException.h"
 #include "VnMessageBox.h"
+#include "SessionSettings.h"
+#include "TScopeExit.h"
+#include "TypedText.h"
 
 #include <QLabel>
 #include <QLocale>
@@ -55,7 +58,7 @@ VnSNMPRequest2Controls::~VnSNMPRequest2Controls()
 {
     // Completions that arrive while the request below waits for its replies
     // must not reach a half-destroyed binding.
-    m_dying = true;
+    m_state = VnBindingState::Dying;
     *m_alive = false;
     request.SetEnabled(false);
     m_readBack->timer.stop();
@@ -210,12 +213,12 @@ void VnSNMPRequest2Controls::Succeeded(VnOperation operation)
 
 void VnSNMPRequest2Controls::OnRefreshError(const VnSNMPError& error)
 {
-    ReportError(VnOperation::Refresh, errorText ? errorText(error.code, error.message) : error.message);
+    ReportError(VnOperation::Refresh, m_errorText ? m_errorText(error.code, error.message) : error.message);
 }
 
 void VnSNMPRequest2Controls::OnSetError(const VnSNMPError& error)
 {
-    ReportError(VnOperation::Set, errorText ? errorText(error.code, error.message) : error.message);
+    ReportError(VnOperation::Set, m_errorText ? m_errorText(error.code, error.message) : error.message);
 }
 
 std::string AllValuesMissingError(const VnSNMPRequest& request)
@@ -237,15 +240,14 @@ std::string AllValuesMissingError(const VnSNMPRequest& request)
 
 void VnSNMPRequest2Controls::BecomeBusy()
 {
-    m_busy = true;
+    m_state = VnBindingState::Busy;
     m_outcome = VnOutcome::Running;
 }
 
 void VnSNMPRequest2Controls::BecomeIdle()
 {
-    m_busy = false;
-    // A stop lasts until the walk has ended.
-    m_stopWalk = false;
+    // A stop lasts until the walk has ended; a dying binding stays dying.
+    if (m_state != VnBindingState::Dying) m_state = VnBindingState::Idle;
 }
 
 void VnSNMPRequest2Controls::AbandonOperation()
@@ -292,7 +294,7 @@ void VnSNMPRequest2Controls::ShowOneRow()
 
 void VnSNMPRequest2Controls::Refresh()
 {
-    if (m_busy || m_refreshHolds > 0) return;  // a walk is running on this var list, or a dialog holds it
+    if (IsBusy() || m_refreshHolds > 0) return;  // a walk is running on this var list, or a dialog holds it
     m_lastOperation = VnOperation::Refresh;
     BeforeRefresh();
     rowCount = 0;
@@ -329,7 +331,7 @@ void VnSNMPRequest2Controls::RunCompletion(void (VnSNMPRequest2Controls::*answer
                                            void (VnSNMPRequest2Controls::*onError)(const VnSNMPError&),
                                            const VnSNMPError& error)
 {
-    if (m_dying) return;
+    if (m_state == VnBindingState::Dying) return;
     const std::shared_ptr<bool> alive = m_alive;
     m_inCompletion = true;
     // Nothing a subclass raises may reach the event pump: a row it could not
@@ -370,7 +372,7 @@ void VnSNMPRequest2Controls::OnRefreshAnswer(const VnSNMPError& error)
         return;
     }
     ShowOneRow();
-    if (!request.IsEnabled() || m_stopWalk) {
+    if (!request.IsEnabled() || m_state == VnBindingState::StoppingWalk) {
         FinishRefresh();
         return;
     }
@@ -391,7 +393,7 @@ void VnSNMPRequest2Controls::FinishRefresh()
 
 void VnSNMPRequest2Controls::ReadEnded()
 {
-    const std::string missing = missingIsError ? AllValuesMissingError(request) : std::string();
+    const std::string missing = m_missingIsError ? AllValuesMissingError(request) : std::string();
     if (missing.empty()) {
         Succeeded(VnOperation::Refresh);
         return;
@@ -407,15 +409,15 @@ void VnSNMPRequest2Controls::ReadEnded()
 bool VnSNMPRequest2Controls::StopAndWait(int timeoutMs)
 {
     request.SetEnabled(false);
-    if (!m_busy) return true;
-    return WaitWhileProcessing([this] { return !m_busy; }, timeoutMs > 0 ? timeoutMs : request.TimeLimitMs());
+    if (!IsBusy()) return true;
+    return WaitWhileProcessing([this] { return !IsBusy(); }, timeoutMs > 0 ? timeoutMs : request.TimeLimitMs());
 }
 
 bool VnSNMPRequest2Controls::StopWalk(int timeoutMs)
 {
-    if (!m_busy) return true;
-    m_stopWalk = true;
-    return WaitWhileProcessing([this] { return !m_busy; }, timeoutMs > 0 ? timeoutMs : request.TimeLimitMs());
+    if (!IsBusy()) return true;
+    m_state = VnBindingState::StoppingWalk;
+    return WaitWhileProcessing([this] { return !IsBusy(); }, timeoutMs > 0 ? timeoutMs : request.TimeLimitMs());
 }
 
 // ---- set ---------------------------------------------------------------------
@@ -450,6 +452,108 @@ void VnSNMPRequest2Controls::Set(bool refreshAfter, bool collect, const std::str
     if (!request.IsEnabled()) return;
     if (request.SetValuesAsync(&VnSNMPRequest2Controls::SetCompletion, this, false, indexList, valueSource))
         idle.Release();
+}
+
+bool SendsAnyVariable(const VnSNMPVarList& list)
+{
+    const int firstSent = list.IsTable() ? list.keyCount : 0;
+    for (int i = firstSent; i < list.Count(); ++i) {
+        if (list.IsSettable(i)) return true;
+    }
+    return false;
+}
+
+VnSendResult VnSNMPRequest2Controls::Send(const VnSendPlan& plan)
+{
+    // A walk still running would write its rows into the var list the SET
+    // is built from: it stops before anything is left out or collected.
+    if (!StopWalk()) return {VnSendOutcome::Failed, Text(VnCatalogue::VnSnmp, VnErrUnknown)};
+    VnSNMPVarList& list = request.varList;
+    std::vector<std::pair<int, int32_t>> saved;
+    for (int i : plan.leaveOut) {
+        if (i < 0 || i >= list.Count()) continue;
+        saved.emplace_back(i, list.Entry(i).flags);
+        list.Entry(i).flags |= VnFlag::Excluded;
+    }
+    const TScopeExit restore([&] {
+        for (const auto& [i, flags] : saved)
+            if (i < request.varList.Count()) request.varList.Entry(i).flags = flags;
+    });
+    // An empty SET would be answered without error and read as done.
+    if (!SendsAnyVariable(list)) return {VnSendOutcome::NothingToSend, {}};
+    if (plan.rowStatusBox && !plan.rowStatus.empty())
+        plan.rowStatusBox->setCurrentIndex(plan.rowStatusBox->findText(QString::fromStdString(plan.rowStatus)));
+    std::optional<BlockingScope> blocking;
+    if (plan.blocking) blocking.emplace(*this);
+    try {
+        Set(plan.after == VnAfterSend::RefreshTable, plan.collect);
+    } catch (const VnInputRejected& e) {
+        return {VnSendOutcome::Rejected, e.Message()};
+    } catch (const VnException& e) {
+        return {VnSendOutcome::Failed, e.Message()};
+    }
+    // An asynchronous SET's outcome comes with its answer (LastOutcome);
+    // a blocking one that did not raise was taken.
+    if (m_async) return {VnSendOutcome::Started, {}};
+    if (m_outcome != VnOutcome::Done) return {VnSendOutcome::Failed, {}};
+    if (plan.after == VnAfterSend::Refresh) {
+        try {
+            Refresh();
+        } catch (const VnException& e) {
+            ReportError(VnOperation::Refresh, e.Message());
+        }
+    }
+    return {};
+}
+
+void VnSNMPRequest2Controls::AssignVarList(const VnSNMPVarList& list)
+{
+    request.varList.Assign(list);
+}
+
+void VnSNMPRequest2Controls::Configure(const VnRequestSettings& settings)
+{
+    if (settings.session) {
+        request.device = settings.session->device;
+        request.scope = settings.session->scope;
+        request.security = settings.session->security;
+        request.timeout = settings.session->timeout;
+    }
+    if (settings.timeout) request.timeout = *settings.timeout;
+    if (settings.retries) request.retries = *settings.retries;
+    if (settings.version) request.security.version = *settings.version;
+    if (settings.bulkRows) request.bulkRows = *settings.bulkRows;
+    if (settings.instanceSuffix) request.varList.instanceSuffix = *settings.instanceSuffix;
+    if (settings.caption) request.varList.caption = *settings.caption;
+}
+
+namespace {
+
+void SetFlag(VnSNMPVarList& list, int entry, int32_t flag, bool on)
+{
+    if (entry < 0 || entry >= list.Count()) return;
+    int32_t& flags = list.Entry(entry).flags;
+    if (on)
+        flags |= flag;
+    else
+        flags &= ~flag;
+}
+
+}  // namespace
+
+void VnSNMPRequest2Controls::SetLeftOut(int entry, bool leftOut)
+{
+    SetFlag(request.varList, entry, VnFlag::Excluded, leftOut);
+}
+
+void VnSNMPRequest2Controls::SetHidden(int entry, bool hidden)
+{
+    SetFlag(request.varList, entry, VnFlag::Hidden, hidden);
+}
+
+void VnSNMPRequest2Controls::SetValueText(int entry, const std::string& text)
+{
+    if (entry >= 0 && entry < request.varList.Count()) request.varList.Entry(entry).value = text;
 }
 
 void VnSNMPRequest2Controls::SetCompletion(void* context, const VnSNMPError& error, VnSNMPVarList&)
@@ -545,7 +649,7 @@ void VnSNMPRequest2Controls::ReadBackConfirmedBySet()
 void VnSNMPRequest2Controls::ReadBackAttempt()
 {
     ReadBack& rb = *m_readBack;
-    if (m_dying || !rb.running) return;
+    if (m_state == VnBindingState::Dying || !rb.running) return;
     // A window that lets go of its request (a page hidden, a window that
     // closes) ends the read-back silently.
     if (!request.IsEnabled()) {
@@ -590,7 +694,7 @@ void VnSNMPRequest2Controls::ReadBackAttempt()
 void VnSNMPRequest2Controls::ReadBackCompletion(void* context, const VnSNMPError& error, VnSNMPVarList&)
 {
     auto* self = static_cast<VnSNMPRequest2Controls*>(context);
-    if (self->m_dying) return;
+    if (self->m_state == VnBindingState::Dying) return;
     self->m_readBack->outstanding = false;
     self->OnReadBackAnswer(error);
 }

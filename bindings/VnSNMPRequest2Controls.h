@@ -50,13 +50,17 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QLabel;
 class QPlainTextEdit;
 class QWidget;
+class VnComboBox;
 class VnStatusBar;
+struct SessionSettings;
 
 // The error of a read of a scalar var list whose every read variable the
 // device answered without a value (noSuchObject, noSuchInstance, NULL): the
@@ -69,6 +73,72 @@ enum class VnOperation { Refresh, Set };
 
 // How the last operation of a binding ended.
 enum class VnOutcome { None, Running, Done, Failed };
+
+// Where a binding stands.
+enum class VnBindingState {
+    Idle,
+    Busy,          // a request of its own is outstanding
+    StoppingWalk,  // busy with a walk that sends no further step
+    Dying,         // being destroyed: completions that still arrive are dropped
+};
+
+// The settings of a binding's request that a window or page chooses; what is
+// not given stays as it was (the session's, when the binding was made).
+struct VnRequestSettings {
+    // The whole session (device, scope, security, time-out) first, when given.
+    const SessionSettings* session = nullptr;
+    std::optional<int32_t> timeout{};  // hundredths of a second
+    std::optional<int32_t> retries{};
+    std::optional<VnSnmpVersion> version{};
+    // Rows per GET-BULK step of a table walk (SNMPv2c and v3); 0 walks with
+    // GET-NEXT.
+    std::optional<int32_t> bulkRows{};
+    // Appended to every OID of a one-instance list (the instance it acts on).
+    std::optional<std::string> instanceSuffix{};
+    // The list's name in status lines.
+    std::optional<std::string> caption{};
+};
+
+// What to do after a SET the device took.
+enum class VnAfterSend {
+    Nothing,
+    RefreshTable,  // a table is read again (the binding's own re-read)
+    Refresh,       // the list is read again, the left-out entries still left out
+};
+
+// One SET, as a plan the binding carries out (Send).
+struct VnSendPlan {
+    // Entries left out of this SET (and of the read after it); their flag
+    // words come back as they were however the send ends.
+    std::vector<int> leaveOut{};
+    // The row status the SET writes, shown in its drop-down list before the
+    // controls are read; nothing when the box is null or the label empty.
+    VnComboBox* rowStatusBox = nullptr;
+    std::string rowStatus{};
+    // Whether the controls are read into the var list first.
+    bool collect = true;
+    // Blocking for this SET, whatever the binding's mode; otherwise the
+    // binding's mode.
+    bool blocking = false;
+    VnAfterSend after = VnAfterSend::Nothing;
+};
+
+// What became of a send.
+enum class VnSendOutcome {
+    Done,           // the device took the SET (blocking)
+    Started,        // an asynchronous SET is on its way; its answer comes later
+    NothingToSend,  // every variable was left out: nothing was sent
+    Rejected,       // a typed text is no value of its type: nothing was sent
+    Failed,         // the SET failed, or could not start
+};
+struct VnSendResult {
+    VnSendOutcome outcome = VnSendOutcome::Done;
+    std::string error;  // Rejected: why the text was refused; Failed: the error
+};
+
+// True when a SET of the list would carry at least one variable: a table's
+// key columns only address the row, so they do not count.
+bool SendsAnyVariable(const VnSNMPVarList& list);
 
 class VnSNMPRequest2Controls {
 public:
@@ -109,9 +179,35 @@ public:
     void Refresh();
     void Set(bool refreshAfter, bool collect, const std::string& indexList = {},
              const std::vector<std::string>* valueSource = nullptr);
+    // Carries out one SET as planned: leaves the plan's entries out, shows
+    // its row status, sends (reading the controls first when asked), then
+    // what the plan says after a SET the device took. A running walk is
+    // stopped before anything is touched. Errors come back in the result;
+    // the caller says which it shows where (a refused text in a box, a
+    // failure as the Set status line).
+    VnSendResult Send(const VnSendPlan& plan);
+
+    // ---- the var list and the request's settings ----
+    // The var list as it stands (values of the last read or of the controls).
+    const VnSNMPVarList& VarList() const { return request.varList; }
+    // Replaces the var list by a copy of `list`.
+    void AssignVarList(const VnSNMPVarList& list);
+    void Configure(const VnRequestSettings& settings);
+    // Leaves an entry out of every request (and its display) until put back.
+    void SetLeftOut(int entry, bool leftOut);
+    // Keeps an entry from the list view's columns, or lets it back.
+    void SetHidden(int entry, bool hidden);
+    // Sets an entry's value text (what the next SET sends when the controls
+    // are not read).
+    void SetValueText(int entry, const std::string& text);
+    // The SNMP version the request speaks.
+    VnSnmpVersion SnmpVersion() const { return request.security.version; }
+    // Rows shown by the last read.
+    int32_t RowCount() const { return rowCount; }
 
     // ---- state ----
-    bool IsBusy() const { return m_busy; }
+    VnBindingState State() const { return m_state; }
+    bool IsBusy() const { return m_state == VnBindingState::Busy || m_state == VnBindingState::StoppingWalk; }
     bool IsAsync() const { return m_async; }
     // The mode of every later operation (true: asynchronous, the default).
     void SetAsync(bool async) { m_async = async; }
@@ -190,21 +286,26 @@ public:
 
     QWidget* Owner() const { return owner; }
 
-    // ---- fields ----
-    VnSNMPRequest request;
-    QPointer<QWidget> owner;
-    int32_t rowCount = 0;
-    bool refreshAfterSet = true;
+    // ---- how failures are reported ----
     // A read of a scalar var list that brought no variable a value is
     // reported as the failure AllValuesMissingError names (a page of a MIB
     // the device lacks), not as "Ok!".
-    bool missingIsError = false;
+    void SetMissingIsError(bool missingIsError) { m_missingIsError = missingIsError; }
     // Rewrites the text of a failed read or write before it is reported (a
     // window tells why its request may go unanswered); unset: as it is.
-    std::function<std::string(int32_t code, const std::string& message)> errorText;
+    using ErrorTextFn = std::function<std::string(int32_t code, const std::string& message)>;
+    void SetErrorText(ErrorTextFn errorText) { m_errorText = std::move(errorText); }
 
 protected:
     void ShowOneRow();
+
+    // The binding's request: its subclasses build on it, callers go through
+    // Configure, VarList and Send.
+    VnSNMPRequest request;
+
+private:
+    // The test suites' way to the request (tests/support/BindingAccess.h).
+    friend struct VnBindingTestAccess;
 
 private:
     static void RefreshCompletion(void* context, const VnSNMPError& error, VnSNMPVarList& list);
@@ -230,18 +331,23 @@ private:
     void OnReadBackAnswer(const VnSNMPError& error);
     void FinishReadBack(VnReadBackVerdict verdict);
 
+    QPointer<QWidget> owner;
+    int32_t rowCount = 0;
+    bool refreshAfterSet = true;
+    bool m_missingIsError = false;
+    ErrorTextFn m_errorText;
     QPointer<QPlainTextEdit> m_memo;
     QPointer<VnStatusBar> m_bar;
     QPointer<QLabel> m_label;
     int m_panel = -1;
-    bool m_busy = false;
+    VnBindingState m_state = VnBindingState::Idle;
     bool m_async = true;
-    bool m_stopWalk = false;  // the running walk sends no further step
     int m_refreshHolds = 0;
     VnOperation m_lastOperation = VnOperation::Refresh;
     VnOutcome m_outcome = VnOutcome::None;
     std::string m_lastError;
-    bool m_dying = false;
+    // Set while a completion runs (whatever the state): a message box it
+    // opens is posted rather than shown.
     bool m_inCompletion = false;
     std::shared_ptr<bool> m_alive;
     // Declared last: destroyed first, while the binding is still whole.

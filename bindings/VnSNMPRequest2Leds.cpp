@@ -98,7 +98,7 @@ void VnSNMPRequest2Leds::AddLedRow(int32_t varIndex, const std::string& byteInde
     // Qt places a widget on its parent, so the shapes are children of the
     // panel, which the owner window holds; without a panel they go straight
     // onto the owner.
-    QWidget* parent = panel ? panel : owner.data();
+    QWidget* parent = panel ? panel : Owner();
     for (int i = 0; i < indexes.Count(); ++i) {
         auto* shape = new VnShape(shapeKind, parent);
         shape->setGeometry(firstLeft + i * (spacing + width), 1, width, height);

@@ -4,6 +4,7 @@
 #include "MibTables.h"
 #include "VnConstants.h"
 
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -884,6 +885,20 @@ const VnMenuEntry* FindByHandler(std::string_view handler)
         if (entry.handler != nullptr && handler == entry.handler) return &entry;
     }
     return nullptr;
+}
+
+const VnMenuEntry& Find(Item item)
+{
+    // The handler names are the catalogue's own keys; the test of the
+    // catalogue checks that each item has its entry.
+    const char* handler = nullptr;
+    switch (item) {
+    case Item::PortControl: handler = "PortControl1Click"; break;
+    case Item::IfCounters: handler = "IFCounter1Click"; break;
+    }
+    const VnMenuEntry* entry = FindByHandler(handler ? handler : "");
+    if (!entry) std::abort();  // a catalogue without the item is a build fault
+    return *entry;
 }
 
 const VnMenuEntry* FindByPath(const VnMenuPath& path)

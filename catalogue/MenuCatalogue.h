@@ -89,7 +89,7 @@ struct VnMenuVarList {
     // A descriptor table of mibtables; its root and record count are the
     // descriptor catalogue's (VnMenu::Root, VnMenu::Descriptors).
     const VnSNMPVarDef* table = nullptr;
-    uint8_t kind = VnKind::SVT_SV;
+    VnKind kind = VnKind::SVT_SV;
     int8_t keyCount = 0;
     // Set by the window that shows the list, or by Page for a page window.
     VnPageKind page = VnPageKind::Editor;
@@ -251,6 +251,15 @@ int Descriptors(const VnMenuVarList& list);
 int Depth(const VnMenuPath& path);
 // Captions joined by " > ".
 std::string PathText(const VnMenuPath& path);
+
+// The items that other windows open by themselves (the front panel's port
+// views), named by type rather than by their handler's text.
+enum class Item {
+    PortControl,  // Layer2 Management > Port Management > Port Control Table
+    IfCounters,   // Basic Configuration > MIB II > IF Counters (a viewer)
+};
+// The catalogue's entry of `item`; every item has one.
+const VnMenuEntry& Find(Item item);
 
 // Node lookups; null when there is none.
 const VnMenuEntry* FindByHandler(std::string_view handler);

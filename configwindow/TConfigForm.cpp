@@ -5,6 +5,7 @@
 #include "TFillParent.h"
 #include "TSNMPListViewPanel.h"
 #include "TSNMPPanel.h"
+#include "TScopeExit.h"
 #include "VnException.h"
 #include "VnMessageBox.h"
 #include "VnSNMPRequest2Edits.h"
@@ -191,10 +192,7 @@ void TConfigForm::RefreshActivePage()
         return;
     }
     m_inRefresh = true;
-    struct Reset {
-        TConfigForm* form;
-        ~Reset() { form->m_inRefresh = false; }
-    } reset{this};
+    const TScopeExit reset([this] { m_inRefresh = false; });
     do {
         m_refreshAgain = false;
         VnSNMPRequest2Edits* next = nullptr;
@@ -256,7 +254,7 @@ void TConfigForm::FormClose()
     // The edit boxes get their own handlers back before the constraints
     // behind the bindings' handlers go.
     for (auto& b : m_bindings)
-        for (int i = 0; i < b->request.varList.Count(); ++i) b->Unbind(i);
+        for (int i = 0; i < b->VarList().Count(); ++i) b->Unbind(i);
     m_bindings.clear();
     m_closed = true;
 }

@@ -146,12 +146,12 @@ bool TAclRuleDialog::CreateBinding(const VnSNMPVarList& list, int expectedCount)
 {
     SetStatusSink(StatusBar1, 0);
     MakeBinding(list, Mode::Blocking);
-    if (!AclVarCountFits(m_binding->request.varList, expectedCount)) {
+    if (!AclVarCountFits(Binding()->VarList(), expectedCount)) {
         ShowMessage(this, QString::fromLatin1(kAclArrayOverflow));
         m_ready = false;
         return false;
     }
-    m_binding->SetListView(ListView1, false);
+    Binding()->SetListView(ListView1, false);
     AfterBindingSelects(ListView1, [this] { ListView1Click(); });
     return true;
 }
@@ -167,13 +167,13 @@ void TAclRuleDialog::BindPorts(int varIndex, int boxCount)
         bits += std::to_string(k);
         boxes.push_back(PortSelector->Ports()[k]);
     }
-    m_binding->BindCheckBoxes(varIndex, bits, boxes);
+    Binding()->BindCheckBoxes(varIndex, bits, boxes);
 }
 
 void TAclRuleDialog::FirstRefresh()
 {
     try {
-        m_binding->Refresh();
+        Binding()->Refresh();
     } catch (const VnException& e) {
         ReportError(VnOperation::Refresh, e.Message());
     }
@@ -202,10 +202,10 @@ AclRuleInput TAclRuleDialog::Input() const
     }
     const int selected = ListView1->SelectedRow();
     in.rowSelected = selected >= 0;
-    if (in.rowSelected && m_binding) {
+    if (in.rowSelected && Binding()) {
         in.selectedRow.resize(n);
         for (int column = 0; column < ListView1->ColumnCount(); ++column) {
-            const int var = m_binding->ColumnVariable(column);
+            const int var = Binding()->ColumnVariable(column);
             if (var >= 0 && static_cast<size_t>(var) < n)
                 in.selectedRow[static_cast<size_t>(var)] = ListView1->Cell(selected, column).toStdString();
         }
@@ -241,26 +241,11 @@ void TAclRuleDialog::GetButtonClick()
     Reload();
 }
 
-void TAclRuleDialog::Reload()
-{
-    if (!m_binding) return;
-    try {
-        m_binding->Refresh();
-    } catch (const VnException& e) {
-        Fail(VnOperation::Refresh, e.Message());
-        return;
-    }
-    SetNoRowState();
-    ClearFields();
-    AfterReset();
-}
-
-void TAclRuleDialog::Fail(VnOperation operation, const std::string& message)
+void TAclRuleDialog::ResetFields()
 {
     SetNoRowState();
     ClearFields();
     AfterReset();
-    ReportError(operation, message);
 }
 
 void TAclRuleDialog::SendFailed(const std::string& message)

@@ -133,8 +133,7 @@ protected:
     virtual bool TouchesTick(const VnCheckBox* box) const { return box != nullptr; }
 
 private:
-    void Reload();
-    void Fail(VnOperation operation, const std::string& message);
+    void ResetFields() override;
     // Success re-reads the table; failure goes to the status panel.
     void AfterSend() override { Reload(); }
     void SendFailed(const std::string& message) override;

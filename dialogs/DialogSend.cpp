@@ -18,32 +18,19 @@ bool ShowRefusal(QWidget* window, const AclDecision& decision)
     return true;
 }
 
-bool SendsAnyVariable(const VnSNMPVarList& list)
-{
-    const int firstSent = list.IsTable() ? list.keyCount : 0;
-    for (int i = firstSent; i < list.Count(); ++i) {
-        if (list.IsSettable(i)) return true;
-    }
-    return false;
-}
-
 DialogSendResult SendDecision(VnSNMPRequest2Edits& binding, const AclDecision& decision, VnComboBox* rowStatusCombo)
 {
-    AclSendMarks marks(binding.request.varList);
-    try {
-        marks.LeaveOut(decision.leaveOut);
-        if (!SendsAnyVariable(binding.request.varList)) {
-            marks.Restore();
-            return {DialogSendResult::NothingToSend, {}};
-        }
-        if (!decision.rowStatus.empty() && rowStatusCombo)
-            rowStatusCombo->setCurrentIndex(rowStatusCombo->findText(QString::fromStdString(decision.rowStatus)));
-        binding.Set(false, true);
-    } catch (const VnInputRejected& e) {
-        marks.Restore();
-        return {DialogSendResult::Rejected, e.Message()};
-    } catch (const VnException& e) {
-        return {DialogSendResult::Failed, e.Message()};
+    VnSendPlan plan;
+    plan.leaveOut.assign(decision.leaveOut.begin(), decision.leaveOut.end());
+    plan.rowStatusBox = rowStatusCombo;
+    plan.rowStatus = decision.rowStatus;
+    const VnSendResult sent = binding.Send(plan);
+    switch (sent.outcome) {
+    case VnSendOutcome::Done:
+    case VnSendOutcome::Started: return {};
+    case VnSendOutcome::NothingToSend: return {DialogSendResult::NothingToSend, {}};
+    case VnSendOutcome::Rejected: return {DialogSendResult::Rejected, sent.error};
+    case VnSendOutcome::Failed: return {DialogSendResult::Failed, sent.error};
     }
     return {};
 }

@@ -3,6 +3,7 @@
 // show a refusal, or send one SET under send marks.
 
 #include "AclRuleSupport.h"
+#include "VnSNMPRequest2Controls.h"
 
 #include <string>
 
@@ -23,13 +24,9 @@ struct DialogSendResult {
     std::string error;  // Rejected: why the typed text was refused; Failed: the SET's error
 };
 
-// True when a SET of the list would carry at least one variable: a table's
-// key columns only address the row, so they do not count.
-bool SendsAnyVariable(const VnSNMPVarList& list);
-
 // Leaves the decision's variables out, shows its row status in the combo box
-// (when it names one), sends one blocking SET of what is left, read from
-// the controls, and puts every flag word back. A decision that leaves every
+// (when it names one), sends one SET of what is left, read from the
+// controls, and puts every flag word back (VnSNMPRequest2Controls::Send). A decision that leaves every
 // variable out sends nothing (NothingToSend): an empty SET would be answered
 // without error and read as done. A typed text that is no value
 // of its type sends nothing and gives the reason (Rejected); a SET that

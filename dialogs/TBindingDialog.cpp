@@ -19,10 +19,11 @@ TBindingDialog::~TBindingDialog()
 
 void TBindingDialog::done(int result)
 {
-    if (m_keepAfterClose)
-        StopBinding();
-    else
-        Shutdown();
+    switch (m_onClose) {
+    case OnClose::Release: Shutdown(); break;
+    case OnClose::Stop: StopBinding(); break;
+    case OnClose::Leave: break;
+    }
     QDialog::done(result);
 }
 
@@ -36,6 +37,7 @@ void TBindingDialog::Shutdown()
     // The binding goes first: it fills the controls.
     if (!m_binding) return;
     m_binding->StopAndWait();
+    ReleasingBinding();
     m_binding.reset();
 }
 
@@ -56,7 +58,7 @@ VnSNMPRequest2Edits& TBindingDialog::MakeBinding(const VnSNMPVarList& list, Mode
                                                  std::unique_ptr<VnSNMPRequest2Edits> binding)
 {
     m_binding = binding ? std::move(binding) : std::make_unique<VnSNMPRequest2Edits>(this);
-    m_binding->request.varList.Assign(list);
+    m_binding->AssignVarList(list);
     m_binding->SetAsync(mode == Mode::Async);
     if (m_statusMemo)
         m_binding->SetStatusSink(m_statusMemo);
@@ -102,6 +104,24 @@ bool TBindingDialog::Reread()
         return false;
     }
     return true;
+}
+
+void TBindingDialog::Reload()
+{
+    if (!m_binding) return;
+    try {
+        m_binding->Refresh();
+    } catch (const VnException& e) {
+        Fail(VnOperation::Refresh, e.Message());
+        return;
+    }
+    ResetFields();
+}
+
+void TBindingDialog::Fail(VnOperation operation, const std::string& message)
+{
+    ResetFields();
+    ReportError(operation, message);
 }
 
 void TBindingDialog::RunDecision(const AclDecision& decision, VnComboBox* rowStatusCombo)

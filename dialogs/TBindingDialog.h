@@ -9,7 +9,9 @@
 // - close: done() stops the binding (no further request, the outstanding
 //   reply waited for, bounded) and lets go of it before the controls it
 //   fills, unless the window keeps it readable until it is destroyed
-//   (KeepBindingAfterClose); the destructor lets go of it in any case;
+//   (KeepBindingAfterClose), or leaves it running when the window is a
+//   child that is shown again and again (LeaveBindingRunningOnClose); the
+//   destructor lets go of it in any case;
 // - a decision (AclRuleSupport.h): its refusal in a box, or one SET under
 //   send marks, after which the window re-reads (AfterSend) or reports the
 //   failure (SendFailed).
@@ -41,7 +43,7 @@ public:
     // until it is destroyed).
     VnSNMPRequest2Edits* Binding() const { return m_binding.get(); }
     // The status line now (the panel, simple text or memo).
-    QString StatusText() const;
+    virtual QString StatusText() const;
 
 protected:
     // How the binding sends its requests.
@@ -61,16 +63,30 @@ protected:
     VnSNMPRequest2Edits& MakeBinding(const VnSNMPVarList& list, Mode mode,
                                      std::unique_ptr<VnSNMPRequest2Edits> binding = nullptr);
     // done() stops the binding but keeps it until the window is destroyed.
-    void KeepBindingAfterClose() { m_keepAfterClose = true; }
+    void KeepBindingAfterClose() { m_onClose = OnClose::Stop; }
+    // done() leaves the binding as it is: a request still outstanding ends
+    // after the window has closed, and the next showing sends again.
+    void LeaveBindingRunningOnClose() { m_onClose = OnClose::Leave; }
     // Stops the binding without letting go of it: nothing more is sent,
     // the outstanding reply is waited for (bounded).
     void StopBinding();
     // Stops the binding and destroys it; later calls do nothing.
     void Shutdown();
+    // Called by Shutdown between stopping the binding and destroying it:
+    // whatever else holds the binding lets go of it here.
+    virtual void ReleasingBinding() {}
 
     // Reads again; an error that stops the read becomes the Refresh status
     // line. False then, and when there is no binding.
     bool Reread();
+    // Reads again and then puts the fields back to no row (ResetFields);
+    // a read that fails goes to Fail as a Refresh error.
+    void Reload();
+    // Puts the fields back to no row (ResetFields) and writes the error as
+    // the status line of `operation`.
+    void Fail(VnOperation operation, const std::string& message);
+    // What Reload and Fail do to the window's fields; nothing by default.
+    virtual void ResetFields() {}
     // Writes an error as the status line of `operation` (through the
     // binding when there is one, else the bare message into the sink).
     void ReportError(VnOperation operation, const std::string& message);
@@ -92,11 +108,12 @@ protected:
     // parented to the window by default.
     virtual void TypedTextRejected(const std::string& message);
 
-    std::unique_ptr<VnSNMPRequest2Edits> m_binding;
-
 private:
+    std::unique_ptr<VnSNMPRequest2Edits> m_binding;
     VnStatusBar* m_statusBar = nullptr;
     int m_statusPanel = 0;
     QPlainTextEdit* m_statusMemo = nullptr;
-    bool m_keepAfterClose = false;
+    // What done() does to the binding.
+    enum class OnClose { Release, Stop, Leave };
+    OnClose m_onClose = OnClose::Release;
 };

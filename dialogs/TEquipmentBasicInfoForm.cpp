@@ -87,14 +87,14 @@ void TEquipmentBasicInfoForm::FormCreate(const QString& address)
     SetStatusSink(Memo1);
     try {
         MakeBinding(VnSNMPVarList(VnMib::EquipmentBasicInformation, VnKind::SVT_SV, 0), Mode::Async);
-        m_binding->BindEdits(0, "%s", {Edit1});
-        m_binding->BindEdits(2, "%i", {Edit2});
-        m_binding->BindEdits(3, "%i", {Edit3});
-        m_binding->BindEdits(1, "%i", {Edit4});
+        Binding()->BindEdits(0, "%s", {Edit1});
+        Binding()->BindEdits(2, "%i", {Edit2});
+        Binding()->BindEdits(3, "%i", {Edit3});
+        Binding()->BindEdits(1, "%i", {Edit4});
     } catch (const VnException& e) {
         // A binding that cannot be built leaves the window with its design
         // texts; the reason goes to the memo.
-        m_binding.reset();
+        Shutdown();
         ShowStatusText(QString::fromStdString(e.Message()));
         return;
     }

@@ -89,24 +89,24 @@ void TEthernetInformationRuleForm::FormCreate()
     BuildPortSelector(32);
     if (!CreateBinding(VnSNMPVarList(VnMib::AclEthernetRuleTable, VnKind::MVT_UMV, 2), kCount)) return;
     try {
-        m_binding->BindEdits(kProfileId, "%i{n1x6}", {MaskIDEdit});
-        m_binding->BindEdits(kAccessId, "%i{n1x128}", {AccessEdit});
-        m_binding->BindEdits(kVlan, "%s{l32}", {VlanRuleEdit});
+        Binding()->BindEdits(kProfileId, "%i{n1x6}", {MaskIDEdit});
+        Binding()->BindEdits(kAccessId, "%i{n1x128}", {AccessEdit});
+        Binding()->BindEdits(kVlan, "%s{l32}", {VlanRuleEdit});
         // 17 characters: a MAC address written with separators
         // (02:64:02:0F:5D:09) as well as its 12 plain digits.
-        m_binding->BindEdits(kSourceMac, "%s{l17}", {SourceMACEdit});
-        m_binding->BindEdits(kDestinationMac, "%s{l17}", {DestMACEdit});
-        m_binding->BindEdits(k8021p, "%i{n0x7}", {IEEE8021pEdit});
-        m_binding->BindEdits(kEtherType, "%s{l4}", {EthTypeEdit});
-        m_binding->BindComboBox(kEnablePriority, EnablePriorityComboBox);
-        m_binding->BindEdits(kPriority, "%i{n0x7}", {PriorityEdit});
-        m_binding->BindComboBox(kReplacePriority, ReplacePriorityComboBox);
-        m_binding->BindComboBox(kEnableReplaceDscp, EnableReplaceDSCPCBox);
-        m_binding->BindEdits(kReplaceDscp, "%i{n0x63l2}", {ReplaceDSCPEdit});
-        m_binding->BindComboBox(kPermit, PermitComboBox);
+        Binding()->BindEdits(kSourceMac, "%s{l17}", {SourceMACEdit});
+        Binding()->BindEdits(kDestinationMac, "%s{l17}", {DestMACEdit});
+        Binding()->BindEdits(k8021p, "%i{n0x7}", {IEEE8021pEdit});
+        Binding()->BindEdits(kEtherType, "%s{l4}", {EthTypeEdit});
+        Binding()->BindComboBox(kEnablePriority, EnablePriorityComboBox);
+        Binding()->BindEdits(kPriority, "%i{n0x7}", {PriorityEdit});
+        Binding()->BindComboBox(kReplacePriority, ReplacePriorityComboBox);
+        Binding()->BindComboBox(kEnableReplaceDscp, EnableReplaceDSCPCBox);
+        Binding()->BindEdits(kReplaceDscp, "%i{n0x63l2}", {ReplaceDSCPEdit});
+        Binding()->BindComboBox(kPermit, PermitComboBox);
         BindPorts(kPort);
-        m_binding->BindComboBox(kRowStatus, RowComboBox);
-        m_binding->Bind(kOwner, ST_Ower);
+        Binding()->BindComboBox(kRowStatus, RowComboBox);
+        Binding()->Bind(kOwner, ST_Ower);
 
         ClearFields();
         for (VnComboBox* combo :

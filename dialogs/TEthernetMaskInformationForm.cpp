@@ -83,19 +83,19 @@ void TEthernetMaskInformationForm::FormCreate()
     SetStatusSink(StatusBar1, -1);
     try {
         MakeBinding(VnSNMPVarList(VnMib::AclEthernetMaskTable, VnKind::MVT_UMV, 1), Mode::Blocking);
-        m_binding->SetListView(ListView1, false);
-        m_binding->BindEdits(kProfileId, "%i{n1x255}", {IDEdit});
-        m_binding->BindComboBox(kUseVlan, UseVLanComBo);
-        m_binding->BindComboBox(kMaskState, MacMaskStateComBo);
-        m_binding->BindEdits(kSourceMask, "%s", {MacAddMaskSourceEdit});
-        m_binding->BindEdits(kDestinationMask, "%s", {MacMaskDstEdit});
-        m_binding->BindComboBox(kUse8021p, Use8021pComBo);
-        m_binding->BindComboBox(kUseEtherType, UseEthTypeCombo);
-        m_binding->BindComboBox(kRowStatus, RowStatusComBo);
-        m_binding->Bind(kOwner, ST_Ower);
+        Binding()->SetListView(ListView1, false);
+        Binding()->BindEdits(kProfileId, "%i{n1x255}", {IDEdit});
+        Binding()->BindComboBox(kUseVlan, UseVLanComBo);
+        Binding()->BindComboBox(kMaskState, MacMaskStateComBo);
+        Binding()->BindEdits(kSourceMask, "%s", {MacAddMaskSourceEdit});
+        Binding()->BindEdits(kDestinationMask, "%s", {MacMaskDstEdit});
+        Binding()->BindComboBox(kUse8021p, Use8021pComBo);
+        Binding()->BindComboBox(kUseEtherType, UseEthTypeCombo);
+        Binding()->BindComboBox(kRowStatus, RowStatusComBo);
+        Binding()->Bind(kOwner, ST_Ower);
         for (VnComboBox* combo : {UseVLanComBo, MacMaskStateComBo, Use8021pComBo, UseEthTypeCombo, RowStatusComBo})
             combo->setCurrentIndex(-1);
-        m_binding->Refresh();
+        Binding()->Refresh();
     } catch (const VnException& e) {
         ReportError(VnOperation::Refresh, e.Message());
     }

@@ -29,15 +29,16 @@ TIPMaskInformationForm::TIPMaskInformationForm(QWidget* owner, const QString& de
     ListView1->setObjectName(QStringLiteral("ListView1"));
     left->addWidget(ListView1, 1);
 
-    auto* grid = new QGridLayout;
-    grid->setContentsMargins(0, 6, 0, 0);
-    grid->setHorizontalSpacing(6);
-    grid->setVerticalSpacing(3);
-    grid->setColumnStretch(1, 1);
-    grid->setColumnStretch(4, 1);
-    grid->setColumnMinimumWidth(2, 16);
-    left->addLayout(grid);
+    BuildFieldControls();
+    PlaceFields(left);
+    BuildButtonColumn(frame.body);
+    StatusBar1 = AddDialogStatusBar(this, frame.outer, true);
 
+    FormCreate();
+}
+
+void TIPMaskInformationForm::BuildFieldControls()
+{
     auto edit = [this](int index) {
         auto* e = new VnEdit(this);
         e->setObjectName(QString::fromLatin1(kControlNames[index]));
@@ -73,6 +74,18 @@ TIPMaskInformationForm::TIPMaskInformationForm(QWidget* owner, const QString& de
     ST_Ower->setObjectName(QString::fromLatin1(kControlNames[kOwner]));
     ST_Ower->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     m_controls[kOwner] = ST_Ower;
+}
+
+void TIPMaskInformationForm::PlaceFields(QVBoxLayout* left)
+{
+    auto* grid = new QGridLayout;
+    grid->setContentsMargins(0, 6, 0, 0);
+    grid->setHorizontalSpacing(6);
+    grid->setVerticalSpacing(3);
+    grid->setColumnStretch(1, 1);
+    grid->setColumnStretch(4, 1);
+    grid->setColumnMinimumWidth(2, 16);
+    left->addLayout(grid);
 
     const char* captions[kCount] = {"IP Mask ID",
                                     "Use VLAN",
@@ -100,17 +113,16 @@ TIPMaskInformationForm::TIPMaskInformationForm(QWidget* owner, const QString& de
         grid->addWidget(new QLabel(QString::fromLatin1(captions[i]), this), row, column * 3);
         grid->addWidget(m_controls[i], row, column * 3 + 1);
     }
+}
 
-    QVBoxLayout* column = AddButtonColumn(frame.body);
+void TIPMaskInformationForm::BuildButtonColumn(QHBoxLayout* body)
+{
+    QVBoxLayout* column = AddButtonColumn(body);
     BT_Get = AddColumnButton(this, column, "BT_Get", "Refresh", [this] { BT_GetClick(); });
     SetBtn = AddColumnButton(this, column, "SetBtn", "Set", [this] { SetBtnClick(); });
     BT_Add = AddColumnButton(this, column, "BT_Add", "Add", [this] { BT_AddClick(); });
     BT_Delete = AddColumnButton(this, column, "BT_Delete", "Delete", [this] { BT_DeleteClick(); });
     column->addStretch(1);
-
-    StatusBar1 = AddDialogStatusBar(this, frame.outer, true);
-
-    FormCreate();
 }
 
 void TIPMaskInformationForm::FormCreate()
@@ -118,15 +130,15 @@ void TIPMaskInformationForm::FormCreate()
     SetStatusSink(StatusBar1, 0);
     try {
         MakeBinding(VnSNMPVarList(VnMib::AclIpMaskTable, VnKind::MVT_UMV, 1), Mode::Blocking);
-        m_binding->SetListView(ListView1, false);
+        Binding()->SetListView(ListView1, false);
         AfterBindingSelects(ListView1, [this] { ListView1Click(); });
-        m_binding->BindEdits(kProfileId, "%i{n1x255l3}", {IPIDEdit});
+        Binding()->BindEdits(kProfileId, "%i{n1x255l3}", {IPIDEdit});
         for (int index : {kSourceMask, kDestinationMask, kSourcePortMask, kDestinationPortMask, kProtoIdMask})
-            m_binding->BindEdits(index, "%s", {static_cast<VnEdit*>(m_controls[index])});
+            Binding()->BindEdits(index, "%s", {static_cast<VnEdit*>(m_controls[index])});
         for (int index : {kTcpFlagBitMask, kProtoId})
-            m_binding->BindEdits(index, "%i", {static_cast<VnEdit*>(m_controls[index])});
-        for (int index : kComboFields) m_binding->BindComboBox(index, static_cast<VnComboBox*>(m_controls[index]));
-        m_binding->Bind(kOwner, ST_Ower);
+            Binding()->BindEdits(index, "%i", {static_cast<VnEdit*>(m_controls[index])});
+        for (int index : kComboFields) Binding()->BindComboBox(index, static_cast<VnComboBox*>(m_controls[index]));
+        Binding()->Bind(kOwner, ST_Ower);
 
         const std::pair<int, const char*> initial[] = {
             {kMaskState, "other"},       {kUseDscp, "disabled"}, {kProtocolType, "none"}, {kIcmpOption, "none"},
@@ -137,7 +149,7 @@ void TIPMaskInformationForm::FormCreate()
             auto* c = static_cast<VnComboBox*>(m_controls[index]);
             c->setCurrentIndex(c->findText(QString::fromLatin1(label)));
         }
-        m_binding->Refresh();
+        Binding()->Refresh();
     } catch (const VnException& e) {
         ReportError(VnOperation::Refresh, e.Message());
     }
@@ -201,7 +213,7 @@ void TIPMaskInformationForm::BT_GetClick()
 
 void TIPMaskInformationForm::Reload()
 {
-    if (!m_binding) return;
+    if (!Binding()) return;
     Reread();
     SetNoRowState();
     ClearFields();

@@ -9,12 +9,14 @@
 #include "IpAclCheck.h"
 #include "TBindingDialog.h"
 
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class VnComboBox;
 class VnEdit;
 class VnListView;
 class VnStatusBar;
+class QVBoxLayout;
 
 class TIPMaskInformationForm : public TBindingDialog {
     Q_OBJECT
@@ -58,6 +60,11 @@ public:
     QPushButton* BT_Delete = nullptr;
 
 private:
+    // The constructor's steps: the field controls in the table's order, the
+    // two columns of captions and controls under the list, the buttons.
+    void BuildFieldControls();
+    void PlaceFields(QVBoxLayout* left);
+    void BuildButtonColumn(QHBoxLayout* body);
     void FormCreate();
     void Reload();
     // A SET the device took re-reads; one it refused leaves the fields.

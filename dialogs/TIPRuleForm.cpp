@@ -14,6 +14,16 @@ TIPRuleForm::TIPRuleForm(QWidget* owner, const QString& deviceAddress)
     : TAclRuleDialog(owner, QStringLiteral("IP Rule Information: ") + deviceAddress, 795, 610)
 {
     setObjectName(QStringLiteral("IPRuleForm"));
+    BuildFieldControls();
+    BuildTickBoxes();
+    PlaceFields();
+    FormCreate();
+}
+
+TIPRuleForm::~TIPRuleForm() = default;
+
+void TIPRuleForm::BuildFieldControls()
+{
     using namespace IpRule;
     IPRuleEdit = NewEdit(kControlNames[kProfileId]);
     AccessIDEdit = NewEdit(kControlNames[kAccessId]);
@@ -37,7 +47,10 @@ TIPRuleForm::TIPRuleForm(QWidget* owner, const QString& deviceAddress)
     PermitComboBox = NewCombo(kControlNames[kPermit]);
     RowComboBox = NewCombo(kControlNames[kRowStatus]);
     ST_Owner = NewStatic(kControlNames[kOwner], QStringLiteral("acl"));
+}
 
+void TIPRuleForm::BuildTickBoxes()
+{
     cbxRuleVLAN = NewBox("cbxRuleVLAN");
     cbxSourceIP = NewBox("cbxSourceIP");
     cbxDestIP = NewBox("cbxDestIP");
@@ -57,7 +70,11 @@ TIPRuleForm::TIPRuleForm(QWidget* owner, const QString& deviceAddress)
     cbxValue = NewBox("cbxValue");
     cbxPermit = NewBox("cbxPermit");
     cbxRow = NewBox("cbxRow");
+}
 
+void TIPRuleForm::PlaceFields()
+{
+    using namespace IpRule;
     struct Field {
         int index;
         const char* caption;
@@ -97,11 +114,7 @@ TIPRuleForm::TIPRuleForm(QWidget* owner, const QString& deviceAddress)
     RegisterField(kPort, nullptr);
     SetKeyEdits(IPRuleEdit, AccessIDEdit);
     SetRowStatusCombo(RowComboBox);
-
-    FormCreate();
 }
-
-TIPRuleForm::~TIPRuleForm() = default;
 
 void TIPRuleForm::FormCreate()
 {
@@ -109,29 +122,29 @@ void TIPRuleForm::FormCreate()
     BuildPortSelector(64);
     if (!CreateBinding(VnSNMPVarList(VnMib::AclIpRuleTable, VnKind::MVT_UMV, 2), kCount)) return;
     try {
-        m_binding->BindEdits(kProfileId, "%i{n1x6}", {IPRuleEdit});
-        m_binding->BindEdits(kAccessId, "%i{n1x128}", {AccessIDEdit});
-        m_binding->BindEdits(kVlan, "%s{l32}", {RuleVLANEdit});
-        m_binding->BindEdits(kSourceIp, "%s{l16}", {SourceIPEdit});
-        m_binding->BindEdits(kDestinationIp, "%s{l16}", {DestIPEdit});
-        m_binding->BindEdits(kDscp, "%i{n0x63l2}", {DSCPEdit});
-        m_binding->BindComboBox(kProtocol, ProtocolComboBox);
-        m_binding->BindEdits(kType, "%i{n0x255l3}", {RuleTypeEdit});
-        m_binding->BindEdits(kCode, "%i{n0x255l3}", {RuleCodEdit});
-        m_binding->BindEdits(kSourcePort, "%i{n0x65535l5}", {SourcePortEdit});
-        m_binding->BindEdits(kDestinationPort, "%i{n0x65535l5}", {DestPortEdit});
-        m_binding->BindEdits(kFlagBits, "%i{n0x63l2}", {FlagEdit});
-        m_binding->BindEdits(kProtoId, "%i{n0x255l3}", {ProtocolIDEdit});
-        m_binding->BindEdits(kUserMask, "%s", {UserMaskEdit});
-        m_binding->BindComboBox(kEnablePriority, PriorityComboBox);
-        m_binding->BindEdits(kPriority, "%i{n0x7l1}", {PriorityEdit});
-        m_binding->BindComboBox(kReplacePriority, ReplaceComboBox);
-        m_binding->BindComboBox(kEnableReplaceDscp, EnableReplComboBox);
-        m_binding->BindEdits(kReplaceDscp, "%i{n0x63l2}", {DSCPValueEdit});
-        m_binding->BindComboBox(kPermit, PermitComboBox);
+        Binding()->BindEdits(kProfileId, "%i{n1x6}", {IPRuleEdit});
+        Binding()->BindEdits(kAccessId, "%i{n1x128}", {AccessIDEdit});
+        Binding()->BindEdits(kVlan, "%s{l32}", {RuleVLANEdit});
+        Binding()->BindEdits(kSourceIp, "%s{l16}", {SourceIPEdit});
+        Binding()->BindEdits(kDestinationIp, "%s{l16}", {DestIPEdit});
+        Binding()->BindEdits(kDscp, "%i{n0x63l2}", {DSCPEdit});
+        Binding()->BindComboBox(kProtocol, ProtocolComboBox);
+        Binding()->BindEdits(kType, "%i{n0x255l3}", {RuleTypeEdit});
+        Binding()->BindEdits(kCode, "%i{n0x255l3}", {RuleCodEdit});
+        Binding()->BindEdits(kSourcePort, "%i{n0x65535l5}", {SourcePortEdit});
+        Binding()->BindEdits(kDestinationPort, "%i{n0x65535l5}", {DestPortEdit});
+        Binding()->BindEdits(kFlagBits, "%i{n0x63l2}", {FlagEdit});
+        Binding()->BindEdits(kProtoId, "%i{n0x255l3}", {ProtocolIDEdit});
+        Binding()->BindEdits(kUserMask, "%s", {UserMaskEdit});
+        Binding()->BindComboBox(kEnablePriority, PriorityComboBox);
+        Binding()->BindEdits(kPriority, "%i{n0x7l1}", {PriorityEdit});
+        Binding()->BindComboBox(kReplacePriority, ReplaceComboBox);
+        Binding()->BindComboBox(kEnableReplaceDscp, EnableReplComboBox);
+        Binding()->BindEdits(kReplaceDscp, "%i{n0x63l2}", {DSCPValueEdit});
+        Binding()->BindComboBox(kPermit, PermitComboBox);
         BindPorts(kPort, kBoundPorts);
-        m_binding->BindComboBox(kRowStatus, RowComboBox);
-        m_binding->Bind(kOwner, ST_Owner);
+        Binding()->BindComboBox(kRowStatus, RowComboBox);
+        Binding()->Bind(kOwner, ST_Owner);
         PriorityComboBox->OnChange = [this](QObject*) { PriorityComboBoxChange(); };
         PermitComboBox->OnChange = [this](QObject*) { PermitComboBoxChange(); };
 

@@ -82,5 +82,10 @@ protected:
     bool TouchesTick(const VnCheckBox* box) const override;
 
 private:
+    // The constructor's steps: the field controls in the table's order, the
+    // tick boxes beside them, then both placed in two columns of eleven.
+    void BuildFieldControls();
+    void BuildTickBoxes();
+    void PlaceFields();
     void FormCreate();
 };

@@ -10,7 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-TMSEditForm::TMSEditForm(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+TMSEditForm::TMSEditForm(QWidget* owner) : TBindingDialog(owner)
 {
     setObjectName(QStringLiteral("MSEditForm"));
     setWindowTitle(QStringLiteral("MS Edit"));
@@ -41,25 +41,18 @@ TMSEditForm::TMSEditForm(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::Windo
     connect(SetButton, &QPushButton::clicked, this, &TMSEditForm::SetButtonClick);
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
 
-    m_binding = std::make_unique<VnSNMPRequest2Edits>(this);
-    m_binding->request.varList.Assign(VnSNMPVarList(VnMib::SingleIpMemberEdit, VnKind::MVT_SV, 1));
-    m_binding->BindEdits(0, "%i{n1x32l2a}", {MSIDEdit});
-    m_binding->BindEdits(1, "%i{n1x32l2a}", {KeyIDEdit});
-    m_binding->BindEdits(2, "%s", {MS_Password});
-    m_binding->BindComboBox(3, Row_Status);
+    // The window is shown for each Add and Delete: closing it leaves the
+    // SET it started on its way.
+    LeaveBindingRunningOnClose();
+    VnSNMPRequest2Edits& binding =
+        MakeBinding(VnSNMPVarList(VnMib::SingleIpMemberEdit, VnKind::MVT_SV, 1), Mode::Async);
+    binding.BindEdits(0, "%i{n1x32l2a}", {MSIDEdit});
+    binding.BindEdits(1, "%i{n1x32l2a}", {KeyIDEdit});
+    binding.BindEdits(2, "%s", {MS_Password});
+    binding.BindComboBox(3, Row_Status);
 }
 
-TMSEditForm::~TMSEditForm()
-{
-    ReleaseBinding();
-}
-
-void TMSEditForm::ReleaseBinding()
-{
-    // The binding waits (bounded) for an answer still on its way and goes
-    // before the controls it would show it in.
-    m_binding.reset();
-}
+TMSEditForm::~TMSEditForm() = default;
 
 void TMSEditForm::showEvent(QShowEvent* event)
 {
@@ -100,7 +93,8 @@ void TMSEditForm::SetButtonClick()
             return;
         }
     }
-    if (!m_binding) return;
+    VnSNMPRequest2Edits* binding = Binding();
+    if (!binding) return;
     const std::string id = MSIDEdit->text().toStdString();
     if (!IsMemberId(id)) {
         // The ID becomes the instance suffix of the SET: only a member ID may.
@@ -108,15 +102,13 @@ void TMSEditForm::SetButtonClick()
         MSIDEdit->setFocus();
         return;
     }
-    try {
-        m_binding->request.varList.instanceSuffix = id;
-        m_binding->Set(true, true, std::string());
-    } catch (const VnInputRejected& e) {
+    binding->Configure({.instanceSuffix = id});
+    const VnSendResult sent = binding->Send({.after = VnAfterSend::RefreshTable});
+    if (sent.outcome == VnSendOutcome::Rejected) {
         // Nothing was sent: the form stays open to mend the text.
-        ShowMessage(this, QString::fromStdString(e.Message()));
+        ShowMessage(this, QString::fromStdString(sent.error));
         return;
-    } catch (const VnException& e) {
-        if (reportError) reportError(e.Message());
     }
+    if (sent.outcome == VnSendOutcome::Failed && !sent.error.empty() && reportError) reportError(sent.error);
     close();
 }

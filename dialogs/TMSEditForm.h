@@ -6,19 +6,17 @@
 // Its binding has no status sink: a failed answer shows a message box once
 // the answer arrives, after the dialog has closed.
 
-#include <QDialog>
+#include "TBindingDialog.h"
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
 class QPushButton;
 class VnComboBox;
 class VnEdit;
-class VnSNMPRequest2Edits;
 
-class TMSEditForm : public QDialog {
+class TMSEditForm : public TBindingDialog {
     Q_OBJECT
 public:
     explicit TMSEditForm(QWidget* owner);
@@ -34,9 +32,9 @@ public:
     // Where an error raised while starting the SET goes (the table's memo).
     std::function<void(const std::string&)> reportError;
 
-    VnSNMPRequest2Edits& Binding() { return *m_binding; }
-    // Destroys the binding ahead of the dialog's controls.
-    void ReleaseBinding();
+    // Stops the binding (the answer still on its way waited for, bounded)
+    // and destroys it ahead of the dialog's controls.
+    void ReleaseBinding() { Shutdown(); }
 
     VnEdit* MSIDEdit = nullptr;
     VnEdit* KeyIDEdit = nullptr;
@@ -47,7 +45,4 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
-
-private:
-    std::unique_ptr<VnSNMPRequest2Edits> m_binding;
 };

@@ -17,8 +17,7 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
-TMSInformationForm::TMSInformationForm(QWidget* owner)
-    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+TMSInformationForm::TMSInformationForm(QWidget* owner) : TBindingDialog(owner)
 {
     setObjectName(QStringLiteral("MSInformationForm"));
     setWindowTitle(QStringLiteral("Member Switch Information Table"));
@@ -79,13 +78,13 @@ void TMSInformationForm::FormCreate()
     };
     m_edit->reportError = [this](const std::string& text) { Append(text); };
 
-    m_table = std::make_unique<VnSNMPRequest2Edits>(this);
+    SetStatusSink(Memo1);
     try {
-        m_table->request.varList.Assign(VnSNMPVarList(VnMib::SingleIpMemberTable, VnKind::MVT_UMV, 1));
-        m_table->SetListView(ListView1, true);
-        m_table->SetStatusSink(Memo1);
-        m_table->request.timeout = kTimeout;
-        m_table->Refresh();
+        VnSNMPRequest2Edits& table =
+            MakeBinding(VnSNMPVarList(VnMib::SingleIpMemberTable, VnKind::MVT_UMV, 1), Mode::Async);
+        table.SetListView(ListView1, true);
+        table.Configure({.timeout = kTimeout});
+        table.Refresh();
     } catch (const VnException& e) {
         Append(e.Message());
     }
@@ -93,9 +92,9 @@ void TMSInformationForm::FormCreate()
 
 void TMSInformationForm::GetButtonClick()
 {
-    if (!m_table) return;
+    if (!Binding()) return;
     try {
-        m_table->Refresh();
+        Binding()->Refresh();
     } catch (const VnException& e) {
         Append(e.Message());
     }
@@ -114,7 +113,7 @@ void TMSInformationForm::AddButtonClick()
         m_edit->mode = 2;
         m_edit->Row_Status->setCurrentIndex(m_edit->Row_Status->findText(QStringLiteral("createAndGo")));
         showEditForm(*m_edit);
-        if (m_table) m_table->Refresh();
+        if (Binding()) Binding()->Refresh();
     } catch (const VnException& e) {
         Append(e.Message());
     }
@@ -135,31 +134,32 @@ void TMSInformationForm::DeleteButtonClick()
         Append("Not a member switch ID: " + id);
         return;
     }
-    VnSNMPRequest2Edits& edit = m_edit->Binding();
-    VnSNMPVarList& list = edit.request.varList;
-    // Candidate and password are left out of this SET; their flag words
-    // come back as they were, whatever the SET does.
-    const int32_t saved1 = list.Entry(1).flags;
-    const int32_t saved2 = list.Entry(2).flags;
-    auto restore = [&list, saved1, saved2] {
-        list.Entry(1).flags = saved1;
-        list.Entry(2).flags = saved2;
-    };
-    try {
-        m_edit->mode = 1;
-        m_edit->Row_Status->setCurrentIndex(m_edit->Row_Status->findText(QStringLiteral("destroy")));
-        list.Entry(1).flags = saved1 | VnFlag::Excluded;
-        list.Entry(2).flags = saved2 | VnFlag::Excluded;
-        list.instanceSuffix = id;
-        edit.Set(true, true, std::string());
-        restore();
-        if (m_table) m_table->Refresh();
-    } catch (const VnInputRejected& e) {
-        restore();
-        ShowMessage(this, QString::fromStdString(e.Message()));
-    } catch (const VnException& e) {
-        Append(e.Message());
-        restore();
+    VnSNMPRequest2Edits* edit = m_edit->Binding();
+    if (!edit) return;
+    m_edit->mode = 1;
+    edit->Configure({.instanceSuffix = id});
+    // Candidate and password are left out of this SET (their flag words
+    // come back as they were, whatever the SET does); the row is destroyed.
+    VnSendPlan plan;
+    plan.leaveOut = {1, 2};
+    plan.rowStatusBox = m_edit->Row_Status;
+    plan.rowStatus = "destroy";
+    plan.after = VnAfterSend::RefreshTable;
+    const VnSendResult sent = edit->Send(plan);
+    switch (sent.outcome) {
+    case VnSendOutcome::Rejected: ShowMessage(this, QString::fromStdString(sent.error)); break;
+    case VnSendOutcome::Failed:
+        if (!sent.error.empty()) Append(sent.error);
+        break;
+    case VnSendOutcome::NothingToSend: break;
+    case VnSendOutcome::Done:
+    case VnSendOutcome::Started:
+        try {
+            if (Binding()) Binding()->Refresh();
+        } catch (const VnException& e) {
+            Append(e.Message());
+        }
+        break;
     }
     DeleteButton->setEnabled(false);
 }
@@ -169,12 +169,12 @@ void TMSInformationForm::Release()
     // Neither binding may send again, then both wait (bounded) for what is
     // still on its way; only then do the bindings go, and the windows after
     // them.
-    VnSNMPRequest2Edits* bindings[] = {m_edit ? &m_edit->Binding() : nullptr, m_table.get()};
+    VnSNMPRequest2Edits* bindings[] = {m_edit ? m_edit->Binding() : nullptr, Binding()};
     for (VnSNMPRequest2Edits* b : bindings)
         if (b) b->SetEnabled(false);
     for (VnSNMPRequest2Edits* b : bindings)
         if (b) b->StopAndWait();
-    m_table.reset();
+    Shutdown();
     if (m_edit) m_edit->ReleaseBinding();
     delete m_edit;
     m_edit = nullptr;

@@ -3,17 +3,16 @@
 // view with its status lines in a memo, and Add and Delete through the add
 // dialog (TMSEditForm), which it owns. Both bindings are asynchronous.
 
-#include <QDialog>
+#include "TBindingDialog.h"
 
-#include <memory>
+#include <functional>
 
 class QPlainTextEdit;
 class QPushButton;
 class TMSEditForm;
 class VnListView;
-class VnSNMPRequest2Edits;
 
-class TMSInformationForm : public QDialog {
+class TMSInformationForm : public TBindingDialog {
     Q_OBJECT
 public:
     static constexpr int kTimeout = 500;  // hundredths of a second
@@ -27,7 +26,7 @@ public:
     void AddButtonClick();
     void DeleteButtonClick();
 
-    VnSNMPRequest2Edits& TableBinding() { return *m_table; }
+    VnSNMPRequest2Edits& TableBinding() { return *Binding(); }
     TMSEditForm* EditForm() const { return m_edit; }
     // Lets Add show the add dialog some other way than modally (a test).
     std::function<void(TMSEditForm&)> showEditForm;
@@ -46,5 +45,4 @@ private:
     void Release();
 
     TMSEditForm* m_edit = nullptr;  // child of this window
-    std::unique_ptr<VnSNMPRequest2Edits> m_table;
 };

@@ -87,21 +87,21 @@ void TMethodListForm::FormCreate()
     SetStatusSink(StatusBar1, 0);
     try {
         MakeBinding(VnSNMPVarList(m_profile.table, VnKind::MVT_UMV, 1), Mode::Blocking);
-        m_binding->SetListView(ListView1, false);
+        Binding()->SetListView(ListView1, false);
         AfterBindingSelects(ListView1, [this] { ListView1Click(); });
-        m_binding->BindEdits(kName, "%s{l15}", {NameEdit});
+        Binding()->BindEdits(kName, "%s{l15}", {NameEdit});
         for (int slot = 0; slot < kSlots; ++slot) {
             const size_t s = static_cast<size_t>(slot);
-            m_binding->BindComboBox(TypeIndex(slot), TypeComboBox[s]);
-            m_binding->BindEdits(GroupIndex(slot), "%s{l15}", {ServerGroupEdit[s]});
+            Binding()->BindComboBox(TypeIndex(slot), TypeComboBox[s]);
+            Binding()->BindEdits(GroupIndex(slot), "%s{l15}", {ServerGroupEdit[s]});
             TypeComboBox[s]->OnChange = [this, slot](QObject*) { TypeComboBoxChange(slot); };
         }
-        m_binding->BindComboBox(kRowStatus, RowComboBox);
+        Binding()->BindComboBox(kRowStatus, RowComboBox);
 
         ClearFields();
         RowComboBox->setCurrentIndex(RowComboBox->findText(QStringLiteral("createAndGo")));
         SetNoRowState();
-        m_binding->Refresh();
+        Binding()->Refresh();
     } catch (const VnException& e) {
         ReportError(VnOperation::Refresh, e.Message());
     }
@@ -191,26 +191,11 @@ void TMethodListForm::GetButtonClick()
     Reload();
 }
 
-void TMethodListForm::Reload()
-{
-    if (!m_binding) return;
-    try {
-        m_binding->Refresh();
-    } catch (const VnException& e) {
-        Fail(VnOperation::Refresh, e.Message());
-        return;
-    }
-    SetNoRowState();
-    ClearFields();
-    ApplyTypeRule();
-}
-
-void TMethodListForm::Fail(VnOperation operation, const std::string& message)
+void TMethodListForm::ResetFields()
 {
     SetNoRowState();
     ClearFields();
     ApplyTypeRule();
-    ReportError(operation, message);
 }
 
 void TMethodListForm::SendFailed(const std::string& message)

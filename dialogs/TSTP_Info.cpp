@@ -51,7 +51,8 @@ std::string ReadStpVersion(VnRememberedText& stpVersion, QWidget* owner)
 }
 
 TSTP_Info::TSTP_Info(QWidget* owner, VnRememberedText* stpVersion, const QString& deviceAddress)
-    : QDialog(owner, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+    : TBindingDialog(owner,
+                     Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       showWaitWindow(ShowWaitWindowModally),
       m_stpVersion(stpVersion)
 {
@@ -125,14 +126,16 @@ TSTP_Info::TSTP_Info(QWidget* owner, VnRememberedText* stpVersion, const QString
 
     m_mstp = std::make_unique<VnSNMPRequest2Edits>(this);
     m_state = std::make_unique<VnSNMPRequest2Edits>(this);
-    m_full = std::make_unique<VnSNMPRequest2Edits>(this);
+    // The full group stays readable after close, until the window goes.
+    KeepBindingAfterClose();
+    SetStatusSink(StatusBar1, 0);
     FormCreate();
 }
 
 TSTP_Info::~TSTP_Info()
 {
     // The bindings go before the controls they show values in.
-    m_full.reset();
+    Shutdown();
     m_state.reset();
     m_mstp.reset();
 }
@@ -151,44 +154,38 @@ void TSTP_Info::SetHelloTimeUsed(bool used, const QString& text)
     if (!used || !text.isNull()) ET_HelloTime->setText(used ? text : QString());
 }
 
-void TSTP_Info::ReportError(VnOperation operation, const std::string& message)
-{
-    m_full->ReportError(operation, message);
-}
-
 void TSTP_Info::FormCreate()
 {
     try {
-        m_mstp->request.varList.Assign(VnSNMPVarList(VnMib::StpBridgeSettingsWithoutHelloTime, VnKind::SVT_SV, 0));
+        m_mstp->AssignVarList(VnSNMPVarList(VnMib::StpBridgeSettingsWithoutHelloTime, VnKind::SVT_SV, 0));
         m_mstp->SetAsync(false);
-        m_mstp->request.timeout = kTimeout;
+        m_mstp->Configure({.timeout = kTimeout});
         m_mstp->SetListView(ListView1, false);
         m_mstp->SetStatusSink(StatusBar1, 0);
 
         // Whether the spanning tree runs: a version change on a running
         // tree is what the wait window is for.
-        m_state->request.varList.Assign(VnSNMPVarList(VnMib::StpAlgorithm, VnKind::SVT_SV, 0));
+        m_state->AssignVarList(VnSNMPVarList(VnMib::StpAlgorithm, VnKind::SVT_SV, 0));
         m_state->SetAsync(false);
         m_state->Bind(0, lbMSTPState);
         m_state->SetStatusSink(StatusBar1, 0);
 
-        m_full->request.varList.Assign(VnSNMPVarList(VnMib::StpBridgeSettings, VnKind::SVT_SV, 0));
-        m_full->SetAsync(false);
-        m_full->request.timeout = kTimeout;
-        m_full->BindComboBox(0, Combo_STPVersion);
-        m_full->BindEdits(1, "%i{n600x4000l4a}", {ET_AgingTime});
-        m_full->BindEdits(2, "%i{n100x1000l4a}", {ET_HelloTime});
-        m_full->BindEdits(3, "%i{n400x3000l4a}", {ET_ForwardDelay});
-        m_full->BindEdits(4, "%i{n1x20l2a}", {ET_Priority});
-        m_full->BindEdits(5, "%i{n1x10l2a}", {ED_TxHoldCount});
-        m_full->BindComboBox(6, Combo_BPDU);
-        m_full->BindComboBox(7, Combo_LBD);
-        m_full->BindEdits(8, "%i{n0x1000000l7a}", {ET_LBDRecover});
-        m_full->SetStatusSink(StatusBar1, 0);
+        VnSNMPRequest2Edits& full =
+            MakeBinding(VnSNMPVarList(VnMib::StpBridgeSettings, VnKind::SVT_SV, 0), Mode::Blocking);
+        full.Configure({.timeout = kTimeout});
+        full.BindComboBox(0, Combo_STPVersion);
+        full.BindEdits(1, "%i{n600x4000l4a}", {ET_AgingTime});
+        full.BindEdits(2, "%i{n100x1000l4a}", {ET_HelloTime});
+        full.BindEdits(3, "%i{n400x3000l4a}", {ET_ForwardDelay});
+        full.BindEdits(4, "%i{n1x20l2a}", {ET_Priority});
+        full.BindEdits(5, "%i{n1x10l2a}", {ED_TxHoldCount});
+        full.BindComboBox(6, Combo_BPDU);
+        full.BindComboBox(7, Combo_LBD);
+        full.BindEdits(8, "%i{n0x1000000l7a}", {ET_LBDRecover});
 
         m_mstp->Refresh();
         m_state->Refresh();
-        m_full->Refresh();
+        full.Refresh();
         if (RememberedMstp()) SetHelloTimeUsed(false, QString());
     } catch (const VnException& e) {
         ReportError(VnOperation::Refresh, e.Message());
@@ -199,7 +196,7 @@ void TSTP_Info::BT_GetClick()
 {
     const bool mstp = RememberedMstp();
     try {
-        m_full->Refresh();
+        Binding()->Refresh();
         if (mstp) {
             m_mstp->Refresh();
             m_state->Refresh();
@@ -236,18 +233,13 @@ StpFields TSTP_Info::Fields() const
     return f;
 }
 
-QString TSTP_Info::StatusText() const
-{
-    return StatusBar1->PanelText(0);
-}
-
-bool TSTP_Info::SendMstpGroup()
+VnSendResult TSTP_Info::SendMstpGroup()
 {
     // The hidden list holds the MSTP group's one row once it has been read;
     // without it there is nothing to address the SET with.
     if (ListView1->RowCount() < 1) {
         StatusBar1->SetPanelText(0, QStringLiteral("The MSTP settings were not read from the device; press Refresh."));
-        return false;
+        return {VnSendOutcome::Failed, {}};
     }
     const StpFields f = Fields();
     QStringList cells{QString::fromStdString(f.version),      QString::fromStdString(f.maxAge),
@@ -257,8 +249,7 @@ bool TSTP_Info::SendMstpGroup()
     ListView1->ClearRows();
     ListView1->AppendRow(cells);
     ListView1->SelectRow(0);
-    m_mstp->Set(true, true, std::string());
-    return true;
+    return m_mstp->Send({.after = VnAfterSend::RefreshTable});
 }
 
 void TSTP_Info::BT_SetClick()
@@ -269,20 +260,14 @@ void TSTP_Info::BT_SetClick()
         return;
     }
     const QString version = Combo_STPVersion->currentText();
-    bool accepted = false;
-    try {
-        if (fields.version == "mstp")
-            accepted = SendMstpGroup();
-        else {
-            m_full->Set(true, true, std::string());
-            accepted = true;
-        }
-    } catch (const VnInputRejected& e) {
-        ShowMessage(this, QString::fromStdString(e.Message()));
-    } catch (const VnException& e) {
-        ReportError(VnOperation::Set, e.Message());
-    }
-    if (!accepted) return;  // the remembered version stays what the device runs
+    const VnSendResult sent =
+        fields.version == "mstp" ? SendMstpGroup() : Binding()->Send({.after = VnAfterSend::RefreshTable});
+    if (sent.outcome == VnSendOutcome::Rejected)
+        ShowMessage(this, QString::fromStdString(sent.error));
+    else if (sent.outcome == VnSendOutcome::Failed && !sent.error.empty())
+        ReportError(VnOperation::Set, sent.error);
+    // Unless the device took it, the remembered version stays what it runs.
+    if (sent.outcome != VnSendOutcome::Done) return;
     const bool versionChanged = !m_stpVersion || m_stpVersion->Text() != version;
     if (m_stpVersion) m_stpVersion->Set(version);
     if (versionChanged && lbMSTPState->text() == QLatin1String("enabled") && showWaitWindow) showWaitWindow(this);

@@ -14,13 +14,15 @@
 // follow it, the version box follows itself. The remembered version takes a
 // new version only after a SET the device accepted.
 
-#include <QDialog>
+#include "TBindingDialog.h"
+
 #include <QPointer>
 
 #include <functional>
 #include <memory>
 
 #include "StpSettingsCheck.h"
+#include "VnSNMPRequest2Controls.h"
 
 enum class VnOperation;
 class QLabel;
@@ -32,7 +34,7 @@ class VnSNMPRequest2Edits;
 class VnStatusBar;
 class VnRememberedText;
 
-class TSTP_Info : public QDialog {
+class TSTP_Info : public TBindingDialog {
     Q_OBJECT
 public:
     static constexpr int kTimeout = 300;  // hundredths of a second
@@ -48,7 +50,6 @@ public:
     void Combo_STPVersionChange();
 
     StpFields Fields() const;
-    QString StatusText() const;
 
     // Shows the wait window after a version change; replaceable so that a
     // caller (a test) need not wait the thirty seconds.
@@ -69,20 +70,18 @@ public:
     VnListView* ListView1 = nullptr;
     VnStatusBar* StatusBar1 = nullptr;
 
-    VnSNMPRequest2Edits& FullGroup() { return *m_full; }
+    VnSNMPRequest2Edits& FullGroup() { return *Binding(); }
     VnSNMPRequest2Edits& MstpGroup() { return *m_mstp; }
     VnSNMPRequest2Edits& StateGroup() { return *m_state; }
 
 private:
     bool RememberedMstp() const;
     void SetHelloTimeUsed(bool used, const QString& text);
-    void ReportError(VnOperation operation, const std::string& message);
-    bool SendMstpGroup();
+    VnSendResult SendMstpGroup();
 
     VnRememberedText* m_stpVersion;
     std::unique_ptr<VnSNMPRequest2Edits> m_mstp;
     std::unique_ptr<VnSNMPRequest2Edits> m_state;
-    std::unique_ptr<VnSNMPRequest2Edits> m_full;
 };
 
 // Reads the device's spanning-tree version (blocking) into `stpVersion`, as the

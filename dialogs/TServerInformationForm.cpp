@@ -91,21 +91,21 @@ void TServerInformationForm::FormCreate()
     SetStatusSink(StatusBar1, 0);
     try {
         MakeBinding(VnSNMPVarList(VnMib::ZqvServerTable, VnKind::MVT_UMV, 2), Mode::Blocking);
-        m_binding->SetListView(ListView1, false);
+        Binding()->SetListView(ListView1, false);
         AfterBindingSelects(ListView1, [this] { ListView1Click(); });
-        m_binding->BindEdits(kAddress, "%s{l16}", {IPEdit});
-        m_binding->BindComboBox(kProtocol, ProtocolComboBox);
-        m_binding->BindEdits(kPort, "%i{n1x65535l5}", {PortEdit});
-        m_binding->BindEdits(kKey, "%s{l254}", {KeyEdit});
-        m_binding->BindEdits(kTimeout, "%i{n1x255}", {TimeoutEdit});
-        m_binding->BindEdits(kRetry, "%i{n1x255}", {RetryCEdit});
-        m_binding->BindComboBox(kRowStatus, RowComboBox);
+        Binding()->BindEdits(kAddress, "%s{l16}", {IPEdit});
+        Binding()->BindComboBox(kProtocol, ProtocolComboBox);
+        Binding()->BindEdits(kPort, "%i{n1x65535l5}", {PortEdit});
+        Binding()->BindEdits(kKey, "%s{l254}", {KeyEdit});
+        Binding()->BindEdits(kTimeout, "%i{n1x255}", {TimeoutEdit});
+        Binding()->BindEdits(kRetry, "%i{n1x255}", {RetryCEdit});
+        Binding()->BindComboBox(kRowStatus, RowComboBox);
         ProtocolComboBox->OnChange = [this](QObject*) { ProtocolComboBoxChange(); };
 
         for (VnEdit* e : {IPEdit, PortEdit, KeyEdit, TimeoutEdit, RetryCEdit}) e->clear();
         RowComboBox->setCurrentIndex(RowComboBox->findText(QStringLiteral("createAndGo")));
         SetNoRowState();
-        m_binding->Refresh();
+        Binding()->Refresh();
     } catch (const VnException& e) {
         ReportError(VnOperation::Refresh, e.Message());
     }
@@ -197,24 +197,10 @@ void TServerInformationForm::GetButtonClick()
     Reload();
 }
 
-void TServerInformationForm::Reload()
-{
-    if (!m_binding) return;
-    try {
-        m_binding->Refresh();
-    } catch (const VnException& e) {
-        Fail(VnOperation::Refresh, e.Message());
-        return;
-    }
-    SetNoRowState();
-    ClearFields();
-}
-
-void TServerInformationForm::Fail(VnOperation operation, const std::string& message)
+void TServerInformationForm::ResetFields()
 {
     SetNoRowState();
     ClearFields();
-    ReportError(operation, message);
 }
 
 void TServerInformationForm::SendFailed(const std::string& message)

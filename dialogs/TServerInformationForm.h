@@ -58,8 +58,7 @@ private:
     void SetNoRowState();
     void SetRowState();
     void ClearFields();
-    void Reload();
-    void Fail(VnOperation operation, const std::string& message);
+    void ResetFields() override;
     void AfterSend() override { Reload(); }
     void SendFailed(const std::string& message) override;
 };

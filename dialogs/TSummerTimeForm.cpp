@@ -109,16 +109,13 @@ private:
 
 }  // namespace
 
-TSummerTimeForm::TSummerTimeForm(QWidget* owner, const QString& deviceAddress)
-    : QDialog(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+TSummerTimeForm::TSummerTimeForm(QWidget* owner, const QString& deviceAddress) : TBindingDialog(owner)
 {
     setObjectName(QStringLiteral("SummerTimeForm"));
     setWindowTitle(QStringLiteral("Summer Time"));
 
-    m_binding = std::make_unique<VnSNMPRequest2Edits>(this);
-    m_binding->request.varList.Assign(VnSNMPVarList(VnMib::SummerTime, VnKind::SVT_SV, 0));
-    m_binding->SetAsync(false);
-    m_page = new TSNMPEditorPanel(this, m_binding.get());
+    VnSNMPRequest2Edits& binding = MakeBinding(VnSNMPVarList(VnMib::SummerTime, VnKind::SVT_SV, 0), Mode::Blocking);
+    m_page = new TSNMPEditorPanel(this, &binding);
     resize(m_page->size());
     m_page->FitHostForm(this);
     Edits()->SetEditorWidth(kEditorWidth);
@@ -151,10 +148,12 @@ TSummerTimeForm::~TSummerTimeForm()
 
 void TSummerTimeForm::FormClose()
 {
-    if (!m_binding) return;
-    m_binding->StopAndWait();
+    Shutdown();
+}
+
+void TSummerTimeForm::ReleasingBinding()
+{
     if (m_page) m_page->DetachBinding();
-    m_binding.reset();
 }
 
 void TSummerTimeForm::closeEvent(QCloseEvent* event)
@@ -197,7 +196,7 @@ void TSummerTimeForm::BuildRuleRow(int row)
 {
     using namespace VnMib;
     const bool repeating = IsRepeatingRow(row);
-    m_binding->Unbind(row);
+    Binding()->Unbind(row);
     auto* panel = new TRuleRowPanel(this, repeating ? SummerRuleLayout::Repeating : SummerRuleLayout::Annual);
     Edits()->ReplaceEditor(row, panel);
     TCtrlsList& list = m_rows[row - TSummerTimeRow::RepeatStart];
@@ -219,11 +218,11 @@ void TSummerTimeForm::BuildRuleRow(int row)
         VnComboBox* weekday = combo();
         VnEdit* hour = edit();
         VnEdit* minute = edit();
-        m_binding->BindComboBox(row, 3, VnType::SliceUInt8, &SummerTimeMonths, month);
-        m_binding->BindComboBox(row, 0, VnType::SliceUInt8, &SummerTimeWeeks, week);
-        m_binding->BindComboBox(row, 1, VnType::SliceUInt16b, &SummerTimeWeekdays, weekday);
-        m_binding->BindEdits(row, 4, VnType::SliceUInt8, nullptr, "%i", {hour});
-        m_binding->BindEdits(row, 5, VnType::SliceUInt8, nullptr, "%i", {minute});
+        Binding()->BindComboBox(row, 3, VnType::SliceUInt8, &SummerTimeMonths, month);
+        Binding()->BindComboBox(row, 0, VnType::SliceUInt8, &SummerTimeWeeks, week);
+        Binding()->BindComboBox(row, 1, VnType::SliceUInt16b, &SummerTimeWeekdays, weekday);
+        Binding()->BindEdits(row, 4, VnType::SliceUInt8, nullptr, "%i", {hour});
+        Binding()->BindEdits(row, 5, VnType::SliceUInt8, nullptr, "%i", {minute});
         list.insert(list.end(), {month, week, weekday, hour, minute});
     } else {
         // Octets: day of the month, month, hour, minute.
@@ -231,10 +230,10 @@ void TSummerTimeForm::BuildRuleRow(int row)
         VnComboBox* month = combo();
         VnEdit* hour = edit();
         VnEdit* minute = edit();
-        m_binding->BindEdits(row, 0, VnType::SliceUInt8, nullptr, "%i", {day});
-        m_binding->BindComboBox(row, 1, VnType::SliceUInt8, &SummerTimeMonths, month);
-        m_binding->BindEdits(row, 2, VnType::SliceUInt8, nullptr, "%i", {hour});
-        m_binding->BindEdits(row, 3, VnType::SliceUInt8, nullptr, "%i", {minute});
+        Binding()->BindEdits(row, 0, VnType::SliceUInt8, nullptr, "%i", {day});
+        Binding()->BindComboBox(row, 1, VnType::SliceUInt8, &SummerTimeMonths, month);
+        Binding()->BindEdits(row, 2, VnType::SliceUInt8, nullptr, "%i", {hour});
+        Binding()->BindEdits(row, 3, VnType::SliceUInt8, nullptr, "%i", {minute});
         list.insert(list.end(), {day, month, hour, minute});
     }
     panel->SetParts(std::vector<QWidget*>(list.begin() + 1, list.end()));
@@ -279,11 +278,7 @@ void TSummerTimeForm::MarkEmptyRow(int row)
 
 void TSummerTimeForm::SetExcluded(int row, bool excluded)
 {
-    int32_t& flags = m_binding->request.varList.Entry(row).flags;
-    if (excluded)
-        flags |= VnFlag::Excluded;
-    else
-        flags &= ~VnFlag::Excluded;
+    Binding()->SetLeftOut(row, excluded);
 }
 
 // ---- refresh ------------------------------------------------------------------
@@ -291,15 +286,15 @@ void TSummerTimeForm::SetExcluded(int row, bool excluded)
 void TSummerTimeForm::RefreshStep()
 {
     try {
-        m_binding->Refresh();
+        Binding()->Refresh();
     } catch (const VnException& e) {
-        m_binding->ReportError(VnOperation::Refresh, e.Message());
+        Binding()->ReportError(VnOperation::Refresh, e.Message());
     }
 }
 
 void TSummerTimeForm::RefreshSummerTime()
 {
-    if (!m_binding) return;
+    if (!Binding()) return;
     // The status alone first: it decides which rule the device keeps.
     SetExcluded(TSummerTimeRow::Status, false);
     for (int row = TSummerTimeRow::Offset; row <= TSummerTimeRow::AnnualEnd; ++row) SetExcluded(row, true);
@@ -319,7 +314,7 @@ void TSummerTimeForm::RefreshSummerTime()
 
 void TSummerTimeForm::SetSummerTime()
 {
-    if (!m_binding) return;
+    if (!Binding()) return;
     TEditsPanel* edits = Edits();
     for (int row = TSummerTimeRow::RepeatStart; row <= TSummerTimeRow::AnnualEnd; ++row) MarkEmptyRow(row);
 
@@ -333,7 +328,7 @@ void TSummerTimeForm::SetSummerTime()
 
     // Both steps are checked before the first is sent.
     std::vector<SummerTimeRowInput> inputs;
-    const VnSNMPVarList& list = m_binding->request.varList;
+    const VnSNMPVarList& list = Binding()->VarList();
     auto addInput = [&](int row) {
         if (!ticked(row)) return;
         SummerTimeRowInput input;
@@ -360,7 +355,7 @@ void TSummerTimeForm::SetSummerTime()
     SetExcluded(TSummerTimeRow::Status, false);
     for (int row = TSummerTimeRow::Offset; row <= TSummerTimeRow::AnnualEnd; ++row) SetExcluded(row, true);
     if (ticked(TSummerTimeRow::Status)) edits->SetCheckedClick();
-    if (!m_binding) return;  // closed while the SET was outstanding
+    if (!Binding()) return;  // closed while the SET was outstanding
 
     // Step two: the offset and the start and end of the rule just chosen.
     for (int row = 0; row < TSummerTimeRow::Count; ++row) SetExcluded(row, true);

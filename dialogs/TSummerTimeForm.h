@@ -19,7 +19,8 @@
 
 #include "SummerTimeCheck.h"
 
-#include <QDialog>
+#include "TBindingDialog.h"
+
 #include <QString>
 
 #include <memory>
@@ -45,7 +46,7 @@ constexpr int AnnualEnd = 5;
 constexpr int Count = 6;
 }  // namespace TSummerTimeRow
 
-class TSummerTimeForm : public QDialog {
+class TSummerTimeForm : public TBindingDialog {
     Q_OBJECT
 public:
     static constexpr int kEditorWidth = 240;
@@ -68,13 +69,12 @@ public:
 
     TSNMPEditorPanel* Page() const { return m_page; }
     TEditsPanel* Edits() const;
-    VnSNMPRequest2Edits* Binding() const { return m_binding.get(); }
     VnComboBox* StatusBox() const;
     VnComboBox* OffsetBox() const;
     // The controls of a composite row (RepeatStart to AnnualEnd).
     const TCtrlsList& RowControls(int row) const;
     // The last line of the message panel.
-    QString StatusText() const;
+    QString StatusText() const override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -87,7 +87,8 @@ private:
     void RefreshStep();
     bool AnyTickedToSend() const;
 
-    std::unique_ptr<VnSNMPRequest2Edits> m_binding;
+    void ReleasingBinding() override;
+
     TSNMPEditorPanel* m_page = nullptr;  // a child of the form
     TCtrlsList m_rows[4];
 };

@@ -198,16 +198,16 @@ void TTrafficSegmentationForm::FormCreate(const QString& address)
 
 void TTrafficSegmentationForm::UpdateSelectionState()
 {
-    const bool selected = m_binding && LV_TrafficForward->SelectedRow() >= 0;
+    const bool selected = Binding() && LV_TrafficForward->SelectedRow() >= 0;
     BT_Set->setEnabled(selected);
     for (VnCheckBox* box : CheckBoxes) box->setEnabled(selected);
 }
 
 void TTrafficSegmentationForm::BT_GetClick()
 {
-    if (!m_binding || m_binding->IsBusy()) return;
+    if (!Binding() || Binding()->IsBusy()) return;
     try {
-        m_binding->Refresh();
+        Binding()->Refresh();
     } catch (const VnException& e) {
         ShowStatusText(QString::fromStdString(e.Message()));
     }
@@ -215,12 +215,9 @@ void TTrafficSegmentationForm::BT_GetClick()
 
 bool TTrafficSegmentationForm::BT_SetClick()
 {
-    if (!m_binding || LV_TrafficForward->SelectedRow() < 0) return false;
-    try {
-        m_binding->Set(true, true);
-    } catch (const VnException& e) {
-        ShowStatusText(QString::fromStdString(e.Message()));
-    }
+    if (!Binding() || LV_TrafficForward->SelectedRow() < 0) return false;
+    const VnSendResult sent = Binding()->Send({.after = VnAfterSend::RefreshTable});
+    if (!sent.error.empty()) ShowStatusText(QString::fromStdString(sent.error));
     return true;
 }
 

@@ -91,20 +91,20 @@ void TUserDefinedInformationRuleForm::FormCreate()
     BuildPortSelector(32);
     if (!CreateBinding(VnSNMPVarList(VnMib::AclPacketRuleTable, VnKind::MVT_UMV, 2), kCount)) return;
     try {
-        m_binding->BindEdits(kProfileId, "%i{n1x255}", {ProfileIDEdit});
-        m_binding->BindEdits(kAccessId, "%i{n1x255}", {AccessIDEdit});
+        Binding()->BindEdits(kProfileId, "%i{n1x255}", {ProfileIDEdit});
+        Binding()->BindEdits(kAccessId, "%i{n1x255}", {AccessIDEdit});
         VnEdit* groupEdits[] = {OffsetGroupFirstEdit, OffsetGroupSecondEdit, OffsetGroupThirdEdit, OffsetGroupForthEdit,
                                 OffsetGroupFifthEdit};
-        for (int g = 0; g < 5; ++g) m_binding->BindEdits(kFirstGroup + g, "%s{l64}", {groupEdits[g]});
-        m_binding->BindComboBox(kEnablePriority, EnablePriComboBox);
-        m_binding->BindEdits(kPriority, "%i{n0x7l1}", {PriorityEdit});
-        m_binding->BindComboBox(kReplacePriority, ReplPriyComboBox);
-        m_binding->BindComboBox(kEnableReplaceDscp, EnableReplComboBox);
-        m_binding->BindEdits(kReplaceDscp, "%i{n0x63l2}", {ReplDSCPEdit});
-        m_binding->BindComboBox(kPermit, PermitComboBox);
+        for (int g = 0; g < 5; ++g) Binding()->BindEdits(kFirstGroup + g, "%s{l64}", {groupEdits[g]});
+        Binding()->BindComboBox(kEnablePriority, EnablePriComboBox);
+        Binding()->BindEdits(kPriority, "%i{n0x7l1}", {PriorityEdit});
+        Binding()->BindComboBox(kReplacePriority, ReplPriyComboBox);
+        Binding()->BindComboBox(kEnableReplaceDscp, EnableReplComboBox);
+        Binding()->BindEdits(kReplaceDscp, "%i{n0x63l2}", {ReplDSCPEdit});
+        Binding()->BindComboBox(kPermit, PermitComboBox);
         BindPorts(kPort);
-        m_binding->BindComboBox(kRowStatus, RowComboBox);
-        m_binding->Bind(kOwner, ST_Owner);
+        Binding()->BindComboBox(kRowStatus, RowComboBox);
+        Binding()->Bind(kOwner, ST_Owner);
 
         ClearFields();
         RowComboBox->setCurrentIndex(RowComboBox->findText(QStringLiteral("createAndGo")));

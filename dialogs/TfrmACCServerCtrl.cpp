@@ -86,13 +86,13 @@ void TfrmACCServerCtrl::FormCreate()
     SetStatusSink(StatusBar1, 0);
     try {
         MakeBinding(VnSNMPVarList(VnMib::ZqvServerGroupMemberTable, VnKind::MVT_UMV, 3), Mode::Blocking);
-        m_binding->BindEdits(kGroupName, "%s{l16}", {edtGroupName});
-        m_binding->BindEdits(kAddress, "%s{l16}", {edtIPAddr});
-        m_binding->BindComboBox(kProtocol, cbAuthProtocol);
-        m_binding->BindComboBox(kRowState, cbRowState);
+        Binding()->BindEdits(kGroupName, "%s{l16}", {edtGroupName});
+        Binding()->BindEdits(kAddress, "%s{l16}", {edtIPAddr});
+        Binding()->BindComboBox(kProtocol, cbAuthProtocol);
+        Binding()->BindComboBox(kRowState, cbRowState);
         // A walk without a list view leaves the last row in the controls;
         // the form starts empty all the same.
-        m_binding->Refresh();
+        Binding()->Refresh();
     } catch (const VnException& e) {
         // The table could not be read: say so, the form starts empty all
         // the same.
@@ -106,22 +106,23 @@ void TfrmACCServerCtrl::FormCreate()
 
 void TfrmACCServerCtrl::Button1Click()
 {
-    if (!m_binding) return;
+    if (!Binding()) return;
     auto shown = [](const VnComboBox* c) { return c->currentIndex() < 0 ? QString() : c->currentText(); };
     if (auto message = CheckServerGroupMember(edtGroupName->text().toStdString(), edtIPAddr->text().toStdString(),
                                               shown(cbAuthProtocol).toStdString(), shown(cbRowState).toStdString())) {
         ShowStatusText(QString::fromStdString(*message));
         return;
     }
-    try {
-        m_binding->Set(false, true);
-    } catch (const VnInputRejected& e) {
-        ShowMessage(this, QString::fromStdString(e.Message()));
-        return;
-    } catch (const VnException& e) {
+    const VnSendResult sent = Binding()->Send({});
+    switch (sent.outcome) {
+    case VnSendOutcome::Done:
+    case VnSendOutcome::Started: break;
+    case VnSendOutcome::NothingToSend: return;
+    case VnSendOutcome::Rejected: ShowMessage(this, QString::fromStdString(sent.error)); return;
+    case VnSendOutcome::Failed:
         // The status line tells what the device answered; no earlier
         // success may stay beside the failure box.
-        ReportError(VnOperation::Set, e.Message());
+        if (!sent.error.empty()) ReportError(VnOperation::Set, sent.error);
         ShowMessage(this, QString::fromLatin1(kServerGroupSetFailed));
         return;
     }
@@ -133,7 +134,7 @@ void TfrmACCServerCtrl::Button1Click()
     const int protocol = cbAuthProtocol->currentIndex(), rowState = cbRowState->currentIndex();
     QString refreshError;
     try {
-        m_binding->Refresh();
+        Binding()->Refresh();
     } catch (const VnException& e) {
         ReportError(VnOperation::Refresh, e.Message());
         refreshError = StatusText();

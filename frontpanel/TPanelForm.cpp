@@ -344,8 +344,8 @@ QMenu* TPanelForm::BuildPortMenu(int port, QWidget* parent)
 
 void TPanelForm::Polled(bool answered)
 {
-    if (answered && m_leds && m_leds->request.varList.Count() > 0) {
-        const VnSNMPVar& var = m_leds->request.varList.Entry(0);
+    if (answered && m_leds && m_leds->VarList().Count() > 0) {
+        const VnSNMPVar& var = m_leds->VarList().Entry(0);
         try {
             m_octets = TextToSlice(var.type, var.value);
         } catch (...) {
@@ -420,10 +420,8 @@ void TPanelForm::FormCreate(const std::string& unit, Sink&& setSink)
         m_leds = std::make_unique<VnSNMPRequest2Leds>(this);
         m_leds->SetAsync(false);
         // 3. The LED status string of the unit, one second time-out, one retry.
-        m_leds->request.varList.Assign(VnSNMPVarList(VnMib::FrontPanelLedStatus, VnKind::MVT_SV, 0));
-        m_leds->request.varList.instanceSuffix = unit;
-        m_leds->request.timeout = kPollTimeout;
-        m_leds->request.retries = kPollRetries;
+        m_leds->AssignVarList(VnSNMPVarList(VnMib::FrontPanelLedStatus, VnKind::MVT_SV, 0));
+        m_leds->Configure({.timeout = kPollTimeout, .retries = kPollRetries, .instanceSuffix = unit});
         // 4. The LED groups, all on variable 0.
         for (const LedHolder& h : kLedHolders) {
             const VnSNMPLedColorMapList* map = h.map == 'B' ? &VnMib::LedColourMapB : &VnMib::LedColourMapA;
@@ -433,7 +431,7 @@ void TPanelForm::FormCreate(const std::string& unit, Sink&& setSink)
         }
         // 5. Status lines.
         setSink(*m_leds);
-        m_leds->request.varList.caption = kStatusCaption;
+        m_leds->Configure({.caption = kStatusCaption});
         m_leds->onPolled = [this](bool answered) { Polled(answered); };
     } catch (const std::exception& e) {
         // The panel stays as far as it got, without polling. The reason goes

@@ -46,16 +46,15 @@ constexpr int kPickerBoxes = 26;
 std::unique_ptr<VnSNMPRequest2Edits> MakeBinding(TConfigForm& form, const VnMenuEntry& entry, const VnMenuVarList& list)
 {
     auto binding = std::make_unique<VnSNMPRequest2Edits>(&form);
-    binding->request.varList.Assign(VnSNMPVarList(list.table, list.kind, list.keyCount));
-    binding->missingIsError = true;
+    binding->AssignVarList(VnSNMPVarList(list.table, list.kind, list.keyCount));
+    binding->SetMissingIsError(true);
     // A table with 64-bit counters read over SNMPv1 goes out as SNMPv2c
     // for this window alone; a switch that speaks SNMPv1 only leaves it
     // unanswered, and the error says why.
-    if (entry.ifxV2c && binding->request.security.version == VnSnmpVersion::V1) {
-        binding->request.security.version = VnSnmpVersion::V2c;
-        binding->errorText = [](int32_t code, const std::string& message) {
-            return VnMenu::SnmpV2cReadError(true, code, message);
-        };
+    if (entry.ifxV2c && binding->SnmpVersion() == VnSnmpVersion::V1) {
+        binding->Configure({.version = VnSnmpVersion::V2c});
+        binding->SetErrorText(
+            [](int32_t code, const std::string& message) { return VnMenu::SnmpV2cReadError(true, code, message); });
     }
     return binding;
 }
@@ -84,7 +83,7 @@ bool TakesRowLabel(const VnSNMPVarList& vars, int column, const char* label)
 TSNMPEditorPanel* AddPage(TConfigForm& form, const VnMenuEntry& entry, const VnMenuVarList& list, bool multi)
 {
     auto binding = MakeBinding(form, entry, list);
-    const VnSNMPVarList& vars = binding->request.varList;
+    const VnSNMPVarList& vars = binding->VarList();
     const std::string add = TakesRowLabel(vars, list.rowStatus, list.addLabel) ? list.addLabel : "";
     const std::string remove = TakesRowLabel(vars, list.rowStatus, list.deleteLabel) ? list.deleteLabel : "";
     const int column = list.rowStatus;
@@ -262,14 +261,4 @@ void OpenCatalogueDialog(TMainForm& main, const VnMenuEntry& entry)
 {
     const auto index = static_cast<size_t>(entry.dialog);
     if (index < kDialogOpeners.size() && kDialogOpeners[index]) kDialogOpeners[index](main, entry);
-}
-
-void RegisterCatalogueWindows()
-{
-    static const bool registered = [] {
-        TMainForm::SetConfigWindowOpener(
-            [](TMainForm& main, const VnMenuEntry& entry) { OpenCatalogueWindow(main, entry); });
-        return true;
-    }();
-    (void)registered;
 }

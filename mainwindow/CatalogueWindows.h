@@ -16,7 +16,3 @@ void OpenCatalogueWindow(TMainForm& main, const VnMenuEntry& entry,
 
 // Opens the window of an item's VnDialog tag modally (nothing for None).
 void OpenCatalogueDialog(TMainForm& main, const VnMenuEntry& entry);
-
-// Registers the configuration window opener with the main window (once per
-// process).
-void RegisterCatalogueWindows();

@@ -53,7 +53,7 @@ class IdentityCheck final : public QObject {
 public:
     explicit IdentityCheck(QWidget* window) : QObject(window), m_window(window), m_binding(window)
     {
-        m_binding.request.varList.Assign(VnSNMPVarList(kIdentity, VnKind::SVT_SV, 0));
+        m_binding.AssignVarList(VnSNMPVarList(kIdentity, VnKind::SVT_SV, 0));
         m_binding.onEnd = [this](bool answered) { Ended(answered); };
         setObjectName(QLatin1String(kDeviceIdentityCheckName));
     }
@@ -73,7 +73,7 @@ private:
     {
         deviceidentity::Verdict verdict;
         if (answered) {
-            const VnSNMPVarList& values = m_binding.request.varList;
+            const VnSNMPVarList& values = m_binding.VarList();
             verdict = deviceidentity::Judge(values.Entry(kObjectId).value, values.Entry(kDescr).value);
         }
         // Still inside the binding's completion: the box comes once the

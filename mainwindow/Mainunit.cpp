@@ -12,6 +12,7 @@
 #include "MibTables.h"
 #include "TPanelForm.h"
 #include "TSTP_Info.h"
+#include "TScopeExit.h"
 #include "WrappingMenuBar.h"
 #include "TfrmConfigSNMP.h"
 #include "SnmpSession.h"
@@ -38,12 +39,6 @@
 #include <QStatusBar>
 
 namespace {
-
-TMainForm::EntryOpener& ConfigWindowOpener()
-{
-    static TMainForm::EntryOpener opener;
-    return opener;
-}
 
 ProgramStarter& ViewerStarter()
 {
@@ -76,7 +71,6 @@ TMainForm::TMainForm(MainFormSession session, QWidget* parent)
 
 void TMainForm::BuildWindow()
 {
-    RegisterCatalogueWindows();
     setWindowTitle(QString::fromLatin1(kCaption));
 
     // The client area; the front panel will live in it.
@@ -141,11 +135,6 @@ QString TMainForm::StatusText() const
     return m_statusPanel0->text();
 }
 
-void TMainForm::SetConfigWindowOpener(EntryOpener opener)
-{
-    ConfigWindowOpener() = std::move(opener);
-}
-
 void TMainForm::SetViewerStarter(ProgramStarter starter)
 {
     ViewerStarter() = std::move(starter);
@@ -199,10 +188,10 @@ bool TMainForm::CanRun(const VnMenuEntry& entry) const
     case VnMenuAction::DeviceCommand:
     case VnMenuAction::Help:
     case VnMenuAction::About:
-    case VnMenuAction::StpControl: return true;
+    case VnMenuAction::StpControl:
     case VnMenuAction::Editor:
     case VnMenuAction::ListView:
-    case VnMenuAction::Pages: return static_cast<bool>(ConfigWindowOpener());
+    case VnMenuAction::Pages: return true;
     case VnMenuAction::Dialog:
     case VnMenuAction::TitleThenDialog: return entry.dialog != VnDialog::None;
     default: return false;
@@ -216,10 +205,7 @@ void TMainForm::RunMenuEntry(const VnMenuEntry& entry)
     // (a device command waiting for its answer) lets no other start.
     if (m_runningEntry) return;
     m_runningEntry = true;
-    struct Done {
-        bool& flag;
-        ~Done() { flag = false; }
-    } done{m_runningEntry};
+    const TScopeExit done([this] { m_runningEntry = false; });
     if (entry.storedTitle) currentTitle = QString::fromLatin1(entry.storedTitle);
     switch (entry.action) {
     case VnMenuAction::Viewer:
@@ -241,7 +227,7 @@ void TMainForm::RunMenuEntry(const VnMenuEntry& entry)
     case VnMenuAction::About: About1Click(); return;
     case VnMenuAction::Editor:
     case VnMenuAction::ListView:
-    case VnMenuAction::Pages: ConfigWindowOpener()(*this, entry); return;
+    case VnMenuAction::Pages: OpenCatalogueWindow(*this, entry); return;
     case VnMenuAction::StpControl:
     case VnMenuAction::Dialog:
     case VnMenuAction::TitleThenDialog: OpenCatalogueDialog(*this, entry); return;
@@ -251,22 +237,18 @@ void TMainForm::RunMenuEntry(const VnMenuEntry& entry)
 
 void TMainForm::OpenPortView(int port)
 {
-    const VnMenuEntry* entry = VnMenu::FindByHandler("PortControl1Click");
-    if (!entry || !MenuEntryRunnable(*this, *entry) || m_runningEntry) return;
+    const VnMenuEntry& entry = VnMenu::Find(VnMenu::Item::PortControl);
+    if (!MenuEntryRunnable(*this, entry) || m_runningEntry) return;
     m_runningEntry = true;
-    struct Done {
-        bool& flag;
-        ~Done() { flag = false; }
-    } done{m_runningEntry};
-    OpenCatalogueWindow(*this, *entry,
-                        [port](TConfigForm& form) { SelectRowWhenRead(form, 0, QString::number(port)); });
+    const TScopeExit done([this] { m_runningEntry = false; });
+    OpenCatalogueWindow(*this, entry, [port](TConfigForm& form) { SelectRowWhenRead(form, 0, QString::number(port)); });
 }
 
 void TMainForm::OpenPortStatistics(int port)
 {
-    const VnMenuEntry* entry = VnMenu::FindByHandler("IFCounter1Click");
-    if (!entry || !entry->viewerSwitch || !MenuEntryRunnable(*this, *entry) || m_runningEntry) return;
-    LaunchViewer(entry->viewerSwitch, m_texts, GlobalSessionSettings(), QString::fromStdString(m_exeDirectory),
+    const VnMenuEntry& entry = VnMenu::Find(VnMenu::Item::IfCounters);
+    if (!entry.viewerSwitch || !MenuEntryRunnable(*this, entry) || m_runningEntry) return;
+    LaunchViewer(entry.viewerSwitch, m_texts, GlobalSessionSettings(), QString::fromStdString(m_exeDirectory),
                  ViewerStarter(), {{kViewerRowVariable, std::to_string(port)}});
 }
 
@@ -332,10 +314,7 @@ void TMainForm::RmonGating()
     // while it waits) is not started a second time.
     if (m_rmonReading) return;
     m_rmonReading = true;
-    struct Clear {
-        bool& reading;
-        ~Clear() { reading = false; }
-    } clear{m_rmonReading};
+    const TScopeExit clear([this] { m_rmonReading = false; });
     // One scalar, read blocking.
     const std::string error = ReadRemembered(m_device.rmonState, VnMib::RmonStateGate, this);
     if (!error.empty()) {

@@ -86,10 +86,6 @@ public:
     // The menu item of a catalogue entry, or null.
     QAction* ActionOf(const VnMenuEntry& entry) const;
 
-    // Opener of the configuration windows (E, L and P items). Without one
-    // those items are disabled. The feature dialogs open by their tag.
-    using EntryOpener = std::function<void(TMainForm& main, const VnMenuEntry& entry)>;
-    static void SetConfigWindowOpener(EntryOpener opener);
     // How the viewer items start their program; empty (the default) starts it
     // detached. Tests run the viewer in place through it.
     static void SetViewerStarter(ProgramStarter starter);

@@ -118,6 +118,19 @@ TfrmConfigSNMP::TfrmConfigSNMP(QWidget* parent, const SessionTexts& started, con
     setWindowTitle(QStringLiteral("Device SNMP Configure"));
     setFixedSize(482, 203);
 
+    QGridLayout* grid = BuildScrollArea();
+    QWidget* box = grid->parentWidget();
+    BuildConnectionFields(box);
+    BuildSecurityFields(box);
+    BuildButtons(box);
+    PlaceRows(grid, box);
+    ChainTabOrder();
+
+    SetV3Enabled(false);
+}
+
+QGridLayout* TfrmConfigSNMP::BuildScrollArea()
+{
     auto* scroll = new QScrollArea(this);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setWidgetResizable(true);
@@ -129,8 +142,28 @@ TfrmConfigSNMP::TfrmConfigSNMP(QWidget* parent, const SessionTexts& started, con
     auto* grid = new QGridLayout(box);
     grid->setContentsMargins(6, 4, 6, 4);
     grid->setVerticalSpacing(2);
+    return grid;
+}
 
-    auto label = [box](const char* text) { return new QLabel(QString::fromLatin1(text), box); };
+void TfrmConfigSNMP::BuildConnectionFields(QWidget* box)
+{
+    lblIP = new QLabel(Q(m_started.address), box);
+    edtPort = new VnEdit(box);
+    edtPort->setText(QStringLiteral("161"));
+    edtPort->setFixedWidth(edtPort->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 12);
+    rgpSNMPVersion = new VnRadioGroup(QStringLiteral("SNMP Version"), box);
+    rgpSNMPVersion->SetColumns(3);
+    rgpSNMPVersion->SetItems({QStringLiteral("SNMPv1"), QStringLiteral("SNMPv2c"), QStringLiteral("SNMPv3")});
+    rgpSNMPVersion->SetItemIndex(0);
+    rgpSNMPVersion->OnClick = [this](QObject*) { rgpSNMPVersionClick(); };
+    if (QLayout* radios = rgpSNMPVersion->layout()) {
+        const QMargins m = radios->contentsMargins();
+        radios->setContentsMargins(6, m.top(), 6, m.bottom());
+    }
+}
+
+void TfrmConfigSNMP::BuildSecurityFields(QWidget* box)
+{
     // Drop-downs as narrow as their fields allow: their widest items would
     // push the right-hand column out of the fixed client area.
     auto combo = [box](const QStringList& items, bool editable) {
@@ -148,20 +181,6 @@ TfrmConfigSNMP::TfrmConfigSNMP(QWidget* parent, const SessionTexts& started, con
         return e;
     };
 
-    lblIP = new QLabel(Q(started.address), box);
-    edtPort = new VnEdit(box);
-    edtPort->setText(QStringLiteral("161"));
-    edtPort->setFixedWidth(edtPort->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 12);
-    rgpSNMPVersion = new VnRadioGroup(QStringLiteral("SNMP Version"), box);
-    rgpSNMPVersion->SetColumns(3);
-    rgpSNMPVersion->SetItems({QStringLiteral("SNMPv1"), QStringLiteral("SNMPv2c"), QStringLiteral("SNMPv3")});
-    rgpSNMPVersion->SetItemIndex(0);
-    rgpSNMPVersion->OnClick = [this](QObject*) { rgpSNMPVersionClick(); };
-    if (QLayout* radios = rgpSNMPVersion->layout()) {
-        const QMargins m = radios->contentsMargins();
-        radios->setContentsMargins(6, m.top(), 6, m.bottom());
-    }
-
     cbxSecurityName = combo({"noAuthUser", "MD5_User", "MD5_DES_User", "SHA_User", "SHA_DES_User"}, true);
     cbxSecurityLevel = combo({"NoAuthNoPriv", "AuthNoPriv", "AuthPriv"}, false);
     cbxAuthProtocol = combo({"None", "HMACMD5", "HMAC_SHA"}, false);
@@ -175,11 +194,19 @@ TfrmConfigSNMP::TfrmConfigSNMP(QWidget* parent, const SessionTexts& started, con
     edtContextEngine = edit();
     edtCommunity = edit();
     edtCommunity->setText(QStringLiteral("wrcomm1"));
+}
+
+void TfrmConfigSNMP::BuildButtons(QWidget* box)
+{
     btnOk = new QPushButton(QStringLiteral("OK"), box);
     btnExit = new QPushButton(QStringLiteral("Exit"), box);
     connect(btnOk, &QPushButton::clicked, this, &TfrmConfigSNMP::btnOkClick);
     connect(btnExit, &QPushButton::clicked, this, &QDialog::reject);
+}
 
+void TfrmConfigSNMP::PlaceRows(QGridLayout* grid, QWidget* box)
+{
+    auto label = [box](const char* text) { return new QLabel(QString::fromLatin1(text), box); };
     auto* row1 = new QHBoxLayout;
     row1->addWidget(label("IP : "));
     row1->addWidget(lblIP, 1);
@@ -218,7 +245,10 @@ TfrmConfigSNMP::TfrmConfigSNMP(QWidget* parent, const SessionTexts& started, con
     grid->addLayout(buttons, row, 2, 1, 2);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
+}
 
+void TfrmConfigSNMP::ChainTabOrder()
+{
     setTabOrder(btnOk, btnExit);
     setTabOrder(btnExit, edtPort);
     setTabOrder(edtPort, rgpSNMPVersion);
@@ -231,8 +261,6 @@ TfrmConfigSNMP::TfrmConfigSNMP(QWidget* parent, const SessionTexts& started, con
     setTabOrder(edtPrivPass, edtContext);
     setTabOrder(edtContext, edtContextEngine);
     setTabOrder(edtContextEngine, edtCommunity);
-
-    SetV3Enabled(false);
 }
 
 void TfrmConfigSNMP::SetV3Enabled(bool enabled)

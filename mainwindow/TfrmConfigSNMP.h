@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 
+class QGridLayout;
 class QLabel;
 class QScrollArea;
 class VnComboBox;
@@ -84,6 +85,16 @@ public:
     QPushButton* btnExit = nullptr;
 
 private:
+    // The constructor's steps: the scroll area and its grid, the address
+    // and version fields, the SNMPv3 fields, the buttons, their rows in the
+    // grid, the tab order.
+    QGridLayout* BuildScrollArea();
+    void BuildConnectionFields(QWidget* box);
+    void BuildSecurityFields(QWidget* box);
+    void BuildButtons(QWidget* box);
+    void PlaceRows(QGridLayout* grid, QWidget* box);
+    void ChainTabOrder();
+
     void SetV3Enabled(bool enabled);
 
     SessionTexts m_started;

@@ -18,8 +18,8 @@ constexpr VnIntOption kTypeNames[] = {
 };
 
 constexpr VnIntOption kKindNames[] = {
-    {VnKind::SVT_SV, "SVT_SV"}, {VnKind::MVT_SV, "MVT_SV"},
-    {VnKind::MVT_FMV, "MVT_FMV"}, {VnKind::MVT_UMV, "MVT_UMV"},
+    {KindNumber(VnKind::SVT_SV), "SVT_SV"}, {KindNumber(VnKind::MVT_SV), "MVT_SV"},
+    {KindNumber(VnKind::MVT_FMV), "MVT_FMV"}, {KindNumber(VnKind::MVT_UMV), "MVT_UMV"},
     {0, nullptr},
 };
 

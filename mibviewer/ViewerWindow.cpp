@@ -73,12 +73,8 @@ std::unique_ptr<ViewerBinding> MakeBinding(TConfigForm& form, const VnView::View
     auto binding = std::make_unique<ViewerBinding>(&form);
     VnSNMPVarList list(page.table, page.kind, page.keyCount);
     list.caption = page.caption;
-    binding->request.varList.Assign(list);
-    binding->request.device = settings.device;
-    binding->request.scope = settings.scope;
-    binding->request.security = settings.security;
-    binding->request.timeout = settings.timeout;
-    binding->request.bulkRows = kBulkRows;
+    binding->AssignVarList(list);
+    binding->Configure({.session = &settings, .bulkRows = kBulkRows});
     return binding;
 }
 
@@ -179,7 +175,7 @@ std::string DumpViewerPage(const TConfigForm& form, int index)
     ViewerBinding* binding = ViewerPageBinding(form, index);
     TSNMPPanel* panel = form.Page(index);
     if (!binding || !panel) return {};
-    const VnSNMPVarList& list = binding->request.varList;
+    const VnSNMPVarList& list = binding->VarList();
     std::string out = "page\t" + list.caption;
     std::string body;
     int rows = 0;

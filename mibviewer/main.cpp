@@ -24,6 +24,7 @@
 // window's counter pages every second, opens the rate graph of the first
 // page's first row and ends the program after n seconds (panels/SoakRun.h).
 
+#include "AutomatedModes.h"
 #include "RowSelection.h"
 #include "SessionEnvironment.h"
 #include "SessionSettings.h"
@@ -51,18 +52,10 @@ namespace {
 constexpr int kUsageError = 2;
 constexpr int kReadError = 3;
 
-// The wait for each page's read in the automated mode.
-int PageWaitMs()
-{
-    return qEnvironmentVariableIsEmpty("VRQ6402_VIEWER_TIMEOUT_MS")
-               ? 20000
-               : qEnvironmentVariableIntValue("VRQ6402_VIEWER_TIMEOUT_MS");
-}
-
 int PrintPages(TConfigForm& form)
 {
     bool ok = true;
-    const int limit = PageWaitMs();
+    const int limit = automated::ViewerPageWaitMs();
     std::printf("title\t%s\n", form.windowTitle().toStdString().c_str());
     for (int i = 0; i < form.BindingCount(); ++i) {
         const bool ended = ShowViewerPageAndWait(form, i, limit);
@@ -103,15 +96,15 @@ int main(int argc, char* argv[])
         BuildViewerForm(form, *parsed.group, parsed.settings, parsed.texts.address);
         // The row the module asks to show (a port's interface).
         const QString row = qEnvironmentVariable(kViewerRowVariable);
-        if (!qEnvironmentVariableIsEmpty("VRQ6402_VIEWER_PRINT")) {
+        if (automated::ViewerPrint()) {
             form.show();
             exitCode = PrintPages(form);
-            const QString grabFile = qEnvironmentVariable("VRQ6402_VIEWER_GRAB");
+            const QString grabFile = QString::fromStdString(automated::ViewerGrabFile());
             if (!grabFile.isEmpty() || !row.isEmpty()) {
                 // Back on the first tab, whose page is read again: the
                 // picture and the selection show it once that read has ended.
                 if (form.TabControl() && form.TabControl()->currentIndex() != 0 &&
-                    !ShowViewerPageAndWait(form, 0, PageWaitMs()))
+                    !ShowViewerPageAndWait(form, 0, automated::ViewerPageWaitMs()))
                     exitCode = kReadError;
             }
             if (!row.isEmpty()) {

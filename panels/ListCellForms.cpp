@@ -28,7 +28,7 @@ void InstallCellForms(TSNMPListViewPanel& page)
         if (!binding) return {};
         if (static_cast<int>(forms->size()) != view->ColumnCount()) {
             forms->assign(static_cast<size_t>(view->ColumnCount()), cellforms::Form::Plain);
-            const VnSNMPVarList& vars = binding->request.varList;
+            const VnSNMPVarList& vars = binding->VarList();
             for (int c = 0; c < view->ColumnCount(); ++c) {
                 const int var = binding->ColumnVariable(c);
                 if (var < 0 || var >= vars.Count()) continue;

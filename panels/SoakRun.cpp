@@ -1,5 +1,6 @@
 #include "SoakRun.h"
 
+#include "AutomatedModes.h"
 #include "TCounterWatch.h"
 #include "TListViewPanel.h"
 #include "TSNMPListViewPanel.h"
@@ -68,9 +69,7 @@ void PrintFailures()
 
 int RequestedSeconds()
 {
-    bool ok = false;
-    const int seconds = qEnvironmentVariableIntValue("VRQ6402_SOAK_SECONDS", &ok);
-    return ok && seconds > 0 ? seconds : 0;
+    return automated::SoakSeconds();
 }
 
 void Start(int seconds, bool graph)

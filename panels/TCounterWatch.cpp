@@ -24,7 +24,7 @@ using counterrates::RateTracker;
 std::vector<RateTracker::Column> TCounterWatch::CounterColumns(const VnSNMPRequest2Edits& binding)
 {
     std::vector<RateTracker::Column> columns;
-    const VnSNMPVarList& list = binding.request.varList;
+    const VnSNMPVarList& list = binding.VarList();
     const int count = binding.ListView() ? binding.ListView()->ColumnCount() : 0;
     for (int c = 0; c < count; ++c) {
         const int var = binding.ColumnVariable(c);
@@ -39,7 +39,7 @@ std::vector<RateTracker::Column> TCounterWatch::CounterColumns(const VnSNMPReque
 std::vector<int> TCounterWatch::KeyColumns(const VnSNMPRequest2Edits& binding)
 {
     std::vector<int> keys;
-    const VnSNMPVarList& list = binding.request.varList;
+    const VnSNMPVarList& list = binding.VarList();
     const int count = binding.ListView() ? binding.ListView()->ColumnCount() : 0;
     for (int c = 0; c < count; ++c) {
         const int var = binding.ColumnVariable(c);

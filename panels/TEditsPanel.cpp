@@ -72,7 +72,7 @@ void TEditsPanel::DetachBinding()
 
 void TEditsPanel::BuildRows()
 {
-    VnSNMPVarList& list = m_binding->request.varList;
+    const VnSNMPVarList& list = m_binding->VarList();
     m_rows.reserve(static_cast<size_t>(list.Count()));
     for (int i = 0; i < list.Count(); ++i) {
         const VnSNMPVar& var = list.Entry(i);
@@ -191,7 +191,7 @@ void TEditsPanel::HideVariable(int index)
 {
     if (index < 0 || index >= RowCount()) return;
     EditorRow& row = m_rows[static_cast<size_t>(index)];
-    if (m_binding) m_binding->request.varList.Entry(index).flags |= VnFlag::Hidden;
+    if (m_binding) m_binding->SetHidden(index, true);
     row.hidden = true;
     ShowRowControls(row, false);
     LayoutEditors(m_layoutMode, false);
@@ -201,7 +201,7 @@ void TEditsPanel::ShowVariable(int index)
 {
     if (index < 0 || index >= RowCount()) return;
     EditorRow& row = m_rows[static_cast<size_t>(index)];
-    if (m_binding) m_binding->request.varList.Entry(index).flags &= ~VnFlag::Hidden;
+    if (m_binding) m_binding->SetHidden(index, false);
     row.hidden = false;
     ShowRowControls(row, true);
     LayoutEditors(m_layoutMode, false);
@@ -214,8 +214,7 @@ void TEditsPanel::ClearEditors()
         if (VnComboBox* c = row.Combo()) c->setCurrentIndex(-1);
     }
     if (!m_binding) return;
-    VnSNMPVarList& list = m_binding->request.varList;
-    for (int i = 0; i < list.Count(); ++i) list.Entry(i).value.clear();
+    for (int i = 0; i < m_binding->VarList().Count(); ++i) m_binding->SetValueText(i, std::string());
 }
 
 void TEditsPanel::SetEditorText(int index, const QString& text)
@@ -230,7 +229,7 @@ void TEditsPanel::SetEditorText(int index, const QString& text)
     } else if (VnComboBox* c = row.Combo()) {
         c->setCurrentIndex(c->findText(text, Qt::MatchExactly));
     }
-    if (m_binding) m_binding->request.varList.Entry(index).value = text.toStdString();
+    if (m_binding) m_binding->SetValueText(index, text.toStdString());
 }
 
 void TEditsPanel::SetEditorWidth(int width)
@@ -399,7 +398,7 @@ void TEditsPanel::ClearChecks()
 bool TEditsPanel::SetCheckedClick()
 {
     if (!m_binding) return false;
-    VnSNMPVarList& list = m_binding->request.varList;
+    const VnSNMPVarList& list = m_binding->VarList();
     std::vector<TSetCheckedRow> rows;
     rows.reserve(m_rows.size());
     for (int i = 0; i < RowCount() && i < list.Count(); ++i) {
@@ -412,45 +411,28 @@ bool TEditsPanel::SetCheckedClick()
         ShowMessage(window(), plan.message, plan.caption);
         return false;
     }
-    VnSNMPRequest2Edits* binding = m_binding;
-    // A walk still running would write its rows into the var list the SET is
-    // built from: stop it before anything is collected.
-    if (!binding->StopWalk()) {
-        binding->ReportError(VnOperation::Set, Text(VnCatalogue::VnSnmp, VnErrUnknown));
+    // The unticked rows are left out for this one blocking SET, before the
+    // editors are read (only what is sent has to be a value of its type).
+    // A group is read back afterwards with them still left out, so what was
+    // typed but not ticked stays as typed.
+    VnSendPlan send;
+    send.leaveOut = plan.exclude;
+    send.blocking = true;
+    send.after = list.IsTable() ? VnAfterSend::Nothing : VnAfterSend::Refresh;
+    const VnSendResult sent = m_binding->Send(send);
+    switch (sent.outcome) {
+    case VnSendOutcome::Done:
+    case VnSendOutcome::Started: return sent.outcome == VnSendOutcome::Done;
+    case VnSendOutcome::Rejected:
+        // Nothing was sent, and a row dialog stays open to mend the text.
+        ShowMessage(window(), QString::fromStdString(sent.error));
+        return false;
+    case VnSendOutcome::Failed:
+    case VnSendOutcome::NothingToSend:
+        if (!sent.error.empty()) m_binding->ReportError(VnOperation::Set, sent.error);
         return false;
     }
-    // The unticked rows are left out for this one request, and the binding
-    // is blocking for it; both are put back however the request ends.
-    const TScopeExit restore([&] {
-        for (int i : plan.exclude) binding->request.varList.Entry(i).flags &= ~VnFlag::Excluded;
-    });
-    const VnSNMPRequest2Controls::BlockingScope blocking = binding->Blocking();
-    try {
-        // Unticked rows are left out before the editors are read: only what
-        // is sent has to be a value of its type.
-        for (int i : plan.exclude) list.Entry(i).flags |= VnFlag::Excluded;
-        binding->CollectValues();
-        binding->Set(false, false, std::string());
-    } catch (const VnInputRejected& e) {
-        // A typed text that is no value of its type: nothing was sent, and a
-        // row dialog stays open to mend it.
-        ShowMessage(window(), QString::fromStdString(e.Message()));
-        return false;
-    } catch (const VnException& e) {
-        binding->ReportError(VnOperation::Set, e.Message());
-        return false;
-    }
-    if (binding->LastOutcome() != VnOutcome::Done) return false;
-    // What the device holds now: the sent variables are read back (the
-    // others stay left out, so what was typed but not ticked stays as typed).
-    if (!list.IsTable()) {
-        try {
-            binding->Refresh();
-        } catch (const VnException& e) {
-            binding->ReportError(VnOperation::Refresh, e.Message());
-        }
-    }
-    return true;
+    return false;
 }
 
 // ---- row states -------------------------------------------------------------
@@ -540,7 +522,7 @@ void TEditsPanel::OpenPortPicker(int index)
     if (!edit || row.boxCount <= 0) return;
     m_pickerOpen = true;
     VnSNMPRequest2Edits* binding = m_binding;
-    VnSNMPVarList& list = binding->request.varList;
+    const VnSNMPVarList& list = binding->VarList();
     try {
         binding->CollectFromControls(index);
     } catch (const VnException&) {
@@ -577,7 +559,7 @@ void TEditsPanel::OpenPortPicker(int index)
         binding->ShowValues(index);
     } catch (const VnException&) {
         binding->Constraints().SetTextFromDevice(edit, QString());
-        list.Entry(index).value.clear();
+        binding->SetValueText(index, std::string());
         picker.SetAll(false);
     }
     if (picker.exec() == QDialog::Accepted && self && m_binding == binding) {

@@ -277,7 +277,7 @@ void TSNMPListViewPanel::PrepareAddGrid(TEditsPanel& grid)
 {
     // Keys are typed in and always sent along (they make the row's index);
     // the add-status row holds the add label and cannot change.
-    const VnSNMPVarList& list = m_binding->request.varList;
+    const VnSNMPVarList& list = m_binding->VarList();
     for (int i = 0; i < grid.RowCount(); ++i) {
         if (list.IsTable() && i < list.keyCount) {
             grid.SetRowEnabled(i, true);

@@ -167,11 +167,9 @@ int RunHeadless(const std::vector<std::string>& args, const std::string& exePath
 
     // The session as the window sets it up: SNMP, catalogues, command line,
     // then the per-device configuration file.
-    const std::string exeDirectory = ExecutableDirectory(exePath);
     SessionTexts texts;
     try {
-        InitSnmpSession(std::string());
-        LoadCatalogues(exeDirectory);
+        const std::string exeDirectory = BeginSession(exePath);
         ConfigureSession(request.connectionArgs, IsEmsMode(exePath), exeDirectory, GlobalSessionSettings(), texts);
     } catch (const VnException& e) {
         std::fprintf(err, "vrq6402: %s\n", e.Message().c_str());

@@ -34,7 +34,7 @@ struct TableRead {
     const char* tab = nullptr;   // the viewer page's caption; null for a descriptor table
     int page = 1;                // page of the viewer window, from 1
     const VnSNMPVarDef* table = nullptr;
-    uint8_t kind = VnKind::SVT_SV;
+    VnKind kind = VnKind::SVT_SV;
     int keyCount = 0;
 };
 

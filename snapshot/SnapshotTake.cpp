@@ -138,7 +138,7 @@ std::vector<TableRead> MakeTableReads()
             // A group of scalars is walked as well: an object the device
             // lacks then ends its column instead of failing the page (as
             // one GET of them all does on SNMPv1).
-            const uint8_t kind = page.kind == VnKind::SVT_SV ? VnKind::MVT_UMV : page.kind;
+            const VnKind kind = page.kind == VnKind::SVT_SV ? VnKind::MVT_UMV : page.kind;
             TableRead r{TableSource::Viewer, group.title, page.caption, p + 1, page.table, kind, page.keyCount};
             if (adds(VnSNMPVarList(r.table, r.kind, r.keyCount))) reads.push_back(r);
         }

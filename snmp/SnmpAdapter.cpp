@@ -360,7 +360,7 @@ struct VnSnmpAdapter::Impl {
         reply.agentPort = it->second.port;
         if (LibSession* s = FindSession(it->second.session)) {
             --s->inFlight;
-            if (s->target.version == 3 && s->ss && LosesEngine(reply.result)) s->retired = true;
+            if (s->target.version == VnSnmpVersion::V3 && s->ss && LosesEngine(reply.result)) s->retired = true;
         }
         done.push_back({handle, std::move(it->second.callback), std::move(reply)});
         requests.erase(it);
@@ -368,9 +368,9 @@ struct VnSnmpAdapter::Impl {
 
     static std::string SessionKey(const VnSnmpTarget& t, const std::string& community)
     {
-        std::string key = t.address + '\x1f' + std::to_string(t.port) + '\x1f' + std::to_string(t.version) + '\x1f' +
+        std::string key = t.address + '\x1f' + std::to_string(t.port) + '\x1f' + std::to_string(VersionNumber(t.version)) + '\x1f' +
                           std::to_string(t.timeout) + '\x1f' + std::to_string(t.retries);
-        if (t.version == 3) {
+        if (t.version == VnSnmpVersion::V3) {
             key += '\x1f' + t.securityName + '\x1f' + std::to_string(t.authProtocol) + '\x1f' + t.authPassword +
                    '\x1f' + std::to_string(t.privProtocol) + '\x1f' + t.privPassword;
         } else {
@@ -387,7 +387,7 @@ struct VnSnmpAdapter::Impl {
         s.timeout = static_cast<long>(std::max(t.timeout, 1)) * 10000L;  // hundredths to microseconds
         // SNMPv3: one message per try; the adapter rediscovers the engine
         // before it tries again (see Rediscover).
-        s.retries = t.version == 3 ? 0 : std::max(t.retries, 0);
+        s.retries = t.version == VnSnmpVersion::V3 ? 0 : std::max(t.retries, 0);
     }
 
     int OpenCommunity(LibSession& ls)
@@ -395,7 +395,7 @@ struct VnSnmpAdapter::Impl {
         netsnmp_session s;
         std::string peer;
         InitLibSession(s, ls.target, peer);
-        s.version = ls.target.version == 0 ? SNMP_VERSION_1 : SNMP_VERSION_2c;
+        s.version = ls.target.version == VnSnmpVersion::V1 ? SNMP_VERSION_1 : SNMP_VERSION_2c;
         s.community = reinterpret_cast<u_char*>(ls.community.data());
         s.community_len = ls.community.size();
         s.callback = RequestCallback;
@@ -570,12 +570,12 @@ struct VnSnmpAdapter::Impl {
     // Hands one PDU to the library on a ready session. Returns 0 or a result.
     int SendNow(LibSession& ls, uint64_t handle, const VnPdu& vp)
     {
-        if (ls.target.version == 3) {
+        if (ls.target.version == VnSnmpVersion::V3) {
             int err = EnsureUser(ls, vp.securityLevel);
             if (err != 0) return err;
         }
         netsnmp_pdu* pdu = snmp_pdu_create(Command(vp.type));
-        if (ls.target.version == 3) {
+        if (ls.target.version == VnSnmpVersion::V3) {
             pdu->securityLevel = vp.securityLevel >= 3   ? SNMP_SEC_LEVEL_AUTHPRIV
                                  : vp.securityLevel == 2 ? SNMP_SEC_LEVEL_AUTHNOPRIV
                                                          : SNMP_SEC_LEVEL_NOAUTH;
@@ -647,7 +647,7 @@ struct VnSnmpAdapter::Impl {
     {
         if (ls.engineId.empty()) return;
         for (auto& [id, other] : sessions) {
-            if (other.get() == &ls || other->retired || other->target.version != 3) continue;
+            if (other.get() == &ls || other->retired || other->target.version != VnSnmpVersion::V3) continue;
             if (other->engineId == ls.engineId ||
                 (other->target.address == ls.target.address && other->target.port == ls.target.port))
                 return;
@@ -708,7 +708,7 @@ struct VnSnmpAdapter::Impl {
         if (it == requests.end()) return false;
         Request& req = it->second;
         LibSession* ls = FindSession(req.session);
-        if (!ls || ls->target.version != 3 || req.moving) return false;
+        if (!ls || ls->target.version != VnSnmpVersion::V3 || req.moving) return false;
         if (result == VnSnmpResult::Timeout) {
             if (--req.triesLeft <= 0) return false;
         } else if (result == VnSnmpResult::UsmUnknownEngineId || result == VnSnmpResult::UsmNotInTimeWindow) {
@@ -1050,7 +1050,7 @@ int VnSnmpAdapter::Send(const VnSnmpTarget& target, const VnPdu& pdu, VnSnmpCall
 {
     Impl& self = *m_impl;
     handle = 0;
-    if (target.version == 3) {
+    if (target.version == VnSnmpVersion::V3) {
         // USM has no user without a name: refused before anything is sent.
         if (target.securityName.empty()) return VnSnmpResult::UsmUnknownSecurityName;
         ProtocolOid p{nullptr, 0};
@@ -1085,7 +1085,7 @@ int VnSnmpAdapter::Send(const VnSnmpTarget& target, const VnPdu& pdu, VnSnmpCall
 
     bool opened = false;
     if (ls->state == Impl::State::Idle) {
-        int err = target.version == 3 ? self.StartDiscovery(*ls) : self.OpenCommunity(*ls);
+        int err = target.version == VnSnmpVersion::V3 ? self.StartDiscovery(*ls) : self.OpenCommunity(*ls);
         if (err != 0) {
             self.sessions.erase(ls->id);
             return err;
@@ -1099,7 +1099,7 @@ int VnSnmpAdapter::Send(const VnSnmpTarget& target, const VnPdu& pdu, VnSnmpCall
     req.session = ls->id;
     req.address = target.address;
     req.port = target.port;
-    if (target.version == 3) {
+    if (target.version == VnSnmpVersion::V3) {
         req.triesLeft = std::max(target.retries, 0) + 1;
         req.pdu = pdu;
     }

@@ -58,7 +58,7 @@ VnSnmpTarget MakeTarget(const VnSNMPRequest& request)
     t.retries = request.retries;
     const VnSNMPSecurity& sec = request.security;
     if (sec.version == VnSnmpVersion::V3) {
-        t.version = 3;
+        t.version = VnSnmpVersion::V3;
         t.securityModel = sec.securityModel;
         t.securityName = sec.securityName;
         t.authProtocol = sec.authProtocol;
@@ -66,7 +66,7 @@ VnSnmpTarget MakeTarget(const VnSNMPRequest& request)
         t.authPassword = sec.authPassword;
         t.privPassword = sec.privPassword;
     } else {
-        t.version = sec.version == VnSnmpVersion::V2c ? 1 : 0;
+        t.version = sec.version == VnSnmpVersion::V2c ? VnSnmpVersion::V2c : VnSnmpVersion::V1;
         t.readCommunity = sec.readCommunity;
         t.writeCommunity = sec.writeCommunity;
     }

@@ -1,6 +1,8 @@
 #include "StartupConfig.h"
 
+#include "SnmpSession.h"
 #include "VnAtomicFile.h"
+#include "VnCatalogue.h"
 #include "VnException.h"
 #include "VnIni.h"
 #include "VnNumbers.h"
@@ -464,6 +466,14 @@ bool ReadCfgFile(const std::string& path, SessionSettings& settings, SessionText
         texts.privPassword = privPassword;
     }
     return true;
+}
+
+std::string BeginSession(const std::string& exePath)
+{
+    InitSnmpSession(std::string());
+    const std::string directory = ExecutableDirectory(exePath);
+    LoadCatalogues(directory);
+    return directory;
 }
 
 SessionStartup ConfigureSession(const std::vector<std::string>& args, bool emsMode, const std::string& exeDirectory,

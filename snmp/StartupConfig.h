@@ -80,6 +80,14 @@ struct SessionStartup {
     std::string cfgPath;        // the path looked at (when known)
 };
 
+// The start of a process's session, alike for the window and the headless
+// snapshot: the SNMP session (boot counter in the working directory, default
+// settings, event pump), then the message catalogues beside the executable.
+// Its errors come with the built-in message texts. Returns the executable's
+// directory (ExecutableDirectory). The command line and the configuration
+// file come next (ConfigureSession).
+std::string BeginSession(const std::string& exePath);
+
 // Command line (whose address must be usable, RaiseUnlessUsableAddress),
 // then the configuration file. The title gets the address only when
 // `cfgPathKnown` is true.

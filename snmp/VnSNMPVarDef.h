@@ -51,12 +51,18 @@ constexpr int32_t KeyImplied = 0x41;
 }  // namespace VnFlag
 
 // Kinds of a var list.
-namespace VnKind {
-constexpr uint8_t SVT_SV = 0;   // group of scalars
-constexpr uint8_t MVT_SV = 1;   // one instance
-constexpr uint8_t MVT_FMV = 2;  // table edited in place
-constexpr uint8_t MVT_UMV = 3;  // table
-}  // namespace VnKind
+enum class VnKind : uint8_t {
+    SVT_SV = 0,   // group of scalars
+    MVT_SV = 1,   // one instance
+    MVT_FMV = 2,  // table edited in place
+    MVT_UMV = 3,  // table
+};
+
+// The kind's number, as the descriptor files and option lists write it.
+constexpr int32_t KindNumber(VnKind kind)
+{
+    return static_cast<int32_t>(kind);
+}
 
 struct VnSNMPVarDef {
     const char* oid;              // dotted decimal, without instance part

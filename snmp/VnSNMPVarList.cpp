@@ -12,7 +12,7 @@ std::optional<std::string> CopyText(const char* text)
 
 }  // namespace
 
-VnSNMPVarList::VnSNMPVarList(const VnSNMPVarDef* table, uint8_t listKind, int32_t keys) : keyCount(keys), kind(listKind)
+VnSNMPVarList::VnSNMPVarList(const VnSNMPVarDef* table, VnKind listKind, int32_t keys) : keyCount(keys), kind(listKind)
 {
     Append(table);
 }

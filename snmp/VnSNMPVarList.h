@@ -29,7 +29,7 @@ struct VnSNMPVar {
 class VnSNMPVarList {
 public:
     VnSNMPVarList() = default;
-    VnSNMPVarList(const VnSNMPVarDef* table, uint8_t kind, int32_t keyCount);
+    VnSNMPVarList(const VnSNMPVarDef* table, VnKind kind, int32_t keyCount);
     VnSNMPVarList(const VnSNMPVarList& other);
     VnSNMPVarList& operator=(const VnSNMPVarList& other);
     ~VnSNMPVarList();
@@ -61,7 +61,7 @@ public:
 
     std::string instanceSuffix;
     int32_t keyCount = 0;
-    uint8_t kind = VnKind::SVT_SV;
+    VnKind kind = VnKind::SVT_SV;
     std::string caption;
 
 private:

@@ -87,7 +87,7 @@ VnSNMPVarList BenchTable()
         g_defs.push_back({g_oids[c].c_str(), kColumns[c].label, kColumns[c].type, c == 0 ? 0x01 : 0x02, nullptr,
                           nullptr, nullptr, nullptr, nullptr, nullptr});
     g_defs.push_back({nullptr, nullptr, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr});
-    return VnSNMPVarList(g_defs.data(), 3, 1);
+    return VnSNMPVarList(g_defs.data(), VnKind::MVT_UMV, 1);
 }
 
 // The shipped seed plus the benchmark table.
@@ -135,6 +135,16 @@ void Point(VnSNMPRequest& request, int port)
     request.security.readCommunity = "rdcomm";
 }
 
+void Point(VnSNMPRequest2Controls& binding, int port)
+{
+    SessionSettings session;
+    session.device.address = "127.0.0.1";
+    session.device.port = static_cast<uint16_t>(port);
+    session.security.version = VnSnmpVersion::V2c;
+    session.security.readCommunity = "rdcomm";
+    binding.Configure({.session = &session});
+}
+
 [[gnu::noinline]] int EngineWalk(VnSNMPRequest& request)
 {
     int rows = 0;
@@ -175,8 +185,8 @@ int main(int argc, char** argv)
     engine.varList.Assign(BenchTable());
 
     VnSNMPRequest2Edits binding(&window);
-    binding.request.varList.Assign(BenchTable());
-    Point(binding.request, sim.Port());
+    binding.AssignVarList(BenchTable());
+    Point(binding, sim.Port());
     binding.SetAsync(false);
     binding.SetListView(list);
 

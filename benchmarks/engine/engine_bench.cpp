@@ -108,7 +108,7 @@ VnSNMPVarList BenchTable()
         g_defs.push_back({g_oids[c].c_str(), g_oids[c].c_str(), 2, c == 0 ? 0x01 : 0x02, nullptr, nullptr, nullptr,
                           nullptr, nullptr, nullptr});
     g_defs.push_back({nullptr, nullptr, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr});
-    return VnSNMPVarList(g_defs.data(), 3, 1);
+    return VnSNMPVarList(g_defs.data(), VnKind::MVT_UMV, 1);
 }
 
 void Configure(VnSNMPRequest& req, uint16_t port)
@@ -343,7 +343,7 @@ int main(int argc, char** argv)
             get.security.privProtocol = c.priv;
             get.security.privPassword = "despassword";
         }
-        get.varList.Assign(VnSNMPVarList(sysName, 0, 0));
+        get.varList.Assign(VnSNMPVarList(sysName, VnKind::SVT_SV, 0));
         get.Fetch(true);  // session set-up and discovery out of the figure
         std::vector<double> us;
         for (int i = 0; i < 1000; ++i) {

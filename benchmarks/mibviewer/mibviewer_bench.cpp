@@ -44,7 +44,7 @@ using bench::Spread;
 using bench::StatusKb;
 
 const char* const kFdbEntry = "1.3.6.1.2.1.17.4.3.1";
-constexpr uint8_t kTableKind = 3;  // a read-only table, as the viewer's list page
+constexpr VnKind kTableKind = VnKind::MVT_UMV;  // a read-only table, as the viewer's list page
 
 [[gnu::noinline]] int BlockingWalk(VnSNMPRequest& req)
 {

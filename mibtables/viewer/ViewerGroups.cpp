@@ -6,12 +6,12 @@
 namespace VnView {
 namespace {
 
-using K = uint8_t;
+using K = VnKind;
 constexpr K kScalars = VnKind::SVT_SV;
 constexpr K kEdited = VnKind::MVT_FMV;  // tables with writable columns
 constexpr K kTable = VnKind::MVT_UMV;   // read-only tables
 
-constexpr ViewerPage kEnd{nullptr, nullptr, nullptr, 0, 0, -1};
+constexpr ViewerPage kEnd{nullptr, nullptr, nullptr, VnKind::SVT_SV, 0, -1};
 
 // ---- MIB: MIB-II ----
 constinit const ViewerPage kMibInfo[] = {

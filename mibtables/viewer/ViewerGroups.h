@@ -17,7 +17,7 @@ struct ViewerPage {
     const char* caption;        // tab caption (also names the page when alone)
     const char* root;           // OID of the group or table entry the page shows
     const VnSNMPVarDef* table;  // its descriptor table
-    uint8_t kind;               // VnKind of the var list
+    VnKind kind;                // of the var list
     int32_t keyCount;
     // Entry of the RowStatus column through which rows are created
     // ("createAndGo") and destroyed ("destroy"), or -1 for none.

@@ -23,6 +23,7 @@
 #error "SnmpAdapter.h belongs to the vnsnmp library (and its engine tests); use VnSNMPRequest.h and SnmpSession.h"
 #endif
 
+#include "SessionSettings.h"
 #include "VnValue.h"
 
 #include <cstdint>
@@ -70,7 +71,7 @@ constexpr int UsmUnsupportedPrivProtocol = 1413;
 struct VnSnmpTarget {
     std::string address;  // numeric IPv4 address
     uint16_t port = 161;
-    int version = 0;  // 0 = SNMPv1, 1 = SNMPv2c, 3 = SNMPv3
+    VnSnmpVersion version = VnSnmpVersion::V1;
     std::string readCommunity;
     std::string writeCommunity;
     int securityModel = 3;

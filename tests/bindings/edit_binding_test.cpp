@@ -3,6 +3,7 @@
 // and the list-view steps against the switch simulator (what the simulator
 // committed is read from its SET log).
 
+#include "BindingAccess.h"
 #include "BindingTestUtil.h"
 #include "GuiTestSupport.h"
 #include "MibTables.h"
@@ -94,12 +95,13 @@ protected:
 TEST_F(EditBindingTest, BindWithAComboBoxFillsItOrFailsWithoutOptions)
 {
     VnSNMPRequest2Edits b(&window);
-    b.request.varList.Assign(Scalars({Def("1.3.6.1.4.1.32473.99.1", VnType::Integer, VnFlag::ReadWrite, &kOnOffList),
-                                      Def("1.3.6.1.4.1.32473.99.2", VnType::Integer, VnFlag::ReadWrite)}));
+    vrqtest::RequestOf(b).varList.Assign(
+        Scalars({Def("1.3.6.1.4.1.32473.99.1", VnType::Integer, VnFlag::ReadWrite, &kOnOffList),
+                 Def("1.3.6.1.4.1.32473.99.2", VnType::Integer, VnFlag::ReadWrite)}));
     VnComboBox* withOptions = NewCombo();
     b.Bind(0, withOptions);
     EXPECT_EQ(withOptions->Items(), (QStringList{"disabled", "enabled"}));
-    b.request.varList.Entry(0).value = "enabled";
+    vrqtest::RequestOf(b).varList.Entry(0).value = "enabled";
     b.ShowValues(0);
     EXPECT_EQ(withOptions->currentText(), "enabled");
 
@@ -111,7 +113,8 @@ TEST_F(EditBindingTest, BindWithAComboBoxFillsItOrFailsWithoutOptions)
 TEST_F(EditBindingTest, ComboBoxSelectsByLabelOrValueAndReadsBackTheLabel)
 {
     VnSNMPRequest2Edits b(&window);
-    b.request.varList.Assign(Scalars({Def("1.3.6.1.4.1.32473.99.1", VnType::Integer, VnFlag::ReadWrite, &kOnOffList)}));
+    vrqtest::RequestOf(b).varList.Assign(
+        Scalars({Def("1.3.6.1.4.1.32473.99.1", VnType::Integer, VnFlag::ReadWrite, &kOnOffList)}));
     VnComboBox* combo = NewCombo();
     combo->setEditable(true);
     b.BindComboBox(0, combo);
@@ -127,18 +130,18 @@ TEST_F(EditBindingTest, ComboBoxSelectsByLabelOrValueAndReadsBackTheLabel)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown);
         combo->setCurrentIndex(0);
-        b.request.varList.Entry(0).value = c.shown;
+        vrqtest::RequestOf(b).varList.Entry(0).value = c.shown;
         b.ShowValues(-1);
         EXPECT_EQ(combo->currentIndex(), c.index);
     }
 
     // The user picks "disabled": the value text becomes the label, which the
     // engine sends as 1.
-    b.request.varList.Entry(0).value = "enabled";
+    vrqtest::RequestOf(b).varList.Entry(0).value = "enabled";
     b.ShowValues(-1);
     combo->setCurrentIndex(0);
     b.CollectFromControls(-1);
-    EXPECT_EQ(b.request.varList.Entry(0).value, "disabled");
+    EXPECT_EQ(vrqtest::RequestOf(b).varList.Entry(0).value, "disabled");
 }
 
 TEST_F(EditBindingTest, FillAndSelectHelpersUseTheEntryIndex)
@@ -181,42 +184,43 @@ TEST_F(EditBindingTest, CheckBoxGroupShowsAndWritesOnlyTheBytesOfItsBits)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value);
         VnSNMPRequest2Edits b(&window);
-        b.request.varList.Assign(Scalars({Def("1.3.6.1.4.1.32473.99.2", VnType::OctetStr, VnFlag::ReadWrite)}));
+        vrqtest::RequestOf(b).varList.Assign(
+            Scalars({Def("1.3.6.1.4.1.32473.99.2", VnType::OctetStr, VnFlag::ReadWrite)}));
         std::vector<VnCheckBox*> group{NewCheckBox(), NewCheckBox(), NewCheckBox()};
         b.BindCheckBoxes(0, "0,1,2", {group[0], group[1], group[2]});
-        b.request.varList.Entry(0).value = c.value;
+        vrqtest::RequestOf(b).varList.Entry(0).value = c.value;
         b.ShowValues(-1);
         EXPECT_EQ(Ticks(group), c.shown);
         group[0]->setChecked(false);
         b.CollectFromControls(-1);
-        EXPECT_EQ(b.request.varList.Entry(0).value, c.afterUntickingTheFirst);
+        EXPECT_EQ(vrqtest::RequestOf(b).varList.Entry(0).value, c.afterUntickingTheFirst);
     }
 }
 
 TEST_F(EditBindingTest, ByteSlicesOfOneVariableReadBackWithoutDisturbingEachOther)
 {
     VnSNMPRequest2Edits b(&window);
-    b.request.varList.Assign(Scalars({Def("1.3.6.1.4.1.32473.99.3", VnType::OctetStr, VnFlag::ReadWrite)}));
+    vrqtest::RequestOf(b).varList.Assign(Scalars({Def("1.3.6.1.4.1.32473.99.3", VnType::OctetStr, VnFlag::ReadWrite)}));
     VnComboBox* first = NewCombo();
     VnComboBox* second = NewCombo();
     b.BindComboBox(0, 0, VnType::SliceUInt8, &kByteNameList, first);
     b.BindComboBox(0, 1, VnType::SliceUInt8, &kByteNameList, second);
-    b.request.varList.Entry(0).value = "0102";
+    vrqtest::RequestOf(b).varList.Entry(0).value = "0102";
     b.ShowValues(-1);
     EXPECT_EQ(first->currentText(), "one");
     EXPECT_EQ(second->currentText(), "two");
 
     second->setCurrentIndex(2);
     b.CollectFromControls(-1);
-    EXPECT_EQ(b.request.varList.Entry(0).value, "0103");
+    EXPECT_EQ(vrqtest::RequestOf(b).varList.Entry(0).value, "0103");
     first->setCurrentIndex(1);
     b.CollectFromControls(-1);
-    EXPECT_EQ(b.request.varList.Entry(0).value, "0203");
+    EXPECT_EQ(vrqtest::RequestOf(b).varList.Entry(0).value, "0203");
 
     // A slice beyond a short value extends it with zero bytes.
-    b.request.varList.Entry(0).value = "";
+    vrqtest::RequestOf(b).varList.Entry(0).value = "";
     b.CollectFromControls(-1);
-    EXPECT_EQ(b.request.varList.Entry(0).value, "0203");
+    EXPECT_EQ(vrqtest::RequestOf(b).varList.Entry(0).value, "0203");
 }
 
 TEST_F(EditBindingTest, AWholeValueIsReplacedByItsControlsNotPaddedWithTheOldTail)
@@ -237,15 +241,15 @@ TEST_F(EditBindingTest, AWholeValueIsReplacedByItsControlsNotPaddedWithTheOldTai
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown);
         VnSNMPRequest2Edits b(&window);
-        b.request.varList.Assign(Scalars({Def("1.3.6.1.4.1.32473.99.4", c.type, VnFlag::ReadWrite)}));
+        vrqtest::RequestOf(b).varList.Assign(Scalars({Def("1.3.6.1.4.1.32473.99.4", c.type, VnFlag::ReadWrite)}));
         VnEdit* edit = NewEdit();
         b.BindEdits(0, c.spec, {edit});
-        b.request.varList.Entry(0).value = c.shown;
+        vrqtest::RequestOf(b).varList.Entry(0).value = c.shown;
         b.ShowValues(-1);
         EXPECT_EQ(edit->text(), c.shown);
         edit->setText(c.entered);
         b.CollectFromControls(-1);
-        EXPECT_EQ(b.request.varList.Entry(0).value, c.collected);
+        EXPECT_EQ(vrqtest::RequestOf(b).varList.Entry(0).value, c.collected);
     }
 }
 
@@ -289,30 +293,30 @@ TEST_F(EditBindingTest, SeveralEditBoxesForOneValue)
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.shown) + " -> " + (c.collected ? c.collected : "refused"));
         VnSNMPRequest2Edits b(&window);
-        b.request.varList.Assign(Scalars({Def("1.3.6.1.4.1.32473.99.5", c.type, VnFlag::ReadWrite)}));
+        vrqtest::RequestOf(b).varList.Assign(Scalars({Def("1.3.6.1.4.1.32473.99.5", c.type, VnFlag::ReadWrite)}));
         std::vector<VnEdit*> edits;
         for (size_t i = 0; i < c.boxes.size(); ++i) edits.push_back(NewEdit());
         b.BindEdits(0, c.format, edits);
-        b.request.varList.Entry(0).value = c.shown;
+        vrqtest::RequestOf(b).varList.Entry(0).value = c.shown;
         b.ShowValues(-1);
         std::vector<QString> shown;
         for (const VnEdit* e : edits) shown.push_back(e->text());
         EXPECT_EQ(shown, c.boxes);
         if (c.type != VnType::OctetStr && c.type != VnType::ObjectId) {
             // "(NULL)" leaves the boxes as they are.
-            b.request.varList.Entry(0).value = kNullText;
+            vrqtest::RequestOf(b).varList.Entry(0).value = kNullText;
             b.ShowValues(-1);
             for (size_t i = 0; i < edits.size(); ++i) EXPECT_EQ(edits[i]->text(), c.boxes[i]);
         }
         for (size_t i = 0; i < edits.size(); ++i) edits[i]->setText(c.entered[i]);
         if (!c.collected) {
-            const std::string before = b.request.varList.Entry(0).value;
+            const std::string before = vrqtest::RequestOf(b).varList.Entry(0).value;
             EXPECT_THROW(b.CollectFromControls(-1), VnInputRejected);
-            EXPECT_EQ(b.request.varList.Entry(0).value, before);
+            EXPECT_EQ(vrqtest::RequestOf(b).varList.Entry(0).value, before);
             continue;
         }
         b.CollectFromControls(-1);
-        EXPECT_EQ(b.request.varList.Entry(0).value, c.collected);
+        EXPECT_EQ(vrqtest::RequestOf(b).varList.Entry(0).value, c.collected);
     }
 }
 
@@ -353,32 +357,33 @@ TEST_F(EditBindingTest, TypedTextIsCollectedOnlyWhenItIsAValueOfItsType)
         VnSNMPRequest2Edits b(&window);
         VnSNMPVarDef def = Def("1.3.6.1.4.1.32473.99.40", c.type, VnFlag::ReadWrite);
         def.label = c.label;
-        b.request.varList.Assign(Scalars({def}));
+        vrqtest::RequestOf(b).varList.Assign(Scalars({def}));
         VnEdit* edit = NewEdit();
         b.BindEdits(0, c.format, {edit});
-        b.request.varList.Entry(0).value = "before";
+        vrqtest::RequestOf(b).varList.Entry(0).value = "before";
         edit->setText(c.typed);
         if (c.collected) {
             b.CollectFromControls(-1);
-            EXPECT_EQ(b.request.varList.Entry(0).value, c.collected);
+            EXPECT_EQ(vrqtest::RequestOf(b).varList.Entry(0).value, c.collected);
             continue;
         }
         try {
             b.CollectFromControls(-1);
-            ADD_FAILURE() << "collected " << b.request.varList.Entry(0).value;
+            ADD_FAILURE() << "collected " << vrqtest::RequestOf(b).varList.Entry(0).value;
         } catch (const VnInputRejected& e) {
             EXPECT_EQ(e.Label(), c.label);
             EXPECT_EQ(e.Message().rfind(std::string(c.label) + ": Please enter", 0), 0u) << e.Message();
         }
-        EXPECT_EQ(b.request.varList.Entry(0).value, "before");
+        EXPECT_EQ(vrqtest::RequestOf(b).varList.Entry(0).value, "before");
     }
 }
 
 TEST_F(EditBindingTest, SingleCheckBoxWithAndWithoutOptions)
 {
     VnSNMPRequest2Edits b(&window);
-    b.request.varList.Assign(Scalars({Def("1.3.6.1.4.1.32473.99.6", VnType::Integer, VnFlag::ReadWrite, &kOnOffList),
-                                      Def("1.3.6.1.4.1.32473.99.7", VnType::OctetStr, VnFlag::ReadWrite)}));
+    vrqtest::RequestOf(b).varList.Assign(
+        Scalars({Def("1.3.6.1.4.1.32473.99.6", VnType::Integer, VnFlag::ReadWrite, &kOnOffList),
+                 Def("1.3.6.1.4.1.32473.99.7", VnType::OctetStr, VnFlag::ReadWrite)}));
     VnCheckBox* withOptions = NewCheckBox();
     VnCheckBox* boolSlice = NewCheckBox();
     b.BindControl(0, 0, VnType::Integer, nullptr, withOptions);
@@ -394,39 +399,40 @@ TEST_F(EditBindingTest, SingleCheckBoxWithAndWithoutOptions)
         {"enabled", "0001", true, true}, {"disabled", "0000", false, false}, {"9", "0100", false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.value0);
-        b.request.varList.Entry(0).value = c.value0;
-        b.request.varList.Entry(1).value = c.value1;
+        vrqtest::RequestOf(b).varList.Entry(0).value = c.value0;
+        vrqtest::RequestOf(b).varList.Entry(1).value = c.value1;
         b.ShowValues(-1);
         EXPECT_EQ(withOptions->isChecked(), c.ticked0);
         EXPECT_EQ(boolSlice->isChecked(), c.ticked1);
     }
     withOptions->setChecked(true);
     boolSlice->setChecked(true);
-    b.request.varList.Entry(1).value = "AA00BB";
+    vrqtest::RequestOf(b).varList.Entry(1).value = "AA00BB";
     b.CollectFromControls(-1);
-    EXPECT_EQ(b.request.varList.Entry(0).value, "enabled");
-    EXPECT_EQ(b.request.varList.Entry(1).value, "AA01BB");
+    EXPECT_EQ(vrqtest::RequestOf(b).varList.Entry(0).value, "enabled");
+    EXPECT_EQ(vrqtest::RequestOf(b).varList.Entry(1).value, "AA01BB");
 }
 
 TEST_F(EditBindingTest, RadioGroupWithoutSelectionFailsTheCollection)
 {
     VnSNMPRequest2Edits b(&window);
-    b.request.varList.Assign(Scalars({Def("1.3.6.1.4.1.32473.99.8", VnType::Integer, VnFlag::ReadWrite, &kOnOffList)}));
+    vrqtest::RequestOf(b).varList.Assign(
+        Scalars({Def("1.3.6.1.4.1.32473.99.8", VnType::Integer, VnFlag::ReadWrite, &kOnOffList)}));
     VnRadioGroup radio(QString(), &window);
     b.BindControl(0, 0, VnType::Integer, nullptr, &radio);
     EXPECT_EQ(radio.Items(), (QStringList{"disabled", "enabled"}));
-    b.request.varList.Entry(0).value = "enabled";
+    vrqtest::RequestOf(b).varList.Entry(0).value = "enabled";
     b.ShowValues(-1);
     EXPECT_EQ(radio.ItemIndex(), 1);
     radio.SetItemIndex(0);
     b.CollectFromControls(-1);
-    EXPECT_EQ(b.request.varList.Entry(0).value, "disabled");
+    EXPECT_EQ(vrqtest::RequestOf(b).varList.Entry(0).value, "disabled");
 
-    b.request.varList.Entry(0).value = "5";  // no such option: nothing selected
+    vrqtest::RequestOf(b).varList.Entry(0).value = "5";  // no such option: nothing selected
     b.ShowValues(-1);
     EXPECT_EQ(radio.ItemIndex(), -1);
     EXPECT_NE(ErrorCodeOf([&] { b.CollectFromControls(-1); }), 0);
-    EXPECT_EQ(b.request.varList.Entry(0).value, "5");
+    EXPECT_EQ(vrqtest::RequestOf(b).varList.Entry(0).value, "5");
 }
 
 // Each failure raises its code; a label bound before the failing binding has
@@ -482,12 +488,13 @@ TEST_F(EditBindingTest, FailuresRaiseTheirCodes)
         SCOPED_TRACE(c.name);
         QWidget window;
         VnSNMPRequest2Edits b(&window);
-        b.request.varList.Assign(Scalars({Def("1.3.6.1.4.1.32473.99.9", VnType::DisplayStr, VnFlag::Read),
-                                          Def("1.3.6.1.4.1.32473.99.10", c.type, VnFlag::ReadWrite, c.options)}));
+        vrqtest::RequestOf(b).varList.Assign(
+            Scalars({Def("1.3.6.1.4.1.32473.99.9", VnType::DisplayStr, VnFlag::Read),
+                     Def("1.3.6.1.4.1.32473.99.10", c.type, VnFlag::ReadWrite, c.options)}));
         auto* label = new QLabel(&window);
         b.Bind(0, label);
-        b.request.varList.Entry(0).value = "shown first";
-        b.request.varList.Entry(1).value = c.value;
+        vrqtest::RequestOf(b).varList.Entry(0).value = "shown first";
+        vrqtest::RequestOf(b).varList.Entry(1).value = c.value;
         const int code = ErrorCodeOf([&] { c.step(b, &window); });
         EXPECT_EQ(code, c.code);
         if (label->text() == "shown first") continue;  // the failing step was a show
@@ -499,26 +506,27 @@ TEST_F(EditBindingTest, FailuresRaiseTheirCodes)
 TEST_F(EditBindingTest, PrefixOptionsSplitTheValueBetweenComboAndFreePart)
 {
     VnSNMPRequest2Edits b(&window);
-    b.request.varList.Assign(
+    vrqtest::RequestOf(b).varList.Assign(
         Scalars({Def("1.3.6.1.4.1.32473.99.11", VnType::ObjectId, VnFlag::ReadWrite, &kPrefixList)}));
     VnComboBox* combo = NewCombo();
     VnEdit* rest = NewEdit();
     b.BindComboBox(0, combo, rest);
-    b.request.varList.Entry(0).value = "enterprises.9.1";
+    vrqtest::RequestOf(b).varList.Entry(0).value = "enterprises.9.1";
     b.ShowValues(-1);
     EXPECT_EQ(combo->currentText(), "enterprises");
     EXPECT_EQ(rest->text(), "9.1");
     combo->setCurrentIndex(1);
     rest->setText("2.1");
     b.CollectFromControls(-1);
-    EXPECT_EQ(b.request.varList.Entry(0).value, "mib-2.2.1");
+    EXPECT_EQ(vrqtest::RequestOf(b).varList.Entry(0).value, "mib-2.2.1");
 }
 
 TEST_F(EditBindingTest, UnbindGivesTheControlsTheirOwnHandlersBack)
 {
     VnSNMPRequest2Edits b(&window);
-    b.request.varList.Assign(Scalars({Def("1.3.6.1.4.1.32473.99.12", VnType::Integer, VnFlag::ReadWrite, &kOnOffList),
-                                      Def("1.3.6.1.4.1.32473.99.13", VnType::Integer, VnFlag::ReadWrite)}));
+    vrqtest::RequestOf(b).varList.Assign(
+        Scalars({Def("1.3.6.1.4.1.32473.99.12", VnType::Integer, VnFlag::ReadWrite, &kOnOffList),
+                 Def("1.3.6.1.4.1.32473.99.13", VnType::Integer, VnFlag::ReadWrite)}));
     int ownComboChanges = 0;
     int ownEditChanges = 0;
     VnComboBox* combo = NewCombo();
@@ -542,7 +550,7 @@ TEST_F(EditBindingTest, UnbindGivesTheControlsTheirOwnHandlersBack)
     combo->OnChange(combo);
     EXPECT_EQ(ownComboChanges, 1);
     // Showing values touches no control once unbound.
-    b.request.varList.Entry(1).value = "7";
+    vrqtest::RequestOf(b).varList.Entry(1).value = "7";
     b.ShowValues(-1);
     EXPECT_EQ(edit->text(), "x");
 }
@@ -550,31 +558,31 @@ TEST_F(EditBindingTest, UnbindGivesTheControlsTheirOwnHandlersBack)
 TEST_F(EditBindingTest, ExcludedVariablesAreNeitherShownNorCollected)
 {
     VnSNMPRequest2Edits b(&window);
-    b.request.varList.Assign(Scalars({Def("1.3.6.1.4.1.32473.99.14", VnType::Integer, VnFlag::ReadWrite)}));
+    vrqtest::RequestOf(b).varList.Assign(Scalars({Def("1.3.6.1.4.1.32473.99.14", VnType::Integer, VnFlag::ReadWrite)}));
     VnEdit* edit = NewEdit();
     b.BindEdits(0, "%i", {edit});
-    b.request.varList.Entry(0).value = "3";
-    b.request.varList.Entry(0).flags |= VnFlag::Excluded;
+    vrqtest::RequestOf(b).varList.Entry(0).value = "3";
+    vrqtest::RequestOf(b).varList.Entry(0).flags |= VnFlag::Excluded;
     b.ShowValues(-1);
     EXPECT_EQ(edit->text(), "");
     edit->setText("4");
     b.CollectFromControls(-1);
-    EXPECT_EQ(b.request.varList.Entry(0).value, "3");
+    EXPECT_EQ(vrqtest::RequestOf(b).varList.Entry(0).value, "3");
 }
 
 TEST_F(EditBindingTest, AListViewDestroyedFirstIsForgotten)
 {
     auto b = std::make_unique<VnSNMPRequest2Edits>(&window);
-    b->request.varList.Assign(VnSNMPVarList(VnMib::ZqvServerGroupTable, VnKind::MVT_UMV, 1));
+    vrqtest::RequestOf(*b).varList.Assign(VnSNMPVarList(VnMib::ZqvServerGroupTable, VnKind::MVT_UMV, 1));
     auto* list = new VnListView(&window);
     b->SetListView(list, false);
     EXPECT_EQ(b->ListView(), list);
     delete list;
     EXPECT_EQ(b->ListView(), nullptr);
     b->BeforeRefresh();  // no list any more: nothing to clear
-    b->request.varList.Entry(0).value = "g1";
+    vrqtest::RequestOf(*b).varList.Entry(0).value = "g1";
     b->ShowRow();
-    EXPECT_FALSE(b->DeleteSelectedRow(b->request.varList.Count() - 1, "destroy"));
+    EXPECT_FALSE(b->DeleteSelectedRow(vrqtest::RequestOf(*b).varList.Count() - 1, "destroy"));
     b.reset();  // nor does the destructor touch it
 }
 
@@ -596,13 +604,13 @@ protected:
 TEST_F(EditBindingSimTest, ComboBoxChoiceTravelsAsTheOptionValue)
 {
     VnSNMPRequest2Edits b(&window);
-    b.request.varList.Assign(VnSNMPVarList(VnMib::SshControl, VnKind::SVT_SV, 0));
+    vrqtest::RequestOf(b).varList.Assign(VnSNMPVarList(VnMib::SshControl, VnKind::SVT_SV, 0));
     PointAt(b, s_sim->sim.Port());
     b.SetAsync(false);
     const int admin = 1;  // "SSH Admin": disabled 2, enabled 3
-    ASSERT_EQ(b.request.varList.Entry(admin).label, "SSH Admin");
-    for (int i = 0; i < b.request.varList.Count(); ++i)
-        if (i != admin) b.request.varList.Entry(i).flags |= VnFlag::Excluded;
+    ASSERT_EQ(vrqtest::RequestOf(b).varList.Entry(admin).label, "SSH Admin");
+    for (int i = 0; i < vrqtest::RequestOf(b).varList.Count(); ++i)
+        if (i != admin) vrqtest::RequestOf(b).varList.Entry(i).flags |= VnFlag::Excluded;
     auto* combo = new VnComboBox(&window);
     b.BindComboBox(admin, combo);
 
@@ -626,19 +634,19 @@ TEST_F(EditBindingSimTest, ATableWithoutKeysIsSetAtTheInstanceItsWalkRead)
 {
     // Scalars read as a one-row table: the walk finds them at instance 0.
     VnSNMPRequest2Edits b(&window);
-    b.request.varList.Assign(VnSNMPVarList(VnMib::IpProtocolConfig, VnKind::MVT_FMV, 0));
+    vrqtest::RequestOf(b).varList.Assign(VnSNMPVarList(VnMib::IpProtocolConfig, VnKind::MVT_FMV, 0));
     PointAt(b, s_sim->sim.Port());
     b.SetAsync(false);
     auto* source = new VnComboBox(&window);
     b.BindComboBox(1, source);
-    for (int i : {0, 2}) b.request.varList.Entry(i).flags |= VnFlag::Excluded;
+    for (int i : {0, 2}) vrqtest::RequestOf(b).varList.Entry(i).flags |= VnFlag::Excluded;
 
     // Before any walk there is no row to address: nothing is sent.
     EXPECT_NE(ErrorCodeOf([&] { b.Set(false, true); }), 0);
     EXPECT_TRUE(s_sim->Sets().empty());
 
     b.Refresh();
-    EXPECT_EQ(b.rowCount, 1);
+    EXPECT_EQ(b.RowCount(), 1);
     ASSERT_GE(source->currentIndex(), 0);
     const int other = source->currentIndex() == 0 ? 1 : 0;
     source->setCurrentIndex(other);
@@ -665,19 +673,19 @@ protected:
         for (const char* name : {"g1", "g2"}) SendStatus(name, "destroy");
     }
 
-    static VnSNMPVarList Table(uint8_t kind) { return VnSNMPVarList(VnMib::ZqvServerGroupTable, kind, 1); }
+    static VnSNMPVarList Table(VnKind kind) { return VnSNMPVarList(VnMib::ZqvServerGroupTable, kind, 1); }
 
     // One SET of the status column alone at the row of `name`.
     void SendStatus(const char* name, const char* status)
     {
         VnSNMPRequest2Edits b(&window);
-        b.request.varList.Assign(Table(VnKind::MVT_UMV));
+        vrqtest::RequestOf(b).varList.Assign(Table(VnKind::MVT_UMV));
         PointAt(b, s_sim->sim.Port());
         b.SetAsync(false);
-        const int last = b.request.varList.Count() - 1;
-        for (int i = 1; i < last; ++i) b.request.varList.Entry(i).flags |= VnFlag::Excluded;
-        b.request.varList.Entry(0).value = name;
-        b.request.varList.Entry(last).value = status;
+        const int last = vrqtest::RequestOf(b).varList.Count() - 1;
+        for (int i = 1; i < last; ++i) vrqtest::RequestOf(b).varList.Entry(i).flags |= VnFlag::Excluded;
+        vrqtest::RequestOf(b).varList.Entry(0).value = name;
+        vrqtest::RequestOf(b).varList.Entry(last).value = status;
         try {
             b.Set(false, false);
         } catch (const VnException&) {
@@ -696,7 +704,7 @@ protected:
 TEST_F(ServerGroupRows, ListViewRowsSelectionAndDisabledControls)
 {
     VnSNMPRequest2Edits b(&window);
-    b.request.varList.Assign(Table(VnKind::MVT_FMV));
+    vrqtest::RequestOf(b).varList.Assign(Table(VnKind::MVT_FMV));
     PointAt(b, s_sim->sim.Port());
     b.SetAsync(false);
     VnListView list(&window);
@@ -705,7 +713,7 @@ TEST_F(ServerGroupRows, ListViewRowsSelectionAndDisabledControls)
     int ownSelects = 0;
     list.OnSelectItem = [&](QObject*, int, bool) { ++ownSelects; };
     b.SetListView(&list, true);
-    ASSERT_EQ(list.ColumnCount(), b.request.varList.Count());
+    ASSERT_EQ(list.ColumnCount(), vrqtest::RequestOf(b).varList.Count());
     for (int k = 0; k < list.ColumnCount(); ++k) EXPECT_EQ(b.ColumnVariable(k), k);
     EXPECT_EQ(b.ColumnVariable(list.ColumnCount()), -1);
 
@@ -713,7 +721,7 @@ TEST_F(ServerGroupRows, ListViewRowsSelectionAndDisabledControls)
     const int g2 = RowOf(list, "g2");
     ASSERT_GE(g2, 0);
     ASSERT_GE(RowOf(list, "g1"), 0);
-    EXPECT_EQ(b.rowCount, list.RowCount());
+    EXPECT_EQ(b.RowCount(), list.RowCount());
     EXPECT_FALSE(name->isEnabled());  // until a row is selected
 
     list.SelectRow(g2);
@@ -740,11 +748,11 @@ TEST_F(ServerGroupRows, ListViewRowsSelectionAndDisabledControls)
 TEST_F(ServerGroupRows, ColumnsFollowTheVariablesWhenOneIsExcluded)
 {
     VnSNMPRequest2Edits b(&window);
-    b.request.varList.Assign(Table(VnKind::MVT_UMV));
+    vrqtest::RequestOf(b).varList.Assign(Table(VnKind::MVT_UMV));
     PointAt(b, s_sim->sim.Port());
     b.SetAsync(false);
     const int excluded = 2;  // "Auth Protocol1"
-    b.request.varList.Entry(excluded).flags |= VnFlag::Excluded;
+    vrqtest::RequestOf(b).varList.Entry(excluded).flags |= VnFlag::Excluded;
     VnListView list(&window);
     b.SetListView(&list, false);
     // The excluded variable has a zero-width column of its own in front.
@@ -760,14 +768,14 @@ TEST_F(ServerGroupRows, ColumnsFollowTheVariablesWhenOneIsExcluded)
     ASSERT_GE(row, 0);
     list.SelectRow(row);
     b.ReadSelectedRow();
-    EXPECT_EQ(b.request.varList.Entry(0).value, "g1");
+    EXPECT_EQ(vrqtest::RequestOf(b).varList.Entry(0).value, "g1");
     EXPECT_EQ(list.Cell(row, list.ColumnCount()), "");  // beyond the row: empty, no crash
 }
 
 TEST_F(ServerGroupRows, DeleteAddressesTheSelectedRowOnly)
 {
     VnSNMPRequest2Edits b(&window);
-    b.request.varList.Assign(Table(VnKind::MVT_UMV));
+    vrqtest::RequestOf(b).varList.Assign(Table(VnKind::MVT_UMV));
     PointAt(b, s_sim->sim.Port());
     b.SetAsync(true);
     VnListView list(&window);
@@ -776,7 +784,7 @@ TEST_F(ServerGroupRows, DeleteAddressesTheSelectedRowOnly)
     b.SetListView(&list, false);
     b.Refresh();
     ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return !b.IsBusy(); }, 5000));
-    const int status = b.request.varList.Count() - 1;
+    const int status = vrqtest::RequestOf(b).varList.Count() - 1;
 
     // Like Add: the selection is cleared and the editors name another row.
     list.SelectRow(RowOf(list, "g2"));
@@ -794,7 +802,8 @@ TEST_F(ServerGroupRows, DeleteAddressesTheSelectedRowOnly)
     EXPECT_EQ(sets[0], std::vector<std::string>{"1.3.6.1.4.1.32473.12.5.9.1.18.2.103.49|2|6"});
     // The exclusions and the mode are undone.
     EXPECT_TRUE(b.IsAsync());
-    for (int i = 0; i < b.request.varList.Count(); ++i) EXPECT_FALSE(b.request.varList.Entry(i).Has(VnFlag::Excluded));
+    for (int i = 0; i < vrqtest::RequestOf(b).varList.Count(); ++i)
+        EXPECT_FALSE(vrqtest::RequestOf(b).varList.Entry(i).Has(VnFlag::Excluded));
 
     b.Refresh();
     ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return !b.IsBusy(); }, 5000));

@@ -8,6 +8,7 @@
 // the further units of a stack come from the seed, so a test chooses their
 // octets there.
 
+#include "BindingAccess.h"
 #include "BindingTestUtil.h"
 #include "GuiTestSupport.h"
 #include "MibTables.h"
@@ -107,9 +108,9 @@ template <typename Binding = VnSNMPRequest2Leds>
 std::unique_ptr<Binding> MakeLeds(QWidget* owner, int port, int unit, int timeout = 100, int retries = 1)
 {
     auto leds = std::make_unique<Binding>(owner);
-    leds->request.varList.Assign(VnSNMPVarList(VnMib::FrontPanelLedStatus, VnKind::MVT_SV, 0));
-    leds->request.varList.instanceSuffix = std::to_string(unit);
-    leds->request.varList.caption = " Led Status";
+    vrqtest::RequestOf(*leds).varList.Assign(VnSNMPVarList(VnMib::FrontPanelLedStatus, VnKind::MVT_SV, 0));
+    vrqtest::RequestOf(*leds).varList.instanceSuffix = std::to_string(unit);
+    vrqtest::RequestOf(*leds).varList.caption = " Led Status";
     leds->SetAsync(false);
     PointAt(*leds, port, timeout, retries);
     leds->BlinkTimer()->stop();
@@ -226,7 +227,7 @@ TEST_F(LedBindingTest, StatusBytesGiveTheirMapsColoursAndBlinking)
         // its lit phase.
         EXPECT_EQ(ShapeColour(*leds, i), c.colour);
     }
-    EXPECT_EQ(leds->rowCount, 1);
+    EXPECT_EQ(leds->RowCount(), 1);
     EXPECT_FALSE(leds->IsBusy());
 }
 

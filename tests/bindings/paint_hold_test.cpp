@@ -4,6 +4,7 @@
 // view hears of a burst's rows in one insertion, when the hold ends or when a
 // call that takes or gives the view's rows needs them.
 
+#include "BindingAccess.h"
 #include "GuiTestSupport.h"
 #include "MibTables.h"
 #include "VnControls.h"
@@ -102,7 +103,7 @@ TEST_F(PaintHoldTest, AHiddenListHoldsNothingAndReleaseShowsTheRowsAtOnce)
 
     // The end of a walk into the list releases what its rows held.
     VnSNMPRequest2Edits binding(&host);
-    binding.request.varList.Assign(VnSNMPVarList(VnMib::ZqvServerGroupTable, VnKind::MVT_UMV, 1));
+    vrqtest::RequestOf(binding).varList.Assign(VnSNMPVarList(VnMib::ZqvServerGroupTable, VnKind::MVT_UMV, 1));
     binding.SetListView(view, false);
     PaintCounter counter(view->viewport());
     view->update();

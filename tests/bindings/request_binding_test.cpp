@@ -2,6 +2,7 @@
 // walks blocking and asynchronous, Set with and without the refresh after
 // it, the busy guard, and where errors go without a status sink.
 
+#include "BindingAccess.h"
 #include "BindingTestUtil.h"
 #include "GuiTestSupport.h"
 #include "MibTables.h"
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
@@ -52,7 +54,7 @@ VnSNMPVarDef Def(const char* oid, uint32_t type, int32_t flags, const VnOptionLi
     return VnSNMPVarDef{oid, oid, type, flags, options, nullptr, nullptr, nullptr, nullptr, nullptr};
 }
 
-VnSNMPVarList MakeList(std::vector<VnSNMPVarDef> defs, uint8_t kind, int32_t keyCount)
+VnSNMPVarList MakeList(std::vector<VnSNMPVarDef> defs, VnKind kind, int32_t keyCount)
 {
     defs.push_back(VnSNMPVarDef{nullptr, nullptr, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr});
     return VnSNMPVarList(defs.data(), kind, keyCount);
@@ -96,7 +98,7 @@ TEST(StatusLine, ComposedFromTheTemplateOfTheLastOperation)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        b.request.varList.caption = c.caption;
+        vrqtest::RequestOf(b).varList.caption = c.caption;
         EXPECT_EQ(b.ComposeStatus(c.operation, c.text, "03:07:09 PM"), c.expected);
     }
 }
@@ -111,7 +113,7 @@ TEST(StatusLine, TemplateWithoutVarlistBehindErrorKeepsIt)
     RecordingBinding b(&owner);
     EXPECT_EQ(b.ComposeStatus(VnOperation::Refresh, "E", "T"), "[VARLIST] got E at T");
     EXPECT_EQ(b.ComposeStatus(VnOperation::Set, "E", "T"), "E only");
-    b.request.varList.caption = "C";
+    vrqtest::RequestOf(b).varList.caption = "C";
     EXPECT_EQ(b.ComposeStatus(VnOperation::Refresh, "E", "T"), "C got E at T");
     ResetCatalogues();
 }
@@ -130,7 +132,7 @@ TEST_F(RequestBindingTest, StatusLinesGoToTheChosenSink)
     VnStatusBar bar;
     const int panel = bar.AddPanel();
     RecordingBinding b(&owner);
-    b.request.varList.Assign(list);
+    vrqtest::RequestOf(b).varList.Assign(list);
     PointAt(b, s_sim->sim.Port());
     b.SetAsync(false);
 
@@ -146,7 +148,7 @@ TEST_F(RequestBindingTest, StatusLinesGoToTheChosenSink)
     EXPECT_NE(b.rows[0][0], "(NULL)");
 
     b.SetStatusSink(&bar, panel);
-    b.request.varList.caption = " Basic";
+    vrqtest::RequestOf(b).varList.caption = " Basic";
     b.Set(true, false);
     EXPECT_TRUE(bar.PanelText(panel).startsWith("Set: (VnSNMP++) Ok! Request: Basic. Receive at "))
         << bar.PanelText(panel).toStdString();
@@ -162,7 +164,7 @@ TEST_F(RequestBindingTest, ErrorsGoToTheStatusLineOrAPostedMessageBox)
     VnStatusBar bar;
 
     RecordingBinding withSink(&owner);
-    withSink.request.varList.Assign(list);
+    vrqtest::RequestOf(withSink).varList.Assign(list);
     PointAt(withSink, silent, 20, 0);
     withSink.SetStatusSink(&bar);
     withSink.Refresh();
@@ -175,7 +177,7 @@ TEST_F(RequestBindingTest, ErrorsGoToTheStatusLineOrAPostedMessageBox)
     // Without a sink the error becomes a box captioned with the program's
     // name, shown after the completion has returned.
     RecordingBinding noSink(&owner);
-    noSink.request.varList.Assign(list);
+    vrqtest::RequestOf(noSink).varList.Assign(list);
     PointAt(noSink, silent, 20, 0);
     bool boxInsideCompletion = false;
     boxes.onShow = [&](const VnMessage&) { boxInsideCompletion = noSink.IsBusy(); };
@@ -203,13 +205,13 @@ TEST_F(RequestBindingTest, WalksBlockingAndAsynchronous)
     for (bool async : {false, true}) {
         SCOPED_TRACE(async ? "asynchronous" : "blocking");
         RecordingBinding b(&owner);
-        b.request.varList.Assign(CapabilitiesList());
+        vrqtest::RequestOf(b).varList.Assign(CapabilitiesList());
         PointAt(b, s_sim->sim.Port());
         b.SetAsync(async);
         b.Refresh();
         ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return !b.IsBusy(); }, 5000));
         ASSERT_EQ(b.rows.size(), 4u);
-        EXPECT_EQ(b.rowCount, 4);
+        EXPECT_EQ(b.RowCount(), 4);
         EXPECT_EQ(b.rows[0][0], "1");
         EXPECT_EQ(b.rows[3][1], "VRQ6402-MGMT-MIB");
         EXPECT_EQ(b.beforeRefresh, 1);
@@ -221,7 +223,7 @@ TEST_F(RequestBindingTest, AsynchronousWalkStopsWhenTheWindowDisablesTheRequest)
 {
     VnStatusBar bar;
     RecordingBinding b(&owner);
-    b.request.varList.Assign(CapabilitiesList());
+    vrqtest::RequestOf(b).varList.Assign(CapabilitiesList());
     PointAt(b, s_sim->sim.Port());
     b.SetStatusSink(&bar);
     b.stopAfterRows = 3;
@@ -243,7 +245,7 @@ TEST_F(RequestBindingTest, AsynchronousWalkStopsWhenTheWindowDisablesTheRequest)
 TEST_F(RequestBindingTest, SecondRefreshWhileBusyIsIgnored)
 {
     RecordingBinding b(&owner);
-    b.request.varList.Assign(CapabilitiesList());
+    vrqtest::RequestOf(b).varList.Assign(CapabilitiesList());
     PointAt(b, s_sim->sim.Port());
     b.Refresh();
     ASSERT_TRUE(b.IsBusy());
@@ -275,16 +277,16 @@ TEST_F(RequestBindingTest, BlockingSetRefreshesOnlyATableAskedTo)
         SCOPED_TRACE(c.name);
         s_sim->ClearSets();
         RecordingBinding b(&owner);
-        b.request.varList.Assign(c.isTable ? table : scalar);
+        vrqtest::RequestOf(b).varList.Assign(c.isTable ? table : scalar);
         PointAt(b, s_sim->sim.Port());
         b.SetAsync(false);
         if (c.isTable) {
-            for (int i = 1; i < b.request.varList.Count(); ++i)
-                if (i != status) b.request.varList.Entry(i).flags |= VnFlag::Excluded;
-            b.request.varList.Entry(0).value = "grp";
-            b.request.varList.Entry(status).value = "createAndGo";
+            for (int i = 1; i < vrqtest::RequestOf(b).varList.Count(); ++i)
+                if (i != status) vrqtest::RequestOf(b).varList.Entry(i).flags |= VnFlag::Excluded;
+            vrqtest::RequestOf(b).varList.Entry(0).value = "grp";
+            vrqtest::RequestOf(b).varList.Entry(status).value = "createAndGo";
         } else {
-            b.request.varList.Entry(0).value = "3";
+            vrqtest::RequestOf(b).varList.Entry(0).value = "3";
         }
         b.Set(c.refreshAfter, false);
         EXPECT_EQ(b.afterSet, 1);
@@ -295,8 +297,8 @@ TEST_F(RequestBindingTest, BlockingSetRefreshesOnlyATableAskedTo)
                                                               : "1.3.6.1.4.1.32473.12.6.1.2.0|2|3"});
         if (c.isTable) {
             // The walk after the SET left its last row in the var list.
-            b.request.varList.Entry(0).value = "grp";
-            b.request.varList.Entry(status).value = "destroy";
+            vrqtest::RequestOf(b).varList.Entry(0).value = "grp";
+            vrqtest::RequestOf(b).varList.Entry(status).value = "destroy";
             b.Set(false, false);
         }
     }
@@ -316,7 +318,7 @@ TEST(BlockingWait, HoldsBackUserInputUntilTheWaitEnds)
     // A blocking GET to a port nobody answers on; meanwhile a timer queues a
     // click the way the window system does.
     RecordingBinding b(&window);
-    b.request.varList.Assign(
+    vrqtest::RequestOf(b).varList.Assign(
         MakeList({Def("1.3.6.1.4.1.32473.12.1.1.1", VnType::Integer, VnFlag::Read)}, VnKind::SVT_SV, 0));
     PointAt(b, vrqtest::FreeUdpPort(), 30, 0);
     b.SetAsync(false);
@@ -340,3 +342,71 @@ TEST(BlockingWait, HoldsBackUserInputUntilTheWaitEnds)
 }
 
 }  // namespace
+
+TEST_F(RequestBindingTest, SendCarriesOutItsPlanAndPutsTheFlagsBack)
+{
+    // The spanning-tree group as the switch holds it, written back unchanged
+    // (the controls are not read): what goes out is what the plan leaves in.
+    const VnSNMPVarList group(VnMib::StpBridgeSettings, VnKind::SVT_SV, 0);
+    std::vector<int> everything(static_cast<size_t>(group.Count()));
+    for (int i = 0; i < group.Count(); ++i) everything[static_cast<size_t>(i)] = i;
+    struct Case {
+        const char* name;
+        std::vector<int> leaveOut;
+        bool reachable;
+        VnAfterSend after;
+        VnSendOutcome outcome;
+        int refreshes;  // reads after the SET
+    };
+    const Case cases[] = {
+        {"one entry left out", {1}, true, VnAfterSend::Nothing, VnSendOutcome::Done, 0},
+        {"read again after", {1, 2}, true, VnAfterSend::Refresh, VnSendOutcome::Done, 1},
+        {"everything left out", everything, true, VnAfterSend::Refresh, VnSendOutcome::NothingToSend, 0},
+        {"nobody answers", {1}, false, VnAfterSend::Refresh, VnSendOutcome::Failed, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RecordingBinding b(&owner);
+        b.AssignVarList(group);
+        PointAt(b, s_sim->sim.Port());
+        b.SetAsync(false);
+        b.Refresh();
+        ASSERT_EQ(b.LastOutcome(), VnOutcome::Done);
+        if (!c.reachable) {
+            PointAt(b, vrqtest::FreeUdpPort(), 20, 0);
+            b.SetReadBackPolicy({1, 0});
+        }
+        std::vector<int32_t> flagsBefore;
+        for (int i = 0; i < b.VarList().Count(); ++i) flagsBefore.push_back(b.VarList().Entry(i).flags);
+        std::vector<std::string> expected;
+        for (int i = 0; i < b.VarList().Count(); ++i) {
+            const bool left = std::find(c.leaveOut.begin(), c.leaveOut.end(), i) != c.leaveOut.end();
+            if (!left && b.VarList().IsSettable(i)) expected.push_back(b.VarList().Entry(i).oid + ".0");
+        }
+        s_sim->ClearSets();
+        const int refreshesBefore = b.beforeRefresh;
+
+        VnSendPlan plan;
+        plan.leaveOut = c.leaveOut;
+        plan.collect = false;
+        plan.after = c.after;
+        const VnSendResult sent = b.Send(plan);
+
+        EXPECT_EQ(sent.outcome, c.outcome);
+        EXPECT_EQ(sent.error.empty(), c.outcome != VnSendOutcome::Failed);
+        EXPECT_EQ(b.beforeRefresh - refreshesBefore, c.refreshes);
+        // Whatever became of the send, every flag word is as it was.
+        for (int i = 0; i < b.VarList().Count(); ++i)
+            EXPECT_EQ(b.VarList().Entry(i).flags, flagsBefore[size_t(i)]) << i;
+        const auto sets = s_sim->Sets();
+        if (c.outcome != VnSendOutcome::Done) {
+            EXPECT_TRUE(sets.empty());
+            continue;
+        }
+        ASSERT_EQ(sets.size(), 1u);
+        std::vector<std::string> oids;
+        for (const std::string& varbind : sets[0]) oids.push_back(varbind.substr(0, varbind.find('|')));
+        EXPECT_EQ(oids, expected);
+        EXPECT_FALSE(expected.empty());
+    }
+}

@@ -3,6 +3,7 @@
 // included), the status texts, and the codec texts both sides are compared
 // in.
 
+#include "BindingAccess.h"
 #include "BindingTestUtil.h"
 #include "GuiTestSupport.h"
 #include "MibTables.h"
@@ -211,14 +212,14 @@ protected:
     {
         ASSERT_TRUE(sim.Start(std::move(extra))) << sim.sim.Output();
         binding = std::make_unique<VnSNMPRequest2Edits>(&window);
-        binding->request.varList.Assign(VnSNMPVarList(VnMib::PortMirror, VnKind::SVT_SV, 0));
+        vrqtest::RequestOf(*binding).varList.Assign(VnSNMPVarList(VnMib::PortMirror, VnKind::SVT_SV, 0));
         bindingtest::PointAt(*binding, sim.sim.Port(), 50, 1);
         memo = new VnStatusMemo(&window);
         binding->SetStatusSink(memo);
         binding->SetAsync(false);
         binding->Refresh();
-        oldPort = binding->request.varList.Entry(TargetPort).value;
-        oldState = binding->request.varList.Entry(MirrorState).value;
+        oldPort = vrqtest::RequestOf(*binding).varList.Entry(TargetPort).value;
+        oldState = vrqtest::RequestOf(*binding).varList.Entry(MirrorState).value;
         sim.ClearSets();
     }
     // Sends the target port (and the state, when given) and expects the time-out.
@@ -269,8 +270,8 @@ TEST_F(ReadBackBindingTest, PausedAgentThatAppliesLaterIsReportedAsHoldingTheNew
             // Typed with a leading zero: it went out, and reads back, as the number.
             const std::vector<std::string> values{"0" + port};
             binding->Set(false, false, "0", &values);
-            ASSERT_TRUE(
-                vrqtest::RunEventsUntil([&] { return !binding->IsBusy(); }, binding->request.TimeLimitMs() + 1000));
+            ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return !binding->IsBusy(); },
+                                                vrqtest::RequestOf(*binding).TimeLimitMs() + 1000));
             EXPECT_EQ(binding->LastOutcome(), VnOutcome::Failed);
         } else {
             SetTimingOut("0" + port);
@@ -370,7 +371,7 @@ TEST_F(ReadBackBindingTest, AgentThatStaysDownEndsUnconfirmedWithinTheBoundAndIn
 
     ASSERT_TRUE(WaitForVerdict());
     EXPECT_LE(clock.elapsed(), binding->ReadBackBoundMs() + 300);
-    EXPECT_GE(clock.elapsed(), binding->request.TimeLimitMs());  // it did try before it gave up
+    EXPECT_GE(clock.elapsed(), vrqtest::RequestOf(*binding).TimeLimitMs());  // it did try before it gave up
     EXPECT_EQ(deepest, 0);
     EXPECT_EQ(binding->LastReadBack().outcome, VnReadBackOutcome::Unconfirmed);
     EXPECT_TRUE(LastLine().contains("could not be confirmed")) << LastLine().toStdString();
@@ -386,7 +387,7 @@ TEST_F(ReadBackBindingTest, SetTakenMeanwhileEndsTheReadBackOfItsVariables)
     SetTimingOut(OtherPort());
     ASSERT_TRUE(binding->ReadBackRunning());
     // The first attempt times out in the pause too; the next one waits 2 s.
-    vrqtest::ProcessPendingEvents(binding->request.TimeLimitMs() + 300);
+    vrqtest::ProcessPendingEvents(vrqtest::RequestOf(*binding).TimeLimitMs() + 300);
     ASSERT_TRUE(binding->ReadBackRunning());
     sim.sim.Resume();
     const std::vector<std::string> values{oldPort};

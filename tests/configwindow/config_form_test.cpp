@@ -2,6 +2,7 @@
 // their misuse, the menu handlers' build-and-show with its error path, the
 // one first refresh, tab switching, and closing while a walk runs.
 
+#include "BindingAccess.h"
 #include "MibTables.h"
 #include "ModalDriver.h"
 #include "PanelTestUtil.h"
@@ -176,7 +177,7 @@ TEST_F(ConfigFormTest, RefreshErrorGoesToTheStatusLine)
 {
     TConfigForm form;
     auto binding = Mirror(&form);
-    binding->request.device.address = "300.1.1.1";  // no such address: the request cannot start
+    vrqtest::RequestOf(*binding).device.address = "300.1.1.1";  // no such address: the request cannot start
     form.SetEditorPage(std::move(binding));
     form.RefreshActivePage();
     const QString status = form.Page(0)->MsgPanel()->Memo()->toPlainText();
@@ -232,7 +233,7 @@ protected:
     static std::unique_ptr<CountingBinding> Table(QWidget* owner, const VnSNMPVarDef* table, int timeout = 100)
     {
         auto b = MakeCounting(owner, table, VnKind::MVT_UMV, 1, s_slow->sim.Port());
-        b->request.timeout = timeout;
+        vrqtest::RequestOf(*b).timeout = timeout;
         return b;
     }
     static QStringList FirstColumn(TSNMPPanel* page)
@@ -330,7 +331,7 @@ TEST_F(SilentConfigFormTest, ClosingWaitsNoLongerThanTheRequestsTimeOutAndRetrie
     TConfigForm form;
     auto binding = Table(&form, VnMib::PortTrunkTable, 50);  // 0.5 s, one retry
     CountingBinding* b = binding.get();
-    const int limitMs = b->request.timeout * 10 * (b->request.retries + 1);
+    const int limitMs = vrqtest::RequestOf(*b).timeout * 10 * (vrqtest::RequestOf(*b).retries + 1);
     bool destroyed = false;
     b->destroyed = &destroyed;
     form.SetListViewPage(std::move(binding));

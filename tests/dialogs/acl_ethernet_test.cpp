@@ -3,6 +3,7 @@
 // out), then the windows offscreen against the simulator, checked on the
 // SETs it committed.
 
+#include "BindingAccess.h"
 #include "EthernetAclCheck.h"
 #include "acl_dialog_test_util.h"
 #include "TEthernetInformationRuleForm.h"
@@ -604,7 +605,7 @@ TEST_F(EthernetAclDialogTest, RuleAddRefusesAKeyBeyondItsTypeAndKeepsTheFields)
     d.cbxSource->setChecked(true);
     Pick(d.RowComboBox, "createAndGo");
     d.cbxRow->setChecked(true);
-    VnSNMPVarList& list = d.Binding()->request.varList;
+    VnSNMPVarList& list = vrqtest::RequestOf(*d.Binding()).varList;
     std::vector<int32_t> flags;
     for (int i = 0; i < list.Count(); ++i) flags.push_back(list.Entry(i).flags);
     d.AddButtonClick();

@@ -2,6 +2,7 @@
 // the two-group limit, the permit rule, Row Status on Add), then the window
 // offscreen against the simulator, checked on the SETs it committed.
 
+#include "BindingAccess.h"
 #include "PacketRuleCheck.h"
 #include "acl_dialog_test_util.h"
 #include "TPortUitForm.h"
@@ -289,7 +290,7 @@ TEST_F(PacketRuleDialogTest, RefusalsSendNothingAndLeaveTheMarks)
         d.OffsetGroupFirstEdit->setText(QString::fromStdString(kData));
         d.cbxGroupFirst->setChecked(true);
         c.change(d);
-        VnSNMPVarList& list = d.Binding()->request.varList;
+        VnSNMPVarList& list = vrqtest::RequestOf(*d.Binding()).varList;
         std::vector<int32_t> flags;
         for (int i = 0; i < list.Count(); ++i) flags.push_back(list.Entry(i).flags);
         d.AddButtonClick();

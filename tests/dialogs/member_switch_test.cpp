@@ -1,6 +1,7 @@
 // The member-switch windows: the add dialog's checks as a table, and Add and
 // Delete against the simulator, checked on the simulator's SET log.
 
+#include "BindingAccess.h"
 #include "DialogTestUtil.h"
 #include "GuiTestSupport.h"
 #include "MemberSwitchCheck.h"
@@ -75,7 +76,7 @@ protected:
     static void WaitIdle(TMSInformationForm& form)
     {
         EXPECT_TRUE(vrqtest::RunEventsUntil(
-            [&] { return !form.TableBinding().IsBusy() && !form.EditForm()->Binding().IsBusy(); }, 5000));
+            [&] { return !form.TableBinding().IsBusy() && !form.EditForm()->Binding()->IsBusy(); }, 5000));
     }
 
     static int RowOf(const VnListView& list, const std::string& id)
@@ -126,7 +127,7 @@ TEST_F(MemberSwitchTest, AddSendsOneSetForTheNewIdThenDeleteRemovesIt)
     // Delete: exactly the row status, 6, at the selected ID; the flag words
     // of the two variables it leaves out come back as they were.
     s_sim->ClearSets();
-    VnSNMPVarList& editList = form->EditForm()->Binding().request.varList;
+    VnSNMPVarList& editList = vrqtest::RequestOf(*form->EditForm()->Binding()).varList;
     editList.Entry(2).flags = VnFlag::ReadWrite | VnFlag::Shown;
     form->ListView1->SelectRow(row);
     EXPECT_TRUE(form->DeleteButton->isEnabled());
@@ -231,15 +232,15 @@ TEST_F(MemberSwitchTest, AFailedDeleteSaysWhyAndTheMemberStays)
         PointSessionAt(port, 20);
         auto form = Open();
         ASSERT_GE(RowOf(*form->ListView1, "5"), 0);
-        VnSNMPRequest2Edits& edit = form->EditForm()->Binding();
-        VnSNMPVarList& editList = edit.request.varList;
+        VnSNMPRequest2Edits& edit = *form->EditForm()->Binding();
+        VnSNMPVarList& editList = vrqtest::RequestOf(edit).varList;
         const int32_t flags1 = editList.Entry(1).flags;
         const int32_t flags2 = editList.Entry(2).flags;
         if (c.failure == Failure::Refused) {
-            edit.request.security.writeCommunity = "rdcomm";
+            vrqtest::RequestOf(edit).security.writeCommunity = "rdcomm";
         } else {
             agent.sim.Stop();
-            form->TableBinding().request.timeout = 20;  // its re-read fails as quickly
+            vrqtest::RequestOf(form->TableBinding()).timeout = 20;  // its re-read fails as quickly
         }
         boxes.Clear();
         const QString memoBefore = form->Memo1->toPlainText();
@@ -266,7 +267,7 @@ TEST_F(MemberSwitchTest, AFailedDeleteSaysWhyAndTheMemberStays)
 
         // Put right, the same Delete goes through: the member was there all along.
         if (c.failure == Failure::Refused) {
-            edit.request.security.writeCommunity = "wrcomm1";
+            vrqtest::RequestOf(edit).security.writeCommunity = "wrcomm1";
         } else {
             ASSERT_TRUE(agent.sim.Start({"--dir", agent.dir.Path() + "/agent", "--set-log", agent.log, "--seed",
                                          agent.dir.Path() + "/seed.snmprec"},

@@ -2,6 +2,7 @@
 // MSTP, what one SET carries for each version (read from the simulator's SET
 // log), the remembered version, and the wait window.
 
+#include "BindingAccess.h"
 #include "DialogTestUtil.h"
 #include "GuiTestSupport.h"
 #include "StpSettingsCheck.h"
@@ -269,11 +270,12 @@ TEST_F(StpDialogTest, ARefusedSetLeavesTheRememberedVersion)
         const char* other = remembered == "rstp" ? "stp" : "rstp";
         Fill(*d, Valid(other));
         if (c.timeOut) {
-            d->FullGroup().request.device.port = static_cast<uint16_t>(vrqtest::FreeUdpPort());
-            d->FullGroup().request.timeout = 20;
-            d->FullGroup().request.retries = 0;
+            vrqtest::RequestOf(d->FullGroup()).device.port = static_cast<uint16_t>(vrqtest::FreeUdpPort());
+            vrqtest::RequestOf(d->FullGroup()).timeout = 20;
+            vrqtest::RequestOf(d->FullGroup()).retries = 0;
         } else {
-            d->FullGroup().request.security.writeCommunity = d->FullGroup().request.security.readCommunity;
+            vrqtest::RequestOf(d->FullGroup()).security.writeCommunity =
+                vrqtest::RequestOf(d->FullGroup()).security.readCommunity;
         }
         d->BT_SetClick();
         EXPECT_TRUE(d->StatusText().startsWith("Set: ")) << d->StatusText().toStdString();

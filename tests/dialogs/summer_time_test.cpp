@@ -2,6 +2,7 @@
 // each mode shows, and the octets of the start and end values as the
 // simulator committed them, mode first in a SET of its own.
 
+#include "BindingAccess.h"
 #include "DialogTestUtil.h"
 #include "GuiTestSupport.h"
 #include "MibTables.h"
@@ -141,7 +142,7 @@ protected:
     void SetDeviceMode(const char* mode)
     {
         VnSNMPRequest2Edits binding(nullptr);
-        binding.request.varList.Assign(VnSNMPVarList(VnMib::SummerTime, VnKind::SVT_SV, 0));
+        vrqtest::RequestOf(binding).varList.Assign(VnSNMPVarList(VnMib::SummerTime, VnKind::SVT_SV, 0));
         binding.SetAsync(false);
         const std::vector<std::string> values{mode};
         binding.Set(false, false, "0", &values);
@@ -485,7 +486,7 @@ TEST_F(SummerTimeDialogTest, BothStepsTimedOutWhilePausedAreReadBackAsHeld)
 {
     SetDeviceMode("disable");
     auto form = Open();
-    form->Binding()->request.timeout = 50;
+    vrqtest::RequestOf(*form->Binding()).timeout = 50;
     Pick(form->StatusBox(), "repeating");
     Fill(*form, Row::RepeatStart, {"Nov", "2nd", "Tues", "23", "59"});
     Fill(*form, Row::RepeatEnd, {"Apr", "1st", "Sat", "0", "30"});

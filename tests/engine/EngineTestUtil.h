@@ -42,7 +42,7 @@ inline VnSNMPVarDef Def(const char* oid, uint32_t type, int32_t flags, const cha
 inline const VnSNMPVarDef kEnd{nullptr, nullptr, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
 
 // A var list built from records (the terminator is added here).
-inline VnSNMPVarList MakeList(std::vector<VnSNMPVarDef> defs, uint8_t kind, int32_t keyCount)
+inline VnSNMPVarList MakeList(std::vector<VnSNMPVarDef> defs, VnKind kind, int32_t keyCount)
 {
     defs.push_back(kEnd);
     return VnSNMPVarList(defs.data(), kind, keyCount);

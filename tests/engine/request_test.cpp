@@ -61,7 +61,7 @@ struct Defs {
         oids.push_back(oid);
         defs.push_back(Def(nullptr, type, flags));
     }
-    VnSNMPVarList List(uint8_t kind, int32_t keyCount)
+    VnSNMPVarList List(VnKind kind, int32_t keyCount)
     {
         std::vector<VnSNMPVarDef> d = defs;
         for (size_t i = 0; i < d.size(); ++i) d[i].oid = d[i].label = oids[i].c_str();

@@ -442,7 +442,7 @@ TEST(EventPump, ANotifiedSocketThatHasNothingToReadDoesNotHoldTheThread)
     VnSnmpTarget target;
     target.address = "127.0.0.1";
     target.port = agent.Port();
-    target.version = 1;
+    target.version = VnSnmpVersion::V2c;
     target.readCommunity = "rdcomm";
     target.timeout = 1000;  // 10 s: nothing times out during the test
     VnPdu pdu;
@@ -520,7 +520,7 @@ TEST(BuildPdu, Errors)
 {
     struct Case {
         const char* name;
-        uint8_t kind;
+        VnKind kind;
         VnSNMPRequest::PduMode mode;
         uint32_t type;
         int code;
@@ -528,7 +528,7 @@ TEST(BuildPdu, Errors)
     const Case cases[] = {
         {"next of scalars", VnKind::SVT_SV, VnSNMPRequest::PduMode::NEXT, VnType::Integer, -510},
         {"next of one instance", VnKind::MVT_SV, VnSNMPRequest::PduMode::NEXT, VnType::Integer, -510},
-        {"bad kind", 4, VnSNMPRequest::PduMode::FIRST, VnType::Integer, -515},
+        {"bad kind", static_cast<VnKind>(4), VnSNMPRequest::PduMode::FIRST, VnType::Integer, -515},
         {"bad type in a set", VnKind::SVT_SV, VnSNMPRequest::PduMode::SET, 99, -511},
     };
     for (const Case& c : cases) {

@@ -362,7 +362,7 @@ TEST(WalkComparison, BulkWalksOnlyOverSnmpV2cAndV3Tables)
         const char* name;
         uint8_t version;
         int bulkRows;
-        uint8_t kind;
+        VnKind kind;
         int type;  // of every request
     };
     const Case cases[] = {

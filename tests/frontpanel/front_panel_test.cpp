@@ -6,6 +6,7 @@
 // The simulator computes unit 1's LED string from its ports; the strings of
 // further stack units come from the seed, so the tests show units 2 and 3.
 
+#include "BindingAccess.h"
 #include "FrontPanelTestUtil.h"
 #include "GuiTestSupport.h"
 #include "JpegPicture.h"
@@ -171,12 +172,12 @@ TEST_F(FrontPanelTest, PollsBlockingEveryThreeSecondsWithOneSecondAndOneRetry)
     ASSERT_NE(form.Leds(), nullptr);
     const VnSNMPRequest2Leds& leds = *form.Leds();
     EXPECT_FALSE(leds.IsAsync());
-    EXPECT_EQ(leds.request.timeout, 100);
-    EXPECT_EQ(leds.request.retries, 1);
-    EXPECT_EQ(leds.request.varList.kind, VnKind::MVT_SV);
-    EXPECT_EQ(leds.request.varList.keyCount, 0);
-    EXPECT_EQ(leds.request.varList.instanceSuffix, "2");
-    EXPECT_EQ(leds.request.varList.Entry(0).oid, "1.3.6.1.4.1.32473.12.11.1.9.4.1.5");
+    EXPECT_EQ(vrqtest::RequestOf(leds).timeout, 100);
+    EXPECT_EQ(vrqtest::RequestOf(leds).retries, 1);
+    EXPECT_EQ(vrqtest::RequestOf(leds).varList.kind, VnKind::MVT_SV);
+    EXPECT_EQ(vrqtest::RequestOf(leds).varList.keyCount, 0);
+    EXPECT_EQ(vrqtest::RequestOf(leds).varList.instanceSuffix, "2");
+    EXPECT_EQ(vrqtest::RequestOf(leds).varList.Entry(0).oid, "1.3.6.1.4.1.32473.12.11.1.9.4.1.5");
     ASSERT_NE(leds.PollTimer(), nullptr);
     EXPECT_TRUE(leds.PollTimer()->isActive());
     EXPECT_EQ(leds.PollTimer()->interval(), 3000);

@@ -319,6 +319,26 @@ TEST(MenuCatalogueTree, PathsAndHandlersAreUnique)
     }
 }
 
+TEST(MenuCatalogueTree, TypedItemsNameTheirEntries)
+{
+    const struct {
+        VnMenu::Item item;
+        VnMenuPath path;
+        VnMenuAction action;
+    } cases[] = {
+        {VnMenu::Item::PortControl,
+         {"Layer2 Management", "Port Management", "Port Control Table"},
+         VnMenuAction::ListView},
+        {VnMenu::Item::IfCounters, {"Basic Configuration", "MIB II", "IF Counters"}, VnMenuAction::Viewer},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(VnMenu::PathText(c.path));
+        const VnMenuEntry& entry = VnMenu::Find(c.item);
+        EXPECT_EQ(&entry, VnMenu::FindByPath(c.path));
+        EXPECT_EQ(entry.action, c.action);
+    }
+}
+
 TEST(MenuCatalogueTree, NoCaptionIsEmptyOrHoldsTheSeparator)
 {
     for (const VnMenuEntry& entry : Entries()) {
@@ -498,7 +518,8 @@ TEST(MenuCatalogueVarLists, KindsAndKeyCountsAreThoseTheDescriptorTablesAllow)
     // Key counts by kind: scalars none, one instance at most one, tables
     // edited in place up to three (the static routes: destination, mask and
     // backup state), other tables one to four.
-    const std::map<int, std::pair<int, int>> keyRange = {{0, {0, 0}}, {1, {0, 1}}, {2, {0, 3}}, {3, {1, 4}}};
+    const std::map<VnKind, std::pair<int, int>> keyRange = {
+        {VnKind::SVT_SV, {0, 0}}, {VnKind::MVT_SV, {0, 1}}, {VnKind::MVT_FMV, {0, 3}}, {VnKind::MVT_UMV, {1, 4}}};
     for (const VnMenuEntry& entry : Entries()) {
         for (const VnMenuVarList& list : ListsOf(entry)) {
             SCOPED_TRACE(Where(entry) + " " + VnMenu::Root(list));

@@ -6,6 +6,7 @@
 // holds, and against the switch simulator a writable object is set from its
 // editor page.
 
+#include "BindingAccess.h"
 #include "GuiTestSupport.h"
 #include "LoggingSimulator.h"
 #include "TestAgent.h"
@@ -126,7 +127,7 @@ void OpenAndWalkEveryPage(const std::string& viewerSwitch, int port)
         const ViewerBinding* binding = ViewerPageBinding(form, i);
         ASSERT_NE(binding, nullptr);
         EXPECT_FALSE(binding->failed) << binding->lastError;
-        EXPECT_EQ(binding->request.varList.caption, page.caption);
+        EXPECT_EQ(vrqtest::RequestOf(*binding).varList.caption, page.caption);
         // Only the page shown may send.
         for (int j = 0; j < pages; ++j) EXPECT_EQ(form.Binding(j)->IsEnabled(), j == i) << j;
         auto* listPage = qobject_cast<TSNMPListViewPanel*>(form.Page(i));
@@ -226,7 +227,7 @@ TEST(ViewerWindowContent, PagesSnmpdAnswersShowItsData)
                 EXPECT_GT(b->ListView()->RowCount(), 0) << group->pages[i].caption;
             } else {
                 // Every scalar of these groups came back with a value.
-                const VnSNMPVarList& list = b->request.varList;
+                const VnSNMPVarList& list = vrqtest::RequestOf(*b).varList;
                 int answeredValues = 0;
                 for (int k = 0; k < list.Count(); ++k) answeredValues += list.Entry(k).value != "(NULL)";
                 EXPECT_GT(answeredValues, list.Count() / 2) << group->pages[i].caption;
@@ -274,7 +275,7 @@ TEST(ViewerWindowContent, SimulatorSystemGroupIsShownAndSetFromTheEditorPage)
     ASSERT_TRUE(ShowViewerPageAndWait(form, 0, kPageWaitMs));
     ViewerBinding* system = ViewerPageBinding(form, 0);
     ASSERT_FALSE(system->failed) << system->lastError;
-    const VnSNMPVarList& list = system->request.varList;
+    const VnSNMPVarList& list = vrqtest::RequestOf(*system).varList;
     std::map<std::string, std::string> values;
     for (int i = 0; i < list.Count(); ++i) values[list.Entry(i).label] = list.Entry(i).value;
     EXPECT_EQ(values["sysName"], "VRQ-6402");
@@ -282,7 +283,7 @@ TEST(ViewerWindowContent, SimulatorSystemGroupIsShownAndSetFromTheEditorPage)
     EXPECT_EQ(values["sysDescr"].rfind("VRQ-6402 ", 0), 0u) << values["sysDescr"];
 
     ASSERT_TRUE(ShowViewerPageAndWait(form, 1, kPageWaitMs));
-    EXPECT_EQ(ViewerPageBinding(form, 1)->request.varList.Entry(0).value, "26");  // ifNumber
+    EXPECT_EQ(vrqtest::RequestOf(*ViewerPageBinding(form, 1)).varList.Entry(0).value, "26");  // ifNumber
 
     // Back on the system page: sysContact (row 3) is writable, sysDescr
     // (row 0) is shown read-only.

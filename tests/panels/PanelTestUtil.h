@@ -2,6 +2,7 @@
 // What the panel suites share: one logging simulator per suite, bindings
 // pointed at it, and small readers of what a page shows.
 
+#include "BindingAccess.h"
 #include "GuiTestSupport.h"
 #include "LoggingSimulator.h"
 #include "TCtrlBtnPanel.h"
@@ -19,12 +20,12 @@
 namespace paneltest {
 
 // A binding over a descriptor table, pointed at the simulator.
-inline std::unique_ptr<VnSNMPRequest2Edits> MakeBinding(QWidget* owner, const VnSNMPVarDef* table, uint8_t kind,
+inline std::unique_ptr<VnSNMPRequest2Edits> MakeBinding(QWidget* owner, const VnSNMPVarDef* table, VnKind kind,
                                                         int32_t keyCount, int port)
 {
     auto binding = std::make_unique<VnSNMPRequest2Edits>(owner);
-    binding->request.varList.Assign(VnSNMPVarList(table, kind, keyCount));
-    vrqtest::PointRequestAt(binding->request, port);
+    vrqtest::RequestOf(*binding).varList.Assign(VnSNMPVarList(table, kind, keyCount));
+    vrqtest::PointRequestAt(vrqtest::RequestOf(*binding), port);
     return binding;
 }
 
@@ -46,12 +47,12 @@ public:
 };
 
 // A counting binding over a descriptor table, pointed at the simulator.
-inline std::unique_ptr<CountingBinding> MakeCounting(QWidget* owner, const VnSNMPVarDef* table, uint8_t kind,
+inline std::unique_ptr<CountingBinding> MakeCounting(QWidget* owner, const VnSNMPVarDef* table, VnKind kind,
                                                      int32_t keyCount, int port)
 {
     auto binding = std::make_unique<CountingBinding>(owner);
-    binding->request.varList.Assign(VnSNMPVarList(table, kind, keyCount));
-    vrqtest::PointRequestAt(binding->request, port);
+    vrqtest::RequestOf(*binding).varList.Assign(VnSNMPVarList(table, kind, keyCount));
+    vrqtest::PointRequestAt(vrqtest::RequestOf(*binding), port);
     return binding;
 }
 

@@ -2,6 +2,7 @@
 // simulator: the cells keep their hex text, their tooltips show the ports
 // and the address with colons, and the filter matches those forms.
 
+#include "BindingAccess.h"
 #include "CellForms.h"
 #include "MibTables.h"
 #include "PanelTestUtil.h"
@@ -26,11 +27,11 @@ protected:
         delete page;  // before its binding
         page = nullptr;
     }
-    TSNMPListViewPanel* MakePage(const VnSNMPVarDef* table, uint8_t kind)
+    TSNMPListViewPanel* MakePage(const VnSNMPVarDef* table, VnKind kind)
     {
         binding = std::make_unique<paneltest::CountingBinding>(&host);
-        binding->request.varList.Assign(VnSNMPVarList(table, kind, 1));
-        vrqtest::PointRequestAt(binding->request, Port());
+        vrqtest::RequestOf(*binding).varList.Assign(VnSNMPVarList(table, kind, 1));
+        vrqtest::PointRequestAt(vrqtest::RequestOf(*binding), Port());
         page = new TSNMPListViewPanel(&host, binding.get());
         page->FitHostForm(&host);
         page->RefreshClick();

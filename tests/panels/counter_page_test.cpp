@@ -5,6 +5,7 @@
 // Built with Qt Charts, the menu also offers the graph of the selected row,
 // whose model follows that row's rates walk after walk.
 
+#include "BindingAccess.h"
 #include "MibTables.h"
 #include "PanelTestUtil.h"
 #include "TCounterWatch.h"
@@ -39,11 +40,11 @@ using paneltest::CountingBinding;
 
 class CounterPageTest : public paneltest::SimulatorSuite {
 protected:
-    TSNMPListViewPanel* MakePage(const VnSNMPVarDef* table, uint8_t kind)
+    TSNMPListViewPanel* MakePage(const VnSNMPVarDef* table, VnKind kind)
     {
         binding = std::make_unique<CountingBinding>(&host);
-        binding->request.varList.Assign(VnSNMPVarList(table, kind, 1));
-        vrqtest::PointRequestAt(binding->request, Port());
+        vrqtest::RequestOf(*binding).varList.Assign(VnSNMPVarList(table, kind, 1));
+        vrqtest::PointRequestAt(vrqtest::RequestOf(*binding), Port());
         page = new TSNMPListViewPanel(&host, binding.get());
         page->FitHostForm(&host);
         return page;
@@ -92,7 +93,7 @@ TEST_F(CounterPageTest, MenuOfEveryTableAndTheCounterItemsOfCounterTables)
     const struct {
         const char* name;
         const VnSNMPVarDef* table;
-        uint8_t kind;
+        VnKind kind;
         QStringList extra;
     } cases[] = {
         {"no counters", VnMib::PortTrunkTable, VnKind::MVT_FMV, {}},

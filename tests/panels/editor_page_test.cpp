@@ -2,6 +2,7 @@
 // tick boxes and what Set Checked sends, the grid's layout rules, the misuse
 // errors, and the port picker.
 
+#include "BindingAccess.h"
 #include "MibTables.h"
 #include "PanelRules.h"
 #include "PanelTestUtil.h"
@@ -103,7 +104,7 @@ TEST_F(EditorPageTest, OneWritableScalarGivesAPlainSetThatSendsIt)
     ASSERT_GE(algorithm->currentIndex(), 0);
     algorithm->setCurrentIndex((algorithm->currentIndex() + 1) % algorithm->count());
     const std::string value =
-        binding->request.varList.Entry(2).options->LabelToValue(algorithm->currentText().toStdString());
+        vrqtest::RequestOf(*binding).varList.Entry(2).options->LabelToValue(algorithm->currentText().toStdString());
     column.setCheckedButton->click();
     EXPECT_EQ(OnlySetOids(), (std::vector<std::string>{"1.3.6.1.4.1.32473.11.64.1.2.8.4.0"}));
     EXPECT_EQ(s_sim->Sets().at(0).at(0), "1.3.6.1.4.1.32473.11.64.1.2.8.4.0|2|" + value);
@@ -197,8 +198,8 @@ TEST_F(EditorPageTest, SetCheckedSendsTheTickedRowsOnlyAndPutsTheBindingBack)
     EXPECT_EQ(OnlySetOids(), (std::vector<std::string>{kMirror + "1.0", kMirror + "4.0"}));
     EXPECT_NE(s_sim->Sets().at(0).at(0).find("|2|7"), std::string::npos);
     // The exclusions were for that one request; the mode is asynchronous again.
-    for (int i = 0; i < binding->request.varList.Count(); ++i)
-        EXPECT_FALSE(binding->request.varList.Entry(i).Has(VnFlag::Excluded)) << i;
+    for (int i = 0; i < vrqtest::RequestOf(*binding).varList.Count(); ++i)
+        EXPECT_FALSE(vrqtest::RequestOf(*binding).varList.Entry(i).Has(VnFlag::Excluded)) << i;
     EXPECT_TRUE(binding->IsAsync());
     EXPECT_TRUE(boxes.Boxes().empty());
 }
@@ -232,8 +233,8 @@ TEST_F(EditorPageTest, EmptyEditorStopsTheSetOnlyWhenTicked)
             EXPECT_EQ(boxes.Boxes()[0].text, QStringLiteral("Some items are empty!"));
             EXPECT_EQ(boxes.Boxes()[0].caption, QStringLiteral("Warning"));
         }
-        for (int i = 0; i < binding->request.varList.Count(); ++i)
-            EXPECT_FALSE(binding->request.varList.Entry(i).Has(VnFlag::Excluded)) << i;
+        for (int i = 0; i < vrqtest::RequestOf(*binding).varList.Count(); ++i)
+            EXPECT_FALSE(vrqtest::RequestOf(*binding).varList.Entry(i).Has(VnFlag::Excluded)) << i;
         EXPECT_TRUE(binding->IsAsync());
         binding.reset();
         delete page;
@@ -272,7 +273,7 @@ TEST_F(EditorPageTest, TypedTextsAreSentOnlyWhenTheyAreValuesOfTheirType)
         boxes.Clear();
         MakePage(c.table);
         RefreshBlocking();
-        const std::string label = binding->request.varList.Entry(c.row).label;
+        const std::string label = vrqtest::RequestOf(*binding).varList.Entry(c.row).label;
         QPlainTextEdit* memo = page->MsgPanel()->Memo();
         const QString statusBefore = memo->toPlainText();
         EditOf(c.row)->setText(QString::fromLatin1(c.typed));
@@ -292,8 +293,8 @@ TEST_F(EditorPageTest, TypedTextsAreSentOnlyWhenTheyAreValuesOfTheirType)
             EXPECT_EQ(memo->toPlainText(), statusBefore);  // no "Set: ... Ok!"
             EXPECT_EQ(EditOf(c.row)->text(), QString::fromLatin1(c.typed));
         }
-        for (int i = 0; i < binding->request.varList.Count(); ++i)
-            EXPECT_FALSE(binding->request.varList.Entry(i).Has(VnFlag::Excluded)) << i;
+        for (int i = 0; i < vrqtest::RequestOf(*binding).varList.Count(); ++i)
+            EXPECT_FALSE(vrqtest::RequestOf(*binding).varList.Entry(i).Has(VnFlag::Excluded)) << i;
         EXPECT_TRUE(binding->IsAsync());
         binding.reset();
         delete page;
@@ -436,11 +437,11 @@ TEST_F(EditorPageTest, GridRowsFollowTheLayoutRules)
     // A hidden variable takes no room; the next row moves up.
     const int secondTop = grid.Row(1).editor->y();
     grid.HideVariable(1);
-    EXPECT_TRUE(binding->request.varList.Entry(1).Has(VnFlag::Hidden));
+    EXPECT_TRUE(vrqtest::RequestOf(*binding).varList.Entry(1).Has(VnFlag::Hidden));
     EXPECT_TRUE(grid.Row(1).editor->isHidden());
     EXPECT_EQ(grid.Row(2).editor->y(), secondTop);
     grid.ShowVariable(1);
-    EXPECT_FALSE(binding->request.varList.Entry(1).Has(VnFlag::Hidden));
+    EXPECT_FALSE(vrqtest::RequestOf(*binding).varList.Entry(1).Has(VnFlag::Hidden));
     EXPECT_EQ(grid.Row(1).editor->y(), secondTop);
 
     // One line.
@@ -476,7 +477,7 @@ TEST_F(EditorPageTest, ClearEditorsAndSetEditorText)
     Grid().ClearEditors();
     for (int i = 0; i < Grid().RowCount(); ++i) {
         SCOPED_TRACE(i);
-        EXPECT_TRUE(binding->request.varList.Entry(i).value.empty());
+        EXPECT_TRUE(vrqtest::RequestOf(*binding).varList.Entry(i).value.empty());
         if (VnEdit* e = EditOf(i)) {
             EXPECT_TRUE(e->text().isEmpty());
         }
@@ -486,10 +487,10 @@ TEST_F(EditorPageTest, ClearEditorsAndSetEditorText)
     }
     Grid().SetEditorText(MirrorState, QStringLiteral("enabled"));
     EXPECT_EQ(Grid().Row(MirrorState).Combo()->currentText(), QStringLiteral("enabled"));
-    EXPECT_EQ(binding->request.varList.Entry(MirrorState).value, "enabled");
+    EXPECT_EQ(vrqtest::RequestOf(*binding).varList.Entry(MirrorState).value, "enabled");
     Grid().SetEditorText(TargetPort, QStringLiteral("12"));
     EXPECT_EQ(EditOf(TargetPort)->text(), QStringLiteral("12"));
-    EXPECT_EQ(binding->request.varList.Entry(TargetPort).value, "12");
+    EXPECT_EQ(vrqtest::RequestOf(*binding).varList.Entry(TargetPort).value, "12");
 }
 
 // ---- a window's own row rule --------------------------------------------------
@@ -651,7 +652,7 @@ TEST_F(PortPickerTest, OkWritesTheTickedPortsIntoTheVariable)
     // Ports clicked and taken are the user's change: the row is ticked.
     EXPECT_TRUE(Grid().Row(Ingress).tick->isChecked());
     EXPECT_TRUE(edit->text().startsWith(QStringLiteral("80000040"))) << edit->text().toStdString();
-    EXPECT_EQ(binding->request.varList.Entry(Ingress).value, edit->text().toStdString());
+    EXPECT_EQ(vrqtest::RequestOf(*binding).varList.Entry(Ingress).value, edit->text().toStdString());
     EXPECT_EQ(IngressBindings(), (std::vector<std::vector<QWidget*>>{{edit}}));
 }
 
@@ -684,7 +685,7 @@ TEST_F(PortPickerTest, OpensOnACharacterKeyButNotOnTabOrModifiers)
 
 TEST_F(PortPickerTest, ReadOnlyVariableGetsDisabledBoxesAndOnlyOk)
 {
-    binding->request.varList.Entry(Ingress).flags &= ~VnFlag::Write;
+    vrqtest::RequestOf(*binding).varList.Entry(Ingress).flags &= ~VnFlag::Write;
     vrqtest::ModalDriver driver([](QWidget* modal) {
         auto* picker = qobject_cast<TPortPicker*>(modal);
         ASSERT_NE(picker, nullptr);

@@ -4,6 +4,7 @@
 // values or the old ones. Each test pauses its own simulator (SIGSTOP) or
 // starts it with a write community the session does not use.
 
+#include "BindingAccess.h"
 #include "MibTables.h"
 #include "ModalDriver.h"
 #include "PanelTestUtil.h"
@@ -81,7 +82,7 @@ TEST_F(ReadBackPageTest, EditorPageSaysWhatTheSwitchHoldsAfterATimeOut)
         else
             Start({"--rwcommunity", "othercomm"});
         auto binding = paneltest::MakeBinding(&host, VnMib::PortMirror, VnKind::SVT_SV, 0, sim.sim.Port());
-        binding->request.timeout = 50;
+        vrqtest::RequestOf(*binding).timeout = 50;
         auto* page = new TSNMPEditorPanel(&host, binding.get());
         page->FitHostForm(&host);
         binding->SetAsync(false);
@@ -125,8 +126,8 @@ TEST_F(ReadBackPageTest, TablePageEditAndDeleteAgainstAPausedAgent)
     Start();
     host.setWindowTitle(QStringLiteral("Port Trunk Table : 127.0.0.1"));
     auto binding = std::make_unique<VnSNMPRequest2Edits>(&host);
-    binding->request.varList.Assign(VnSNMPVarList(VnMib::PortTrunkTable, VnKind::MVT_FMV, 1));
-    vrqtest::PointRequestAt(binding->request, sim.sim.Port(), 50, 1);
+    vrqtest::RequestOf(*binding).varList.Assign(VnSNMPVarList(VnMib::PortTrunkTable, VnKind::MVT_FMV, 1));
+    vrqtest::PointRequestAt(vrqtest::RequestOf(*binding), sim.sim.Port(), 50, 1);
     auto* page = new TSNMPListViewPanel(&host, binding.get());
     page->SetAddStatus(TrunkState, "createAndGo");
     page->SetDeleteStatus(TrunkState, "destroy");

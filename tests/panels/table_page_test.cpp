@@ -3,6 +3,7 @@
 // through their dialogs (each checked by what the agent committed), and the
 // guards around a running walk.
 
+#include "BindingAccess.h"
 #include "MibTables.h"
 #include "ModalDriver.h"
 #include "PanelRules.h"
@@ -41,8 +42,8 @@ protected:
     TSNMPListViewPanel* MakePage(bool rowStatus = true, const VnSNMPVarDef* table = VnMib::PortTrunkTable, int port = 0)
     {
         binding = std::make_unique<CountingBinding>(&host);
-        binding->request.varList.Assign(VnSNMPVarList(table, VnKind::MVT_FMV, 1));
-        vrqtest::PointRequestAt(binding->request, port ? port : Port());
+        vrqtest::RequestOf(*binding).varList.Assign(VnSNMPVarList(table, VnKind::MVT_FMV, 1));
+        vrqtest::PointRequestAt(vrqtest::RequestOf(*binding), port ? port : Port());
         page = new TSNMPListViewPanel(&host, binding.get());
         if (rowStatus) {
             page->SetAddStatus(TrunkState, "createAndGo");
@@ -91,7 +92,7 @@ TEST_F(TablePageTest, ButtonsFollowTheSelection)
     List().ClearSelection();
     EXPECT_FALSE(column.editButton->isEnabled());
     EXPECT_TRUE(Grid().Row(Name).Edit()->text().isEmpty());
-    EXPECT_TRUE(binding->request.varList.Entry(Name).value.empty());
+    EXPECT_TRUE(vrqtest::RequestOf(*binding).varList.Entry(Name).value.empty());
     // The page's content is the list; the grid waits hidden for the dialogs.
     EXPECT_EQ(page->Content(), page->ListViewPanel());
     EXPECT_TRUE(Grid().isHidden());
@@ -228,8 +229,8 @@ TEST_F(TablePageTest, AddEditAndDeleteSendExactlyTheirVariables)
     EXPECT_EQ(CommittedSets(), (std::vector<std::vector<std::string>>{{kTrunk + "7.5=6"}}));
     ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return !binding->IsBusy(); }, 5000));
     EXPECT_EQ(RowOf(QStringLiteral("5")), -1);
-    for (int i = 0; i < binding->request.varList.Count(); ++i)
-        EXPECT_FALSE(binding->request.varList.Entry(i).Has(VnFlag::Excluded)) << i;
+    for (int i = 0; i < vrqtest::RequestOf(*binding).varList.Count(); ++i)
+        EXPECT_FALSE(vrqtest::RequestOf(*binding).varList.Entry(i).Has(VnFlag::Excluded)) << i;
     EXPECT_TRUE(binding->IsAsync());
 }
 
@@ -250,12 +251,12 @@ TEST_F(TablePageTest, ARefusedEditKeepsTheDialogAndWhatWasTyped)
         grid.Row(Name).Edit()->setText(QStringLiteral("Typed9"));
         grid.Row(Name).tick->setChecked(true);
         // Written with the read community: the device refuses it.
-        binding->request.security.writeCommunity = binding->request.security.readCommunity;
+        vrqtest::RequestOf(*binding).security.writeCommunity = vrqtest::RequestOf(*binding).security.readCommunity;
         column.setCheckedButton->click();
         openAfterRefusal = dialog->isVisible() && dialog->result() == 0;
         typedAfterRefusal = grid.Row(Name).Edit()->text();
         // Put right, the same dialog sends what is still typed and closes.
-        binding->request.security.writeCommunity = "wrcomm1";
+        vrqtest::RequestOf(*binding).security.writeCommunity = "wrcomm1";
         column.setCheckedButton->click();
     });
     page->Buttons()->editButton->click();
@@ -390,8 +391,8 @@ TEST_F(TablePageTest, DoubleClickEditsUnlessEditIsOff)
 TEST_F(TablePageTest, ReadOnlyTableHasNoEdit)
 {
     binding = std::make_unique<CountingBinding>(&host);
-    binding->request.varList.Assign(VnSNMPVarList(VnMib::MibCapabilitiesTable, VnKind::MVT_UMV, 1));
-    vrqtest::PointRequestAt(binding->request, Port());
+    vrqtest::RequestOf(*binding).varList.Assign(VnSNMPVarList(VnMib::MibCapabilitiesTable, VnKind::MVT_UMV, 1));
+    vrqtest::PointRequestAt(vrqtest::RequestOf(*binding), Port());
     page = new TSNMPListViewPanel(&host, binding.get());
     EXPECT_EQ(ShownControls(*page->Buttons()), (std::vector<std::string>{"counter", "Samples", "Refresh", "Close"}));
     EXPECT_FALSE(page->EditAllowed());

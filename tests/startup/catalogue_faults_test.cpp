@@ -25,6 +25,7 @@
 // member-switch table (its own 5 s time-out), about two minutes in all.
 // VRQ_FULL_FAULTS=1 runs every window and every dialog.
 
+#include "BindingAccess.h"
 #include "LoggingSimulator.h"
 #include "MainFormSuite.h"
 #include "MenuCatalogue.h"
@@ -229,7 +230,7 @@ QStringList PageValues(TConfigForm& window, int page)
 {
     QStringList values;
     TSNMPPanel* panel = window.Page(page);
-    const VnSNMPVarList& vars = window.Binding(page)->request.varList;
+    const VnSNMPVarList& vars = vrqtest::RequestOf(*window.Binding(page)).varList;
     auto moving = [&](int var) {
         if (var < 0 || var >= vars.Count()) return false;
         const uint32_t type = vars.Entry(var).type;
@@ -301,7 +302,7 @@ WriteSeen WritePage(TConfigForm& window, int index)
     WriteSeen seen;
     TSNMPPanel* panel = window.Page(index);
     VnSNMPRequest2Edits& binding = *window.Binding(index);
-    const VnSNMPVarList& list = binding.request.varList;
+    const VnSNMPVarList& list = vrqtest::RequestOf(binding).varList;
     const qsizetype before = Lines(MemoText(window, index)).size();
     if (auto* table = dynamic_cast<TSNMPListViewPanel*>(panel)) {
         VnListView& view = *table->ListViewPanel()->ListView();

@@ -4,6 +4,7 @@
 // Add dialogs of its list pages, closed without sending; then it closes
 // cleanly. With VRQ_RENDER_DIR set, each window is saved there as a PNG.
 
+#include "BindingAccess.h"
 #include "LoggingSimulator.h"
 #include "MainFormSuite.h"
 #include "MenuCatalogue.h"
@@ -102,7 +103,7 @@ PageSeen VisitPage(TConfigForm& window, int index)
     if (!table) return page;
     VnListView& list = *table->ListViewPanel()->ListView();
     page.columns = list.ColumnCount();
-    const VnSNMPVarList& vars = binding->request.varList;
+    const VnSNMPVarList& vars = vrqtest::RequestOf(*binding).varList;
     page.expectedColumns = vars.VisibleColumnCount() + vars.HiddenColumnCount();
     TCtrlBtnPanel& buttons = *table->Buttons();
     if (list.RowCount() > 0 && !buttons.editButton->isHidden()) {

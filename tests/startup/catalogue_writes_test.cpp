@@ -6,6 +6,7 @@
 // for a table), with the value typed. A window that sends nothing, sends more,
 // or sends to another row fails here, whichever window it is.
 
+#include "BindingAccess.h"
 #include "LoggingSimulator.h"
 #include "MainFormSuite.h"
 #include "MenuCatalogue.h"
@@ -46,7 +47,7 @@ Outcome WriteEditorPage(TSNMPPanel& panel, VnSNMPRequest2Edits& binding, const v
     Outcome out;
     auto* page = dynamic_cast<TSNMPEditorPanel*>(&panel);
     if (!page) return out;
-    const VnSNMPVarList& list = binding.request.varList;
+    const VnSNMPVarList& list = vrqtest::RequestOf(binding).varList;
     const std::optional<Change> change = PickChange(*page->EditsPanel(), list);
     if (!change) return out;
     out.tried = true;
@@ -72,7 +73,7 @@ Outcome WriteFirstRow(TSNMPListViewPanel& page, VnSNMPRequest2Edits& binding, co
     if (!buttons.editButton->isEnabled()) return out;
     // The row's instance, from its key cells.
     binding.ReadSelectedRow();
-    const std::string instance = binding.request.BuildRowIndex();
+    const std::string instance = vrqtest::RequestOf(binding).BuildRowIndex();
     agent.ClearSets();
     vrqtest::ModalDriver driver([&](QWidget* modal) {
         auto* dialog = qobject_cast<TRowDialog*>(modal);
@@ -80,7 +81,7 @@ Outcome WriteFirstRow(TSNMPListViewPanel& page, VnSNMPRequest2Edits& binding, co
             modal->close();
             return;
         }
-        const VnSNMPVarList& list = binding.request.varList;
+        const VnSNMPVarList& list = vrqtest::RequestOf(binding).varList;
         const std::optional<Change> change = PickChange(*dialog->EditsPanel(), list);
         if (!change) {
             modal->close();

@@ -3,6 +3,7 @@
 // after it, the progress window, the about box, the exit confirmation, the
 // RMON-state read, and the SNMP version of the two Counter64 tables.
 
+#include "BindingAccess.h"
 #include "DeviceCommands.h"
 #include "GuiTestSupport.h"
 #include "LoggingSimulator.h"
@@ -1073,7 +1074,7 @@ TEST_F(MainWindowParts, IfxTableReadsOverSnmpV2cWhileTheSessionStaysOnSnmpV1)
         read.opened =
             RunItemAndInspect<TConfigForm>(*form, *entry, 8000, FirstRefreshEnded, [&](TConfigForm& w, bool ended) {
                 read.ended = ended;
-                read.version = VersionNumber(w.Binding(0)->request.security.version);
+                read.version = VersionNumber(vrqtest::RequestOf(*w.Binding(0)).security.version);
                 read.status = w.Page(0)->MsgPanel()->Memo()->toPlainText();
                 if (auto* table = dynamic_cast<TSNMPListViewPanel*>(w.Page(0))) {
                     const VnListView& list = *table->ListViewPanel()->ListView();

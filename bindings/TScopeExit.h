@@ -1,7 +1,8 @@
 #pragma once
-// Runs a call when the scope is left, however it is left: the pages use it
-// to give back what a dialog borrowed (the editor grid, a variable's
-// controls, the binding's mode and exclusions) before the dialog goes.
+// Runs a call when the scope is left, however it is left: a binding's Send
+// puts back the flag words it changed, the pages give back what a dialog
+// borrowed (the editor grid, a variable's controls) before the dialog goes,
+// the windows clear their re-entry flags.
 
 #include <utility>
 
