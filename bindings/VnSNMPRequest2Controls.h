@@ -183,6 +183,11 @@ public:
 
     QWidget* Owner() const { return owner; }
 
+    // Rows a table walk asks for in one GET-BULK where the session allows it
+    // (SNMPv2c, SNMPv3): a walk over a slow link takes one round trip for
+    // many rows, and delivers the same rows a GET-NEXT walk would.
+    static constexpr int32_t kWalkBulkRows = 50;
+
     // ---- fields ----
     VnSNMPRequest request;
     QPointer<QWidget> owner;

@@ -39,9 +39,11 @@ std::unique_ptr<VnSNMPRequest2Edits> MakeBinding(TConfigForm& form, const VnMenu
     auto binding = std::make_unique<VnSNMPRequest2Edits>(&form);
     binding->request.varList.Assign(VnSNMPVarList(list.table, list.kind, list.keyCount));
     // A table with 64-bit counters read over SNMPv1 goes out as SNMPv2c
-    // for this window alone.
-    if (entry.ifxV2c && binding->request.security.version == VnSnmpVersion::V1)
+    // for this window alone, walked as the SNMPv1 session walks (GET-NEXT).
+    if (entry.ifxV2c && binding->request.security.version == VnSnmpVersion::V1) {
         binding->request.security.version = VnSnmpVersion::V2c;
+        binding->request.bulkRows = 0;
+    }
     return binding;
 }
 
