@@ -2,8 +2,9 @@
 // The request engine: turns a var list into GET, GET-NEXT and SET requests
 // against the agent and writes the answers back into the var list as value
 // texts. Every operation has a blocking and an asynchronous form; a table is
-// walked one row per request, the caller repeating the step until the engine
-// reports the end.
+// walked one row per step, the caller repeating the step until the engine
+// reports the end (one GET-NEXT per step, or with bulkRows one GET-BULK for
+// many steps where the session and the agent allow it).
 
 #include "SessionSettings.h"
 #include "VnCatalogue.h"
