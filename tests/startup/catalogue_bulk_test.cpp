@@ -130,3 +130,50 @@ TEST_F(CatalogueBulkReads, EveryListPageShowsTheSameRowsReadInBulkAsWithGetNext)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CatalogueBulkReads, SnmpV1SessionsAndTheirSnmpV2cWindowsWalkWithGetNext)
+{
+    // Over SNMPv1 every window walks with GET-NEXT; the IfX Table goes out as
+    // SNMPv2c for its 64-bit counters and still walks as its session does.
+    // Over SNMPv2c the same windows walk in bulk.
+    vrqtest::LoggingSimulator agent;
+    ASSERT_TRUE(agent.Start({"--still"})) << agent.sim.Output();
+    for (const char* version : {"/v0", "/v1"}) {
+        SCOPED_TRACE(version);
+        const bool v1 = std::string(version) == "/v0";
+        const auto form = Start({"/I127.0.0.1", "/t" + std::to_string(agent.sim.Port()), version});
+        for (const char* handler : {"IFXTable1Click", "PortControl1Click"}) {
+            SCOPED_TRACE(handler);
+            const VnMenuEntry* entry = VnMenu::FindByHandler(handler);
+            ASSERT_NE(entry, nullptr);
+            int rows = 0;
+            int getNexts = 0;
+            int getBulks = 0;
+            const bool opened = RunItemAndInspect<TConfigForm>(
+                *form, *entry, 10000, FirstRefreshEnded, [&](TConfigForm& window, bool ended) {
+                    EXPECT_TRUE(ended);
+                    auto* table = dynamic_cast<TSNMPListViewPanel*>(window.Page(0));
+                    ASSERT_NE(table, nullptr);
+                    const ListRead read = ReadAgain(window, 0, *table);
+                    EXPECT_TRUE(read.status.contains("Ok!")) << read.status.toStdString();
+                    rows = static_cast<int>(read.rows.size());
+                    getNexts = read.getNexts;
+                    getBulks = read.getBulks;
+                    window.close();
+                });
+            ASSERT_TRUE(opened);
+            EXPECT_GE(rows, 26);
+            if (v1) {
+                EXPECT_EQ(getBulks, 0);
+                EXPECT_EQ(getNexts, rows + 1);
+            } else {
+                EXPECT_EQ(getNexts, 0);
+                EXPECT_LT(getBulks, rows);
+            }
+        }
+    }
+}
+
+}  // namespace
