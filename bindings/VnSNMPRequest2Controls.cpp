@@ -50,6 +50,7 @@ struct VnSNMPRequest2Controls::ReadBack {
 VnSNMPRequest2Controls::VnSNMPRequest2Controls(QWidget* ownerWindow)
     : owner(ownerWindow), m_alive(std::make_shared<bool>(true)), m_readBack(std::make_unique<ReadBack>())
 {
+    request.bulkRows = kWalkBulkRows;
     m_readBack->timer.setSingleShot(true);
     QObject::connect(&m_readBack->timer, &QTimer::timeout, [this] { ReadBackAttempt(); });
 }

@@ -1,9 +1,10 @@
 #pragma once
 // The base of every binding between one var list and controls. It owns one
-// request, runs Refresh (GET of a scalar var list, GET-NEXT walk of a table)
-// and Set (one SET), blocking or asynchronously, hands each received row to
-// its subclass (ShowRow) and reports each outcome as one status line in a
-// memo, a status bar or one status-bar panel, else in a message box.
+// request, runs Refresh (GET of a scalar var list, walk of a table: GET-BULK
+// where the session allows it, else GET-NEXT) and Set (one SET), blocking or
+// asynchronously, hands each received row to its subclass (ShowRow) and
+// reports each outcome as one status line in a memo, a status bar or one
+// status-bar panel, else in a message box.
 //
 // Contract beyond the obvious:
 // - The binding owns its request protocol; callers ask, they never set its
@@ -295,6 +296,11 @@ public:
     // window tells why its request may go unanswered); unset: as it is.
     using ErrorTextFn = std::function<std::string(int32_t code, const std::string& message)>;
     void SetErrorText(ErrorTextFn errorText) { m_errorText = std::move(errorText); }
+
+    // Rows a table walk asks for in one GET-BULK where the session allows it
+    // (SNMPv2c, SNMPv3): a walk over a slow link takes one round trip for
+    // many rows, and delivers the same rows a GET-NEXT walk would.
+    static constexpr int32_t kWalkBulkRows = 50;
 
 protected:
     void ShowOneRow();

@@ -49,10 +49,11 @@ std::unique_ptr<VnSNMPRequest2Edits> MakeBinding(TConfigForm& form, const VnMenu
     binding->AssignVarList(VnSNMPVarList(list.table, list.kind, list.keyCount));
     binding->SetMissingIsError(true);
     // A table with 64-bit counters read over SNMPv1 goes out as SNMPv2c
-    // for this window alone; a switch that speaks SNMPv1 only leaves it
-    // unanswered, and the error says why.
+    // for this window alone, walked as the SNMPv1 session walks (GET-NEXT);
+    // a switch that speaks SNMPv1 only leaves it unanswered, and the error
+    // says why.
     if (entry.ifxV2c && binding->SnmpVersion() == VnSnmpVersion::V1) {
-        binding->Configure({.version = VnSnmpVersion::V2c});
+        binding->Configure({.version = VnSnmpVersion::V2c, .bulkRows = 0});
         binding->SetErrorText(
             [](int32_t code, const std::string& message) { return VnMenu::SnmpV2cReadError(true, code, message); });
     }

@@ -192,7 +192,7 @@ void Device::Boot(Clock::time_point now)
     if (!saved) FactoryPortControl();
     // The standard groups: what the saved configuration lacks, a freshly
     // learnt forwarding table, counters from zero.
-    FillStandardGroups(m_model, m_options.fdbEntries);
+    FillStandardGroups(m_model, m_options.fdbEntries, m_options.qBridgeFdb);
     m_traffic.Reset(m_model);
     m_ticks = 0;
     // A command value saved half way never re-fires at boot.

@@ -101,6 +101,7 @@ public:
         int restartSeconds = 3;               // silence after a Restart command
         uint32_t randomSeed = 6402;           // traffic simulation
         int fdbEntries = kDefaultFdbEntries;  // forwarding-table entries learnt at boot
+        bool qBridgeFdb = false;              // dot1qTpFdbTable learns them too
     };
 
     explicit Device(Options options);

@@ -19,6 +19,7 @@ const Oid Dot1dBasePortEntry = {1, 3, 6, 1, 2, 1, 17, 1, 4, 1};
 const Oid Dot1dTpFdbEntry = {1, 3, 6, 1, 2, 1, 17, 4, 3, 1};
 const Oid Dot1dTpPortEntry = {1, 3, 6, 1, 2, 1, 17, 4, 4, 1};
 const Oid Dot1qVlanCurrentEntry = {1, 3, 6, 1, 2, 1, 17, 7, 1, 4, 2, 1};
+const Oid Dot1qTpFdbEntry = {1, 3, 6, 1, 2, 1, 17, 7, 1, 2, 2, 1};
 const Oid Dot1qVlanStaticEntry = {1, 3, 6, 1, 2, 1, 17, 7, 1, 4, 3, 1};
 const Oid EtherStatsEntry = {1, 3, 6, 1, 2, 1, 16, 1, 1, 1};
 const Oid HistoryControlEntry = {1, 3, 6, 1, 2, 1, 16, 2, 1, 1};
@@ -528,10 +529,13 @@ void KeepBridgeScalars(Model& model)
 
 // The forwarding table is learnt, not configured: it is built anew, with
 // `fdbEntries` rows (the first one the switch's own address) spread over the
-// linked ports.
-void LearnForwardingTable(Model& model, int fdbEntries)
+// linked ports. With `qBridgeToo`, the 802.1Q forwarding table of the
+// default VLAN's filtering database (1) holds the same entries, as a switch
+// shows its one table both ways.
+void LearnForwardingTable(Model& model, int fdbEntries, bool qBridgeToo)
 {
     EraseSubtree(model, StdOid::Dot1dTpFdbEntry);
+    if (qBridgeToo) EraseSubtree(model, StdOid::Dot1qTpFdbEntry);
     std::vector<int> linked;
     for (int port = 1; port <= kPortCount; ++port)
         if (OperStatusOf(model, port) == IfStatus::Up) linked.push_back(port);
@@ -548,6 +552,11 @@ void LearnForwardingTable(Model& model, int fdbEntries)
         model.Put(Col(StdOid::Dot1dTpFdbEntry, 1, index), VnValue::Octets(mac));
         model.Put(Col(StdOid::Dot1dTpFdbEntry, 2, index), VnValue::Integer(port));
         model.Put(Col(StdOid::Dot1dTpFdbEntry, 3, index), VnValue::Integer(status));
+        if (!qBridgeToo) continue;
+        Oid qIndex{1};
+        qIndex.insert(qIndex.end(), index.begin(), index.end());
+        model.Put(Col(StdOid::Dot1qTpFdbEntry, 2, qIndex), VnValue::Integer(port));
+        model.Put(Col(StdOid::Dot1qTpFdbEntry, 3, qIndex), VnValue::Integer(status));
     }
 }
 
@@ -613,7 +622,7 @@ void KeepRmonControlRows(Model& model)
 
 }  // namespace
 
-void FillStandardGroups(Model& model, int fdbEntries)
+void FillStandardGroups(Model& model, int fdbEntries, bool qBridgeFdb)
 {
     Keep(model, Scalar(Concat(kMib2, {2}), 1), VnValue::Integer(kPortCount));
     for (int port = 1; port <= kPortCount; ++port) {
@@ -625,7 +634,7 @@ void FillStandardGroups(Model& model, int fdbEntries)
     KeepIpGroup(model);
     KeepIcmpUdpSnmpGroups(model);
     KeepBridgeScalars(model);
-    LearnForwardingTable(model, fdbEntries);
+    LearnForwardingTable(model, fdbEntries, qBridgeFdb);
     KeepQBridgeGroup(model);
     KeepRmonControlRows(model);
 }

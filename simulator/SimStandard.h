@@ -65,7 +65,9 @@ void DescribeStandardGroups(Model& model);
 // configuration keeps its values), and replaces the forwarding table by
 // `fdbEntries` entries: the bridge's own address and addresses learnt on the
 // linked ports.
-void FillStandardGroups(Model& model, int fdbEntries);
+// With `qBridgeFdb`, the 802.1Q forwarding table (dot1qTpFdbTable) holds
+// the same entries in filtering database 1 (otherwise it keeps its rows).
+void FillStandardGroups(Model& model, int fdbEntries, bool qBridgeFdb = false);
 
 // The current VLANs are the active static VLANs with their ports, and
 // dot1qNumVlans counts them; a VLAN that appears was created at up-time

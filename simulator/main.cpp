@@ -523,7 +523,10 @@ int Run(const SimOptions& opts, const char* argv0)
     dopts.seedPath = opts.seedFile.empty() ? DefaultSeed(argv0) : opts.seedFile;
     dopts.statePath = opts.stateFile.empty() ? dir + "/state.snmprec" : opts.stateFile;
     dopts.restartSeconds = opts.restartSeconds;
-    if (opts.fdbEntries >= 0) dopts.fdbEntries = opts.fdbEntries;
+    if (opts.fdbEntries >= 0) {
+        dopts.fdbEntries = opts.fdbEntries;
+        dopts.qBridgeFdb = true;
+    }
     Device device(dopts);
     try {
         device.Boot(Clock::now());

@@ -4,6 +4,7 @@
 #include "SnmpAdapter.h"
 #include "VnCatalogue.h"
 #include "VnException.h"
+#include "VnSNMPRequest.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
@@ -172,6 +173,7 @@ void ShutdownSnmpSession()
 {
     SnmpEventProcessor::Global().Stop();
     VnSnmpAdapter::Destroy();
+    VnSNMPRequest::ForgetBulkAgents();
 }
 
 uint32_t SnmpEngineBoots()

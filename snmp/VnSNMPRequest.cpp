@@ -11,6 +11,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <string_view>
 #include <typeinfo>
 
@@ -128,6 +129,121 @@ int64_t Truncated(double x)
     return static_cast<int64_t>(std::trunc(x));
 }
 
+// ---- how agents take GET-BULK ------------------------------------------------------
+
+// About 100 varbinds a reply at most: as many as the usual agent returns
+// (net-snmp's caps a GET-BULK reply there).
+constexpr int kBulkVarbinds = 100;
+// A reply is sized to stay within one datagram that crosses an Ethernet or a
+// VPN link unfragmented: a lost fragment loses the whole reply, and some
+// links drop fragments altogether.
+constexpr int kBulkReplyBytes = 1400;
+// The message around the varbinds: version, community or the SNMPv3 header
+// with its security parameters, the PDU's own fields.
+constexpr int kReplyOverheadBytes = 120;
+
+// What the session has learned of an agent's GET-BULK (by BulkScope). Until
+// it is known, a walk goes on with GET-NEXT while one GET-BULK of the same
+// step, sent beside it, asks the agent: so an agent that is down, slow or
+// drops GET-BULKs costs a walk nothing that a GET-NEXT walk would not cost.
+enum class BulkSupport { Unknown, Answered, Refused };
+struct BulkAgent {
+    BulkSupport support = BulkSupport::Unknown;
+    int varbindCap = kBulkVarbinds;  // lowered by every tooBig
+    bool probing = false;            // a GET-BULK asking is under way
+    uint64_t answered = 0;           // GET-NEXT steps answered while unknown
+};
+
+std::map<std::string, BulkAgent>& BulkAgents()
+{
+    static std::map<std::string, BulkAgent> agents;
+    return agents;
+}
+
+// The BER length of an OID as it travels in a varbind, with its tag and
+// length octets.
+int EncodedOidBytes(const std::vector<uint32_t>& oid)
+{
+    int bytes = 2 + (oid.size() >= 2 ? 1 : 0);
+    for (size_t i = 2; i < oid.size(); ++i) {
+        uint32_t arc = oid[i];
+        do {
+            ++bytes;
+            arc >>= 7;
+        } while (arc != 0);
+    }
+    return bytes;
+}
+
+// The usual encoded size of a value of a column type, tag and length
+// included (texts of unknown length as a short name; a reply that turns
+// out larger is cut short by the agent or refused with tooBig).
+int EncodedValueBytes(uint32_t type)
+{
+    switch (type) {
+    case VnType::Counter64: return 11;
+    case VnType::IpAddress: return 6;
+    case VnType::MacAddress: return 8;
+    case VnType::Ipv6Address: return 18;
+    case VnType::ObjectId: return 16;
+    case VnType::OctetStr:
+    case VnType::DisplayStr:
+    case VnType::BitStr:
+    case VnType::Opaque:
+    case VnType::NsapAddr:
+    case VnType::DateTime:
+    case VnType::BcDateTime: return 18;
+    default: return 7;  // integers, counters, gauges, time ticks
+    }
+}
+
+// What the step of a walk does with the answer to its GET-BULK.
+enum class BulkStep {
+    Take,    // the answer (or its failure) stands for the step
+    Shrink,  // tooBig: the same step again with fewer rows
+    GetNext  // the agent refuses GET-BULK: the step as the GET-NEXT it stands for
+};
+
+constexpr int kTooBig = 1;
+constexpr int kLastErrorStatus = 18;
+
+bool IsErrorStatus(int result)
+{
+    return result >= kTooBig && result <= kLastErrorStatus;
+}
+
+BulkStep JudgeBulkAnswer(int result, int maxRepetitions)
+{
+    if (result == kTooBig && maxRepetitions > 1) return BulkStep::Shrink;
+    // An error status (tooBig with one row, genErr, anything an agent says
+    // when it does not take the PDU type): a GET-NEXT may still be answered.
+    if (IsErrorStatus(result)) return BulkStep::GetNext;
+    // Success, or a failure a GET-NEXT would have met the same (a time-out
+    // of an agent that answers GET-BULK is a lost packet or an agent down).
+    return BulkStep::Take;
+}
+
+// The answer to the GET-BULK that asked an agent of unknown support.
+// `answeredBefore`: its GET-NEXT steps answered when it was sent.
+void LearnFromProbe(const std::string& scope, uint64_t answeredBefore, int maxRepetitions, int columns, int result)
+{
+    BulkAgent& agent = BulkAgents()[scope];
+    agent.probing = false;
+    if (agent.support != BulkSupport::Unknown || result == VnSnmpResult::SessionDestroyed) return;
+    if (result == VnSnmpResult::Success) {
+        agent.support = BulkSupport::Answered;
+    } else if (result == kTooBig && maxRepetitions > 1) {
+        agent.support = BulkSupport::Answered;  // it takes GET-BULK, not that many rows
+        agent.varbindCap = std::max(1, maxRepetitions / 2) * columns;
+    } else if (IsErrorStatus(result)) {
+        agent.support = BulkSupport::Refused;
+    } else if (result == VnSnmpResult::Timeout && agent.answered != answeredBefore) {
+        // Silence to a GET-BULK while GET-NEXTs were answered.
+        agent.support = BulkSupport::Refused;
+    }
+    // Otherwise (no answer to anything, a security failure) a later step asks again.
+}
+
 }  // namespace
 
 // What was asked in one request, for matching its reply.
@@ -161,7 +277,8 @@ struct VnSNMPRequest::Sent {
     Asked asked;
     bool isFetch = true;
     bool processReply = true;
-    bool bulk = false;  // a GET-BULK standing for the GET-NEXT in `asked`
+    BulkSend bulk = BulkSend::None;
+    VnPdu header;  // a walk step's PDU without its varbinds, to send it again
     VnSNMPCompletion completion = nullptr;
     void* context = nullptr;
 };
@@ -781,9 +898,11 @@ void VnSNMPRequest::ProcessSetReply(const VnSnmpReply& reply, const std::vector<
 // ---- sending ---------------------------------------------------------------------
 
 void VnSNMPRequest::SendPdu(VnPdu& pdu, Asked& asked, bool isFetch, bool processReply, VnSNMPCompletion completion,
-                            void* context, bool async, VnSnmpReply* syncReply, bool bulk)
+                            void* context, bool async, VnSnmpReply* syncReply, BulkSend bulk)
 {
     VnSnmpTarget target = MakeTarget(*this);
+    if (pdu.type == VnPduType::GetBulk) ++m_sentGetBulks;
+    if (pdu.type == VnPduType::GetNext) ++m_sentGetNexts;
     VnSnmpAdapter* adapter = VnSnmpAdapter::Instance();
     if (!adapter) RaiseEngineError(VnErrCreateSession);
     // Once handed over, the PDU's OIDs are the record of what was asked: kept
@@ -825,6 +944,13 @@ void VnSNMPRequest::SendPdu(VnPdu& pdu, Asked& asked, bool isFetch, bool process
     sent->isFetch = isFetch;
     sent->processReply = processReply;
     sent->bulk = bulk;
+    if (bulk != BulkSend::None) {
+        sent->header.type = pdu.type;
+        sent->header.securityLevel = pdu.securityLevel;
+        sent->header.contextName = pdu.contextName;
+        sent->header.contextEngineId = pdu.contextEngineId;
+        sent->header.maxRepetitions = pdu.maxRepetitions;
+    }
     sent->completion = completion;
     sent->context = context;
     uint64_t handle = 0;
@@ -833,8 +959,8 @@ void VnSNMPRequest::SendPdu(VnPdu& pdu, Asked& asked, bool isFetch, bool process
     int r = adapter->Send(
         target, pdu,
         [this, sent](const VnSnmpReply& reply) {
-            if (sent->bulk)
-                OnReply(sent, TakeBulkReply(sent->asked.oids, reply));
+            if (sent->bulk != BulkSend::None)
+                OnBulkAnswer(sent, reply);
             else
                 OnReply(sent, reply);
         },
@@ -908,12 +1034,37 @@ bool VnSNMPRequest::WalksInBulk(const VnPdu& pdu) const
            pdu.type == VnPduType::GetNext && !pdu.varbinds.empty();
 }
 
+void VnSNMPRequest::ForgetBulkAgents()
+{
+    BulkAgents().clear();
+}
+
 std::string VnSNMPRequest::BulkScope() const
 {
     const char sep = '\x1f';
     return device.address + sep + std::to_string(device.port) + sep + std::to_string(VersionNumber(security.version)) +
            sep + security.readCommunity + sep + security.securityName + sep + scope.contextName + sep +
            scope.contextEngineID;
+}
+
+int VnSNMPRequest::BulkRepetitions(const VnPdu& pdu, const std::vector<int>& entries) const
+{
+    // One row: every column's next varbind, its OID as long as the one asked
+    // (the instance the walk stands at; at the start, a row's index is
+    // guessed at six sub-identifiers).
+    int rowBytes = 0;
+    for (size_t k = 0; k < pdu.varbinds.size(); ++k) {
+        const std::vector<uint32_t>& oid = pdu.varbinds[k].oid;
+        int oidBytes = EncodedOidBytes(oid);
+        if (k < entries.size() && oid.size() == ColumnOf(entries[k]).arcs.size()) oidBytes += 6;
+        const uint32_t type = k < entries.size() ? varList.Entry(entries[k]).type : VnType::Integer;
+        rowBytes += 2 + oidBytes + EncodedValueBytes(type);
+    }
+    const int columns = static_cast<int>(pdu.varbinds.size());
+    auto known = BulkAgents().find(BulkScope());
+    const int varbindCap = known == BulkAgents().end() ? kBulkVarbinds : known->second.varbindCap;
+    const int byBytes = (kBulkReplyBytes - kReplyOverheadBytes) / std::max(rowBytes, 1);
+    return std::clamp(std::min(byBytes, varbindCap / columns), 1, static_cast<int>(std::max(bulkRows, 1)));
 }
 
 VnSnmpReply VnSNMPRequest::TakeBulkReply(const std::vector<std::vector<uint32_t>>& asked, VnSnmpReply bulk)
@@ -929,6 +1080,78 @@ VnSnmpReply VnSNMPRequest::TakeBulkReply(const std::vector<std::vector<uint32_t>
     return bulk;
 }
 
+namespace {
+
+// The GET-NEXT or GET-BULK of a walk step, sent again.
+VnPdu StepPdu(const VnPdu& header, VnPduType type, int maxRepetitions, const std::vector<std::vector<uint32_t>>& oids)
+{
+    VnPdu pdu;
+    pdu.type = type;
+    pdu.securityLevel = header.securityLevel;
+    pdu.contextName = header.contextName;
+    pdu.contextEngineId = header.contextEngineId;
+    pdu.maxRepetitions = type == VnPduType::GetBulk ? maxRepetitions : 0;
+    pdu.varbinds.reserve(oids.size());
+    for (const std::vector<uint32_t>& oid : oids) pdu.varbinds.push_back({oid, VnValue::Null()});
+    return pdu;
+}
+
+// Learns from the answer to a walk step sent as `bulk` says what the step
+// does next.
+BulkStep LearnFromAnswer(const std::string& scope, VnSNMPRequest::BulkSend bulk, int maxRepetitions, int columns,
+                         int result)
+{
+    using Send = VnSNMPRequest::BulkSend;
+    BulkAgent& agent = BulkAgents()[scope];
+    const bool answered = result == VnSnmpResult::Success;
+    switch (bulk) {
+    case Send::None: return BulkStep::Take;
+    case Send::Unprobed:
+        if (answered) ++agent.answered;
+        return BulkStep::Take;
+    case Send::Fallback:
+        // The GET-NEXT was answered where the GET-BULK was refused: this
+        // agent is walked with GET-NEXT from now on.
+        if (answered) agent.support = BulkSupport::Refused;
+        return BulkStep::Take;
+    case Send::Bulk: break;
+    }
+    const BulkStep step = JudgeBulkAnswer(result, maxRepetitions);
+    if (step == BulkStep::Shrink) agent.varbindCap = std::max(1, maxRepetitions / 2) * columns;
+    return step;
+}
+
+}  // namespace
+
+void VnSNMPRequest::ProbeBulk(const VnPdu& step, const std::vector<int>& entries, const std::string& where)
+{
+    BulkAgent& agent = BulkAgents()[where];
+    VnSnmpAdapter* adapter = VnSnmpAdapter::Instance();
+    if (agent.probing || !adapter) return;
+    std::vector<std::vector<uint32_t>> oids;
+    for (const VnVarBind& vb : step.varbinds) oids.push_back(vb.oid);
+    const VnPdu probe = StepPdu(step, VnPduType::GetBulk, BulkRepetitions(step, entries), oids);
+    const int columns = static_cast<int>(oids.size());
+    const uint64_t answeredBefore = agent.answered;
+    const int maxRepetitions = probe.maxRepetitions;
+    try {
+        uint64_t handle = 0;
+        // The answer reaches the session's record of the agent, never this
+        // request, which may be gone by then.
+        const int r = adapter->Send(
+            MakeTarget(*this), probe,
+            [where, answeredBefore, maxRepetitions, columns](const VnSnmpReply& reply) {
+                LearnFromProbe(where, answeredBefore, maxRepetitions, columns, reply.result);
+            },
+            handle);
+        if (r != 0) return;
+    } catch (const VnException&) {
+        return;  // the step's own GET-NEXT meets the same failure
+    }
+    agent.probing = true;
+    ++m_sentGetBulks;
+}
+
 void VnSNMPRequest::FetchInBulk(VnPdu& pdu, Asked& asked, bool first, VnSNMPCompletion completion, void* context,
                                 bool async, VnSnmpReply* syncReply)
 {
@@ -937,6 +1160,17 @@ void VnSNMPRequest::FetchInBulk(VnPdu& pdu, Asked& asked, bool first, VnSNMPComp
     if (first || m_bulk->scope != where) {
         m_bulk->Clear();
         m_bulk->scope = where;
+    }
+    const BulkSupport support = BulkAgents()[where].support;
+    if (support != BulkSupport::Answered) {
+        BulkSend send = BulkSend::None;
+        if (support == BulkSupport::Unknown) {
+            ProbeBulk(pdu, asked.entries, where);
+            send = BulkSend::Unprobed;
+        }
+        SendPdu(pdu, asked, true, true, completion, context, async, syncReply, send);
+        if (!async) LearnFromAnswer(where, send, 0, 0, syncReply->result);
+        return;
     }
     std::vector<std::vector<uint32_t>> wanted;
     wanted.reserve(pdu.varbinds.size());
@@ -961,19 +1195,60 @@ void VnSNMPRequest::FetchInBulk(VnPdu& pdu, Asked& asked, bool first, VnSNMPComp
         ++outstanding;
         return;
     }
-    // About 100 varbinds a reply: as many as the usual agent returns (net-snmp's
-    // caps a GET-BULK reply there), and well inside a UDP datagram.
-    constexpr int kBulkVarbinds = 100;
     pdu.type = VnPduType::GetBulk;
-    pdu.maxRepetitions =
-        std::clamp(kBulkVarbinds / static_cast<int>(pdu.varbinds.size()), 1, static_cast<int>(bulkRows));
+    pdu.maxRepetitions = BulkRepetitions(pdu, asked.entries);
     if (async) {
-        SendPdu(pdu, asked, true, true, completion, context, true, nullptr, true);
+        SendPdu(pdu, asked, true, true, completion, context, true, nullptr, BulkSend::Bulk);
         return;
     }
-    VnSnmpReply bulk;
-    SendPdu(pdu, asked, true, true, nullptr, nullptr, false, &bulk);
-    *syncReply = TakeBulkReply(asked.oids, std::move(bulk));
+    const int columns = static_cast<int>(pdu.varbinds.size());
+    VnPdu header = StepPdu(pdu, VnPduType::GetBulk, pdu.maxRepetitions, {});
+    BulkSend send = BulkSend::Bulk;
+    VnSnmpReply reply;
+    SendPdu(pdu, asked, true, true, nullptr, nullptr, false, &reply, send);
+    for (;;) {
+        const BulkStep step = LearnFromAnswer(where, send, header.maxRepetitions, columns, reply.result);
+        if (step == BulkStep::Take || !m_enabled) break;
+        if (step == BulkStep::Shrink) {
+            header.maxRepetitions = std::max(1, header.maxRepetitions / 2);
+        } else {
+            header.type = VnPduType::GetNext;
+            send = BulkSend::Fallback;
+        }
+        VnPdu again = StepPdu(header, header.type, header.maxRepetitions, asked.oids);
+        reply = VnSnmpReply{};
+        SendPdu(again, asked, true, true, nullptr, nullptr, false, &reply, send);
+    }
+    *syncReply = send == BulkSend::Bulk ? TakeBulkReply(asked.oids, std::move(reply)) : std::move(reply);
+}
+
+void VnSNMPRequest::OnBulkAnswer(const std::shared_ptr<Sent>& sent, const VnSnmpReply& reply)
+{
+    const int columns = static_cast<int>(sent->asked.oids.size());
+    const BulkStep step = LearnFromAnswer(BulkScope(), sent->bulk, sent->header.maxRepetitions, columns, reply.result);
+    if (step != BulkStep::Take && m_enabled) {
+        VnPdu again;
+        if (step == BulkStep::Shrink)
+            again = StepPdu(sent->header, VnPduType::GetBulk, std::max(1, sent->header.maxRepetitions / 2),
+                            sent->asked.oids);
+        else
+            again = StepPdu(sent->header, VnPduType::GetNext, 0, sent->asked.oids);
+        Asked asked = sent->asked;
+        try {
+            SendPdu(again, asked, true, true, sent->completion, sent->context, true, nullptr,
+                    again.type == VnPduType::GetBulk ? BulkSend::Bulk : BulkSend::Fallback);
+            // The step goes on under the new send.
+            m_pending.erase(sent->handle);
+            --outstanding;
+            return;
+        } catch (const VnException&) {
+            // Not sent: the GET-BULK's own failure ends the step.
+        }
+    }
+    if (sent->bulk == BulkSend::Bulk)
+        OnReply(sent, TakeBulkReply(sent->asked.oids, reply));
+    else
+        OnReply(sent, reply);
 }
 
 // ---- public operations -------------------------------------------------------------

@@ -2,8 +2,9 @@
 // The request engine: turns a var list into GET, GET-NEXT and SET requests
 // against the agent and writes the answers back into the var list as value
 // texts. Every operation has a blocking and an asynchronous form; a table is
-// walked one row per request, the caller repeating the step until the engine
-// reports the end.
+// walked one row per step, the caller repeating the step until the engine
+// reports the end (one GET-NEXT per step, or with bulkRows one GET-BULK for
+// many steps where the session and the agent allow it).
 
 #include "SessionSettings.h"
 #include "VnCatalogue.h"
@@ -103,6 +104,11 @@ public:
     // `entryIndex` no value: noSuchObject, noSuchInstance, a NULL, or no
     // varbind at all. Its value text cannot tell that from an empty value.
     bool LacksValue(int entryIndex) const;
+    // The GET-NEXT and GET-BULK requests this request has put on the wire
+    // (for measurements and tests; steps answered from a GET-BULK's reply
+    // send nothing).
+    int SentGetNexts() const { return m_sentGetNexts; }
+    int SentGetBulks() const { return m_sentGetBulks; }
 
     // ---- fields ----
     bool useGetNext = false;
@@ -119,6 +125,16 @@ public:
     // Each step still delivers one row, the same row a GET-NEXT would have
     // brought: the steps after a GET-BULK are answered from its reply.
     int32_t bulkRows = 0;
+
+    // What a walk step's PDU on the wire is, when bulkRows is set: the plain
+    // request, the GET-NEXT of a step while the agent's GET-BULK is not yet
+    // known, a GET-BULK standing for the GET-NEXT in its `asked`, or that
+    // GET-NEXT sent after the agent did not take the GET-BULK.
+    enum class BulkSend { None, Unprobed, Bulk, Fallback };
+
+    // Forgets what the session learned of agents' GET-BULK (refusals, reply
+    // sizes): a new session asks afresh.
+    static void ForgetBulkAgents();
 
     // How long the destructor waits for outstanding replies.
     static constexpr int kDestroyWaitMs = 6000;
@@ -157,14 +173,24 @@ private:
     Outcome EndWalk(const std::vector<int>& entries);
     void ProcessSetReply(const VnSnmpReply& reply, const std::vector<int>& entries);
     void SendPdu(VnPdu& pdu, Asked& asked, bool isFetch, bool processReply, VnSNMPCompletion completion, void* context,
-                 bool async, VnSnmpReply* syncReply, bool bulk = false);
+                 bool async, VnSnmpReply* syncReply, BulkSend bulk = BulkSend::None);
     void OnReply(const std::shared_ptr<Sent>& sent, const VnSnmpReply& reply);
     // A walk step with bulkRows: answered from what earlier GET-BULKs of the
     // walk brought, or by a new GET-BULK (its reply kept for the next steps).
+    // An agent that does not take GET-BULK gets the step's GET-NEXT instead,
+    // and only GET-NEXTs for the rest of the session once one was answered.
     bool WalksInBulk(const VnPdu& pdu) const;
     std::string BulkScope() const;
     void FetchInBulk(VnPdu& pdu, Asked& asked, bool first, VnSNMPCompletion completion, void* context, bool async,
                      VnSnmpReply* syncReply);
+    // Sends one GET-BULK of the step in `pdu` beside it, asking an agent of
+    // unknown support; its answer is recorded for the session.
+    void ProbeBulk(const VnPdu& step, const std::vector<int>& entries, const std::string& where);
+    // Rows one GET-BULK of the step in `pdu` asks for.
+    int BulkRepetitions(const VnPdu& pdu, const std::vector<int>& entries) const;
+    // The answer to an asynchronous step's GET-BULK or its fallback: sent
+    // again smaller, as a GET-NEXT, or handed to OnReply.
+    void OnBulkAnswer(const std::shared_ptr<Sent>& sent, const VnSnmpReply& reply);
     VnSnmpReply TakeBulkReply(const std::vector<std::vector<uint32_t>>& asked, VnSnmpReply bulk);
     void RecordSent(const VnPdu& pdu, const Asked& asked);
     bool RunSet(bool async, VnSNMPCompletion completion, void* context, bool processReply, const std::string& indexList,
@@ -176,4 +202,6 @@ private:
     std::set<uint64_t> m_pending;           // adapter handles of the asynchronous requests in flight
     std::shared_ptr<bool> m_alive;          // false once destroyed (seen by a completion that destroyed us)
     int m_completing = 0;                   // completions running right now
+    int m_sentGetNexts = 0;
+    int m_sentGetBulks = 0;
 };

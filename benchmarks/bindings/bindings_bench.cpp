@@ -187,6 +187,9 @@ int main(int argc, char** argv)
     VnSNMPRequest2Edits binding(&window);
     binding.AssignVarList(BenchTable());
     Point(binding, sim.Port());
+    // The same walk as the engine's, one GET-NEXT per row: the difference is
+    // the list view's own cost (bindings walk in bulk by default).
+    binding.Configure({.bulkRows = 0});
     binding.SetAsync(false);
     binding.SetListView(list);
 

@@ -170,6 +170,7 @@ void FakeAgent::OnReadable()
         }
 
         FakeResponse response = m_handler(request);
+        if (response.noAnswer) return;
         std::string vbs;
         for (const FakeVarBind& v : response.varbinds) {
             std::string value = v.endOfMibView ? Tlv(0x82, "") : Integer(v.value);

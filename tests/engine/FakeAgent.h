@@ -26,6 +26,7 @@ struct FakeVarBind {
 };
 
 struct FakeResponse {
+    bool noAnswer = false;  // the agent stays silent
     int errorStatus = 0;
     int errorIndex = 0;
     std::vector<FakeVarBind> varbinds;

@@ -6,9 +6,11 @@
 
 #include "EngineTestUtil.h"
 #include "FakeAgent.h"
+#include "VnException.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -38,7 +40,14 @@ public:
     // The OIDs of every request received, in order, and its PDU type.
     const std::vector<std::vector<Arcs>>& Asked() const { return m_asked; }
     const std::vector<int>& Types() const { return m_types; }
+    // The max-repetitions of every GET-BULK received, in order.
+    const std::vector<int>& Repetitions() const { return m_repetitions; }
     size_t bulkCap = 100;
+    // How it answers a GET-BULK that asks for more than `tooBigAbove`
+    // varbinds (every GET-BULK when 0), unless Answers.
+    enum class Bulk { Answers, TooBig, GenErr, Silent, AllSilent };
+    Bulk refusal = Bulk::Answers;
+    size_t tooBigAbove = 0;
 
 private:
     FakeResponse Answer(const FakeRequest& r)
@@ -46,6 +55,19 @@ private:
         m_asked.push_back(r.oids);
         m_types.push_back(r.pduType);
         FakeResponse response;
+        if (refusal == Bulk::AllSilent) {
+            response.noAnswer = true;
+            return response;
+        }
+        if (r.pduType == 0xA5) m_repetitions.push_back(r.maxRepetitions);
+        if (r.pduType == 0xA5 && refusal != Bulk::Answers &&
+            static_cast<size_t>(r.maxRepetitions) * r.oids.size() > tooBigAbove) {
+            response.noAnswer = refusal == Bulk::Silent;
+            response.errorStatus = refusal == Bulk::TooBig ? 1 : 5;
+            response.errorIndex = refusal == Bulk::TooBig ? 0 : 1;
+            for (const Arcs& oid : r.oids) response.varbinds.push_back({oid, 0, false});
+            return response;
+        }
         if (r.pduType == 0xA5) {
             std::vector<Arcs> at = r.oids;
             for (int rep = 0; rep < r.maxRepetitions; ++rep) {
@@ -75,6 +97,7 @@ private:
     std::map<Arcs, int32_t> m_objects;
     std::vector<std::vector<Arcs>> m_asked;
     std::vector<int> m_types;
+    std::vector<int> m_repetitions;
     FakeAgent m_agent;
 };
 
@@ -238,6 +261,20 @@ void PrintTo(const WalkCase& c, std::ostream* os)
 const int32_t K = VnFlag::Key;
 const int32_t R = VnFlag::Read;
 
+// Lets the session learn that the agent answers GET-BULK (a walk's first
+// step asks for it beside its GET-NEXT), so that walks after it go in bulk
+// from their first step.
+void LearnBulk(uint16_t port)
+{
+    std::vector<std::string> keep;
+    VnSNMPRequest req;
+    Configure(req, port);
+    req.bulkRows = 2;
+    req.varList.Assign(MakeTable({{Col(1, 2), R}}, 0, keep));
+    req.Fetch(true);
+    RunEventsUntil([] { return false; }, 20);
+}
+
 class WalkComparison : public ::testing::TestWithParam<WalkCase> {};
 
 TEST_P(WalkComparison, ArcsAndTextsGiveTheSameStepsAndAskTheSameOids)
@@ -316,6 +353,7 @@ TEST_P(WalkComparison, BulkWalkGivesTheStepsOfAGetNextWalk)
         if (viewEnds) objects.erase(Parse("1.3.6.1.4.1.32473.99.21.0"));
         MapAgent agent(objects);
         ASSERT_TRUE(agent.Running());
+        LearnBulk(agent.Port());
         for (bool async : {false, true}) {
             SCOPED_TRACE(async ? "async" : "blocking");
             std::vector<std::string> keep;
@@ -358,6 +396,7 @@ TEST(WalkComparison, BulkWalksOnlyOverSnmpV2cAndV3Tables)
 {
     MapAgent agent(Objects());
     ASSERT_TRUE(agent.Running());
+    LearnBulk(agent.Port());
     struct Case {
         const char* name;
         uint8_t version;
@@ -399,6 +438,7 @@ TEST(WalkComparison, ASetBetweenTwoStepsIsSeenByTheNextStep)
     std::map<Arcs, int32_t> objects = Objects();
     MapAgent agent(objects);
     ASSERT_TRUE(agent.Running());
+    LearnBulk(agent.Port());
     std::vector<std::string> keep;
     VnSNMPRequest req;
     Configure(req, agent.Port());
@@ -528,3 +568,243 @@ TEST(WalkComparison, AReplacedColumnTestIsAskedForEveryColumnOfEveryStep)
 }
 
 }  // namespace
+
+// ---- agents that do not take GET-BULK -------------------------------------------
+
+// The types of the requests an agent received since `from`.
+std::vector<int> TypesSince(const MapAgent& agent, size_t from)
+{
+    return {agent.Types().begin() + static_cast<long>(from), agent.Types().end()};
+}
+
+TEST(BulkFallback, TheFirstWalkOfAnAgentAsksForGetBulkBesideItsGetNext)
+{
+    // Until the agent has answered a GET-BULK, a walk goes on with GET-NEXT
+    // and one GET-BULK beside its first step asks; the steps after the
+    // answer are read in bulk.
+    VnSNMPRequest::ForgetBulkAgents();
+    MapAgent agent(Objects());
+    ASSERT_TRUE(agent.Running());
+    const std::vector<Column> columns{{Col(1, 1), K}, {Col(1, 2), R}, {Col(1, 3), R}};
+    for (bool async : {false, true}) {
+        SCOPED_TRACE(async ? "async" : "blocking");
+        VnSNMPRequest::ForgetBulkAgents();
+        std::vector<std::string> keep;
+        VnSNMPRequest getNext;
+        Configure(getNext, agent.Port());
+        getNext.varList.Assign(MakeTable(columns, 1, keep));
+        const std::vector<Step> expected = Trace(getNext, async);
+        std::vector<std::string> keepBulk;
+        VnSNMPRequest bulk;
+        Configure(bulk, agent.Port());
+        bulk.bulkRows = 2;
+        bulk.varList.Assign(MakeTable(columns, 1, keepBulk));
+        const size_t before = agent.Types().size();
+        EXPECT_EQ(Trace(bulk, async), expected);
+        // The asking GET-BULK, the first step's GET-NEXT, then GET-BULKs of
+        // two rows: rows 2-3, rows 4-5, and the end after them.
+        EXPECT_EQ(TypesSince(agent, before), (std::vector<int>{0xA5, 0xA1, 0xA5, 0xA5, 0xA5}));
+        EXPECT_EQ(bulk.SentGetBulks(), 4);
+        EXPECT_EQ(bulk.SentGetNexts(), 1);
+    }
+    VnSNMPRequest::ForgetBulkAgents();
+}
+
+TEST(BulkFallback, AnAgentThatRefusesGetBulkIsWalkedWithGetNextForTheSession)
+{
+    struct Case {
+        const char* name;
+        MapAgent::Bulk refusal;
+    };
+    const Case cases[] = {{"tooBig even for one row", MapAgent::Bulk::TooBig},
+                          {"genErr", MapAgent::Bulk::GenErr},
+                          {"no answer", MapAgent::Bulk::Silent}};
+    const std::vector<Column> columns{{Col(2, 1), K}, {Col(2, 2), R}, {Col(2, 3), R}, {Col(2, 4), R}};
+    for (const Case& c : cases)
+        for (bool async : {false, true}) {
+            SCOPED_TRACE(c.name);
+            SCOPED_TRACE(async ? "async" : "blocking");
+            VnSNMPRequest::ForgetBulkAgents();
+            MapAgent agent(Objects());
+            ASSERT_TRUE(agent.Running());
+            agent.refusal = c.refusal;
+            std::vector<std::string> keep;
+            VnSNMPRequest getNext;
+            Configure(getNext, agent.Port());
+            getNext.timeout = 30;  // 300 ms a try
+            getNext.varList.Assign(MakeTable(columns, 1, keep));
+            const std::vector<Step> expected = Trace(getNext, async);
+            ASSERT_EQ(expected.size(), 4u);
+
+            // Walked until the agent's answer (or silence) to GET-BULK is
+            // known, and once more: the same rows, holes and end every time,
+            // and no failure on the way.
+            for (int walk = 0; walk < 20; ++walk) {
+                std::vector<std::string> keepBulk;
+                VnSNMPRequest bulk;
+                Configure(bulk, agent.Port());
+                bulk.timeout = 30;
+                bulk.bulkRows = 50;
+                bulk.varList.Assign(MakeTable(columns, 1, keepBulk));
+                EXPECT_EQ(Trace(bulk, async), expected);
+                RunEventsUntil([] { return false; }, 50);
+            }
+            // The session remembers: another walk, another request, the
+            // same agent: GET-NEXT only.
+            std::vector<std::string> keepAgain;
+            VnSNMPRequest again;
+            Configure(again, agent.Port());
+            again.bulkRows = 50;
+            again.varList.Assign(MakeTable(columns, 1, keepAgain));
+            const size_t before = agent.Types().size();
+            EXPECT_EQ(Trace(again, async), expected);
+            EXPECT_EQ(TypesSince(agent, before), std::vector<int>(expected.size(), 0xA1));
+            // Few GET-BULKs in all: one asked, and on tooBig a few smaller
+            // ones, down to one row.
+            const long bulks = std::count(agent.Types().begin(), agent.Types().end(), 0xA5);
+            if (c.refusal == MapAgent::Bulk::TooBig) {
+                EXPECT_LE(bulks, 8);
+                EXPECT_EQ(agent.Repetitions().back(), 1);
+            } else {
+                EXPECT_EQ(bulks, c.refusal == MapAgent::Bulk::Silent ? 2 : 1);  // a try and its retry
+            }
+        }
+    VnSNMPRequest::ForgetBulkAgents();
+}
+
+TEST(BulkFallback, TooBigAsksForFewerRowsAndTheSessionKeepsTheSize)
+{
+    const std::vector<Column> columns{{Col(1, 1), K}, {Col(1, 2), R}, {Col(1, 3), R}};
+    for (bool async : {false, true}) {
+        SCOPED_TRACE(async ? "async" : "blocking");
+        VnSNMPRequest::ForgetBulkAgents();
+        MapAgent agent(Objects());
+        ASSERT_TRUE(agent.Running());
+        agent.refusal = MapAgent::Bulk::TooBig;
+        agent.tooBigAbove = 4;  // two columns, two rows
+        std::vector<std::string> keep;
+        VnSNMPRequest getNext;
+        Configure(getNext, agent.Port());
+        getNext.varList.Assign(MakeTable(columns, 1, keep));
+        const std::vector<Step> expected = Trace(getNext, async);
+        ASSERT_EQ(expected.size(), 6u);
+
+        std::vector<std::string> keepBulk;
+        VnSNMPRequest bulk;
+        Configure(bulk, agent.Port());
+        bulk.bulkRows = 50;
+        bulk.varList.Assign(MakeTable(columns, 1, keepBulk));
+        EXPECT_EQ(Trace(bulk, async), expected);
+        ASSERT_GE(agent.Repetitions().size(), 2u);
+        EXPECT_GT(agent.Repetitions().front(), 2);  // sized from the two columns at first
+        for (size_t i = 1; i < agent.Repetitions().size(); ++i)
+            EXPECT_LE(agent.Repetitions()[i], agent.Repetitions()[i - 1]);  // halved on each tooBig
+        EXPECT_EQ(agent.Repetitions().back(), 2);
+
+        // A later walk asks for the size that was taken, in GET-BULKs only,
+        // three for five rows and the end.
+        const size_t before = agent.Types().size();
+        const size_t asked = agent.Repetitions().size();
+        EXPECT_EQ(Trace(bulk, async), expected);
+        EXPECT_EQ(TypesSince(agent, before), (std::vector<int>{0xA5, 0xA5, 0xA5}));
+        for (size_t i = asked; i < agent.Repetitions().size(); ++i) EXPECT_EQ(agent.Repetitions()[i], 2);
+    }
+    VnSNMPRequest::ForgetBulkAgents();
+}
+
+TEST(BulkFallback, AnAgentThatIsDownTimesOutAsAGetNextWalkDoesAndIsAskedAgainLater)
+{
+    const std::vector<Column> columns{{Col(1, 1), K}, {Col(1, 2), R}};
+    for (bool async : {false, true}) {
+        SCOPED_TRACE(async ? "async" : "blocking");
+        VnSNMPRequest::ForgetBulkAgents();
+        MapAgent agent(Objects());
+        ASSERT_TRUE(agent.Running());
+        agent.refusal = MapAgent::Bulk::AllSilent;
+        std::vector<int> nexts;
+        std::vector<int> codes;
+        for (int rows : {0, 50}) {
+            std::vector<std::string> keep;
+            VnSNMPRequest req;
+            Configure(req, agent.Port());
+            req.timeout = 20;
+            req.retries = 1;
+            req.bulkRows = rows;
+            req.varList.Assign(MakeTable(columns, 1, keep));
+            const size_t before = agent.Types().size();
+            int code = 0;
+            if (async) {
+                bool done = false;
+                struct Ctx {
+                    bool* done;
+                    int* code;
+                } ctx{&done, &code};
+                req.FetchAsync(
+                    [](void* context, const VnSNMPError& error, VnSNMPVarList&) {
+                        auto* c = static_cast<Ctx*>(context);
+                        *c->code = error.code;
+                        *c->done = true;
+                    },
+                    &ctx, true);
+                EXPECT_TRUE(RunEventsUntil([&] { return done; }, 5000));
+            } else {
+                try {
+                    req.Fetch(true);
+                } catch (const VnException& e) {
+                    code = e.Code();
+                }
+            }
+            codes.push_back(code);
+            const std::vector<int> types = TypesSince(agent, before);
+            nexts.push_back(static_cast<int>(std::count(types.begin(), types.end(), 0xA1)));
+        }
+        EXPECT_NE(codes[0], 0);
+        EXPECT_EQ(codes[1], codes[0]);  // the same time-out
+        EXPECT_EQ(nexts[0], 2);         // a try and a retry
+        EXPECT_EQ(nexts[1], nexts[0]);  // the GET-BULK beside it waited for nothing
+        RunEventsUntil([] { return false; }, 100);
+
+        // Back again: GET-BULK is asked for again, and taken.
+        agent.refusal = MapAgent::Bulk::Answers;
+        std::vector<std::string> keep;
+        VnSNMPRequest req;
+        Configure(req, agent.Port());
+        req.bulkRows = 50;
+        req.varList.Assign(MakeTable(columns, 1, keep));
+        const std::vector<Step> steps = Trace(req, async);
+        EXPECT_EQ(steps.size(), 6u);
+        EXPECT_EQ(req.SentGetNexts(), 1);
+        EXPECT_EQ(req.SentGetBulks(), 2);  // the asking one, then the rest in one
+    }
+    VnSNMPRequest::ForgetBulkAgents();
+}
+
+TEST(BulkFallback, AnAgentThatAnsweredGetBulkKeepsItAfterATimeOut)
+{
+    // Once the agent has answered a GET-BULK, silence is a time-out like any
+    // other: the walk fails as a GET-NEXT walk would, after a try and its
+    // retry, and the next walk asks in bulk again.
+    VnSNMPRequest::ForgetBulkAgents();
+    MapAgent agent(Objects());
+    ASSERT_TRUE(agent.Running());
+    const std::vector<Column> columns{{Col(1, 1), K}, {Col(1, 2), R}};
+    std::vector<std::string> keep;
+    VnSNMPRequest req;
+    Configure(req, agent.Port());
+    req.timeout = 20;
+    req.retries = 1;
+    req.bulkRows = 2;
+    req.varList.Assign(MakeTable(columns, 1, keep));
+    ASSERT_TRUE(req.Fetch(true));   // GET-NEXT, and a GET-BULK asking
+    ASSERT_TRUE(req.Fetch(false));  // rows 2 and 3 in bulk
+    ASSERT_TRUE(req.Fetch(false));
+    agent.refusal = MapAgent::Bulk::AllSilent;
+    size_t before = agent.Types().size();
+    EXPECT_THROW(req.Fetch(false), VnException);
+    EXPECT_EQ(TypesSince(agent, before), (std::vector<int>{0xA5, 0xA5}));
+    agent.refusal = MapAgent::Bulk::Answers;
+    before = agent.Types().size();
+    ASSERT_TRUE(req.Fetch(true));
+    EXPECT_EQ(TypesSince(agent, before), (std::vector<int>{0xA5}));
+    VnSNMPRequest::ForgetBulkAgents();
+}

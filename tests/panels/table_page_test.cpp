@@ -432,6 +432,11 @@ protected:
         ASSERT_TRUE(s_slowStarted) << s_slow->sim.Output();
         host.setWindowTitle(QStringLiteral("Port Trunk Table : 127.0.0.1"));
     }
+    // A walk in bulk of this short table may bring every row and its end in
+    // one reply; one row a GET-BULK keeps the walk under way after its first
+    // row, as a walk of a long table is (the suite's first walk of the agent
+    // goes with GET-NEXT while it learns that the agent answers GET-BULK).
+    void UnderWayAfterTheFirstRow() { binding->Configure({.bulkRows = 1}); }
     static inline vrqtest::LoggingSimulator* s_slow = nullptr;
     static inline bool s_slowStarted = false;
 };
@@ -439,6 +444,7 @@ protected:
 TEST_F(SlowTablePageTest, EditDuringAWalkStopsItBeforeTheDialogOpens)
 {
     MakePage(true, VnMib::PortTrunkTable, s_slow->sim.Port());
+    UnderWayAfterTheFirstRow();
     page->RefreshClick();
     ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return List().RowCount() >= 1; }, 5000));
     ASSERT_TRUE(binding->IsBusy());
@@ -465,6 +471,7 @@ TEST_F(SlowTablePageTest, EditDuringAWalkStopsItBeforeTheDialogOpens)
 TEST_F(SlowTablePageTest, NoWalkChangesTheRowsWhileARowDialogIsOpen)
 {
     MakePage(true, VnMib::PortTrunkTable, s_slow->sim.Port());
+    UnderWayAfterTheFirstRow();
     page->RefreshClick();
     ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return List().RowCount() >= 1; }, 5000));
     ASSERT_TRUE(binding->IsBusy());
@@ -495,6 +502,7 @@ TEST_F(SlowTablePageTest, NoWalkChangesTheRowsWhileARowDialogIsOpen)
 TEST_F(SlowTablePageTest, DeleteDuringAWalkStopsItFirstAndDeletesTheSelectedRow)
 {
     MakePage(true, VnMib::PortTrunkTable, s_slow->sim.Port());
+    UnderWayAfterTheFirstRow();
     page->RefreshClick();
     ASSERT_TRUE(vrqtest::RunEventsUntil([&] { return List().RowCount() >= 1; }, 5000));
     ASSERT_TRUE(binding->IsBusy());  // the next row is on its way

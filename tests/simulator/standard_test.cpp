@@ -317,6 +317,40 @@ TEST(StandardFdbTest, HoldsTheEntriesAskedForOnLinkedPorts)
     }
 }
 
+TEST(StandardFdbTest, TheOptionFillsThe8021QTableWithTheBridgesEntries)
+{
+    // dot1qTpFdbTable, in filtering database 1: the same addresses, ports
+    // and statuses as dot1dTpFdbTable, with --fdb; left as it was without.
+    const Oid qFdb = {1, 3, 6, 1, 2, 1, 17, 7, 1, 2, 2, 1};
+    Device plain(Opts(24));
+    plain.Boot(Clock::now());
+    const size_t generated = Under(plain.GetModel(), Concat(qFdb, {2})).size();
+    for (int n : {0, 1, 24, 1000}) {
+        SCOPED_TRACE(n);
+        Device::Options o = Opts(n);
+        o.qBridgeFdb = true;
+        Device device(o);
+        device.Boot(Clock::now());
+        const Model& model = device.GetModel();
+        const std::vector<Entry> ports = Under(model, Concat(qFdb, {2}));
+        ASSERT_EQ(ports.size(), static_cast<size_t>(n));
+        EXPECT_EQ(Under(model, Concat(qFdb, {3})).size(), static_cast<size_t>(n));
+        for (const auto& [oid, port] : ports) {
+            ASSERT_EQ(oid.size(), qFdb.size() + 8);
+            EXPECT_EQ(oid[qFdb.size() + 1], 1u);  // the database
+            const Oid mac(oid.end() - 6, oid.end());
+            Oid status = oid;
+            status[qFdb.size()] = 3;
+            EXPECT_EQ(port, *model.Find(Col(StdOid::Dot1dTpFdbEntry, 2, mac)));
+            EXPECT_EQ(*model.Find(status), *model.Find(Col(StdOid::Dot1dTpFdbEntry, 3, mac)));
+        }
+    }
+    Device::Options o = Opts(1000);
+    Device without(o);
+    without.Boot(Clock::now());
+    EXPECT_EQ(Under(without.GetModel(), Concat(qFdb, {2})).size(), generated);
+}
+
 TEST_F(StandardDeviceTest, FdbIsLearntAnewAtEveryBootWhileSettingsAreSaved)
 {
     vrqtest::TempDir dir;
