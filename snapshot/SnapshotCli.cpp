@@ -153,6 +153,30 @@ bool ParseCli(const std::vector<std::string>& args, CliRequest& out, std::string
     return true;
 }
 
+namespace {
+
+// The session as the window sets it up: SNMP, catalogues, command line,
+// then the per-device configuration file. False, with the reason on `err`,
+// when the command line or the session it gives cannot be used.
+bool StartHeadlessSession(const std::vector<std::string>& connectionArgs, const std::string& exePath, std::FILE* err)
+{
+    SessionTexts texts;
+    try {
+        const std::string exeDirectory = BeginSession(exePath);
+        ConfigureSession(connectionArgs, IsEmsMode(exePath), exeDirectory, GlobalSessionSettings(), texts);
+    } catch (const VnException& e) {
+        std::fprintf(err, "vrq6402: %s\n", e.Message().c_str());
+        return false;
+    }
+    if (const std::string problem = SessionProblem(GlobalSessionSettings()); !problem.empty()) {
+        std::fprintf(err, "vrq6402: %s\n", problem.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 int RunHeadless(const std::vector<std::string>& args, const std::string& exePath, std::FILE* err)
 {
     CliRequest request;
@@ -165,22 +189,8 @@ int RunHeadless(const std::vector<std::string>& args, const std::string& exePath
         return kExitBadArguments;
     }
 
-    // The session as the window sets it up: SNMP, catalogues, command line,
-    // then the per-device configuration file.
-    SessionTexts texts;
-    try {
-        const std::string exeDirectory = BeginSession(exePath);
-        ConfigureSession(request.connectionArgs, IsEmsMode(exePath), exeDirectory, GlobalSessionSettings(), texts);
-    } catch (const VnException& e) {
-        std::fprintf(err, "vrq6402: %s\n", e.Message().c_str());
-        return kExitBadArguments;
-    }
-
+    if (!StartHeadlessSession(request.connectionArgs, exePath, err)) return kExitBadArguments;
     const SessionSettings& session = GlobalSessionSettings();
-    if (const std::string problem = SessionProblem(session); !problem.empty()) {
-        std::fprintf(err, "vrq6402: %s\n", problem.c_str());
-        return kExitBadArguments;
-    }
     std::fprintf(err, "snapshot of %s:%u\n", session.device.address.c_str(), session.device.port);
     TakeOptions options;
     options.progress = [err](int done, int total, const Target* next) {
@@ -328,22 +338,8 @@ int RunRestore(const std::vector<std::string>& args, const std::string& exePath,
         return kExitBadArguments;
     }
 
-    const std::string exeDirectory = ExecutableDirectory(exePath);
-    SessionTexts texts;
-    try {
-        InitSnmpSession(std::string());
-        LoadCatalogues(exeDirectory);
-        ConfigureSession(request.connectionArgs, IsEmsMode(exePath), exeDirectory, GlobalSessionSettings(), texts);
-    } catch (const VnException& e) {
-        std::fprintf(err, "vrq6402: %s\n", e.Message().c_str());
-        return kExitBadArguments;
-    }
-
+    if (!StartHeadlessSession(request.connectionArgs, exePath, err)) return kExitBadArguments;
     const SessionSettings& session = GlobalSessionSettings();
-    if (const std::string problem = SessionProblem(session); !problem.empty()) {
-        std::fprintf(err, "vrq6402: %s\n", problem.c_str());
-        return kExitBadArguments;
-    }
     std::fprintf(err, "reading %s:%u to compare with %s\n", session.device.address.c_str(), session.device.port,
                  request.file.c_str());
     TakeOptions options;
