@@ -273,6 +273,10 @@ TEST_F(MemberSwitchTest, AFailedDeleteSaysWhyAndTheMemberStays)
                                          agent.dir.Path() + "/seed.snmprec"},
                                         port))
                 << agent.sim.Output();
+            // The first Delete's read-back, answered now, ends before the
+            // next one starts (a slow build may still be running it).
+            EXPECT_TRUE(
+                vrqtest::RunEventsUntil([&] { return !edit.ReadBackRunning(); }, edit.ReadBackBoundMs() + 2000));
         }
         form->GetButtonClick();
         WaitIdle(*form);
@@ -283,7 +287,7 @@ TEST_F(MemberSwitchTest, AFailedDeleteSaysWhyAndTheMemberStays)
         form->DeleteButtonClick();
         WaitIdle(*form);
         vrqtest::ProcessPendingEvents(50);
-        EXPECT_TRUE(boxes.Texts().empty());
+        EXPECT_TRUE(boxes.Texts().empty()) << (boxes.Texts().empty() ? std::string() : boxes.Texts()[0].toStdString());
         ASSERT_EQ(agent.Sets().size(), 1u);
         EXPECT_EQ(agent.Sets()[0], std::vector<std::string>{kColumn + "10.5|2|6"});
         form->GetButtonClick();
