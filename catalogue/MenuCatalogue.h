@@ -8,6 +8,7 @@
 // Pure data and small lookups; no widgets. Texts are exactly what the user
 // sees: trailing blanks and irregular spellings are deliberate.
 
+#include "SessionSettings.h"
 #include "VnSNMPVarDef.h"
 
 #include <array>
@@ -284,6 +285,12 @@ std::string_view ViewerExecutable(std::string_view viewerSwitch);
 // SNMPv2c (the ifxV2c windows) when the switch did not answer it: a switch
 // that speaks SNMPv1 only never will.
 inline constexpr char kNeedsSnmpV2cText[] = "This table needs SNMPv2c, and the switch did not answer SNMPv2c.";
+// Whether a read of `entry`'s window goes out as SNMPv2c: its 64-bit
+// counters need it when the session speaks SNMPv1.
+constexpr bool ReadsAsSnmpV2c(const VnMenuEntry& entry, VnSnmpVersion sessionVersion)
+{
+    return entry.ifxV2c && sessionVersion == VnSnmpVersion::V1;
+}
 // The error of a read: for one sent as SNMPv2c on an SNMPv1 session, a
 // time-out's text with the note; any other error as it is.
 std::string SnmpV2cReadError(bool sentAsV2c, int32_t code, const std::string& message);

@@ -52,7 +52,7 @@ std::unique_ptr<VnSNMPRequest2Edits> MakeBinding(TConfigForm& form, const VnMenu
     // for this window alone, walked as the SNMPv1 session walks (GET-NEXT);
     // a switch that speaks SNMPv1 only leaves it unanswered, and the error
     // says why.
-    if (entry.ifxV2c && binding->SnmpVersion() == VnSnmpVersion::V1) {
+    if (VnMenu::ReadsAsSnmpV2c(entry, binding->SnmpVersion())) {
         binding->Configure({.version = VnSnmpVersion::V2c, .bulkRows = 0});
         binding->SetErrorText(
             [](int32_t code, const std::string& message) { return VnMenu::SnmpV2cReadError(true, code, message); });

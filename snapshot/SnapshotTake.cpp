@@ -81,6 +81,15 @@ void AppendRow(const VnSNMPVarList& list, const Record& base, std::vector<Record
 }
 
 // The record that closes a page: its rows, and why it failed if it did.
+// The error a failed page records: a page that went out as SNMPv2c on an
+// SNMPv1 session says, on a time-out, that the table needs SNMPv2c.
+std::string PageErrorText(const Target& target, int code, const std::string& message)
+{
+    const bool sentAsV2c =
+        target.entry && VnMenu::ReadsAsSnmpV2c(*target.entry, GlobalSessionSettings().security.version);
+    return VnMenu::SnmpV2cReadError(sentAsV2c, code, message);
+}
+
 Record PageRecord(const Record& base, int rows, const std::string& error = {}, int code = 0)
 {
     Record r = base;
@@ -284,7 +293,8 @@ private:
 
     void Finish(Page& page, const std::string& error = {}, int code = 0)
     {
-        page.records.push_back(PageRecord(page.base, page.rows, error, code));
+        const std::string text = error.empty() ? error : PageErrorText(*page.target, code, error);
+        page.records.push_back(PageRecord(page.base, page.rows, text, code));
         --m_active;
         m_woken = true;
         if (m_loop) m_loop->quit();
@@ -303,7 +313,7 @@ private:
 
 void PrepareRequest(VnSNMPRequest& request, const Target& target)
 {
-    if (target.entry && target.entry->ifxV2c && request.security.version == VnSnmpVersion::V1)
+    if (target.entry && VnMenu::ReadsAsSnmpV2c(*target.entry, request.security.version))
         request.security.version = VnSnmpVersion::V2c;
     request.bulkRows = kBulkRows;
 }
@@ -423,9 +433,7 @@ bool ReadTarget(const Target& target, const std::string& address, int maxRows, s
         out.push_back(PageRecord(base, rows));
         return true;
     } catch (const VnException& error) {
-        const bool sentAsV2c = target.entry->ifxV2c && GlobalSessionSettings().security.version == VnSnmpVersion::V1;
-        out.push_back(
-            PageRecord(base, rows, VnMenu::SnmpV2cReadError(sentAsV2c, error.Code(), error.Message()), error.Code()));
+        out.push_back(PageRecord(base, rows, PageErrorText(target, error.Code(), error.Message()), error.Code()));
     } catch (const std::exception& error) {
         out.push_back(PageRecord(base, rows, error.what()));
     }

@@ -680,6 +680,18 @@ TEST(SnapshotSnmpV1Only, TheIfXPageErrorSaysTheTableNeedsSnmpV2c)
     EXPECT_TRUE(ReadTarget({basic, 0}, "127.0.0.1", 1000, out));
     ASSERT_FALSE(out.empty());
     EXPECT_TRUE(out.back().error.empty()) << out.back().error;
+
+    // A whole snapshot, its pages read side by side, says the same.
+    TakeOptions options;
+    options.targets = {{ifx, 0}, {basic, 0}};
+    const Snapshot taken = Take(options).snapshot;
+    std::vector<const Record*> pages;
+    for (const Record& r : taken.records)
+        if (r.isPage) pages.push_back(&r);
+    ASSERT_EQ(pages.size(), 2u);
+    EXPECT_EQ(pages[0]->code, -405);
+    EXPECT_NE(pages[0]->error.find(VnMenu::kNeedsSnmpV2cText), std::string::npos) << pages[0]->error;
+    EXPECT_TRUE(pages[1]->error.empty()) << pages[1]->error;
 }
 
 TEST(SnapshotUnreachable, EveryPageGetsTheErrorWithoutAskingEachWindow)
