@@ -1,7 +1,6 @@
 #include "CatalogueWindows.h"
 
 #include "LimitedMulticastRule.h"
-#include "Mainunit.h"
 #include "MenuCatalogue.h"
 #include "SessionSettings.h"
 #include "TConfigForm.h"
@@ -163,36 +162,36 @@ struct DialogWindow<VnDialog::TIPRuleForm> {
     using type = TIPRuleForm;
 };
 
-using DialogOpener = void (*)(TMainForm& main, const VnMenuEntry& entry);
+using DialogOpener = void (*)(const CatalogueHost& host, const VnMenuEntry& entry);
 
 // A feature dialog for the device address, modal.
 template <VnDialog tag>
-void OpenDialog(TMainForm& main, const VnMenuEntry&)
+void OpenDialog(const CatalogueHost& host, const VnMenuEntry&)
 {
-    typename DialogWindow<tag>::type dialog(&main, main.DeviceAddress());
+    typename DialogWindow<tag>::type dialog(host.parent, host.address);
     dialog.exec();
 }
 
 // The member-switch table takes no address.
 template <>
-void OpenDialog<VnDialog::TMSInformationForm>(TMainForm& main, const VnMenuEntry&)
+void OpenDialog<VnDialog::TMSInformationForm>(const CatalogueHost& host, const VnMenuEntry&)
 {
-    TMSInformationForm dialog(&main);
+    TMSInformationForm dialog(host.parent);
     dialog.exec();
 }
 
 // The spanning-tree settings first read the device's version.
 template <>
-void OpenDialog<VnDialog::TSTP_Info>(TMainForm& main, const VnMenuEntry& entry)
+void OpenDialog<VnDialog::TSTP_Info>(const CatalogueHost& host, const VnMenuEntry& entry)
 {
-    main.OpenStpControl(entry);
+    if (host.openStpControl) host.openStpControl(entry);
 }
 
-// The connection settings are the main window's own.
+// The connection settings are the opening window's own.
 template <>
-void OpenDialog<VnDialog::TfrmConfigSNMP>(TMainForm& main, const VnMenuEntry&)
+void OpenDialog<VnDialog::TfrmConfigSNMP>(const CatalogueHost& host, const VnMenuEntry&)
 {
-    main.OpenSnmpConfigure();
+    if (host.openSnmpConfigure) host.openSnmpConfigure();
 }
 
 template <size_t... index>
@@ -222,11 +221,12 @@ bool AnswersSnmpV2c()
 
 }  // namespace
 
-void OpenCatalogueWindow(TMainForm& main, const VnMenuEntry& entry, const std::function<void(TConfigForm&)>& extra)
+void OpenCatalogueWindow(const CatalogueHost& host, const VnMenuEntry& entry,
+                         const std::function<void(TConfigForm&)>& extra)
 {
     if (entry.counter64Question && GlobalSessionSettings().security.version == VnSnmpVersion::V1) {
         const VnMessageAnswer answer =
-            ShowMessage(&main, QStringLiteral("This table has Counter64 ! \n Do you want to chane to SNMP V2 ?"),
+            ShowMessage(host.parent, QStringLiteral("This table has Counter64 ! \n Do you want to chane to SNMP V2 ?"),
                         QStringLiteral("Changes SNMP Version"), VnMessageButtons::OkCancel);
         // Only a switch that answers SNMPv2c gets it: on one that speaks
         // SNMPv1 only, every later request would time out.
@@ -234,12 +234,12 @@ void OpenCatalogueWindow(TMainForm& main, const VnMenuEntry& entry, const std::f
             if (AnswersSnmpV2c())
                 GlobalSessionSettings().security.version = VnSnmpVersion::V2c;
             else
-                ShowMessage(&main, QString::fromLatin1(VnMenu::kStaysOnSnmpV1Text),
+                ShowMessage(host.parent, QString::fromLatin1(VnMenu::kStaysOnSnmpV1Text),
                             QStringLiteral("Changes SNMP Version"));
         }
     }
-    const QString caption = QString::fromStdString(VnMenu::Caption(entry, main.DeviceAddress().toStdString()));
-    ExecConfigForm(&main, [&](TConfigForm& form) {
+    const QString caption = QString::fromStdString(VnMenu::Caption(entry, host.address.toStdString()));
+    ExecConfigForm(host.parent, [&](TConfigForm& form) {
         form.setWindowTitle(caption);
         std::vector<TSNMPEditorPanel*> pages;
         if (entry.action == VnMenuAction::Pages) {
@@ -258,8 +258,8 @@ void OpenCatalogueWindow(TMainForm& main, const VnMenuEntry& entry, const std::f
     });
 }
 
-void OpenCatalogueDialog(TMainForm& main, const VnMenuEntry& entry)
+void OpenCatalogueDialog(const CatalogueHost& host, const VnMenuEntry& entry)
 {
     const auto index = static_cast<size_t>(entry.dialog);
-    if (index < kDialogOpeners.size() && kDialogOpeners[index]) kDialogOpeners[index](main, entry);
+    if (index < kDialogOpeners.size() && kDialogOpeners[index]) kDialogOpeners[index](host, entry);
 }

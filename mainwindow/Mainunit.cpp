@@ -1,6 +1,5 @@
 #include "Mainunit.h"
 
-#include "CatalogueWindows.h"
 #include "ConfigSnapshotForms.h"
 #include "DeviceCommands.h"
 #include "DeviceIdentityCheck.h"
@@ -172,13 +171,34 @@ void TMainForm::BuildMenu()
     m_snmpConfigureAction = FindMenuAction({QStringLiteral("SNMP V3"), QStringLiteral("SNMP Configure")});
     if (m_snmpConfigureAction) m_snmpConfigureAction->setVisible(false);
     // The module's own tools, after the catalogue's menus.
-    InstallMenuSearch(*this);
+    InstallMenuSearch({.window = this,
+                       .tools = ToolsMenu(m_menuBar),
+                       .emsMode = m_emsMode,
+                       .runnable = [this](const VnMenuEntry& entry) { return EntryRunnable(entry); },
+                       .open = [this](const VnMenuEntry& entry) { ActionOf(entry)->trigger(); }});
 }
 
 QAction* TMainForm::ActionOf(const VnMenuEntry& entry) const
 {
     const auto it = m_actions.find(&entry);
     return it == m_actions.end() ? nullptr : it->second;
+}
+
+bool TMainForm::EntryRunnable(const VnMenuEntry& entry) const
+{
+    for (const VnMenuEntry* node = &entry; node; node = VnMenu::Parent(*node)) {
+        const QAction* action = ActionOf(*node);
+        if (!action || !action->isEnabled() || !action->isVisible()) return false;
+    }
+    return true;
+}
+
+CatalogueHost TMainForm::WindowHost()
+{
+    return {.parent = this,
+            .address = DeviceAddress(),
+            .openStpControl = [this](const VnMenuEntry& entry) { OpenStpControl(entry); },
+            .openSnmpConfigure = [this] { OpenSnmpConfigure(); }};
 }
 
 bool TMainForm::CanRun(const VnMenuEntry& entry) const
@@ -227,10 +247,10 @@ void TMainForm::RunMenuEntry(const VnMenuEntry& entry)
     case VnMenuAction::About: About1Click(); return;
     case VnMenuAction::Editor:
     case VnMenuAction::ListView:
-    case VnMenuAction::Pages: OpenCatalogueWindow(*this, entry); return;
+    case VnMenuAction::Pages: OpenCatalogueWindow(WindowHost(), entry); return;
     case VnMenuAction::StpControl:
     case VnMenuAction::Dialog:
-    case VnMenuAction::TitleThenDialog: OpenCatalogueDialog(*this, entry); return;
+    case VnMenuAction::TitleThenDialog: OpenCatalogueDialog(WindowHost(), entry); return;
     default: return;
     }
 }
@@ -238,16 +258,17 @@ void TMainForm::RunMenuEntry(const VnMenuEntry& entry)
 void TMainForm::OpenPortView(int port)
 {
     const VnMenuEntry& entry = VnMenu::Find(VnMenu::Item::PortControl);
-    if (!MenuEntryRunnable(*this, entry) || m_runningEntry) return;
+    if (!EntryRunnable(entry) || m_runningEntry) return;
     m_runningEntry = true;
     const TScopeExit done([this] { m_runningEntry = false; });
-    OpenCatalogueWindow(*this, entry, [port](TConfigForm& form) { SelectRowWhenRead(form, 0, QString::number(port)); });
+    OpenCatalogueWindow(WindowHost(), entry,
+                        [port](TConfigForm& form) { SelectRowWhenRead(form, 0, QString::number(port)); });
 }
 
 void TMainForm::OpenPortStatistics(int port)
 {
     const VnMenuEntry& entry = VnMenu::Find(VnMenu::Item::IfCounters);
-    if (!entry.viewerSwitch || !MenuEntryRunnable(*this, entry) || m_runningEntry) return;
+    if (!entry.viewerSwitch || !EntryRunnable(entry) || m_runningEntry) return;
     LaunchViewer(entry.viewerSwitch, m_texts, GlobalSessionSettings(), QString::fromStdString(m_exeDirectory),
                  ViewerStarter(), {{kViewerRowVariable, std::to_string(port)}});
 }

@@ -3,6 +3,7 @@
 // first and hands the window what it found: the session texts, EmsMode and
 // whether the caption names the device.
 
+#include "CatalogueWindows.h"
 #include "DeviceCommands.h"
 #include "SessionSettings.h"
 #include "VnDeviceState.h"
@@ -85,6 +86,9 @@ public:
     bool CanRun(const VnMenuEntry& entry) const;
     // The menu item of a catalogue entry, or null.
     QAction* ActionOf(const VnMenuEntry& entry) const;
+    // Whether the item can be opened now: it has a menu item, and it and
+    // every menu above it are enabled and shown.
+    bool EntryRunnable(const VnMenuEntry& entry) const;
 
     // How the viewer items start their program; empty (the default) starts it
     // detached. Tests run the viewer in place through it.
@@ -130,6 +134,8 @@ protected:
 private:
     void BuildWindow();
     void BuildMenu();
+    // What the configuration windows and dialogs are opened with.
+    CatalogueHost WindowHost();
 
     SessionTexts m_texts;
     std::string m_exeDirectory;

@@ -1,8 +1,6 @@
 #include "MenuSearchWindow.h"
 
-#include "Mainunit.h"
 #include "MenuSearch.h"
-#include "ToolsMenu.h"
 
 #include <QAction>
 #include <QDialogButtonBox>
@@ -161,37 +159,26 @@ bool TMenuSearchForm::eventFilter(QObject* watched, QEvent* event)
     return QDialog::eventFilter(watched, event);
 }
 
-bool MenuEntryRunnable(const TMainForm& main, const VnMenuEntry& entry)
-{
-    for (const VnMenuEntry* node = &entry; node; node = VnMenu::Parent(*node)) {
-        const QAction* action = main.ActionOf(*node);
-        if (!action || !action->isEnabled() || !action->isVisible()) return false;
-    }
-    return true;
-}
-
-void OpenMenuSearch(TMainForm& main)
+void OpenMenuSearch(const MenuSearchHost& host)
 {
     const VnMenuEntry* chosen = nullptr;
     {
-        TMenuSearchForm dialog(&main, main.EmsMode(),
-                               [&main](const VnMenuEntry& entry) { return MenuEntryRunnable(main, entry); });
+        TMenuSearchForm dialog(host.window, host.emsMode, host.runnable);
         if (dialog.exec() != QDialog::Accepted) return;
         chosen = dialog.Chosen();
     }
     // The item runs as its menu item would, once the search window is gone.
-    if (chosen && MenuEntryRunnable(main, *chosen)) main.ActionOf(*chosen)->trigger();
+    if (chosen && host.runnable(*chosen)) host.open(*chosen);
 }
 
-void InstallMenuSearch(TMainForm& main)
+void InstallMenuSearch(const MenuSearchHost& host)
 {
-    QMenu* tools = ToolsMenu(main.MenuBarRows());
-    QAction* find = tools->addAction(QString::fromLatin1(kFindCaption));
+    QAction* find = host.tools->addAction(QString::fromLatin1(kFindCaption));
     find->setObjectName(QStringLiteral("FindMenuItem"));
     find->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
     find->setShortcutContext(Qt::WindowShortcut);
     // The window holds the action too, so that the shortcut works while the
     // menu is closed.
-    main.addAction(find);
-    QObject::connect(find, &QAction::triggered, &main, [&main] { OpenMenuSearch(main); });
+    host.window->addAction(find);
+    QObject::connect(find, &QAction::triggered, host.window, [host] { OpenMenuSearch(host); });
 }

@@ -11,9 +11,9 @@
 class QLabel;
 class QLineEdit;
 class QListView;
+class QMenu;
 class QPushButton;
 class QStandardItemModel;
-class TMainForm;
 struct VnMenuEntry;
 
 class TMenuSearchForm : public QDialog {
@@ -52,13 +52,20 @@ private:
     const VnMenuEntry* m_chosen = nullptr;
 };
 
-// Adds "Find Menu Item..." (Ctrl+K) to the main window's "Tools" menu.
-void InstallMenuSearch(TMainForm& main);
+// What the search needs of the window whose menus it searches.
+struct MenuSearchHost {
+    QWidget* window = nullptr;  // the search window's parent; holds the shortcut
+    QMenu* tools = nullptr;     // the menu "Find Menu Item..." is added to
+    bool emsMode = false;
+    // Whether an item can be opened now; others are listed greyed.
+    std::function<bool(const VnMenuEntry&)> runnable;
+    // Runs an item as its menu item would.
+    std::function<void(const VnMenuEntry&)> open;
+};
 
-// Whether the main window can open the item now: it has a menu item, and it
-// and every menu above it are enabled.
-bool MenuEntryRunnable(const TMainForm& main, const VnMenuEntry& entry);
+// Adds "Find Menu Item..." (Ctrl+K) to the host's "Tools" menu.
+void InstallMenuSearch(const MenuSearchHost& host);
 
-// Shows the search window over the main window and opens the chosen item
-// once the window has closed.
-void OpenMenuSearch(TMainForm& main);
+// Shows the search window over the host's window and opens the chosen item
+// once the window has closed (when it can still be opened then).
+void OpenMenuSearch(const MenuSearchHost& host);

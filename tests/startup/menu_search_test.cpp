@@ -103,10 +103,10 @@ TEST_F(MenuSearchWindow, ItemsThatCannotOpenNowAreGreyedAndStayShut)
     const VnMenuEntry* users = VnMenu::FindByHandler("UserTable1Click");
     const VnMenuEntry* trunk = VnMenu::FindByHandler("PortTrunk2Click");
     ASSERT_TRUE(users && trunk);
-    EXPECT_FALSE(MenuEntryRunnable(*form, *users)) << "its group is disabled";
-    EXPECT_TRUE(MenuEntryRunnable(*form, *trunk));
+    EXPECT_FALSE(form->EntryRunnable(*users)) << "its group is disabled";
+    EXPECT_TRUE(form->EntryRunnable(*trunk));
 
-    TMenuSearchForm search(form.get(), false, [&](const VnMenuEntry& e) { return MenuEntryRunnable(*form, e); });
+    TMenuSearchForm search(form.get(), false, [&](const VnMenuEntry& e) { return form->EntryRunnable(e); });
     search.SearchBox()->setText("user table");
     ASSERT_GE(search.ResultCount(), 1);
     int row = -1;
@@ -144,7 +144,7 @@ TEST_F(MenuSearchWindow, GreyedItemsComeLastMatchesShowTheirVariableAndNoneIsSai
 {
     auto form = Start({"/I192.0.2.7", "/v1"});
     form->Snmpv3Gating();
-    TMenuSearchForm search(form.get(), false, [&](const VnMenuEntry& e) { return MenuEntryRunnable(*form, e); });
+    TMenuSearchForm search(form.get(), false, [&](const VnMenuEntry& e) { return form->EntryRunnable(e); });
     search.show();
     search.SearchBox()->setText("table");
     ASSERT_GT(search.ResultCount(), 10);
