@@ -1,10 +1,10 @@
 #include "SnmpSession.h"
 
+#include "BulkAgents.h"
 #include "SessionSettings.h"
 #include "SnmpAdapter.h"
 #include "VnCatalogue.h"
 #include "VnException.h"
-#include "VnSNMPRequest.h"
 
 #include <QAbstractEventDispatcher>
 #include <QCoreApplication>
@@ -173,7 +173,7 @@ void ShutdownSnmpSession()
 {
     SnmpEventProcessor::Global().Stop();
     VnSnmpAdapter::Destroy();
-    VnSNMPRequest::ForgetBulkAgents();
+    bulkagents::ForgetAll();
 }
 
 uint32_t SnmpEngineBoots()

@@ -1,5 +1,6 @@
 #include "VnSNMPRequest.h"
 
+#include "BulkAgents.h"
 #include "SnmpAdapter.h"
 #include "SnmpSession.h"
 #include "SnmpTarget.h"
@@ -129,11 +130,8 @@ int64_t Truncated(double x)
     return static_cast<int64_t>(std::trunc(x));
 }
 
-// ---- how agents take GET-BULK ------------------------------------------------------
+// ---- the size of a GET-BULK reply ------------------------------------------------
 
-// About 100 varbinds a reply at most: as many as the usual agent returns
-// (net-snmp's caps a GET-BULK reply there).
-constexpr int kBulkVarbinds = 100;
 // A reply is sized to stay within one datagram that crosses an Ethernet or a
 // VPN link unfragmented: a lost fragment loses the whole reply, and some
 // links drop fragments altogether.
@@ -141,24 +139,6 @@ constexpr int kBulkReplyBytes = 1400;
 // The message around the varbinds: version, community or the SNMPv3 header
 // with its security parameters, the PDU's own fields.
 constexpr int kReplyOverheadBytes = 120;
-
-// What the session has learned of an agent's GET-BULK (by BulkScope). Until
-// it is known, a walk goes on with GET-NEXT while one GET-BULK of the same
-// step, sent beside it, asks the agent: so an agent that is down, slow or
-// drops GET-BULKs costs a walk nothing that a GET-NEXT walk would not cost.
-enum class BulkSupport { Unknown, Answered, Refused };
-struct BulkAgent {
-    BulkSupport support = BulkSupport::Unknown;
-    int varbindCap = kBulkVarbinds;  // lowered by every tooBig
-    bool probing = false;            // a GET-BULK asking is under way
-    uint64_t answered = 0;           // GET-NEXT steps answered while unknown
-};
-
-std::map<std::string, BulkAgent>& BulkAgents()
-{
-    static std::map<std::string, BulkAgent> agents;
-    return agents;
-}
 
 // The BER length of an OID as it travels in a varbind, with its tag and
 // length octets.
@@ -195,53 +175,6 @@ int EncodedValueBytes(uint32_t type)
     case VnType::BcDateTime: return 18;
     default: return 7;  // integers, counters, gauges, time ticks
     }
-}
-
-// What the step of a walk does with the answer to its GET-BULK.
-enum class BulkStep {
-    Take,    // the answer (or its failure) stands for the step
-    Shrink,  // tooBig: the same step again with fewer rows
-    GetNext  // the agent refuses GET-BULK: the step as the GET-NEXT it stands for
-};
-
-constexpr int kTooBig = 1;
-constexpr int kLastErrorStatus = 18;
-
-bool IsErrorStatus(int result)
-{
-    return result >= kTooBig && result <= kLastErrorStatus;
-}
-
-BulkStep JudgeBulkAnswer(int result, int maxRepetitions)
-{
-    if (result == kTooBig && maxRepetitions > 1) return BulkStep::Shrink;
-    // An error status (tooBig with one row, genErr, anything an agent says
-    // when it does not take the PDU type): a GET-NEXT may still be answered.
-    if (IsErrorStatus(result)) return BulkStep::GetNext;
-    // Success, or a failure a GET-NEXT would have met the same (a time-out
-    // of an agent that answers GET-BULK is a lost packet or an agent down).
-    return BulkStep::Take;
-}
-
-// The answer to the GET-BULK that asked an agent of unknown support.
-// `answeredBefore`: its GET-NEXT steps answered when it was sent.
-void LearnFromProbe(const std::string& scope, uint64_t answeredBefore, int maxRepetitions, int columns, int result)
-{
-    BulkAgent& agent = BulkAgents()[scope];
-    agent.probing = false;
-    if (agent.support != BulkSupport::Unknown || result == VnSnmpResult::SessionDestroyed) return;
-    if (result == VnSnmpResult::Success) {
-        agent.support = BulkSupport::Answered;
-    } else if (result == kTooBig && maxRepetitions > 1) {
-        agent.support = BulkSupport::Answered;  // it takes GET-BULK, not that many rows
-        agent.varbindCap = std::max(1, maxRepetitions / 2) * columns;
-    } else if (IsErrorStatus(result)) {
-        agent.support = BulkSupport::Refused;
-    } else if (result == VnSnmpResult::Timeout && agent.answered != answeredBefore) {
-        // Silence to a GET-BULK while GET-NEXTs were answered.
-        agent.support = BulkSupport::Refused;
-    }
-    // Otherwise (no answer to anything, a security failure) a later step asks again.
 }
 
 }  // namespace
@@ -1034,11 +967,6 @@ bool VnSNMPRequest::WalksInBulk(const VnPdu& pdu) const
            pdu.type == VnPduType::GetNext && !pdu.varbinds.empty();
 }
 
-void VnSNMPRequest::ForgetBulkAgents()
-{
-    BulkAgents().clear();
-}
-
 std::string VnSNMPRequest::BulkScope() const
 {
     const char sep = '\x1f';
@@ -1061,8 +989,7 @@ int VnSNMPRequest::BulkRepetitions(const VnPdu& pdu, const std::vector<int>& ent
         rowBytes += 2 + oidBytes + EncodedValueBytes(type);
     }
     const int columns = static_cast<int>(pdu.varbinds.size());
-    auto known = BulkAgents().find(BulkScope());
-    const int varbindCap = known == BulkAgents().end() ? kBulkVarbinds : known->second.varbindCap;
+    const int varbindCap = bulkagents::VarbindCap(BulkScope());
     const int byBytes = (kBulkReplyBytes - kReplyOverheadBytes) / std::max(rowBytes, 1);
     return std::clamp(std::min(byBytes, varbindCap / columns), 1, static_cast<int>(std::max(bulkRows, 1)));
 }
@@ -1096,36 +1023,11 @@ VnPdu StepPdu(const VnPdu& header, VnPduType type, int maxRepetitions, const std
     return pdu;
 }
 
-// Learns from the answer to a walk step sent as `bulk` says what the step
-// does next.
-BulkStep LearnFromAnswer(const std::string& scope, VnSNMPRequest::BulkSend bulk, int maxRepetitions, int columns,
-                         int result)
-{
-    using Send = VnSNMPRequest::BulkSend;
-    BulkAgent& agent = BulkAgents()[scope];
-    const bool answered = result == VnSnmpResult::Success;
-    switch (bulk) {
-    case Send::None: return BulkStep::Take;
-    case Send::Unprobed:
-        if (answered) ++agent.answered;
-        return BulkStep::Take;
-    case Send::Fallback:
-        // The GET-NEXT was answered where the GET-BULK was refused: this
-        // agent is walked with GET-NEXT from now on.
-        if (answered) agent.support = BulkSupport::Refused;
-        return BulkStep::Take;
-    case Send::Bulk: break;
-    }
-    const BulkStep step = JudgeBulkAnswer(result, maxRepetitions);
-    if (step == BulkStep::Shrink) agent.varbindCap = std::max(1, maxRepetitions / 2) * columns;
-    return step;
-}
-
 }  // namespace
 
 void VnSNMPRequest::ProbeBulk(const VnPdu& step, const std::vector<int>& entries, const std::string& where)
 {
-    BulkAgent& agent = BulkAgents()[where];
+    bulkagents::Agent& agent = bulkagents::Of(where);
     VnSnmpAdapter* adapter = VnSnmpAdapter::Instance();
     if (agent.probing || !adapter) return;
     std::vector<std::vector<uint32_t>> oids;
@@ -1141,7 +1043,7 @@ void VnSNMPRequest::ProbeBulk(const VnPdu& step, const std::vector<int>& entries
         const int r = adapter->Send(
             MakeTarget(*this), probe,
             [where, answeredBefore, maxRepetitions, columns](const VnSnmpReply& reply) {
-                LearnFromProbe(where, answeredBefore, maxRepetitions, columns, reply.result);
+                bulkagents::LearnFromProbe(where, answeredBefore, maxRepetitions, columns, reply.result);
             },
             handle);
         if (r != 0) return;
@@ -1161,15 +1063,15 @@ void VnSNMPRequest::FetchInBulk(VnPdu& pdu, Asked& asked, bool first, VnSNMPComp
         m_bulk->Clear();
         m_bulk->scope = where;
     }
-    const BulkSupport support = BulkAgents()[where].support;
-    if (support != BulkSupport::Answered) {
+    const bulkagents::Support support = bulkagents::Of(where).support;
+    if (support != bulkagents::Support::Answered) {
         BulkSend send = BulkSend::None;
-        if (support == BulkSupport::Unknown) {
+        if (support == bulkagents::Support::Unknown) {
             ProbeBulk(pdu, asked.entries, where);
             send = BulkSend::Unprobed;
         }
         SendPdu(pdu, asked, true, true, completion, context, async, syncReply, send);
-        if (!async) LearnFromAnswer(where, send, 0, 0, syncReply->result);
+        if (!async) bulkagents::LearnFromAnswer(where, send, 0, 0, syncReply->result);
         return;
     }
     std::vector<std::vector<uint32_t>> wanted;
@@ -1207,9 +1109,10 @@ void VnSNMPRequest::FetchInBulk(VnPdu& pdu, Asked& asked, bool first, VnSNMPComp
     VnSnmpReply reply;
     SendPdu(pdu, asked, true, true, nullptr, nullptr, false, &reply, send);
     for (;;) {
-        const BulkStep step = LearnFromAnswer(where, send, header.maxRepetitions, columns, reply.result);
-        if (step == BulkStep::Take || !m_enabled) break;
-        if (step == BulkStep::Shrink) {
+        const bulkagents::Step step =
+            bulkagents::LearnFromAnswer(where, send, header.maxRepetitions, columns, reply.result);
+        if (step == bulkagents::Step::Take || !m_enabled) break;
+        if (step == bulkagents::Step::Shrink) {
             header.maxRepetitions = std::max(1, header.maxRepetitions / 2);
         } else {
             header.type = VnPduType::GetNext;
@@ -1225,10 +1128,11 @@ void VnSNMPRequest::FetchInBulk(VnPdu& pdu, Asked& asked, bool first, VnSNMPComp
 void VnSNMPRequest::OnBulkAnswer(const std::shared_ptr<Sent>& sent, const VnSnmpReply& reply)
 {
     const int columns = static_cast<int>(sent->asked.oids.size());
-    const BulkStep step = LearnFromAnswer(BulkScope(), sent->bulk, sent->header.maxRepetitions, columns, reply.result);
-    if (step != BulkStep::Take && m_enabled) {
+    const bulkagents::Step step =
+        bulkagents::LearnFromAnswer(BulkScope(), sent->bulk, sent->header.maxRepetitions, columns, reply.result);
+    if (step != bulkagents::Step::Take && m_enabled) {
         VnPdu again;
-        if (step == BulkStep::Shrink)
+        if (step == bulkagents::Step::Shrink)
             again = StepPdu(sent->header, VnPduType::GetBulk, std::max(1, sent->header.maxRepetitions / 2),
                             sent->asked.oids);
         else

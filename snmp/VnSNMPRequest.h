@@ -6,6 +6,7 @@
 // reports the end (one GET-NEXT per step, or with bulkRows one GET-BULK for
 // many steps where the session and the agent allow it).
 
+#include "BulkAgents.h"
 #include "SessionSettings.h"
 #include "VnCatalogue.h"
 #include "VnSNMPVarList.h"
@@ -126,15 +127,8 @@ public:
     // brought: the steps after a GET-BULK are answered from its reply.
     int32_t bulkRows = 0;
 
-    // What a walk step's PDU on the wire is, when bulkRows is set: the plain
-    // request, the GET-NEXT of a step while the agent's GET-BULK is not yet
-    // known, a GET-BULK standing for the GET-NEXT in its `asked`, or that
-    // GET-NEXT sent after the agent did not take the GET-BULK.
-    enum class BulkSend { None, Unprobed, Bulk, Fallback };
-
-    // Forgets what the session learned of agents' GET-BULK (refusals, reply
-    // sizes): a new session asks afresh.
-    static void ForgetBulkAgents();
+    // What a walk step's PDU on the wire is, when bulkRows is set.
+    using BulkSend = bulkagents::Send;
 
     // How long the destructor waits for outstanding replies.
     static constexpr int kDestroyWaitMs = 6000;

@@ -582,13 +582,13 @@ TEST(BulkFallback, TheFirstWalkOfAnAgentAsksForGetBulkBesideItsGetNext)
     // Until the agent has answered a GET-BULK, a walk goes on with GET-NEXT
     // and one GET-BULK beside its first step asks; the steps after the
     // answer are read in bulk.
-    VnSNMPRequest::ForgetBulkAgents();
+    bulkagents::ForgetAll();
     MapAgent agent(Objects());
     ASSERT_TRUE(agent.Running());
     const std::vector<Column> columns{{Col(1, 1), K}, {Col(1, 2), R}, {Col(1, 3), R}};
     for (bool async : {false, true}) {
         SCOPED_TRACE(async ? "async" : "blocking");
-        VnSNMPRequest::ForgetBulkAgents();
+        bulkagents::ForgetAll();
         std::vector<std::string> keep;
         VnSNMPRequest getNext;
         Configure(getNext, agent.Port());
@@ -607,7 +607,7 @@ TEST(BulkFallback, TheFirstWalkOfAnAgentAsksForGetBulkBesideItsGetNext)
         EXPECT_EQ(bulk.SentGetBulks(), 4);
         EXPECT_EQ(bulk.SentGetNexts(), 1);
     }
-    VnSNMPRequest::ForgetBulkAgents();
+    bulkagents::ForgetAll();
 }
 
 TEST(BulkFallback, AnAgentThatRefusesGetBulkIsWalkedWithGetNextForTheSession)
@@ -624,7 +624,7 @@ TEST(BulkFallback, AnAgentThatRefusesGetBulkIsWalkedWithGetNextForTheSession)
         for (bool async : {false, true}) {
             SCOPED_TRACE(c.name);
             SCOPED_TRACE(async ? "async" : "blocking");
-            VnSNMPRequest::ForgetBulkAgents();
+            bulkagents::ForgetAll();
             MapAgent agent(Objects());
             ASSERT_TRUE(agent.Running());
             agent.refusal = c.refusal;
@@ -669,7 +669,7 @@ TEST(BulkFallback, AnAgentThatRefusesGetBulkIsWalkedWithGetNextForTheSession)
                 EXPECT_EQ(bulks, c.refusal == MapAgent::Bulk::Silent ? 2 : 1);  // a try and its retry
             }
         }
-    VnSNMPRequest::ForgetBulkAgents();
+    bulkagents::ForgetAll();
 }
 
 TEST(BulkFallback, TooBigAsksForFewerRowsAndTheSessionKeepsTheSize)
@@ -677,7 +677,7 @@ TEST(BulkFallback, TooBigAsksForFewerRowsAndTheSessionKeepsTheSize)
     const std::vector<Column> columns{{Col(1, 1), K}, {Col(1, 2), R}, {Col(1, 3), R}};
     for (bool async : {false, true}) {
         SCOPED_TRACE(async ? "async" : "blocking");
-        VnSNMPRequest::ForgetBulkAgents();
+        bulkagents::ForgetAll();
         MapAgent agent(Objects());
         ASSERT_TRUE(agent.Running());
         agent.refusal = MapAgent::Bulk::TooBig;
@@ -709,7 +709,7 @@ TEST(BulkFallback, TooBigAsksForFewerRowsAndTheSessionKeepsTheSize)
         EXPECT_EQ(TypesSince(agent, before), (std::vector<int>{0xA5, 0xA5, 0xA5}));
         for (size_t i = asked; i < agent.Repetitions().size(); ++i) EXPECT_EQ(agent.Repetitions()[i], 2);
     }
-    VnSNMPRequest::ForgetBulkAgents();
+    bulkagents::ForgetAll();
 }
 
 TEST(BulkFallback, AnAgentThatIsDownTimesOutAsAGetNextWalkDoesAndIsAskedAgainLater)
@@ -717,7 +717,7 @@ TEST(BulkFallback, AnAgentThatIsDownTimesOutAsAGetNextWalkDoesAndIsAskedAgainLat
     const std::vector<Column> columns{{Col(1, 1), K}, {Col(1, 2), R}};
     for (bool async : {false, true}) {
         SCOPED_TRACE(async ? "async" : "blocking");
-        VnSNMPRequest::ForgetBulkAgents();
+        bulkagents::ForgetAll();
         MapAgent agent(Objects());
         ASSERT_TRUE(agent.Running());
         agent.refusal = MapAgent::Bulk::AllSilent;
@@ -776,7 +776,7 @@ TEST(BulkFallback, AnAgentThatIsDownTimesOutAsAGetNextWalkDoesAndIsAskedAgainLat
         EXPECT_EQ(req.SentGetNexts(), 1);
         EXPECT_EQ(req.SentGetBulks(), 2);  // the asking one, then the rest in one
     }
-    VnSNMPRequest::ForgetBulkAgents();
+    bulkagents::ForgetAll();
 }
 
 TEST(BulkFallback, AnAgentThatAnsweredGetBulkKeepsItAfterATimeOut)
@@ -784,7 +784,7 @@ TEST(BulkFallback, AnAgentThatAnsweredGetBulkKeepsItAfterATimeOut)
     // Once the agent has answered a GET-BULK, silence is a time-out like any
     // other: the walk fails as a GET-NEXT walk would, after a try and its
     // retry, and the next walk asks in bulk again.
-    VnSNMPRequest::ForgetBulkAgents();
+    bulkagents::ForgetAll();
     MapAgent agent(Objects());
     ASSERT_TRUE(agent.Running());
     const std::vector<Column> columns{{Col(1, 1), K}, {Col(1, 2), R}};
@@ -806,5 +806,5 @@ TEST(BulkFallback, AnAgentThatAnsweredGetBulkKeepsItAfterATimeOut)
     before = agent.Types().size();
     ASSERT_TRUE(req.Fetch(true));
     EXPECT_EQ(TypesSince(agent, before), (std::vector<int>{0xA5}));
-    VnSNMPRequest::ForgetBulkAgents();
+    bulkagents::ForgetAll();
 }
