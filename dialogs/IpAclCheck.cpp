@@ -29,7 +29,7 @@ const char* const kControlNames[kCount] = {
 AclDecision ValidateIpMask(const IpMaskInput& in)
 {
     using namespace IpMask;
-    auto refuse = [](const char* message, int index) { return AclDecision::Refuse(message, kControlNames[index]); };
+    auto refuse = [](const char* message, int index) { return AclDecision::Refuse(message, FieldId(index)); };
     if (in.Text(kProfileId).empty()) return refuse(kIpMaskIdNotSet, kProfileId);
     const std::string& state = in.Text(kMaskState);
     const bool both = state == "dst-src-ip-addr";
@@ -130,9 +130,8 @@ AclDecision IpMaskAdd(const IpMaskInput& in)
     AclDecision d = ValidateIpMask(in);
     if (d.Refused()) return d;
     if (std::find(in.listedIds.begin(), in.listedIds.end(), in.Text(kProfileId)) != in.listedIds.end())
-        return AclDecision::Refuse(kIpMaskDuplicate, kControlNames[kProfileId]);
-    if (in.Text(kRowStatus) != "createAndGo")
-        return AclDecision::Refuse(kIpMaskRowStatusForAdd, kControlNames[kRowStatus]);
+        return AclDecision::Refuse(kIpMaskDuplicate, FieldId(kProfileId));
+    if (in.Text(kRowStatus) != "createAndGo") return AclDecision::Refuse(kIpMaskRowStatusForAdd, FieldId(kRowStatus));
     d.leaveOut = IpMaskSendMarks(in);
     return d;
 }
@@ -140,7 +139,7 @@ AclDecision IpMaskAdd(const IpMaskInput& in)
 AclDecision IpMaskDelete(const IpMaskInput& in)
 {
     using namespace IpMask;
-    if (in.Text(kProfileId).empty()) return AclDecision::Refuse(kIpMaskIdNotSet, kControlNames[kProfileId]);
+    if (in.Text(kProfileId).empty()) return AclDecision::Refuse(kIpMaskIdNotSet, FieldId(kProfileId));
     AclDecision d;
     d.leaveOut = Range(kUseVlan, kProtoIdMask);
     d.leaveOut.insert(kOwner);
@@ -183,7 +182,7 @@ std::set<int> IpRuleProtocolLeavesOut(const std::string& protocol)
 AclDecision ValidateIpRule(const AclRuleInput& in)
 {
     using namespace IpRule;
-    auto refuse = [](const char* message, int index) { return AclDecision::Refuse(message, kControlNames[index]); };
+    auto refuse = [](const char* message, int index) { return AclDecision::Refuse(message, FieldId(index)); };
     if (in.Text(kProfileId).empty()) return refuse(kIpRuleIdNotSet, kProfileId);
     if (in.Text(kAccessId).empty()) return refuse(kIpRuleAccessIdNotSet, kAccessId);
     for (int index : kCheckedFields) {
@@ -219,9 +218,9 @@ AclDecision IpRuleAdd(const AclRuleInput& in)
     AclDecision d = ValidateIpRule(in);
     if (d.Refused()) return d;
     if (HasRowWithKeys(in.rowKeys, in.Text(kProfileId), in.Text(kAccessId)))
-        return AclDecision::Refuse(kIpRuleDuplicate, kControlNames[kProfileId]);
+        return AclDecision::Refuse(kIpRuleDuplicate, FieldId(kProfileId));
     if (!in.Ticked(kRowStatus) || in.Text(kRowStatus) != "createAndGo")
-        return AclDecision::Refuse(kIpRuleRowStateForAdd, kControlNames[kRowStatus]);
+        return AclDecision::Refuse(kIpRuleRowStateForAdd, FieldId(kRowStatus));
     d.leaveOut = IpRuleFieldMarks(in);
     d.leaveOut.insert(kOwner);
     return d;

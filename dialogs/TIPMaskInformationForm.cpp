@@ -206,6 +206,12 @@ void TIPMaskInformationForm::ListView1Click()
     }
 }
 
+QWidget* TIPMaskInformationForm::FieldWidget(FieldId field) const
+{
+    const int index = field.VarIndex();
+    return index >= 0 && index < IpMask::kCount ? m_controls[index] : nullptr;
+}
+
 void TIPMaskInformationForm::BT_GetClick()
 {
     Reload();

@@ -208,6 +208,20 @@ void TServerInformationForm::SendFailed(const std::string& message)
     Fail(VnOperation::Set, message);
 }
 
+QWidget* TServerInformationForm::FieldWidget(FieldId field) const
+{
+    switch (field.VarIndex()) {
+    case kAddress: return IPEdit;
+    case kProtocol: return ProtocolComboBox;
+    case kPort: return PortEdit;
+    case kKey: return KeyEdit;
+    case kTimeout: return TimeoutEdit;
+    case kRetry: return RetryCEdit;
+    case kRowStatus: return RowComboBox;
+    }
+    return nullptr;
+}
+
 void TServerInformationForm::EditButtonClick()
 {
     RunDecision(ServerEdit(Input()), RowComboBox);
