@@ -29,11 +29,6 @@ bool IsIpv4Text(std::string_view text)
     return dots == 3 && octetFits(text.substr(start));
 }
 
-namespace AuthServer {
-const char* const kControlNames[kCount] = {"IPEdit",      "ProtocolComboBox", "PortEdit",   "KeyEdit",
-                                           "TimeoutEdit", "RetryCEdit",       "RowComboBox"};
-}  // namespace AuthServer
-
 using namespace AuthServer;
 
 bool ServerKeyUsed(std::string_view protocol)

@@ -75,27 +75,6 @@ AclDecision EthernetMaskDelete(const EthernetMaskInput& in)
     return d;
 }
 
-namespace EthRule {
-const char* const kControlNames[kCount] = {
-    "MaskIDEdit",
-    "AccessEdit",
-    "VlanRuleEdit",
-    "SourceMACEdit",
-    "DestMACEdit",
-    "IEEE8021pEdit",
-    "EthTypeEdit",
-    "EnablePriorityComboBox",
-    "PriorityEdit",
-    "ReplacePriorityComboBox",
-    "EnableReplaceDSCPCBox",
-    "ReplaceDSCPEdit",
-    "PermitComboBox",
-    "",
-    "RowComboBox",
-    "ST_Ower",
-};
-}  // namespace EthRule
-
 AclDecision ValidateEthernetRule(const AclRuleInput& in)
 {
     using namespace EthRule;

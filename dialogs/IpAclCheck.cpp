@@ -17,15 +17,6 @@ std::set<int> Range(int first, int last)
 
 // ---- profiles -------------------------------------------------------------------
 
-namespace IpMask {
-const char* const kControlNames[kCount] = {
-    "IPIDEdit",       "UseVLANCBox",       "IpAddMaskStateComboBox", "IpAddMaskSrcEdit",      "IpAddMaskDstEdit",
-    "UseDSCPComBo",   "UseProTypeComBo",   "ICMPOptionCBox",         "IGMPOptionCBox",        "TCPOptionComBo",
-    "UDPOptionComBo", "TCPUDPSrcMaskEdit", "TCPUDPDstPortMaskEdit",  "TCPFlagBitOptionComBo", "TCPFlagBitMaskEdit",
-    "ProOptionComBo", "ProtoIDEdit",       "ProIDMaskEdit",          "RowStatusComBo",        "ST_Ower",
-};
-}  // namespace IpMask
-
 AclDecision ValidateIpMask(const IpMaskInput& in)
 {
     using namespace IpMask;
@@ -148,19 +139,6 @@ AclDecision IpMaskDelete(const IpMaskInput& in)
 }
 
 // ---- rules ------------------------------------------------------------------------
-
-namespace IpRule {
-const char* const kControlNames[kCount] = {
-    "IPRuleEdit",       "AccessIDEdit",    "RuleVLANEdit",
-    "SourceIPEdit",     "DestIPEdit",      "DSCPEdit",
-    "ProtocolComboBox", "RuleTypeEdit",    "RuleCodEdit",
-    "SourcePortEdit",   "DestPortEdit",    "FlagEdit",
-    "ProtocolIDEdit",   "UserMaskEdit",    "PriorityComboBox",
-    "PriorityEdit",     "ReplaceComboBox", "EnableReplComboBox",
-    "DSCPValueEdit",    "PermitComboBox",  "",
-    "RowComboBox",      "ST_Owner",
-};
-}  // namespace IpRule
 
 std::set<int> IpRuleProtocolLeavesOut(const std::string& protocol)
 {

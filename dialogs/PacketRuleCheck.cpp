@@ -1,18 +1,5 @@
 #include "PacketRuleCheck.h"
 
-namespace PacketRule {
-const char* const kControlNames[kCount] = {
-    "ProfileIDEdit",        "AccessIDEdit",
-    "OffsetGroupFirstEdit", "OffsetGroupSecondEdit",
-    "OffsetGroupThirdEdit", "OffsetGroupForthEdit",
-    "OffsetGroupFifthEdit", "EnablePriComboBox",
-    "PriorityEdit",         "ReplPriyComboBox",
-    "EnableReplComboBox",   "ReplDSCPEdit",
-    "PermitComboBox",       "",
-    "RowComboBox",          "ST_Owner",
-};
-}  // namespace PacketRule
-
 namespace {
 
 using namespace PacketRule;

@@ -15,6 +15,14 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
+namespace {
+
+// The object name of each variable's control, by var index ("" for none).
+const char* const kControlNames[AuthServer::kCount] = {"IPEdit",      "ProtocolComboBox", "PortEdit",   "KeyEdit",
+                                                       "TimeoutEdit", "RetryCEdit",       "RowComboBox"};
+
+}  // namespace
+
 using namespace AuthServer;
 
 TServerInformationForm::TServerInformationForm(QWidget* owner, const QString& deviceAddress) : TBindingDialog(owner)
