@@ -84,7 +84,7 @@ public:
 protected:
     TAclRuleDialog(QWidget* owner, const QString& caption, int width, int height);
 
-    // Controls of the fields panel, named for the focus of the messages.
+    // Controls of the fields panel, with their object names.
     VnEdit* NewEdit(const char* name);
     VnComboBox* NewCombo(const char* name);
     VnCheckBox* NewBox(const char* name);
@@ -137,6 +137,8 @@ private:
     // Success re-reads the table; failure goes to the status panel.
     void AfterSend() override { Reload(); }
     void SendFailed(const std::string& message) override;
+    // A refusal's field is the control registered for its variable.
+    QWidget* FieldWidget(FieldId field) const override { return FieldControl(field.VarIndex()); }
 
     bool m_ready = true;
     QGridLayout* m_fields = nullptr;

@@ -90,19 +90,37 @@ bool PriorityFieldsLeftOut(bool enablePriorityTicked, std::string_view comboText
 
 // ---- decisions --------------------------------------------------------------
 
+// One field of a dialog, named by the var index of the variable it shows
+// (the index the decision's input uses). A type of its own, so that no other
+// int (a leave-out mark, a count) passes for it: the window maps it to the
+// control it built for that variable. The default names no field.
+class FieldId {
+public:
+    constexpr FieldId() = default;
+    constexpr explicit FieldId(int varIndex) : m_varIndex(varIndex) {}
+
+    constexpr bool IsNone() const { return m_varIndex < 0; }
+    // Below 0 for no field.
+    constexpr int VarIndex() const { return m_varIndex; }
+    friend constexpr bool operator==(FieldId, FieldId) = default;
+
+private:
+    int m_varIndex = -1;
+};
+
 // What a button of an ACL dialog does with the fields it was given.
 struct AclDecision {
     std::string message;     // not empty: show it in a box and send nothing
-    std::string focus;       // object name of the control the box sends the focus to
+    FieldId focus;           // the field the box sends the focus back to (none by default)
     std::set<int> leaveOut;  // var indexes left out of the one SET
     std::string rowStatus;   // not empty: the row-status box shows this label for the send
 
     bool Refused() const { return !message.empty(); }
-    static AclDecision Refuse(std::string message, std::string focus = {})
+    static AclDecision Refuse(std::string message, FieldId focus = {})
     {
         AclDecision d;
         d.message = std::move(message);
-        d.focus = std::move(focus);
+        d.focus = focus;
         return d;
     }
 };

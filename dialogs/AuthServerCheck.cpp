@@ -29,11 +29,6 @@ bool IsIpv4Text(std::string_view text)
     return dots == 3 && octetFits(text.substr(start));
 }
 
-namespace AuthServer {
-const char* const kControlNames[kCount] = {"IPEdit",      "ProtocolComboBox", "PortEdit",   "KeyEdit",
-                                           "TimeoutEdit", "RetryCEdit",       "RowComboBox"};
-}  // namespace AuthServer
-
 using namespace AuthServer;
 
 bool ServerKeyUsed(std::string_view protocol)
@@ -59,12 +54,11 @@ std::set<int> ServerFieldMarks(const ServerInput& in)
 
 AclDecision ServerAdd(const ServerInput& in)
 {
-    if (!IsIpv4Text(in.Text(kAddress))) return AclDecision::Refuse(kServerInvalidIp, kControlNames[kAddress]);
-    if (in.Text(kProtocol).empty()) return AclDecision::Refuse(kServerProtocolNotSet, kControlNames[kProtocol]);
+    if (!IsIpv4Text(in.Text(kAddress))) return AclDecision::Refuse(kServerInvalidIp, FieldId(kAddress));
+    if (in.Text(kProtocol).empty()) return AclDecision::Refuse(kServerProtocolNotSet, FieldId(kProtocol));
     if (HasRowWithKeys(in.rowKeys, in.Text(kAddress), in.Text(kProtocol)))
-        return AclDecision::Refuse(kServerDuplicate, kControlNames[kAddress]);
-    if (in.Text(kRowStatus) != "createAndGo")
-        return AclDecision::Refuse(kServerRowStateForAdd, kControlNames[kRowStatus]);
+        return AclDecision::Refuse(kServerDuplicate, FieldId(kAddress));
+    if (in.Text(kRowStatus) != "createAndGo") return AclDecision::Refuse(kServerRowStateForAdd, FieldId(kRowStatus));
     AclDecision d;
     d.leaveOut = ServerFieldMarks(in);
     return d;
@@ -72,8 +66,8 @@ AclDecision ServerAdd(const ServerInput& in)
 
 AclDecision ServerEdit(const ServerInput& in)
 {
-    if (in.Text(kAddress).empty()) return AclDecision::Refuse(kServerIpNotSet, kControlNames[kAddress]);
-    if (in.Text(kProtocol).empty()) return AclDecision::Refuse(kServerProtocolNotSet, kControlNames[kProtocol]);
+    if (in.Text(kAddress).empty()) return AclDecision::Refuse(kServerIpNotSet, FieldId(kAddress));
+    if (in.Text(kProtocol).empty()) return AclDecision::Refuse(kServerProtocolNotSet, FieldId(kProtocol));
     if (in.Text(kRowStatus) == "destroy") return ServerDelete();
     AclDecision d;
     d.leaveOut = ServerFieldMarks(in);

@@ -31,7 +31,6 @@ constexpr int kTimeout = 4;
 constexpr int kRetry = 5;
 constexpr int kRowStatus = 6;
 constexpr int kCount = 7;
-extern const char* const kControlNames[kCount];
 }  // namespace AuthServer
 
 inline constexpr const char* kServerInvalidIp = "Please input a valid ip";

@@ -8,13 +8,11 @@
 
 #include <QWidget>
 
-bool ShowRefusal(QWidget* window, const AclDecision& decision)
+bool ShowRefusal(QWidget* window, const AclDecision& decision, QWidget* focusControl)
 {
     if (!decision.Refused()) return false;
     ShowMessage(window, QString::fromStdString(decision.message));
-    QWidget* target =
-        decision.focus.empty() ? nullptr : window->findChild<QWidget*>(QString::fromStdString(decision.focus));
-    if (target && target->isEnabled()) PostFocusTo(target);
+    if (focusControl && focusControl->isEnabled()) PostFocusTo(focusControl);
     return true;
 }
 

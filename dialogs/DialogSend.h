@@ -13,9 +13,10 @@ class VnSNMPRequest2Edits;
 class VnSNMPVarList;
 
 // A refused decision: its message in a box parented to the window, then the
-// focus to the control it names when that can take it. False when the
+// focus to `focusControl` (the control the window built for the field the
+// decision names) when there is one and it can take it. False when the
 // decision is no refusal (nothing is shown).
-bool ShowRefusal(QWidget* window, const AclDecision& decision);
+bool ShowRefusal(QWidget* window, const AclDecision& decision, QWidget* focusControl);
 
 // What became of a send.
 struct DialogSendResult {

@@ -7,32 +7,28 @@ namespace {
 struct MaskCombo {
     int index;
     const char* message;
-    const char* control;
 };
 constexpr MaskCombo kMaskCombos[] = {
-    {EthMask::kUseVlan, "Use VLAN must be set.", "UseVLanComBo"},
-    {EthMask::kMaskState, "MAC Address Mask State must be set.", "MacMaskStateComBo"},
-    {EthMask::kUse8021p, "Use 8021p must be set.", "Use8021pComBo"},
-    {EthMask::kUseEtherType, "Use Ethernet Type must be set.", "UseEthTypeCombo"},
-    {EthMask::kRowStatus, "Row Status must be set.", "RowStatusComBo"},
+    {EthMask::kUseVlan, "Use VLAN must be set."},     {EthMask::kMaskState, "MAC Address Mask State must be set."},
+    {EthMask::kUse8021p, "Use 8021p must be set."},   {EthMask::kUseEtherType, "Use Ethernet Type must be set."},
+    {EthMask::kRowStatus, "Row Status must be set."},
 };
 
 // Checks what a Set or Add of the profile sends besides Row Status and
 // composes the mask marks.
 AclDecision ComposeMaskSend(const EthernetMaskInput& in, bool rowStatusFromBox)
 {
-    if (in.Text(EthMask::kProfileId).empty()) return AclDecision::Refuse(kAclMaskIdNotSet, "IDEdit");
+    if (in.Text(EthMask::kProfileId).empty())
+        return AclDecision::Refuse(kAclMaskIdNotSet, FieldId(EthMask::kProfileId));
     for (const MaskCombo& c : kMaskCombos) {
         if (c.index == EthMask::kRowStatus && !rowStatusFromBox) continue;
-        if (in.Text(c.index).empty()) return AclDecision::Refuse(c.message, c.control);
+        if (in.Text(c.index).empty()) return AclDecision::Refuse(c.message, FieldId(c.index));
     }
     AclDecision d;
     d.leaveOut = EthernetMaskStateLeavesOut(in.Text(EthMask::kMaskState));
-    const std::pair<int, const char*> masks[] = {{EthMask::kSourceMask, "MacAddMaskSourceEdit"},
-                                                 {EthMask::kDestinationMask, "MacMaskDstEdit"}};
-    for (const auto& [index, control] : masks) {
+    for (int index : {EthMask::kSourceMask, EthMask::kDestinationMask}) {
         if (d.leaveOut.count(index)) continue;
-        if (auto message = CheckMacText(in.Text(index))) return AclDecision::Refuse(*message, control);
+        if (auto message = CheckMacText(in.Text(index))) return AclDecision::Refuse(*message, FieldId(index));
     }
     d.leaveOut.insert(EthMask::kOwner);
     return d;
@@ -70,7 +66,8 @@ AclDecision EthernetMaskAdd(const EthernetMaskInput& in)
 
 AclDecision EthernetMaskDelete(const EthernetMaskInput& in)
 {
-    if (in.Text(EthMask::kProfileId).empty()) return AclDecision::Refuse(kAclMaskIdNotSet, "IDEdit");
+    if (in.Text(EthMask::kProfileId).empty())
+        return AclDecision::Refuse(kAclMaskIdNotSet, FieldId(EthMask::kProfileId));
     AclDecision d;
     d.leaveOut = Range(EthMask::kUseVlan, EthMask::kUseEtherType);
     d.leaveOut.insert(EthMask::kOwner);
@@ -78,46 +75,25 @@ AclDecision EthernetMaskDelete(const EthernetMaskInput& in)
     return d;
 }
 
-namespace EthRule {
-const char* const kControlNames[kCount] = {
-    "MaskIDEdit",
-    "AccessEdit",
-    "VlanRuleEdit",
-    "SourceMACEdit",
-    "DestMACEdit",
-    "IEEE8021pEdit",
-    "EthTypeEdit",
-    "EnablePriorityComboBox",
-    "PriorityEdit",
-    "ReplacePriorityComboBox",
-    "EnableReplaceDSCPCBox",
-    "ReplaceDSCPEdit",
-    "PermitComboBox",
-    "",
-    "RowComboBox",
-    "ST_Ower",
-};
-}  // namespace EthRule
-
 AclDecision ValidateEthernetRule(const AclRuleInput& in)
 {
     using namespace EthRule;
-    if (in.Text(kProfileId).empty()) return AclDecision::Refuse(kAclMaskIdNotSet, kControlNames[kProfileId]);
-    if (in.Text(kAccessId).empty()) return AclDecision::Refuse(kAclAccessIdNotSet, kControlNames[kAccessId]);
+    if (in.Text(kProfileId).empty()) return AclDecision::Refuse(kAclMaskIdNotSet, FieldId(kProfileId));
+    if (in.Text(kAccessId).empty()) return AclDecision::Refuse(kAclAccessIdNotSet, FieldId(kAccessId));
     for (int index : kTickedFields) {
         if (in.Ticked(index) && in.Text(index).empty())
-            return AclDecision::Refuse(kAclEmptyCheckedField, kControlNames[index]);
+            return AclDecision::Refuse(kAclEmptyCheckedField, FieldId(index));
     }
     for (int index : {kSourceMac, kDestinationMac}) {
         if (!in.Ticked(index)) continue;
-        if (auto message = CheckMacText(in.Text(index))) return AclDecision::Refuse(*message, kControlNames[index]);
+        if (auto message = CheckMacText(in.Text(index))) return AclDecision::Refuse(*message, FieldId(index));
     }
     if (in.Ticked(kEtherType) && !IsHexText(in.Text(kEtherType), 4))
-        return AclDecision::Refuse(kAclInvalidEtherType, kControlNames[kEtherType]);
+        return AclDecision::Refuse(kAclInvalidEtherType, FieldId(kEtherType));
     if (in.Ticked(kPriority) && !IsIntInRange(in.Text(kPriority), 0, 7))
-        return AclDecision::Refuse(kAclPriorityRange, kControlNames[kPriority]);
+        return AclDecision::Refuse(kAclPriorityRange, FieldId(kPriority));
     if (in.Ticked(kReplaceDscp) && !IsIntInRange(in.Text(kReplaceDscp), 0, 63))
-        return AclDecision::Refuse(kAclReplaceDscpRange, kControlNames[kReplaceDscp]);
+        return AclDecision::Refuse(kAclReplaceDscpRange, FieldId(kReplaceDscp));
     return {};
 }
 
@@ -143,9 +119,9 @@ AclDecision EthernetRuleAdd(const AclRuleInput& in)
     AclDecision d = ValidateEthernetRule(in);
     if (d.Refused()) return d;
     if (HasRowWithKeys(in.rowKeys, in.Text(kProfileId), in.Text(kAccessId)))
-        return AclDecision::Refuse(kEthRuleDuplicate, kControlNames[kProfileId]);
+        return AclDecision::Refuse(kEthRuleDuplicate, FieldId(kProfileId));
     if (!in.Ticked(kRowStatus) || in.Text(kRowStatus) != "createAndGo")
-        return AclDecision::Refuse(kEthRuleRowStateForAdd, kControlNames[kRowStatus]);
+        return AclDecision::Refuse(kEthRuleRowStateForAdd, FieldId(kRowStatus));
     d.leaveOut = EthernetRuleFieldMarks(in);
     d.leaveOut.insert(kOwner);
     return d;

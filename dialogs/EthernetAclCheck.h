@@ -75,8 +75,6 @@ constexpr int kCount = 16;
 inline constexpr int kTickedFields[] = {
     kVlan,     kSourceMac,       kDestinationMac,    k8021p,       kEtherType, kEnablePriority,
     kPriority, kReplacePriority, kEnableReplaceDscp, kReplaceDscp, kPermit,    kRowStatus};
-// Object name of each variable's control, by var index ("" for none).
-extern const char* const kControlNames[kCount];
 }  // namespace EthRule
 
 inline constexpr const char* kAclAccessIdNotSet = "Access ID must be set.";

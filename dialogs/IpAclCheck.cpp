@@ -17,19 +17,10 @@ std::set<int> Range(int first, int last)
 
 // ---- profiles -------------------------------------------------------------------
 
-namespace IpMask {
-const char* const kControlNames[kCount] = {
-    "IPIDEdit",       "UseVLANCBox",       "IpAddMaskStateComboBox", "IpAddMaskSrcEdit",      "IpAddMaskDstEdit",
-    "UseDSCPComBo",   "UseProTypeComBo",   "ICMPOptionCBox",         "IGMPOptionCBox",        "TCPOptionComBo",
-    "UDPOptionComBo", "TCPUDPSrcMaskEdit", "TCPUDPDstPortMaskEdit",  "TCPFlagBitOptionComBo", "TCPFlagBitMaskEdit",
-    "ProOptionComBo", "ProtoIDEdit",       "ProIDMaskEdit",          "RowStatusComBo",        "ST_Ower",
-};
-}  // namespace IpMask
-
 AclDecision ValidateIpMask(const IpMaskInput& in)
 {
     using namespace IpMask;
-    auto refuse = [](const char* message, int index) { return AclDecision::Refuse(message, kControlNames[index]); };
+    auto refuse = [](const char* message, int index) { return AclDecision::Refuse(message, FieldId(index)); };
     if (in.Text(kProfileId).empty()) return refuse(kIpMaskIdNotSet, kProfileId);
     const std::string& state = in.Text(kMaskState);
     const bool both = state == "dst-src-ip-addr";
@@ -130,9 +121,8 @@ AclDecision IpMaskAdd(const IpMaskInput& in)
     AclDecision d = ValidateIpMask(in);
     if (d.Refused()) return d;
     if (std::find(in.listedIds.begin(), in.listedIds.end(), in.Text(kProfileId)) != in.listedIds.end())
-        return AclDecision::Refuse(kIpMaskDuplicate, kControlNames[kProfileId]);
-    if (in.Text(kRowStatus) != "createAndGo")
-        return AclDecision::Refuse(kIpMaskRowStatusForAdd, kControlNames[kRowStatus]);
+        return AclDecision::Refuse(kIpMaskDuplicate, FieldId(kProfileId));
+    if (in.Text(kRowStatus) != "createAndGo") return AclDecision::Refuse(kIpMaskRowStatusForAdd, FieldId(kRowStatus));
     d.leaveOut = IpMaskSendMarks(in);
     return d;
 }
@@ -140,7 +130,7 @@ AclDecision IpMaskAdd(const IpMaskInput& in)
 AclDecision IpMaskDelete(const IpMaskInput& in)
 {
     using namespace IpMask;
-    if (in.Text(kProfileId).empty()) return AclDecision::Refuse(kIpMaskIdNotSet, kControlNames[kProfileId]);
+    if (in.Text(kProfileId).empty()) return AclDecision::Refuse(kIpMaskIdNotSet, FieldId(kProfileId));
     AclDecision d;
     d.leaveOut = Range(kUseVlan, kProtoIdMask);
     d.leaveOut.insert(kOwner);
@@ -149,19 +139,6 @@ AclDecision IpMaskDelete(const IpMaskInput& in)
 }
 
 // ---- rules ------------------------------------------------------------------------
-
-namespace IpRule {
-const char* const kControlNames[kCount] = {
-    "IPRuleEdit",       "AccessIDEdit",    "RuleVLANEdit",
-    "SourceIPEdit",     "DestIPEdit",      "DSCPEdit",
-    "ProtocolComboBox", "RuleTypeEdit",    "RuleCodEdit",
-    "SourcePortEdit",   "DestPortEdit",    "FlagEdit",
-    "ProtocolIDEdit",   "UserMaskEdit",    "PriorityComboBox",
-    "PriorityEdit",     "ReplaceComboBox", "EnableReplComboBox",
-    "DSCPValueEdit",    "PermitComboBox",  "",
-    "RowComboBox",      "ST_Owner",
-};
-}  // namespace IpRule
 
 std::set<int> IpRuleProtocolLeavesOut(const std::string& protocol)
 {
@@ -183,7 +160,7 @@ std::set<int> IpRuleProtocolLeavesOut(const std::string& protocol)
 AclDecision ValidateIpRule(const AclRuleInput& in)
 {
     using namespace IpRule;
-    auto refuse = [](const char* message, int index) { return AclDecision::Refuse(message, kControlNames[index]); };
+    auto refuse = [](const char* message, int index) { return AclDecision::Refuse(message, FieldId(index)); };
     if (in.Text(kProfileId).empty()) return refuse(kIpRuleIdNotSet, kProfileId);
     if (in.Text(kAccessId).empty()) return refuse(kIpRuleAccessIdNotSet, kAccessId);
     for (int index : kCheckedFields) {
@@ -219,9 +196,9 @@ AclDecision IpRuleAdd(const AclRuleInput& in)
     AclDecision d = ValidateIpRule(in);
     if (d.Refused()) return d;
     if (HasRowWithKeys(in.rowKeys, in.Text(kProfileId), in.Text(kAccessId)))
-        return AclDecision::Refuse(kIpRuleDuplicate, kControlNames[kProfileId]);
+        return AclDecision::Refuse(kIpRuleDuplicate, FieldId(kProfileId));
     if (!in.Ticked(kRowStatus) || in.Text(kRowStatus) != "createAndGo")
-        return AclDecision::Refuse(kIpRuleRowStateForAdd, kControlNames[kRowStatus]);
+        return AclDecision::Refuse(kIpRuleRowStateForAdd, FieldId(kRowStatus));
     d.leaveOut = IpRuleFieldMarks(in);
     d.leaveOut.insert(kOwner);
     return d;

@@ -35,7 +35,6 @@ constexpr int kCount = 20;
 // The variables shown in combo boxes: one left without a selection is not sent.
 inline constexpr int kComboFields[] = {kUseVlan,   kMaskState, kUseDscp,    kProtocolType,  kIcmpOption, kIgmpOption,
                                        kTcpOption, kUdpOption, kTcpFlagBit, kProtoIdOption, kRowStatus};
-extern const char* const kControlNames[kCount];
 }  // namespace IpMask
 
 inline constexpr const char* kIpMaskIdNotSet = "IP Mask ID must be set.";
@@ -137,7 +136,6 @@ inline constexpr int kTickedFields[] = {kVlan,
                                         kReplaceDscp,
                                         kPermit,
                                         kRowStatus};
-extern const char* const kControlNames[kCount];
 }  // namespace IpRule
 
 inline constexpr const char* kIpRuleIdNotSet = "IP Rule ID must be set.";

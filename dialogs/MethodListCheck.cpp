@@ -68,7 +68,7 @@ std::set<int> MethodSlotMarks(const MethodListInput& in, int trimAfter)
 
 namespace {
 
-MethodListDecision Refuse(const std::string& message, const char* focus = "")
+MethodListDecision Refuse(const std::string& message, FieldId focus)
 {
     MethodListDecision d;
     d.message = message;
@@ -77,9 +77,9 @@ MethodListDecision Refuse(const std::string& message, const char* focus = "")
 }
 
 // Row Status alone, "destroy", for the list in the name box.
-MethodListDecision Destroy(const MethodListInput& in, const MethodListProfile& p)
+MethodListDecision Destroy(const MethodListInput& in)
 {
-    if (in.name == kDefaultList) return Refuse(kMethodDefaultNotDestroyed, p.controls[kRowStatus]);
+    if (in.name == kDefaultList) return Refuse(kMethodDefaultNotDestroyed, FieldId(kRowStatus));
     MethodListDecision d;
     for (int i = kName + 1; i < kRowStatus; ++i) d.leaveOut.insert(i);
     d.rowStatus = "destroy";
@@ -109,10 +109,10 @@ MethodListDecision Slots(const MethodListInput& in, const MethodListProfile& p, 
 
 MethodListDecision MethodListEdit(const MethodListInput& in, const MethodListProfile& p, MethodAnswer answer)
 {
-    if (in.name.empty()) return Refuse(p.nameNotSet, p.controls[kName]);
+    if (in.name.empty()) return Refuse(p.nameNotSet, FieldId(kName));
     // Destroying sends Row Status alone: the switch takes no other column of
     // a row in the request that removes it.
-    if (in.rowStatus == "destroy") return Destroy(in, p);
+    if (in.rowStatus == "destroy") return Destroy(in);
     MethodListDecision d = Slots(in, p, answer);
     if (!d.ask && !d.cancelled) d.leaveOut.insert(kRowStatus);  // Edit does not change Row Status
     return d;
@@ -120,15 +120,15 @@ MethodListDecision MethodListEdit(const MethodListInput& in, const MethodListPro
 
 MethodListDecision MethodListAdd(const MethodListInput& in, const MethodListProfile& p, MethodAnswer answer)
 {
-    if (in.name.empty()) return Refuse(p.nameNotSet, p.controls[kName]);
+    if (in.name.empty()) return Refuse(p.nameNotSet, FieldId(kName));
     if (std::find(in.listedNames.begin(), in.listedNames.end(), in.name) != in.listedNames.end())
-        return Refuse(p.duplicate, p.controls[kName]);
-    if (in.rowStatus != "createAndGo") return Refuse(kMethodRowStateForAdd, p.controls[kRowStatus]);
+        return Refuse(p.duplicate, FieldId(kName));
+    if (in.rowStatus != "createAndGo") return Refuse(kMethodRowStateForAdd, FieldId(kRowStatus));
     return Slots(in, p, answer);
 }
 
 MethodListDecision MethodListDelete(const MethodListInput& in, const MethodListProfile& p)
 {
-    if (in.name.empty()) return Refuse(p.nameNotSet, p.controls[kName]);
-    return Destroy(in, p);
+    if (in.name.empty()) return Refuse(p.nameNotSet, FieldId(kName));
+    return Destroy(in);
 }

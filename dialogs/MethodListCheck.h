@@ -56,7 +56,7 @@ struct MethodListProfile {
     const char* duplicate;
     // Field labels: name, then type and server group of each slot, then Row Status.
     std::array<const char*, MethodList::kCount> labels;
-    // Control names by var index.
+    // Object names of the window's controls, by var index.
     std::array<const char*, MethodList::kCount> controls;
 };
 

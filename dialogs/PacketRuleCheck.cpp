@@ -1,26 +1,13 @@
 #include "PacketRuleCheck.h"
 
-namespace PacketRule {
-const char* const kControlNames[kCount] = {
-    "ProfileIDEdit",        "AccessIDEdit",
-    "OffsetGroupFirstEdit", "OffsetGroupSecondEdit",
-    "OffsetGroupThirdEdit", "OffsetGroupForthEdit",
-    "OffsetGroupFifthEdit", "EnablePriComboBox",
-    "PriorityEdit",         "ReplPriyComboBox",
-    "EnableReplComboBox",   "ReplDSCPEdit",
-    "PermitComboBox",       "",
-    "RowComboBox",          "ST_Owner",
-};
-}  // namespace PacketRule
-
 namespace {
 
 using namespace PacketRule;
 
 AclDecision CheckKeys(const AclRuleInput& in)
 {
-    if (in.Text(kProfileId).empty()) return AclDecision::Refuse(kPacketProfileIdNotSet, kControlNames[kProfileId]);
-    if (in.Text(kAccessId).empty()) return AclDecision::Refuse(kPacketAccessIdNotSet, kControlNames[kAccessId]);
+    if (in.Text(kProfileId).empty()) return AclDecision::Refuse(kPacketProfileIdNotSet, FieldId(kProfileId));
+    if (in.Text(kAccessId).empty()) return AclDecision::Refuse(kPacketAccessIdNotSet, FieldId(kAccessId));
     return {};
 }
 
@@ -29,15 +16,14 @@ AclDecision CheckKeys(const AclRuleInput& in)
 // priority and DSCP columns.
 AclDecision ComposeSend(const AclRuleInput& in, bool rowStatusAlwaysSent)
 {
-    if (CountPacketOffsetGroups(in) > 2) return AclDecision::Refuse(kPacketTooManyGroups, kControlNames[kFirstGroup]);
+    if (CountPacketOffsetGroups(in) > 2) return AclDecision::Refuse(kPacketTooManyGroups, FieldId(kFirstGroup));
     AclDecision d;
     for (int group = kFirstGroup; group <= kLastGroup; ++group) {
         if (!in.Ticked(group)) {
             d.leaveOut.insert(group);
             continue;
         }
-        if (!IsPacketOffsetText(in.Text(group)))
-            return AclDecision::Refuse(PacketOffsetMessage(group), kControlNames[group]);
+        if (!IsPacketOffsetText(in.Text(group))) return AclDecision::Refuse(PacketOffsetMessage(group), FieldId(group));
     }
     for (int index = kEnablePriority; index <= kReplaceDscp; ++index) {
         if (!in.Ticked(index)) d.leaveOut.insert(index);
@@ -80,9 +66,8 @@ AclDecision PacketRuleAdd(const AclRuleInput& in)
 {
     if (AclDecision d = CheckKeys(in); d.Refused()) return d;
     if (HasRowWithKeys(in.rowKeys, in.Text(kProfileId), in.Text(kAccessId)))
-        return AclDecision::Refuse(kPacketDuplicate, kControlNames[kProfileId]);
-    if (in.Text(kRowStatus) != "createAndGo")
-        return AclDecision::Refuse(kPacketRowStateForAdd, kControlNames[kRowStatus]);
+        return AclDecision::Refuse(kPacketDuplicate, FieldId(kProfileId));
+    if (in.Text(kRowStatus) != "createAndGo") return AclDecision::Refuse(kPacketRowStateForAdd, FieldId(kRowStatus));
     return ComposeSend(in, true);
 }
 

@@ -27,8 +27,6 @@ constexpr int kCount = 16;
 // The twelve variables with a field check box.
 inline constexpr int kTickedFields[] = {
     2, 3, 4, 5, 6, kEnablePriority, kPriority, kReplacePriority, kEnableReplaceDscp, kReplaceDscp, kPermit, kRowStatus};
-// Object name of each variable's control, by var index ("" for none).
-extern const char* const kControlNames[kCount];
 }  // namespace PacketRule
 
 inline constexpr const char* kPacketProfileIdNotSet = "Profile ID must be set.";

@@ -126,7 +126,7 @@ void TBindingDialog::Fail(VnOperation operation, const std::string& message)
 
 void TBindingDialog::RunDecision(const AclDecision& decision, VnComboBox* rowStatusCombo)
 {
-    if (!m_binding || ShowRefusal(this, decision)) return;
+    if (!m_binding || ShowRefusal(this, decision, FieldWidget(decision.focus))) return;
     const DialogSendResult sent = SendDecision(*m_binding, decision, rowStatusCombo);
     switch (sent.kind) {
     case DialogSendResult::Sent: AfterSend(); break;
@@ -136,6 +136,11 @@ void TBindingDialog::RunDecision(const AclDecision& decision, VnComboBox* rowSta
         ShowMessage(this, TPanelText::SomeFieldsNeedChecked, TPanelText::Warning);
         break;
     }
+}
+
+QWidget* TBindingDialog::FieldWidget(FieldId) const
+{
+    return nullptr;
 }
 
 void TBindingDialog::SendFailed(const std::string& message)

@@ -12,8 +12,9 @@
 //   (KeepBindingAfterClose), or leaves it running when the window is a
 //   child that is shown again and again (LeaveBindingRunningOnClose); the
 //   destructor lets go of it in any case;
-// - a decision (AclRuleSupport.h): its refusal in a box, or one SET under
-//   send marks, after which the window re-reads (AfterSend) or reports the
+// - a decision (AclRuleSupport.h): its refusal in a box, the focus then on
+//   the control of the field it names (FieldWidget), or one SET under send
+//   marks, after which the window re-reads (AfterSend) or reports the
 //   failure (SendFailed).
 //
 // The binding's own protocol (busy, blocking, holds, walks, outcomes) stays
@@ -31,6 +32,7 @@ class VnSNMPRequest2Edits;
 class VnSNMPVarList;
 class VnStatusBar;
 struct AclDecision;
+class FieldId;
 
 class TBindingDialog : public QDialog {
     Q_OBJECT
@@ -100,6 +102,9 @@ protected:
     // took runs AfterSend, one that failed SendFailed; a typed text that
     // is no value of its type sends nothing and goes to TypedTextRejected.
     void RunDecision(const AclDecision& decision, VnComboBox* rowStatusCombo);
+    // The control the window built for a field a refusal names, which then
+    // gets the focus; null for no field and by default.
+    virtual QWidget* FieldWidget(FieldId field) const;
     // After a SET the device took: re-read (nothing by default).
     virtual void AfterSend() {}
     // A SET that failed: its error as the Set status line by default.

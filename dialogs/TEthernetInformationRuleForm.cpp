@@ -9,6 +9,30 @@
 
 #include <QLabel>
 
+namespace {
+
+// The object name of each variable's control, by var index ("" for none).
+const char* const kControlNames[EthRule::kCount] = {
+    "MaskIDEdit",
+    "AccessEdit",
+    "VlanRuleEdit",
+    "SourceMACEdit",
+    "DestMACEdit",
+    "IEEE8021pEdit",
+    "EthTypeEdit",
+    "EnablePriorityComboBox",
+    "PriorityEdit",
+    "ReplacePriorityComboBox",
+    "EnableReplaceDSCPCBox",
+    "ReplaceDSCPEdit",
+    "PermitComboBox",
+    "",
+    "RowComboBox",
+    "ST_Ower",
+};
+
+}  // namespace
+
 TEthernetInformationRuleForm::TEthernetInformationRuleForm(QWidget* owner, const QString& deviceAddress)
     : TAclRuleDialog(owner, QStringLiteral("Ethernet Rule Information: ") + deviceAddress, 715, 633)
 {

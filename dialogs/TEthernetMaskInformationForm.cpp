@@ -119,6 +119,23 @@ EthernetMaskInput TEthernetMaskInformationForm::Input() const
     return in;
 }
 
+QWidget* TEthernetMaskInformationForm::FieldWidget(FieldId field) const
+{
+    using namespace EthMask;
+    switch (field.VarIndex()) {
+    case kProfileId: return IDEdit;
+    case kUseVlan: return UseVLanComBo;
+    case kMaskState: return MacMaskStateComBo;
+    case kSourceMask: return MacAddMaskSourceEdit;
+    case kDestinationMask: return MacMaskDstEdit;
+    case kUse8021p: return Use8021pComBo;
+    case kUseEtherType: return UseEthTypeCombo;
+    case kRowStatus: return RowStatusComBo;
+    case kOwner: return ST_Ower;
+    }
+    return nullptr;
+}
+
 void TEthernetMaskInformationForm::BT_GetClick()
 {
     Reread();

@@ -50,4 +50,5 @@ private:
     // binding refused included; what the user typed stays in the fields.
     void AfterSend() override { BT_GetClick(); }
     void TypedTextRejected(const std::string& message) override;
+    QWidget* FieldWidget(FieldId field) const override;
 };

@@ -13,6 +13,18 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+namespace {
+
+// The object name of each variable's control, by var index ("" for none).
+const char* const kControlNames[IpMask::kCount] = {
+    "IPIDEdit",       "UseVLANCBox",       "IpAddMaskStateComboBox", "IpAddMaskSrcEdit",      "IpAddMaskDstEdit",
+    "UseDSCPComBo",   "UseProTypeComBo",   "ICMPOptionCBox",         "IGMPOptionCBox",        "TCPOptionComBo",
+    "UDPOptionComBo", "TCPUDPSrcMaskEdit", "TCPUDPDstPortMaskEdit",  "TCPFlagBitOptionComBo", "TCPFlagBitMaskEdit",
+    "ProOptionComBo", "ProtoIDEdit",       "ProIDMaskEdit",          "RowStatusComBo",        "ST_Ower",
+};
+
+}  // namespace
+
 using namespace IpMask;
 
 TIPMaskInformationForm::TIPMaskInformationForm(QWidget* owner, const QString& deviceAddress) : TBindingDialog(owner)
@@ -204,6 +216,12 @@ void TIPMaskInformationForm::ListView1Click()
         SetNoRowState();
         ClearFields();
     }
+}
+
+QWidget* TIPMaskInformationForm::FieldWidget(FieldId field) const
+{
+    const int index = field.VarIndex();
+    return index >= 0 && index < IpMask::kCount ? m_controls[index] : nullptr;
 }
 
 void TIPMaskInformationForm::BT_GetClick()

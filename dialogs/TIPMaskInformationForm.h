@@ -69,6 +69,7 @@ private:
     void Reload();
     // A SET the device took re-reads; one it refused leaves the fields.
     void AfterSend() override { Reload(); }
+    QWidget* FieldWidget(FieldId field) const override;
     void SetNoRowState();
     void SetRowState();
     void ClearFields();

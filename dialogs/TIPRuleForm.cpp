@@ -10,6 +10,22 @@
 
 #include <QLabel>
 
+namespace {
+
+// The object name of each variable's control, by var index ("" for none).
+const char* const kControlNames[IpRule::kCount] = {
+    "IPRuleEdit",       "AccessIDEdit",    "RuleVLANEdit",
+    "SourceIPEdit",     "DestIPEdit",      "DSCPEdit",
+    "ProtocolComboBox", "RuleTypeEdit",    "RuleCodEdit",
+    "SourcePortEdit",   "DestPortEdit",    "FlagEdit",
+    "ProtocolIDEdit",   "UserMaskEdit",    "PriorityComboBox",
+    "PriorityEdit",     "ReplaceComboBox", "EnableReplComboBox",
+    "DSCPValueEdit",    "PermitComboBox",  "",
+    "RowComboBox",      "ST_Owner",
+};
+
+}  // namespace
+
 TIPRuleForm::TIPRuleForm(QWidget* owner, const QString& deviceAddress)
     : TAclRuleDialog(owner, QStringLiteral("IP Rule Information: ") + deviceAddress, 795, 610)
 {

@@ -203,6 +203,19 @@ void TMethodListForm::SendFailed(const std::string& message)
     Fail(VnOperation::Set, message);
 }
 
+QWidget* TMethodListForm::FieldWidget(FieldId field) const
+{
+    const int index = field.VarIndex();
+    if (index == kName) return NameEdit;
+    if (index == kRowStatus) return RowComboBox;
+    for (int slot = 0; slot < kSlots; ++slot) {
+        const size_t s = static_cast<size_t>(slot);
+        if (index == TypeIndex(slot)) return TypeComboBox[s];
+        if (index == GroupIndex(slot)) return ServerGroupEdit[s];
+    }
+    return nullptr;
+}
+
 namespace {
 
 MethodAnswer AskAboutIneffectiveMethods(QWidget* parent)

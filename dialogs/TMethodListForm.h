@@ -65,6 +65,7 @@ private:
     void ResetFields() override;
     void AfterSend() override { Reload(); }
     void SendFailed(const std::string& message) override;
+    QWidget* FieldWidget(FieldId field) const override;
 
     const MethodListProfile& m_profile;
 };

@@ -15,6 +15,14 @@
 #include <QSplitter>
 #include <QVBoxLayout>
 
+namespace {
+
+// The object name of each variable's control, by var index ("" for none).
+const char* const kControlNames[AuthServer::kCount] = {"IPEdit",      "ProtocolComboBox", "PortEdit",   "KeyEdit",
+                                                       "TimeoutEdit", "RetryCEdit",       "RowComboBox"};
+
+}  // namespace
+
 using namespace AuthServer;
 
 TServerInformationForm::TServerInformationForm(QWidget* owner, const QString& deviceAddress) : TBindingDialog(owner)
@@ -206,6 +214,20 @@ void TServerInformationForm::ResetFields()
 void TServerInformationForm::SendFailed(const std::string& message)
 {
     Fail(VnOperation::Set, message);
+}
+
+QWidget* TServerInformationForm::FieldWidget(FieldId field) const
+{
+    switch (field.VarIndex()) {
+    case kAddress: return IPEdit;
+    case kProtocol: return ProtocolComboBox;
+    case kPort: return PortEdit;
+    case kKey: return KeyEdit;
+    case kTimeout: return TimeoutEdit;
+    case kRetry: return RetryCEdit;
+    case kRowStatus: return RowComboBox;
+    }
+    return nullptr;
 }
 
 void TServerInformationForm::EditButtonClick()

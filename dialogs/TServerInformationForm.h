@@ -61,4 +61,5 @@ private:
     void ResetFields() override;
     void AfterSend() override { Reload(); }
     void SendFailed(const std::string& message) override;
+    QWidget* FieldWidget(FieldId field) const override;
 };

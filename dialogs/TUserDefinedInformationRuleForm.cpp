@@ -8,6 +8,22 @@
 
 #include <QLabel>
 
+namespace {
+
+// The object name of each variable's control, by var index ("" for none).
+const char* const kControlNames[PacketRule::kCount] = {
+    "ProfileIDEdit",        "AccessIDEdit",
+    "OffsetGroupFirstEdit", "OffsetGroupSecondEdit",
+    "OffsetGroupThirdEdit", "OffsetGroupForthEdit",
+    "OffsetGroupFifthEdit", "EnablePriComboBox",
+    "PriorityEdit",         "ReplPriyComboBox",
+    "EnableReplComboBox",   "ReplDSCPEdit",
+    "PermitComboBox",       "",
+    "RowComboBox",          "ST_Owner",
+};
+
+}  // namespace
+
 TUserDefinedInformationRuleForm::TUserDefinedInformationRuleForm(QWidget* owner, const QString& deviceAddress)
     : TAclRuleDialog(owner, QStringLiteral("ACL Packet Rule Information: ") + deviceAddress, 657, 577)
 {

@@ -3,6 +3,7 @@
 // committed SETs with every octet string in upper-case hex, and small steps
 // on the dialogs' controls.
 
+#include "AclRuleSupport.h"
 #include "DialogTestUtil.h"
 #include "GuiTestSupport.h"
 #include "VnControls.h"
@@ -12,8 +13,18 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <ostream>
 #include <string>
 #include <vector>
+
+// A decision's field in a failed expectation: its var index, or none.
+inline void PrintTo(FieldId field, std::ostream* os)
+{
+    if (field.IsNone())
+        *os << "no field";
+    else
+        *os << "field " << field.VarIndex();
+}
 
 namespace acltest {
 

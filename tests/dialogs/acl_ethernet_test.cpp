@@ -82,26 +82,28 @@ TEST(EthernetMaskDecision, RefusesWhatWouldGoOutWrong)
         const char* name;
         EthernetMaskInput in;
         const char* message;
-        const char* focus;
+        FieldId focus;
     };
     const Case cases[] = {
-        {"empty ID", ValidMask("other").Field(kProfileId, ""), "Mask ID must be set.", "IDEdit"},
-        {"no Use VLAN", ValidMask("other").Field(kUseVlan, ""), "Use VLAN must be set.", "UseVLanComBo"},
+        {"empty ID", ValidMask("other").Field(kProfileId, ""), "Mask ID must be set.", FieldId(kProfileId)},
+        {"no Use VLAN", ValidMask("other").Field(kUseVlan, ""), "Use VLAN must be set.", FieldId(kUseVlan)},
         {"no mask state", ValidMask("other").Field(kMaskState, ""), "MAC Address Mask State must be set.",
-         "MacMaskStateComBo"},
-        {"no Use 8021p", ValidMask("other").Field(kUse8021p, ""), "Use 8021p must be set.", "Use8021pComBo"},
+         FieldId(kMaskState)},
+        {"no Use 8021p", ValidMask("other").Field(kUse8021p, ""), "Use 8021p must be set.", FieldId(kUse8021p)},
         {"no Use Ethernet Type", ValidMask("other").Field(kUseEtherType, ""), "Use Ethernet Type must be set.",
-         "UseEthTypeCombo"},
-        {"no Row Status", ValidMask("other").Field(kRowStatus, ""), "Row Status must be set.", "RowStatusComBo"},
-        {"source mask with separators", ValidMask("src-mac-addr").Field(kSourceMask, "00-11-22-33-44-55"), "", ""},
+         FieldId(kUseEtherType)},
+        {"no Row Status", ValidMask("other").Field(kRowStatus, ""), "Row Status must be set.", FieldId(kRowStatus)},
+        {"source mask with separators", ValidMask("src-mac-addr").Field(kSourceMask, "00-11-22-33-44-55"), "",
+         FieldId()},
         {"source mask of five separated octets", ValidMask("src-mac-addr").Field(kSourceMask, "00-11-22-33-44"),
-         kAclMacBadCharacter, "MacAddMaskSourceEdit"},
+         kAclMacBadCharacter, FieldId(kSourceMask)},
         {"destination mask of 11 digits", ValidMask("dst-mac-addr").Field(kDestinationMask, "66778899AAB"),
-         kAclMacBadLength, "MacMaskDstEdit"},
+         kAclMacBadLength, FieldId(kDestinationMask)},
         {"empty destination mask that is sent", ValidMask("dst-src-mac-addr").Field(kDestinationMask, ""),
-         kAclMacBadLength, "MacMaskDstEdit"},
-        {"a mask not sent is not checked", ValidMask("src-mac-addr").Field(kDestinationMask, "xx"), "", ""},
-        {"destroy needs only the ID", EthernetMaskInput().Field(kProfileId, "2").Field(kRowStatus, "destroy"), "", ""},
+         kAclMacBadLength, FieldId(kDestinationMask)},
+        {"a mask not sent is not checked", ValidMask("src-mac-addr").Field(kDestinationMask, "xx"), "", FieldId()},
+        {"destroy needs only the ID", EthernetMaskInput().Field(kProfileId, "2").Field(kRowStatus, "destroy"), "",
+         FieldId()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -154,40 +156,43 @@ TEST(EthernetRuleDecision, FieldChecksInTheirOrder)
         const char* name;
         void (*change)(AclRuleInput&);
         const char* message;
-        const char* focus;
+        FieldId focus;
     };
     const Case cases[] = {
-        {"keys only", [](AclRuleInput&) {}, "", ""},
-        {"no mask ID", [](AclRuleInput& in) { in.Field(kProfileId, "", false); }, "Mask ID must be set.", "MaskIDEdit"},
+        {"keys only", [](AclRuleInput&) {}, "", FieldId()},
+        {"no mask ID", [](AclRuleInput& in) { in.Field(kProfileId, "", false); }, "Mask ID must be set.",
+         FieldId(kProfileId)},
         {"no access ID", [](AclRuleInput& in) { in.Field(kAccessId, "", false); }, "Access ID must be set.",
-         "AccessEdit"},
-        {"ticked empty VLAN", [](AclRuleInput& in) { in.Field(kVlan, ""); }, kAclEmptyCheckedField, "VlanRuleEdit"},
-        {"unticked empty VLAN", [](AclRuleInput& in) { in.Field(kVlan, "", false); }, "", ""},
+         FieldId(kAccessId)},
+        {"ticked empty VLAN", [](AclRuleInput& in) { in.Field(kVlan, ""); }, kAclEmptyCheckedField, FieldId(kVlan)},
+        {"unticked empty VLAN", [](AclRuleInput& in) { in.Field(kVlan, "", false); }, "", FieldId()},
         {"ticked permit without selection", [](AclRuleInput& in) { in.Field(kPermit, ""); }, kAclEmptyCheckedField,
-         "PermitComboBox"},
+         FieldId(kPermit)},
         {"empty field before a bad MAC", [](AclRuleInput& in) { in.Field(kSourceMac, "G"), in.Field(kVlan, ""); },
-         kAclEmptyCheckedField, "VlanRuleEdit"},
+         kAclEmptyCheckedField, FieldId(kVlan)},
         {"source MAC of 11 hex digits", [](AclRuleInput& in) { in.Field(kSourceMac, "00112233445"); }, kAclMacBadLength,
-         "SourceMACEdit"},
+         FieldId(kSourceMac)},
         {"source MAC with a G", [](AclRuleInput& in) { in.Field(kSourceMac, "00112233445G"); }, kAclMacBadCharacter,
-         "SourceMACEdit"},
+         FieldId(kSourceMac)},
         {"source MAC with a colon", [](AclRuleInput& in) { in.Field(kSourceMac, "001122:33445"); }, kAclMacBadCharacter,
-         "SourceMACEdit"},
-        {"bad source MAC not ticked", [](AclRuleInput& in) { in.Field(kSourceMac, "00:11", false); }, "", ""},
+         FieldId(kSourceMac)},
+        {"bad source MAC not ticked", [](AclRuleInput& in) { in.Field(kSourceMac, "00:11", false); }, "", FieldId()},
         {"destination MAC with a G", [](AclRuleInput& in) { in.Field(kDestinationMac, "G01122334455"); },
-         kAclMacBadCharacter, "DestMACEdit"},
+         kAclMacBadCharacter, FieldId(kDestinationMac)},
         {"destination MAC of 13 digits", [](AclRuleInput& in) { in.Field(kDestinationMac, "0011223344556"); },
-         kAclMacBadLength, "DestMACEdit"},
+         kAclMacBadLength, FieldId(kDestinationMac)},
         {"ether type 0x86", [](AclRuleInput& in) { in.Field(kEtherType, "0x86"); }, kAclInvalidEtherType,
-         "EthTypeEdit"},
-        {"ether type 86D", [](AclRuleInput& in) { in.Field(kEtherType, "86D"); }, kAclInvalidEtherType, "EthTypeEdit"},
-        {"ether type 86DD", [](AclRuleInput& in) { in.Field(kEtherType, "86DD"); }, "", ""},
-        {"priority a", [](AclRuleInput& in) { in.Field(kPriority, "a"); }, kAclPriorityRange, "PriorityEdit"},
-        {"priority 8", [](AclRuleInput& in) { in.Field(kPriority, "8"); }, kAclPriorityRange, "PriorityEdit"},
-        {"priority 7", [](AclRuleInput& in) { in.Field(kPriority, "7"); }, "", ""},
-        {"priority a not ticked", [](AclRuleInput& in) { in.Field(kPriority, "a", false); }, "", ""},
-        {"DSCP 63", [](AclRuleInput& in) { in.Field(kReplaceDscp, "63"); }, "", ""},
-        {"DSCP 64", [](AclRuleInput& in) { in.Field(kReplaceDscp, "64"); }, kAclReplaceDscpRange, "ReplaceDSCPEdit"},
+         FieldId(kEtherType)},
+        {"ether type 86D", [](AclRuleInput& in) { in.Field(kEtherType, "86D"); }, kAclInvalidEtherType,
+         FieldId(kEtherType)},
+        {"ether type 86DD", [](AclRuleInput& in) { in.Field(kEtherType, "86DD"); }, "", FieldId()},
+        {"priority a", [](AclRuleInput& in) { in.Field(kPriority, "a"); }, kAclPriorityRange, FieldId(kPriority)},
+        {"priority 8", [](AclRuleInput& in) { in.Field(kPriority, "8"); }, kAclPriorityRange, FieldId(kPriority)},
+        {"priority 7", [](AclRuleInput& in) { in.Field(kPriority, "7"); }, "", FieldId()},
+        {"priority a not ticked", [](AclRuleInput& in) { in.Field(kPriority, "a", false); }, "", FieldId()},
+        {"DSCP 63", [](AclRuleInput& in) { in.Field(kReplaceDscp, "63"); }, "", FieldId()},
+        {"DSCP 64", [](AclRuleInput& in) { in.Field(kReplaceDscp, "64"); }, kAclReplaceDscpRange,
+         FieldId(kReplaceDscp)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

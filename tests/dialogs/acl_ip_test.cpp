@@ -123,32 +123,32 @@ TEST(IpMaskDecision, ChecksOfSetAndAdd)
         const char* name;
         IpMaskInput in;
         const char* message;
-        const char* focus;
+        FieldId focus;
     };
     const Case cases[] = {
-        {"no ID", Profile("none").Field(kProfileId, ""), kIpMaskIdNotSet, "IPIDEdit"},
-        {"bad source mask", Profile("none").Field(kSourceMask, "255.255.0"), kIpMaskInvalidIp, "IpAddMaskSrcEdit"},
-        {"16-character destination mask", Profile("none").Field(kDestinationMask, "255.255.255.255"), "", ""},
+        {"no ID", Profile("none").Field(kProfileId, ""), kIpMaskIdNotSet, FieldId(kProfileId)},
+        {"bad source mask", Profile("none").Field(kSourceMask, "255.255.0"), kIpMaskInvalidIp, FieldId(kSourceMask)},
+        {"16-character destination mask", Profile("none").Field(kDestinationMask, "255.255.255.255"), "", FieldId()},
         {"16-character destination mask", Profile("none").Field(kDestinationMask, "255.255.255.2550"), kIpMaskInvalidIp,
-         "IpAddMaskDstEdit"},
+         FieldId(kDestinationMask)},
         {"bad mask not sent is not checked", Profile("none").Field(kMaskState, "dst-ip-addr").Field(kSourceMask, "x"),
-         "", ""},
+         "", FieldId()},
         {"protocol ID mask of 7 digits",
          Profile("protocolId").Field(kProtoIdOption, "enable").Field(kProtoIdMask, "0000FFF"), kIpMaskInvalidMask,
-         "ProIDMaskEdit"},
-        {"protocol ID mask not used", Profile("protocolId").Field(kProtoIdMask, "0000FFF"), "", ""},
-        {"protocol ID 256", Profile("protocolId").Field(kProtoId, "256"), kIpMaskInvalidValue, "ProtoIDEdit"},
-        {"protocol ID x", Profile("protocolId").Field(kProtoId, "x"), kIpMaskInvalidValue, "ProtoIDEdit"},
-        {"protocol ID 255", Profile("protocolId").Field(kProtoId, "255"), "", ""},
+         FieldId(kProtoIdMask)},
+        {"protocol ID mask not used", Profile("protocolId").Field(kProtoIdMask, "0000FFF"), "", FieldId()},
+        {"protocol ID 256", Profile("protocolId").Field(kProtoId, "256"), kIpMaskInvalidValue, FieldId(kProtoId)},
+        {"protocol ID x", Profile("protocolId").Field(kProtoId, "x"), kIpMaskInvalidValue, FieldId(kProtoId)},
+        {"protocol ID 255", Profile("protocolId").Field(kProtoId, "255"), "", FieldId()},
         {"destination port mask of 3 digits",
          Profile("udp").Field(kUdpOption, "dst-addr").Field(kDestinationPortMask, "0FF"), kIpMaskInvalidMask,
-         "TCPUDPDstPortMaskEdit"},
+         FieldId(kDestinationPortMask)},
         {"source port mask with a G", Profile("tcp").Field(kTcpOption, "dst-src-addr").Field(kSourcePortMask, "FFGF"),
-         kIpMaskInvalidMask, "TCPUDPSrcMaskEdit"},
+         kIpMaskInvalidMask, FieldId(kSourcePortMask)},
         {"flag mask 64", Profile("tcp").Field(kTcpFlagBit, "enable").Field(kTcpFlagBitMask, "64"), kIpMaskInvalidValue,
-         "TCPFlagBitMaskEdit"},
-        {"flag mask 63", Profile("tcp").Field(kTcpFlagBit, "enable").Field(kTcpFlagBitMask, "63"), "", ""},
-        {"flag mask 64, flag bit disabled", Profile("tcp").Field(kTcpFlagBitMask, "64"), "", ""},
+         FieldId(kTcpFlagBitMask)},
+        {"flag mask 63", Profile("tcp").Field(kTcpFlagBit, "enable").Field(kTcpFlagBitMask, "63"), "", FieldId()},
+        {"flag mask 64, flag bit disabled", Profile("tcp").Field(kTcpFlagBitMask, "64"), "", FieldId()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -160,7 +160,7 @@ TEST(IpMaskDecision, ChecksOfSetAndAdd)
     EXPECT_EQ(IpMaskAdd(Profile("none").Field(kProfileId, "2").Field(kRowStatus, "createAndGo")).message,
               kIpMaskDuplicate);
     EXPECT_EQ(IpMaskAdd(Profile("none")).message, kIpMaskRowStatusForAdd);
-    EXPECT_EQ(IpMaskAdd(Profile("none")).focus, "RowStatusComBo");
+    EXPECT_EQ(IpMaskAdd(Profile("none")).focus, FieldId(kRowStatus));
     // Destroy, by Set or Delete: Row Status alone.
     for (const AclDecision& d :
          {IpMaskSet(Profile("tcp").Field(kRowStatus, "destroy")), IpMaskDelete(Profile("tcp"))}) {
@@ -220,30 +220,31 @@ TEST(IpRuleDecision, ChecksInTheirOrder)
         const char* name;
         void (*change)(AclRuleInput&);
         const char* message;
-        const char* focus;
+        FieldId focus;
     };
     const Case cases[] = {
-        {"keys only", [](AclRuleInput&) {}, "", ""},
-        {"no rule ID", [](AclRuleInput& in) { in.Field(kProfileId, "", false); }, kIpRuleIdNotSet, "IPRuleEdit"},
+        {"keys only", [](AclRuleInput&) {}, "", FieldId()},
+        {"no rule ID", [](AclRuleInput& in) { in.Field(kProfileId, "", false); }, kIpRuleIdNotSet, FieldId(kProfileId)},
         {"no access ID", [](AclRuleInput& in) { in.Field(kAccessId, "", false); }, kIpRuleAccessIdNotSet,
-         "AccessIDEdit"},
-        {"ticked empty VLAN is not checked", [](AclRuleInput& in) { in.Field(kVlan, ""); }, "", ""},
-        {"ticked empty DSCP", [](AclRuleInput& in) { in.Field(kDscp, ""); }, kIpRuleEmptyCheckedField, "DSCPEdit"},
+         FieldId(kAccessId)},
+        {"ticked empty VLAN is not checked", [](AclRuleInput& in) { in.Field(kVlan, ""); }, "", FieldId()},
+        {"ticked empty DSCP", [](AclRuleInput& in) { in.Field(kDscp, ""); }, kIpRuleEmptyCheckedField, FieldId(kDscp)},
         {"ticked empty permit", [](AclRuleInput& in) { in.Field(kPermit, ""); }, kIpRuleEmptyCheckedField,
-         "PermitComboBox"},
+         FieldId(kPermit)},
         {"bad source IP before an empty DSCP",
          [](AclRuleInput& in) { in.Field(kSourceIp, "10.0.0"), in.Field(kDscp, ""); }, kIpRuleInvalidIp,
-         "SourceIPEdit"},
+         FieldId(kSourceIp)},
         {"16-character destination IP", [](AclRuleInput& in) { in.Field(kDestinationIp, "192.168.100.100x"); },
-         kIpRuleInvalidIp, "DestIPEdit"},
-        {"bad destination IP not ticked", [](AclRuleInput& in) { in.Field(kDestinationIp, "x", false); }, "", ""},
+         kIpRuleInvalidIp, FieldId(kDestinationIp)},
+        {"bad destination IP not ticked", [](AclRuleInput& in) { in.Field(kDestinationIp, "x", false); }, "",
+         FieldId()},
         {"user mask of 7 digits", [](AclRuleInput& in) { in.Field(kUserMask, "000000F"); }, kIpRuleInvalidUserMask,
-         "UserMaskEdit"},
+         FieldId(kUserMask)},
         {"user mask of 9 digits", [](AclRuleInput& in) { in.Field(kUserMask, "000000FFF"); }, kIpRuleInvalidUserMask,
-         "UserMaskEdit"},
+         FieldId(kUserMask)},
         {"user mask with a G", [](AclRuleInput& in) { in.Field(kUserMask, "0000000G"); }, kIpRuleInvalidUserMask,
-         "UserMaskEdit"},
-        {"user mask of 8 digits", [](AclRuleInput& in) { in.Field(kUserMask, "ffff0000"); }, "", ""},
+         FieldId(kUserMask)},
+        {"user mask of 8 digits", [](AclRuleInput& in) { in.Field(kUserMask, "ffff0000"); }, "", FieldId()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

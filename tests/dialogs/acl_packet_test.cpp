@@ -47,33 +47,31 @@ TEST(PacketRuleDecision, GroupsAndTheirTexts)
         const char* name;
         void (*change)(AclRuleInput&);
         std::string message;
-        const char* focus;
+        FieldId focus;
     };
     const Case cases[] = {
-        {"two groups", [](AclRuleInput& in) { in.Field(2, kData).Field(6, kData); }, "", ""},
+        {"two groups", [](AclRuleInput& in) { in.Field(2, kData).Field(6, kData); }, "", FieldId()},
         {"three groups", [](AclRuleInput& in) { in.Field(2, kData).Field(3, kData).Field(5, kData); },
-         kPacketTooManyGroups, "OffsetGroupFirstEdit"},
+         kPacketTooManyGroups, FieldId(2)},
         {"a third group of 32 zeros does not count",
-         [](AclRuleInput& in) { in.Field(2, kData).Field(3, kData).Field(4, kPacketEmptyGroup); }, "", ""},
+         [](AclRuleInput& in) { in.Field(2, kData).Field(3, kData).Field(4, kPacketEmptyGroup); }, "", FieldId()},
         {"a third group not ticked does not count",
-         [](AclRuleInput& in) { in.Field(2, kData).Field(3, kData).Field(4, kData, false); }, "", ""},
-        {"lower-case hex", [](AclRuleInput& in) { in.Field(3, "abcdefabcdefabcdefabcdefabcdefab"); }, "", ""},
+         [](AclRuleInput& in) { in.Field(2, kData).Field(3, kData).Field(4, kData, false); }, "", FieldId()},
+        {"lower-case hex", [](AclRuleInput& in) { in.Field(3, "abcdefabcdefabcdefabcdefabcdefab"); }, "", FieldId()},
         {"a G", [](AclRuleInput& in) { in.Field(3, "0123456789ABCDEF0123456789ABCDEG"); }, PacketOffsetMessage(3),
-         "OffsetGroupSecondEdit"},
+         FieldId(3)},
         {"a G first", [](AclRuleInput& in) { in.Field(6, "G123456789ABCDEF0123456789ABCDEF"); }, PacketOffsetMessage(6),
-         "OffsetGroupFifthEdit"},
-        {"33 characters", [](AclRuleInput& in) { in.Field(4, kData + "0"); }, PacketOffsetMessage(4),
-         "OffsetGroupThirdEdit"},
+         FieldId(6)},
+        {"33 characters", [](AclRuleInput& in) { in.Field(4, kData + "0"); }, PacketOffsetMessage(4), FieldId(4)},
         {"ABC would shift by a nibble", [](AclRuleInput& in) { in.Field(2, "ABC"); }, PacketOffsetMessage(2),
-         "OffsetGroupFirstEdit"},
-        {"31 digits", [](AclRuleInput& in) { in.Field(5, kData.substr(1)); }, PacketOffsetMessage(5),
-         "OffsetGroupForthEdit"},
-        {"ticked and empty", [](AclRuleInput& in) { in.Field(2, ""); }, PacketOffsetMessage(2), "OffsetGroupFirstEdit"},
-        {"not ticked, anything", [](AclRuleInput& in) { in.Field(2, "xyz", false); }, "", ""},
+         FieldId(2)},
+        {"31 digits", [](AclRuleInput& in) { in.Field(5, kData.substr(1)); }, PacketOffsetMessage(5), FieldId(5)},
+        {"ticked and empty", [](AclRuleInput& in) { in.Field(2, ""); }, PacketOffsetMessage(2), FieldId(2)},
+        {"not ticked, anything", [](AclRuleInput& in) { in.Field(2, "xyz", false); }, "", FieldId()},
         {"no profile ID", [](AclRuleInput& in) { in.Field(kProfileId, "", false); }, kPacketProfileIdNotSet,
-         "ProfileIDEdit"},
+         FieldId(kProfileId)},
         {"no access ID", [](AclRuleInput& in) { in.Field(kAccessId, "", false); }, kPacketAccessIdNotSet,
-         "AccessIDEdit"},
+         FieldId(kAccessId)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -117,7 +115,7 @@ TEST(PacketRuleDecision, AddChecksRowStatusTickedOrNot)
     }
     AclRuleInput dup = Keys("3", "1");
     EXPECT_EQ(PacketRuleAdd(dup).message, kPacketDuplicate);
-    EXPECT_EQ(PacketRuleAdd(dup).focus, "ProfileIDEdit");
+    EXPECT_EQ(PacketRuleAdd(dup).focus, FieldId(kProfileId));
 }
 
 TEST(PacketRuleDecision, WhatEachOperationLeavesOut)

@@ -110,19 +110,20 @@ TEST(ServerDecision, RefusalsInTheirOrder)
         bool add;
         ServerInput in;
         const char* message;
-        const char* focus;
+        FieldId focus;
     };
     const Case cases[] = {
-        {"Add of a bad address", true, Server("10.1.1", "radius"), kServerInvalidIp, "IPEdit"},
-        {"Add of a 16-character address", true, Server("192.168.100.100x", "radius"), kServerInvalidIp, "IPEdit"},
-        {"Add without protocol", true, Server("10.1.1.1", ""), kServerProtocolNotSet, "ProtocolComboBox"},
-        {"Add of a listed server", true, Server("10.90.90.11", "radius"), kServerDuplicate, "IPEdit"},
-        {"same address, other protocol", true, Server("10.90.90.11", "tacacs"), "", ""},
-        {"Add with active", true, Server("10.1.1.1", "radius", "active"), kServerRowStateForAdd, "RowComboBox"},
-        {"Add without Row Status", true, Server("10.1.1.1", "radius", ""), kServerRowStateForAdd, "RowComboBox"},
-        {"Edit without address", false, Server("", "radius", "active"), kServerIpNotSet, "IPEdit"},
+        {"Add of a bad address", true, Server("10.1.1", "radius"), kServerInvalidIp, FieldId(kAddress)},
+        {"Add of a 16-character address", true, Server("192.168.100.100x", "radius"), kServerInvalidIp,
+         FieldId(kAddress)},
+        {"Add without protocol", true, Server("10.1.1.1", ""), kServerProtocolNotSet, FieldId(kProtocol)},
+        {"Add of a listed server", true, Server("10.90.90.11", "radius"), kServerDuplicate, FieldId(kAddress)},
+        {"same address, other protocol", true, Server("10.90.90.11", "tacacs"), "", FieldId()},
+        {"Add with active", true, Server("10.1.1.1", "radius", "active"), kServerRowStateForAdd, FieldId(kRowStatus)},
+        {"Add without Row Status", true, Server("10.1.1.1", "radius", ""), kServerRowStateForAdd, FieldId(kRowStatus)},
+        {"Edit without address", false, Server("", "radius", "active"), kServerIpNotSet, FieldId(kAddress)},
         {"Edit without protocol", false, Server("10.90.90.11", "", "active"), kServerProtocolNotSet,
-         "ProtocolComboBox"},
+         FieldId(kProtocol)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -142,26 +142,28 @@ TEST(MethodListDecision, NamesRowStatusAndTheDefaultList)
         const char* listName;
         const char* rowStatus;
         std::string message;
-        std::string focus;
+        FieldId focus;
     };
     const MethodListProfile* login = &kLoginMethodListProfile;
     const MethodListProfile* enable = &kEnableMethodListProfile;
     const Case cases[] = {
         {"login Add without a name", login, "add", "", "createAndGo", "ZQV Login Method List Name must be set.",
-         "ListnameEdit"},
-        {"enable Edit without a name", enable, "edit", "", "active", "Enable MethodList Name must be set.", "NameEdit"},
+         FieldId(kName)},
+        {"enable Edit without a name", enable, "edit", "", "active", "Enable MethodList Name must be set.",
+         FieldId(kName)},
         {"login Add of a listed name", login, "add", "list2", "createAndGo",
          "Has already a record with the same Login Method List Name. Please Change Login Method List Name.",
-         "ListnameEdit"},
+         FieldId(kName)},
         {"enable Add of a listed name", enable, "add", "default", "createAndGo",
          "Has already a record with the same Enable MethodList Name. Please Change Enable MethodList Name.",
-         "NameEdit"},
-        {"Add with active", login, "add", "new", "active", kMethodRowStateForAdd, "RowComboBox"},
-        {"Add without Row Status", enable, "add", "new", "", kMethodRowStateForAdd, "RowComboBox"},
-        {"Edit destroying default", login, "edit", "default", "destroy", kMethodDefaultNotDestroyed, "RowComboBox"},
-        {"Delete of default", enable, "delete", "default", "active", kMethodDefaultNotDestroyed, "RowComboBox"},
-        {"Edit destroying another list", login, "edit", "list1", "destroy", "", ""},
-        {"Edit of default", login, "edit", "default", "active", "", ""},
+         FieldId(kName)},
+        {"Add with active", login, "add", "new", "active", kMethodRowStateForAdd, FieldId(kRowStatus)},
+        {"Add without Row Status", enable, "add", "new", "", kMethodRowStateForAdd, FieldId(kRowStatus)},
+        {"Edit destroying default", login, "edit", "default", "destroy", kMethodDefaultNotDestroyed,
+         FieldId(kRowStatus)},
+        {"Delete of default", enable, "delete", "default", "active", kMethodDefaultNotDestroyed, FieldId(kRowStatus)},
+        {"Edit destroying another list", login, "edit", "list1", "destroy", "", FieldId()},
+        {"Edit of default", login, "edit", "default", "active", "", FieldId()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
