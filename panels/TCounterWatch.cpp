@@ -166,7 +166,13 @@ TRateGraph* TCounterWatch::OpenGraph(int row)
 {
 #ifdef VRQ_HAVE_CHARTS
     if (!m_view || row < 0 || row >= m_view->RowCount()) return nullptr;
-    auto* graph = new TRateGraph(this, row, m_view);
+    RateGraphStart start{RowKey(row), CounterCaptions(), Now(), std::nullopt};
+    if (const RateTracker::Rates* rates = RowRates(row); rates && RowTime(row)) {
+        start.originMs = *RowTime(row);
+        start.rates = *rates;
+    }
+    auto* graph = new TRateGraph(start, m_view);
+    connect(this, &TCounterWatch::rowRated, graph, &TRateGraph::AddRates);
     m_graphs.removeAll(nullptr);
     m_graphs.append(graph);
     graph->show();

@@ -1,6 +1,5 @@
 #include "TRateGraph.h"
 
-#include "TCounterWatch.h"
 #include "VnControls.h"
 
 #include <QChart>
@@ -31,11 +30,11 @@ QString ReadableKey(const QString& key)
 
 }  // namespace
 
-TRateGraph::TRateGraph(TCounterWatch* watch, int row, QWidget* owner)
+TRateGraph::TRateGraph(const RateGraphStart& start, QWidget* owner)
     : QWidget(owner, Qt::Window),
-      m_watch(watch),
-      m_key(watch->RowKey(row)),
-      m_model(watch->CounterCaptions()),
+      m_key(start.key),
+      m_originMs(start.originMs),
+      m_model(start.captions),
       m_chartView(new QChartView(this)),
       m_note(new QLabel(this)),
       m_timeAxis(new QValueAxis),  // the chart takes both axes
@@ -112,20 +111,13 @@ TRateGraph::TRateGraph(TCounterWatch* watch, int row, QWidget* owner)
     resize(860, 440);
 
     // The row's last reading starts the graph when it already gave rates.
-    m_originMs = watch->Now();
-    if (const auto* rates = watch->RowRates(row); rates && watch->RowTime(row)) {
-        m_originMs = *watch->RowTime(row);
-        if (std::any_of(rates->begin(), rates->end(), [](const auto& r) { return r.has_value(); }))
-            m_model.Append(0, *rates);
-    }
-    connect(watch, &TCounterWatch::rowRated, this,
-            [this](const QString& key, qint64 timeMs, const counterrates::RateTracker::Rates& rates) {
-                OnRowRated(key, timeMs, rates);
-            });
+    if (const auto& rates = start.rates;
+        rates && std::any_of(rates->begin(), rates->end(), [](const auto& r) { return r.has_value(); }))
+        m_model.Append(0, *rates);
     Redraw();
 }
 
-void TRateGraph::OnRowRated(const QString& key, qint64 timeMs, const counterrates::RateTracker::Rates& rates)
+void TRateGraph::AddRates(const QString& key, qint64 timeMs, const counterrates::RateTracker::Rates& rates)
 {
     if (key != m_key) return;
     if (m_model.Append(static_cast<double>(timeMs - m_originMs) / 1000.0, rates)) Redraw();

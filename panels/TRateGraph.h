@@ -10,15 +10,20 @@
 // its line's colour, with a tick that shows or hides its line. The rate axis
 // runs from 0 to a round top over the lines shown, in a unit that keeps its
 // labels short (ChooseRateScale). Built only with Qt Charts.
+//
+// The graph knows nothing of where the rates come from: it starts from a
+// RateGraphStart and takes each new reading through AddRates (the counter
+// watch connects its rowRated signal there).
 
 #include "CounterRates.h"
 #include "RateGraphModel.h"
 
-#include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 class QChartView;
@@ -26,13 +31,26 @@ class QLabel;
 class QLineSeries;
 class QListWidget;
 class QValueAxis;
-class TCounterWatch;
+
+// What a graph starts from: the row it follows and what is known of it now.
+struct RateGraphStart {
+    // What tells the row apart from the others across walks.
+    QString key;
+    // The captions of the counter columns, in the order of the rates.
+    QStringList captions;
+    // When the graph begins, in the watch's milliseconds: the row's reading
+    // in the last walk, or now when that walk did not read it.
+    int64_t originMs = 0;
+    // The rates of that reading (one per counter column); none when the last
+    // walk did not read the row.
+    std::optional<counterrates::RateTracker::Rates> rates;
+};
 
 class TRateGraph : public QWidget {
     Q_OBJECT
 public:
-    // Follows `row` of the watch's list; `owner` is the list view.
-    TRateGraph(TCounterWatch* watch, int row, QWidget* owner);
+    // Follows the row `start` describes; `owner` is the list view.
+    TRateGraph(const RateGraphStart& start, QWidget* owner);
 
     const RateGraphModel& Model() const { return m_model; }
     // The key of the row followed.
@@ -47,11 +65,14 @@ public:
     void ShowSeries(int series, bool shown);
     const RateScale& Scale() const { return m_scale; }
 
+public slots:
+    // A row was read and rated: its key, when it was read and its rates (one
+    // per counter column). Rows other than the one followed are passed by.
+    void AddRates(const QString& key, qint64 timeMs, const counterrates::RateTracker::Rates& rates);
+
 private:
-    void OnRowRated(const QString& key, qint64 timeMs, const counterrates::RateTracker::Rates& rates);
     void Redraw();
 
-    QPointer<TCounterWatch> m_watch;
     QString m_key;
     int64_t m_originMs = 0;
     RateGraphModel m_model;

@@ -1,5 +1,6 @@
 #include "TSNMPListViewPanel.h"
 
+#include "CellForms.h"
 #include "PanelRules.h"
 #include "TCtrlBtnPanel.h"
 #include "TCounterWatch.h"
@@ -18,6 +19,22 @@
 
 #include <QItemSelectionModel>
 #include <QPointer>
+
+namespace {
+
+// The form of a list column's cells: by its variable's type and label, and
+// whether the variable's editor is a port picker.
+cellforms::Form ColumnForm(const VnSNMPRequest2Edits& binding, const TEditsPanel* edits, int column)
+{
+    const VnSNMPVarList& vars = binding.VarList();
+    const int var = binding.ColumnVariable(column);
+    if (var < 0 || var >= vars.Count()) return cellforms::Form::Plain;
+    const VnSNMPVar& v = vars.Entry(var);
+    const bool picker = edits && var < edits->RowCount() && edits->Row(var).boxCount > 0;
+    return cellforms::FormOf(v.type, v.label.c_str(), picker);
+}
+
+}  // namespace
 
 // ---- TRowDialog ---------------------------------------------------------------
 
@@ -87,7 +104,11 @@ TSNMPListViewPanel::TSNMPListViewPanel(QWidget* parent, VnSNMPRequest2Edits* bin
     connect(view->FilterModel(), &QAbstractItemModel::layoutChanged, this, [this] { UpdateRowCounter(); });
     connect(view->FilterModel(), &QAbstractItemModel::modelReset, this, [this] { UpdateRowCounter(); });
 
-    InstallCellForms(*this);
+    InstallCellForms(*view, *this,
+                     {[this] { return m_binding != nullptr; },
+                      [this](int column) {
+                          return m_binding ? ColumnForm(*m_binding, EditsPanel(), column) : cellforms::Form::Plain;
+                      }});
     if (binding && !TCounterWatch::CounterColumns(*binding).empty()) {
         m_watch = new TCounterWatch(view, binding, [this] { RefreshClick(); });
         view->Tools()->OnBuildMenu = [this](QMenu& menu) {

@@ -127,4 +127,18 @@ TEST_F(CellFormsPageTest, MacAndPortColumnsOfTheSameTable)
     EXPECT_EQ(List().SourceRow(0), 0);
 }
 
+TEST_F(CellFormsPageTest, PageThatLetItsBindingGoShowsNoReadableForms)
+{
+    MakePage(VnMib::PortTrunkTable, VnKind::MVT_FMV);
+    const int member = Column("Member");
+    ASSERT_GE(member, 0);
+    ASSERT_EQ(List().RowCount(), 2);
+    EXPECT_EQ(Tip(0, member), "1-2");
+    page->DetachBinding();
+    EXPECT_EQ(List().RowCount(), 2) << "the rows stay";
+    EXPECT_TRUE(Tip(0, member).isEmpty());
+    List().SetFilterText("9-12");
+    EXPECT_EQ(List().ShownRowCount(), 0);
+}
+
 }  // namespace
