@@ -3,6 +3,7 @@
 #include "LimitedMulticastRule.h"
 #include "MenuCatalogue.h"
 #include "SessionSettings.h"
+#include "SystemIdentity.h"
 #include "TConfigForm.h"
 #include "TEditsPanel.h"
 #include "TEnableMethodForm.h"
@@ -33,13 +34,6 @@
 namespace {
 
 constexpr int kPickerBoxesPerLine = 26;
-
-// The variable the SNMPv2c trial reads: every agent has it.
-const VnSNMPVarDef kSysObjectId[] = {
-    {"1.3.6.1.2.1.1.2", "sysObjectID", VnType::ObjectId, VnFlag::Read, nullptr, nullptr, nullptr, nullptr, nullptr,
-     nullptr},
-    {nullptr, nullptr, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-};
 constexpr int kPickerBoxes = 26;
 
 std::unique_ptr<VnSNMPRequest2Edits> MakeBinding(TConfigForm& form, const VnMenuEntry& entry, const VnMenuVarList& list)
@@ -204,16 +198,16 @@ constexpr std::array<DialogOpener, kDialogCount> MakeDialogOpeners(std::index_se
 constexpr std::array<DialogOpener, kDialogCount> kDialogOpeners =
     MakeDialogOpeners(std::make_index_sequence<kDialogCount - 1>{});
 
-// Whether the switch answers one GET over SNMPv2c (sysObjectID), with the
-// session's other settings.
+// Whether the switch answers one GET of its system identity over SNMPv2c,
+// with the session's other settings.
 bool AnswersSnmpV2c()
 {
     try {
         VnSNMPRequest probe;
         probe.security.version = VnSnmpVersion::V2c;
-        probe.varList = VnSNMPVarList(kSysObjectId, VnKind::SVT_SV, 0);
+        probe.varList = VnSNMPVarList(VnMib::SystemIdentity, VnKind::SVT_SV, 0);
         probe.Fetch(true);
-        return !probe.LacksValue(0);
+        return !probe.LacksValue(VnMib::kSysObjectID);
     } catch (const VnException&) {
         return false;
     }

@@ -1,10 +1,10 @@
 #include "DeviceIdentityCheck.h"
 
 #include "DeviceIdentity.h"
+#include "SystemIdentity.h"
 #include "VnException.h"
 #include "VnMessageBox.h"
 #include "VnSNMPRequest2Controls.h"
-#include "VnSNMPVarDef.h"
 
 #include <QObject>
 #include <QPointer>
@@ -14,17 +14,6 @@
 #include <functional>
 
 namespace {
-
-// The MIB-II system texts a device names itself by.
-const VnSNMPVarDef kIdentity[] = {
-    {"1.3.6.1.2.1.1.1", "sysDescr", VnType::DisplayStr, VnFlag::Read, nullptr, nullptr, nullptr, nullptr, nullptr,
-     nullptr},
-    {"1.3.6.1.2.1.1.2", "sysObjectID", VnType::ObjectId, VnFlag::Read, nullptr, nullptr, nullptr, nullptr, nullptr,
-     nullptr},
-    {nullptr, nullptr, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-};
-constexpr int kDescr = 0;
-constexpr int kObjectId = 1;
 
 // The read: the values stay in the var list; the end is told once.
 class IdentityBinding final : public VnSNMPRequest2Controls {
@@ -53,7 +42,7 @@ class IdentityCheck final : public QObject {
 public:
     explicit IdentityCheck(QWidget* window) : QObject(window), m_window(window), m_binding(window)
     {
-        m_binding.AssignVarList(VnSNMPVarList(kIdentity, VnKind::SVT_SV, 0));
+        m_binding.AssignVarList(VnSNMPVarList(VnMib::SystemIdentity, VnKind::SVT_SV, 0));
         m_binding.onEnd = [this](bool answered) { Ended(answered); };
         setObjectName(QLatin1String(kDeviceIdentityCheckName));
     }
@@ -74,7 +63,8 @@ private:
         deviceidentity::Verdict verdict;
         if (answered) {
             const VnSNMPVarList& values = m_binding.VarList();
-            verdict = deviceidentity::Judge(values.Entry(kObjectId).value, values.Entry(kDescr).value);
+            verdict =
+                deviceidentity::Judge(values.Entry(VnMib::kSysObjectID).value, values.Entry(VnMib::kSysDescr).value);
         }
         // Still inside the binding's completion: the box comes once the
         // event loop has it back, and the read goes after it.

@@ -4,6 +4,7 @@
 #include "MenuCatalogue.h"
 #include "MibCatalogue.h"
 #include "MibTables.h"
+#include "SystemIdentity.h"
 #include "ViewerGroups.h"
 #include "SessionSettings.h"
 #include "VnConstants.h"
@@ -22,17 +23,6 @@
 namespace snapshot {
 
 namespace {
-
-// The MIB-II system group the header names the device by.
-const VnSNMPVarDef kIdentity[] = {
-    {"1.3.6.1.2.1.1.1", "sysDescr", VnType::DisplayStr, VnFlag::Read, nullptr, nullptr, nullptr, nullptr, nullptr,
-     nullptr},
-    {"1.3.6.1.2.1.1.2", "sysObjectID", VnType::ObjectId, VnFlag::Read, nullptr, nullptr, nullptr, nullptr, nullptr,
-     nullptr},
-    {"1.3.6.1.2.1.1.3", "sysUpTime", VnType::TimeTicks, VnFlag::Read, nullptr, nullptr, nullptr, nullptr, nullptr,
-     nullptr},
-    {nullptr, nullptr, 0, 0, nullptr, nullptr, nullptr, nullptr, nullptr, nullptr},
-};
 
 Record BaseRecord(const Target& target, const std::string& address)
 {
@@ -457,11 +447,11 @@ TakeResult Take(const TakeOptions& options)
     int unreachableCode = 0;
     try {
         VnSNMPRequest request;
-        request.varList = VnSNMPVarList(kIdentity, VnKind::SVT_SV, 0);
+        request.varList = VnSNMPVarList(VnMib::SystemIdentity, VnKind::SVT_SV, 0);
         request.Fetch(true);
-        h.sysDescr = request.varList.Entry(0).value;
-        h.sysObjectID = request.varList.Entry(1).value;
-        h.sysUpTime = request.varList.Entry(2).value;
+        h.sysDescr = request.varList.Entry(VnMib::kSysDescr).value;
+        h.sysObjectID = request.varList.Entry(VnMib::kSysObjectID).value;
+        h.sysUpTime = request.varList.Entry(VnMib::kSysUpTime).value;
     } catch (const VnException& error) {
         h.identityError = error.Message();
         if (error.Code() == VnCode::Timeout) {
