@@ -2,6 +2,7 @@
 
 #include "CellForms.h"
 #include "VnException.h"
+#include "VnSNMPRequest2Controls.h"
 #include "VnSNMPRequest.h"
 
 #include <algorithm>
@@ -205,10 +206,15 @@ std::string PortVlansText(const VlanState& state, int port)
 
 VlanState ReadVlanState()
 {
+    // The tables are walked as the windows walk theirs: many rows per
+    // GET-BULK where the session and the switch allow it (a blocking read
+    // holds input back, and over a slow link every round trip shows).
+    constexpr int32_t kBulkRows = VnSNMPRequest2Controls::kWalkBulkRows;
     VlanState state;
     {
         VnSNMPRequest request;
         request.varList = VnSNMPVarList(kStaticTable, VnKind::MVT_UMV, 1);
+        request.bulkRows = kBulkRows;
         for (bool row = request.Fetch(true); row; row = request.Fetch(false)) {
             const VnSNMPVarList& l = request.varList;
             Vlan v;
@@ -226,6 +232,7 @@ VlanState ReadVlanState()
     {
         VnSNMPRequest request;
         request.varList = VnSNMPVarList(kPortVlanTable, VnKind::MVT_UMV, 1);
+        request.bulkRows = kBulkRows;
         for (bool row = request.Fetch(true); row; row = request.Fetch(false)) {
             const int port = ToInt(request.varList.Entry(0).value);
             if (port >= 1 && port <= kPortCount)
@@ -236,6 +243,7 @@ VlanState ReadVlanState()
     try {
         VnSNMPRequest request;
         request.varList = VnSNMPVarList(kCurrentTable, VnKind::MVT_UMV, 2);
+        request.bulkRows = kBulkRows;
         for (bool row = request.Fetch(true); row; row = request.Fetch(false)) {
             Vlan v;
             v.vid = ToInt(request.varList.Entry(1).value);

@@ -10,7 +10,10 @@
 //    until its read ended), likewise;
 //  - the front panel's LED poll, a blocking request: a click that comes
 //    while it waits is held back; the time from the poll's end to the
-//    click's handling.
+//    click's handling;
+//  - the VLAN state (static, port and current VLAN tables, management VLAN),
+//    read blocking by the front panel's first port tooltip and by the VLAN
+//    membership window, against snmpbulkwalk of the same columns.
 // Every window is built from its menu item's var lists as the menu builds
 // it, over SNMPv2c, shown offscreen. Prints the figures and the ratios;
 // asserts nothing.
@@ -28,6 +31,7 @@
 #include "TestProcess.h"
 #include "VnSNMPRequest2Edits.h"
 #include "VnSNMPRequest2Leds.h"
+#include "VlanMembership.h"
 
 #include <QApplication>
 #include <QDir>
@@ -147,6 +151,33 @@ double BulkWalkColumns(const std::vector<std::string>& oids, const QString& agen
     return clock.nsecsElapsed() / 1e6;
 }
 
+// The columns vlan::ReadVlanState fetches.
+std::vector<std::string> VlanStateColumns()
+{
+    std::vector<std::string> oids;
+    for (const VnSNMPVarDef* table :
+         {vlan::kStaticTable, vlan::kPortVlanTable, vlan::kCurrentTable, vlan::kManagementVlan}) {
+        const VnSNMPVarList vars(table, VnKind::MVT_UMV, 0);
+        for (int k = 0; k < vars.Count(); ++k)
+            if (vars.IsFetched(k)) oids.push_back(vars.Entry(k).oid);
+    }
+    return oids;
+}
+
+// The VLAN state read as the front panel and the VLAN window read it; ms, -1
+// when it failed.
+double ReadVlans(int& vlans)
+{
+    QElapsedTimer clock;
+    clock.start();
+    try {
+        vlans = static_cast<int>(vlan::ReadVlanState().vlans.size());
+    } catch (const std::exception&) {
+        return -1;
+    }
+    return clock.nsecsElapsed() / 1e6;
+}
+
 // The front panel's LED poll with a click that comes while it waits: the
 // time from the end of the poll's blocking wait to the click's handling.
 double PollThenClick(TPanelForm& panel, QWidget& window, QPushButton& button)
@@ -241,6 +272,9 @@ int main(int argc, char** argv)
     Wait([] { return false; }, 300);
     if (panel->Leds() && panel->Leds()->PollTimer()) panel->Leds()->PollTimer()->stop();
     std::vector<double> clicks;
+    const std::vector<std::string> vlanColumns = VlanStateColumns();
+    std::vector<double> vlanModule, vlanTool;
+    int vlans = 0, vlanLines = 0;
 
     // In alternation; one untimed round first.
     for (int run = -1; run < runs; ++run) {
@@ -253,6 +287,12 @@ int main(int argc, char** argv)
         }
         const double click = panel->Leds() ? PollThenClick(*panel, panelWindow, *button) : -1;
         if (run >= 0) clicks.push_back(click);
+        const double vlanMs = ReadVlans(vlans);
+        const double vlanToolMs = BulkWalkColumns(vlanColumns, agent, env, vlanLines);
+        if (run >= 0) {
+            vlanModule.push_back(vlanMs);
+            vlanTool.push_back(vlanToolMs);
+        }
     }
 
     for (const Window& w : windows) {
@@ -270,6 +310,16 @@ int main(int argc, char** argv)
                 Spread(clicks).c_str());
     if (std::any_of(clicks.begin(), clicks.end(), [](double v) { return v < 0; }))
         std::printf("  (a click was not handled within 10 s: its figure is -1)\n");
+    {
+        const double m = Median(vlanModule), t = Median(vlanTool);
+        std::printf("VLAN state (front panel tooltip, VLAN window), blocking\n");
+        std::printf("  read                                           %9.1f ms  %5d VLANs%s\n", m, vlans,
+                    Spread(vlanModule).c_str());
+        std::printf("  snmpbulkwalk -v2c of its %2zu columns, one by one %9.1f ms  %5d varbinds%s\n",
+                    vlanColumns.size(), t, vlanLines, Spread(vlanTool).c_str());
+        std::printf("  ratio VLAN read / snmpbulkwalk                 %9.2f   (target <= 1.0)\n",
+                    m > 0 && t > 0 ? m / t : -1.0);
+    }
 
     sim.Stop();
     ShutdownSnmpSession();
