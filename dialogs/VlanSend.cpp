@@ -4,6 +4,7 @@
 #include "VnConstants.h"
 #include "VnException.h"
 #include "VnSNMPRequest.h"
+#include "VnSNMPRequest2Controls.h"
 
 #include <filesystem>
 #include <fstream>
@@ -111,6 +112,7 @@ int DetectAccessPort()
         {
             VnSNMPRequest request;
             request.varList = VnSNMPVarList(kIpAddresses, VnKind::MVT_UMV, 0);
+            request.bulkRows = VnSNMPRequest2Controls::kWalkBulkRows;
             for (bool row = request.Fetch(true); row; row = request.Fetch(false))
                 addresses.push_back(request.varList.Entry(0).value);
         }
@@ -118,7 +120,7 @@ int DetectAccessPort()
         std::vector<std::pair<std::string, int>> learnt;
         VnSNMPRequest request;
         request.varList = VnSNMPVarList(kForwarding, VnKind::MVT_UMV, 0);
-        request.bulkRows = 50;
+        request.bulkRows = VnSNMPRequest2Controls::kWalkBulkRows;
         for (bool row = request.Fetch(true); row; row = request.Fetch(false))
             learnt.emplace_back(request.varList.Entry(0).value, std::atoi(request.varList.Entry(1).value.c_str()));
         return FindAccessPort(session, addresses, OwnMacs(), learnt);
