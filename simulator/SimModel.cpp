@@ -260,6 +260,20 @@ void Model::CheckSpec(const ColumnSpec& spec) const
         throw VnException("default the column refuses: " + OidText(spec.oid), SimError::BadDescription);
 }
 
+ColumnSpec EntryStatusColumn(Oid oid)
+{
+    ColumnSpec spec;
+    spec.oid = std::move(oid);
+    spec.writable = true;
+    spec.rowStatus = true;
+    spec.entryStatus = true;
+    spec.createValue = EntryStatus::CreateRequest;
+    spec.destroyValue = EntryStatus::Invalid;
+    spec.enumValues = {EntryStatus::Valid, EntryStatus::CreateRequest, EntryStatus::UnderCreation,
+                       EntryStatus::Invalid};
+    return spec;
+}
+
 void Model::DescribeScalar(ColumnSpec spec)
 {
     CheckSpec(spec);
@@ -377,7 +391,8 @@ Model::SetError Model::Validate(const std::vector<VarBind>& vbs) const
         const ColumnSpec* spec = Describe(vb.oid, &instance, &table);
         if (spec && table && spec->rowStatus && vb.value.GetSyntax() == Syntax::Integer) {
             int32_t v = vb.value.AsInt32();
-            if (v == spec->createValue && (spec->IsRowStatusStyle() || !RowExists(*table, instance)))
+            if (v == spec->createValue &&
+                (spec->IsRowStatusStyle() || spec->entryStatus || !RowExists(*table, instance)))
                 creates.emplace(table, instance);
             if (v == spec->destroyValue) destroys.emplace(table, instance);
         }
@@ -398,7 +413,20 @@ Model::SetError Model::Validate(const std::vector<VarBind>& vbs) const
         if (int s = CheckValue(*spec, vb.value)) return refuse(s);
         bool exists = RowExists(*table, instance);
         auto key = std::make_pair(table, instance);
-        if (spec->rowStatus) {
+        if (spec->entryStatus) {
+            const int32_t v = vb.value.AsInt32();
+            if (v == EntryStatus::CreateRequest) {
+                if (exists) return refuse(SetStatus::InconsistentValue);
+                if (instance.empty() || (table->indexLength && instance.size() != table->indexLength) ||
+                    (!table->index.empty() && !IndexFits(table->index, instance)))
+                    return refuse(SetStatus::NoCreation);
+            } else if (v == EntryStatus::UnderCreation) {
+                return refuse(SetStatus::WrongValue);
+            } else if (!exists) {
+                // valid and invalid name an existing row; only createRequest creates one
+                return refuse(SetStatus::NoCreation);
+            }
+        } else if (spec->rowStatus) {
             const int32_t v = vb.value.AsInt32();
             if (v == spec->createValue && (spec->IsRowStatusStyle() || !exists)) {
                 if (exists) return refuse(SetStatus::InconsistentValue);
@@ -451,7 +479,9 @@ Model::UndoLog Model::Apply(const std::vector<VarBind>& vbs)
             Oid oid = c.oid;
             oid.insert(oid.end(), instance.begin(), instance.end());
             std::optional<VnValue> value;
-            if (c.rowStatus)
+            if (c.entryStatus)
+                value = VnValue::Integer(EntryStatus::UnderCreation);
+            else if (c.rowStatus)
                 value = VnValue::Integer(c.IsRowStatusStyle() ? RowStatus::Active : c.createValue);
             else if (c.indexColumn)
                 value = VnValue::Integer(static_cast<int32_t>(instance[0]));
@@ -468,7 +498,8 @@ Model::UndoLog Model::Apply(const std::vector<VarBind>& vbs)
         const ColumnSpec* spec = Describe(vb.oid, &instance, &table);
         if (spec && spec->rowStatus) {
             int32_t v = vb.value.AsInt32();
-            if (v == spec->destroyValue || (v == spec->createValue && spec->IsRowStatusStyle())) continue;
+            if (v == spec->destroyValue || (v == spec->createValue && (spec->IsRowStatusStyle() || spec->entryStatus)))
+                continue;
         }
         Remember(log, vb.oid);
         Put(vb.oid, vb.value);

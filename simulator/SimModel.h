@@ -65,6 +65,16 @@ constexpr int32_t CreateAndWait = 5;
 constexpr int32_t Destroy = 6;
 }  // namespace RowStatus
 
+// RMON EntryStatus values (RFC 2819): a row is created by createRequest,
+// stays underCreation until its status is set to valid, and goes with
+// invalid. Only the agent sets underCreation.
+namespace EntryStatus {
+constexpr int32_t Valid = 1;
+constexpr int32_t CreateRequest = 2;
+constexpr int32_t UnderCreation = 3;
+constexpr int32_t Invalid = 4;
+}  // namespace EntryStatus
+
 // What the agent knows of one object: a scalar (instance .0) or a column of a
 // table (instances are the row indexes). Objects without a description are
 // served read-only as they are stored.
@@ -81,6 +91,11 @@ struct ColumnSpec {
     int32_t createValue = RowStatus::CreateAndGo;
     int32_t destroyValue = RowStatus::Destroy;
     bool IsRowStatusStyle() const { return createValue == RowStatus::CreateAndGo; }
+    // An RMON EntryStatus column (EntryStatusColumn): createRequest makes
+    // the row underCreation, valid on an existing row makes it valid, invalid
+    // removes it; valid never creates a row and createRequest never touches
+    // an existing one.
+    bool entryStatus = false;
     bool indexColumn = false;         // holds the row's one-sub-identifier index, filled at creation
     std::vector<int32_t> enumValues;  // the allowed values of an enumeration; empty: any
     std::optional<int64_t> minValue;  // numeric range (Integer, Gauge32, ...)
@@ -92,6 +107,9 @@ struct ColumnSpec {
     std::vector<VnValue> valueSet;
     std::optional<VnValue> defaultValue;  // value of a row created by createAndGo without this column
 };
+
+// An RMON EntryStatus column at `oid` (the values of EntryStatus).
+ColumnSpec EntryStatusColumn(Oid oid);
 
 // One component of a table's index as the device reads it from the instance
 // of a row being created. An instance that does not read as the index, part

@@ -355,13 +355,67 @@ void DescribeStandardGroups(Model& model)
     };
     model.DescribeTable({StdOid::EtherStatsEntry, 1, {text(StdOid::EtherStatsEntry, 20, 127)}, {}});
     model.DescribeTable({StdOid::HistoryControlEntry, 1, {text(StdOid::HistoryControlEntry, 6, 127)}, {}});
-    model.DescribeTable({StdOid::AlarmEntry,
-                         1,
-                         {range(StdOid::AlarmEntry, 7, INT32_MIN, INT32_MAX),
-                          range(StdOid::AlarmEntry, 8, INT32_MIN, INT32_MAX), text(StdOid::AlarmEntry, 11, 127)},
-                         {}});
+    // Alarms and events are the manager's own rows (RFC 2819): created with
+    // createRequest, filled while underCreation, made valid, removed with
+    // invalid; indexes 1 to 65535. A new row starts from the defaults below.
+    // Unlike a strict agent, the simulator also lets the settings of a valid
+    // row change.
+    auto withDefault = [](ColumnSpec c, VnValue value) {
+        c.defaultValue = std::move(value);
+        return c;
+    };
+    auto readOnly = [](const Oid& entry, uint32_t column, VnValue value) {
+        ColumnSpec c;
+        c.oid = Concat(entry, {column});
+        c.syntax = value.GetSyntax();
+        c.defaultValue = std::move(value);
+        return c;
+    };
+    auto choice = [](const Oid& entry, uint32_t column, std::vector<int32_t> values) {
+        ColumnSpec c;
+        c.oid = Concat(entry, {column});
+        c.writable = true;
+        c.enumValues = std::move(values);
+        return c;
+    };
+    auto objectId = [](const Oid& entry, uint32_t column) {
+        ColumnSpec c;
+        c.oid = Concat(entry, {column});
+        c.syntax = Syntax::ObjectId;
+        c.writable = true;
+        c.defaultValue = VnValue::ObjectId({0, 0});
+        return c;
+    };
+    IndexSpec rmonIndex;
+    rmonIndex.minValue = 1;
+    rmonIndex.maxValue = 65535;
+    auto indexColumn = [](const Oid& entry) {
+        ColumnSpec c;
+        c.oid = Concat(entry, {1});
+        c.indexColumn = true;
+        return c;
+    };
+    const Oid& alarm = StdOid::AlarmEntry;
     model.DescribeTable(
-        {StdOid::EventEntry, 1, {text(StdOid::EventEntry, 2, 127), text(StdOid::EventEntry, 6, 127)}, {}});
+        {alarm,
+         1,
+         {indexColumn(alarm), withDefault(range(alarm, 2, 1, INT32_MAX), VnValue::Integer(1800)), objectId(alarm, 3),
+          withDefault(choice(alarm, 4, {1, 2}), VnValue::Integer(2)), readOnly(alarm, 5, VnValue::Integer(0)),
+          withDefault(choice(alarm, 6, {1, 2, 3}), VnValue::Integer(3)),
+          withDefault(range(alarm, 7, INT32_MIN, INT32_MAX), VnValue::Integer(0)),
+          withDefault(range(alarm, 8, INT32_MIN, INT32_MAX), VnValue::Integer(0)),
+          withDefault(range(alarm, 9, 0, 65535), VnValue::Integer(0)),
+          withDefault(range(alarm, 10, 0, 65535), VnValue::Integer(0)),
+          withDefault(text(alarm, 11, 127), VnValue::Octets("")), EntryStatusColumn(Concat(alarm, {12}))},
+         {rmonIndex}});
+    const Oid& event = StdOid::EventEntry;
+    model.DescribeTable({event,
+                         1,
+                         {indexColumn(event), withDefault(text(event, 2, 127), VnValue::Octets("")),
+                          withDefault(choice(event, 3, {1, 2, 3, 4}), VnValue::Integer(1)),
+                          withDefault(text(event, 4, 127), VnValue::Octets("")), readOnly(event, 5, Ticks(0)),
+                          withDefault(text(event, 6, 127), VnValue::Octets("")), EntryStatusColumn(Concat(event, {7}))},
+                         {rmonIndex}});
 
     // The static VLANs: name, egress, forbidden and untagged ports, created
     // with createAndGo and destroyed through dot1qVlanStaticRowStatus, for

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -280,6 +281,96 @@ TEST_F(StandardDeviceTest, WritesAreCheckedLikeTheRestOfTheDevice)
             EXPECT_EQ(*M().Find(c.oid), c.value);
         } else
             EXPECT_EQ(M().Entries(), before);
+    }
+}
+
+TEST_F(StandardDeviceTest, AlarmAndEventRowsLiveAsEntryStatusSays)
+{
+    // One step after another on the same device: each SET, and what the
+    // alarm or event row then is.
+    const Oid alarm7 = PortCol(StdOid::AlarmEntry, 12, 7);
+    const Oid event1 = PortCol(StdOid::EventEntry, 7, 1);
+    const struct Step {
+        const char* name;
+        std::vector<Model::VarBind> set;
+        int status;
+        Oid statusOid;                 // the row's status afterwards
+        std::optional<int32_t> after;  // its value; none: no row
+    } steps[] = {
+        {"valid does not create",
+         {{alarm7, VnValue::Integer(EntryStatus::Valid)}},
+         SetStatus::NoCreation,
+         alarm7,
+         std::nullopt},
+        {"underCreation is the agent's",
+         {{alarm7, VnValue::Integer(EntryStatus::UnderCreation)}},
+         SetStatus::WrongValue,
+         alarm7,
+         std::nullopt},
+        {"a column alone creates nothing",
+         {{PortCol(StdOid::AlarmEntry, 7, 7), VnValue::Integer(10)}},
+         SetStatus::NoCreation,
+         alarm7,
+         std::nullopt},
+        {"index 0 is no row",
+         {{PortCol(StdOid::AlarmEntry, 12, 0), VnValue::Integer(EntryStatus::CreateRequest)}},
+         SetStatus::NoCreation,
+         PortCol(StdOid::AlarmEntry, 12, 0),
+         std::nullopt},
+        {"createRequest with columns",
+         {{alarm7, VnValue::Integer(EntryStatus::CreateRequest)},
+          {PortCol(StdOid::AlarmEntry, 3, 7), VnValue::ObjectId(PortCol(StdOid::EtherStatsEntry, 5, 2))},
+          {PortCol(StdOid::AlarmEntry, 7, 7), VnValue::Integer(900)}},
+         SetStatus::NoError,
+         alarm7,
+         EntryStatus::UnderCreation},
+        {"createRequest again",
+         {{alarm7, VnValue::Integer(EntryStatus::CreateRequest)}},
+         SetStatus::InconsistentValue,
+         alarm7,
+         EntryStatus::UnderCreation},
+        {"valid", {{alarm7, VnValue::Integer(EntryStatus::Valid)}}, SetStatus::NoError, alarm7, EntryStatus::Valid},
+        {"invalid removes",
+         {{alarm7, VnValue::Integer(EntryStatus::Invalid)}},
+         SetStatus::NoError,
+         alarm7,
+         std::nullopt},
+        {"invalid of no row",
+         {{alarm7, VnValue::Integer(EntryStatus::Invalid)}},
+         SetStatus::NoCreation,
+         alarm7,
+         std::nullopt},
+        {"the seeded event goes",
+         {{event1, VnValue::Integer(EntryStatus::Invalid)}},
+         SetStatus::NoError,
+         event1,
+         std::nullopt},
+        {"and comes back",
+         {{event1, VnValue::Integer(EntryStatus::CreateRequest)}},
+         SetStatus::NoError,
+         event1,
+         EntryStatus::UnderCreation},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        EXPECT_EQ(m_device.Set(step.set).status, step.status);
+        const VnValue* status = M().Find(step.statusOid);
+        if (step.after) {
+            ASSERT_NE(status, nullptr);
+            EXPECT_EQ(status->AsInt32(), *step.after);
+        } else {
+            EXPECT_EQ(status, nullptr);
+        }
+        if (std::string(step.name) == "createRequest with columns") {
+            // The columns sent, the defaults for the others, the index filled in.
+            EXPECT_EQ(M().Find(PortCol(StdOid::AlarmEntry, 7, 7))->AsInt32(), 900);
+            EXPECT_EQ(M().Find(PortCol(StdOid::AlarmEntry, 2, 7))->AsInt32(), 1800);
+            EXPECT_EQ(M().Find(PortCol(StdOid::AlarmEntry, 1, 7))->AsInt32(), 7);
+            EXPECT_EQ(M().Find(PortCol(StdOid::AlarmEntry, 11, 7))->Bytes(), "");
+        }
+        if (std::string(step.name) == "invalid removes")
+            for (uint32_t column = 1; column <= 12; ++column)
+                EXPECT_EQ(M().Find(PortCol(StdOid::AlarmEntry, column, 7)), nullptr) << "column " << column << " left";
     }
 }
 
