@@ -34,8 +34,12 @@ VnRowRole RowRoleOf(const VnOptionList* options, const std::string& sentText)
         return VnRowRole::None;
     }
     // The older styles keep their creating value: it is compared as it is.
-    if (HasLabel(*options, "valid") && HasLabel(*options, "invalid") && sentText == "invalid")
-        return VnRowRole::Removes;
+    // An RMON EntryStatus' createRequest leaves a row underCreation (valid
+    // once filled): a row that is there took it.
+    if (HasLabel(*options, "valid") && HasLabel(*options, "invalid")) {
+        if (sentText == "invalid") return VnRowRole::Removes;
+        if (sentText == "createRequest" && HasLabel(*options, "createRequest")) return VnRowRole::Creates;
+    }
     if (HasLabel(*options, "add") && HasLabel(*options, "delete") && sentText == "delete") return VnRowRole::Removes;
     return VnRowRole::None;
 }

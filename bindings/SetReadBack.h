@@ -44,7 +44,8 @@ struct VnReadBackVerdict {
 // The role of a sent value text of a variable with the option list
 // `options`: a RowStatus-like list names createAndGo and destroy (or the
 // older valid/invalid, add/delete pairs, whose creating value is kept and
-// compared as it is).
+// compared as it is; an RMON EntryStatus' createRequest creates, as the row
+// then reads underCreation or valid).
 VnRowRole RowRoleOf(const VnOptionList* options, const std::string& sentText);
 
 // The verdict over the variables one read-back brought. `answered` false:

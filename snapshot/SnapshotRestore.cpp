@@ -151,7 +151,9 @@ public:
         // pages, rows as the comparison met them.
         const auto position = [](const RestoreSet& s) {
             const int depth = DependencyDepth(TableOf(s.target));
-            const int order = s.step == RestoreStep::CreateRow ? depth : s.step == RestoreStep::DeleteRow ? -depth : 0;
+            const int order = s.step == RestoreStep::PrepareRow || s.step == RestoreStep::CreateRow ? depth
+                              : s.step == RestoreStep::DeleteRow                                    ? -depth
+                                                                                                    : 0;
             return std::make_tuple(static_cast<int>(s.step), order, TakeOrder(s.target));
         };
         std::stable_sort(m_plan.sets.begin(), m_plan.sets.end(),
@@ -251,6 +253,9 @@ private:
             values.push_back({index, i, var.label, oid, check.value, "(no row)"});
         }
         if (SentElsewhere(index, statusOid, d.window)) return;
+        if (!rows->prepareLabel.empty())
+            SetFor(d, target, RestoreStep::PrepareRow)
+                .values.push_back({index, rows->column, status.label, statusOid, rows->prepareLabel, "(no row)"});
         RestoreSet& set = SetFor(d, target, RestoreStep::CreateRow);
         set.values.insert(set.values.end(), values.begin(), values.end());
     }
@@ -315,8 +320,11 @@ std::optional<RowControl> RowControlOfList(const VnSNMPVarList& list)
             if (!var.Has(VnFlag::Write) || var.Has(VnFlag::Key) || !options ||
                 options->GetKind() != VnOptionList::IntegerValues)
                 continue;
-            if (options->IndexOfLabel(create) >= 0 && options->IndexOfLabel(remove) >= 0)
-                return RowControl{i, create, remove};
+            if (options->IndexOfLabel(create) < 0 || options->IndexOfLabel(remove) < 0) continue;
+            RowControl control{i, create, remove, {}};
+            if (options->IndexOfLabel("createRequest") >= 0 && options->IndexOfLabel("underCreation") >= 0)
+                control.prepareLabel = "createRequest";
+            return control;
         }
     }
     return std::nullopt;
@@ -402,7 +410,7 @@ std::vector<std::string> DescribeSet(const RestoreSet& set)
     std::string row;
     for (const std::string& key : set.keys) row += (row.empty() ? "" : ", ") + key;
     if (!row.empty()) where += " row " + row;
-    if (set.step == RestoreStep::CreateRow) where += " (create row)";
+    if (set.step == RestoreStep::PrepareRow || set.step == RestoreStep::CreateRow) where += " (create row)";
     if (set.step == RestoreStep::DeleteRow) where += " (delete row)";
     std::vector<std::string> lines;
     for (const RestoreValue& v : set.values)

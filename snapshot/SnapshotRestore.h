@@ -10,7 +10,9 @@
 // - a changed value of a writable variable, one SET per window page and row;
 // - a row the snapshot has and the device lacks: one SET that creates it
 //   with the table's creating row status and every writable column the
-//   snapshot recorded for it;
+//   snapshot recorded for it (an RMON table, whose EntryStatus creates a row
+//   by createRequest only, first gets a SET of createRequest alone, and the
+//   SET of the columns then makes the row valid);
 // - a row the device has and the snapshot lacks: one SET of the table's
 //   deleting row status.
 // Every value is first checked by its type, its option list and the range
@@ -34,7 +36,12 @@
 
 namespace snapshot {
 
-enum class RestoreStep { CreateRow, Change, DeleteRow };
+enum class RestoreStep {
+    PrepareRow,  // createRequest of an RMON row, before its CreateRow
+    CreateRow,
+    Change,
+    DeleteRow
+};
 
 struct RestoreValue {
     size_t difference = 0;  // index into the comparison
@@ -90,10 +97,14 @@ struct RowControl {
     int column = -1;  // index into the var list
     std::string createLabel;
     std::string deleteLabel;
+    // Not empty: the label sent alone first, which creates the row
+    // ("createRequest" of an RMON EntryStatus); createLabel then makes it valid.
+    std::string prepareLabel;
 };
 // A table's row control as its var list shows it: the writable column whose
 // option list offers "createAndGo" and "destroy" (or the older "valid" and
-// "invalid"). Decided from the list alone, so that it serves every table a
+// "invalid", with "createRequest" first where it also offers that and
+// "underCreation"). Decided from the list alone, so that it serves every table a
 // snapshot reads, and so that a window whose Add and Delete name a column
 // that is no row status (a read-only state column) never has it written.
 std::optional<RowControl> RowControlOfList(const VnSNMPVarList& list);

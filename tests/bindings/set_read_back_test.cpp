@@ -37,6 +37,9 @@ const VnIntOption kRowStatus[] = {{1, "active"},        {2, "notInService"}, {3,
 const VnIntOption kValid[] = {{1, "valid"}, {2, "invalid"}, {0, nullptr}};
 const VnIntOption kAddDelete[] = {{1, "add"}, {2, "delete"}, {0, nullptr}};
 const VnIntOption kEnable[] = {{2, "enable"}, {3, "disable"}, {0, nullptr}};
+// RMON's EntryStatus.
+const VnIntOption kEntryStatus[] = {
+    {1, "valid"}, {2, "createRequest"}, {3, "underCreation"}, {4, "invalid"}, {0, nullptr}};
 
 VnReadBackVar Var(const char* label, const char* sent, std::optional<std::string> read,
                   VnRowRole role = VnRowRole::None)
@@ -137,7 +140,8 @@ TEST(ReadBackVerdict, StatusTexts)
 
 TEST(ReadBackVerdict, RowRoles)
 {
-    const VnOptionList rowStatus(kRowStatus), valid(kValid), addDelete(kAddDelete), enable(kEnable);
+    const VnOptionList rowStatus(kRowStatus), valid(kValid), addDelete(kAddDelete), enable(kEnable),
+        entryStatus(kEntryStatus);
     const struct {
         const char* name;
         const VnOptionList* options;
@@ -151,6 +155,10 @@ TEST(ReadBackVerdict, RowRoles)
         {"notInService is compared", &rowStatus, "notInService", VnRowRole::None},
         {"valid is kept and compared", &valid, "valid", VnRowRole::None},
         {"invalid removes", &valid, "invalid", VnRowRole::Removes},
+        {"createRequest creates", &entryStatus, "createRequest", VnRowRole::Creates},
+        {"EntryStatus valid is compared", &entryStatus, "valid", VnRowRole::None},
+        {"EntryStatus invalid removes", &entryStatus, "invalid", VnRowRole::Removes},
+        {"createRequest without EntryStatus", &valid, "createRequest", VnRowRole::None},
         {"add is kept and compared", &addDelete, "add", VnRowRole::None},
         {"delete removes", &addDelete, "delete", VnRowRole::Removes},
         {"no row control", &enable, "disable", VnRowRole::None},

@@ -710,6 +710,61 @@ TEST_F(HeadlessRestore, ASecondViewerPageAloneIsReadAgainAndPutBack)
     EXPECT_EQ(sim.Sets()[0], std::vector<std::string>{description + "|4|Port 1 packet rate out of range"});
 }
 
+TEST_F(HeadlessRestore, RemovedRmonAlarmAndEventComeBackThroughCreateRequest)
+{
+    // An alarm and the event it raises, removed on the device: an RMON row
+    // is created by createRequest alone (a SET of valid names no row), then
+    // filled and made valid.
+    const std::vector<snapshot::Target> targets = ReadsOf({"1.3.6.1.2.1.16.3.1.1.2", "1.3.6.1.2.1.16.9.1.1.2"});
+    ASSERT_EQ(targets.size(), 2u);
+    const std::string file = dir.Path() + "/rmon.jsonl";
+    {
+        vrqtest::SessionAt session(sim.sim.Port());
+        snapshot::TakeOptions options;
+        options.targets = targets;
+        const snapshot::Snapshot s = snapshot::Take(options).snapshot;
+        ASSERT_EQ(s.ErrorCount(), 0);
+        ASSERT_TRUE(WriteFileAtomically(file, snapshot::Format(s), 0600));
+    }
+    const std::string alarmStatus = "1.3.6.1.2.1.16.3.1.1.12.1";
+    const std::string eventStatus = "1.3.6.1.2.1.16.9.1.1.7.1";
+    SetOnDevice(alarmStatus, "4");
+    SetOnDevice(eventStatus, "4");
+
+    ModuleRun run = Restore(file);
+    EXPECT_EQ(run.exitCode, snapshot::kExitComplete) << run.out << run.err;
+    for (const std::string& line : std::vector<std::string>{
+             "(create row): alarmStatus " + alarmStatus + " (instance 1): (no row) -> createRequest\n",
+             "(create row): alarmStatus " + alarmStatus + " (instance 1): (no row) -> valid\n",
+             "(create row): eventStatus " + eventStatus + " (instance 1): (no row) -> createRequest\n",
+             "(create row): eventDescription 1.3.6.1.2.1.16.9.1.1.2.1 (instance 1): (no row) -> Port 1 packet rate out "
+             "of range\n"})
+        EXPECT_NE(run.out.find(line), std::string::npos) << line << run.out;
+    EXPECT_TRUE(sim.Sets().empty()) << "a dry run sends nothing";
+
+    run = Restore(file, {"--apply"});
+    EXPECT_EQ(run.exitCode, snapshot::kExitComplete) << run.out << run.err;
+    const std::vector<std::vector<std::string>> sets = sim.Sets();
+    ASSERT_EQ(sets.size(), 4u) << run.out;
+    // First each row's createRequest alone, then its columns with valid.
+    const std::set<std::vector<std::string>> requests(sets.begin(), sets.begin() + 2);
+    EXPECT_EQ(requests, (std::set<std::vector<std::string>>{{alarmStatus + "|2|2"}, {eventStatus + "|2|2"}}));
+    for (size_t i = 2; i < 4; ++i) {
+        const std::vector<std::string>& fill = sets[i];
+        const bool alarm = std::find(fill.begin(), fill.end(), alarmStatus + "|2|1") != fill.end();
+        EXPECT_TRUE(alarm || std::find(fill.begin(), fill.end(), eventStatus + "|2|1") != fill.end());
+        const std::string column = alarm ? "1.3.6.1.2.1.16.3.1.1.7.1|2|100000" : "1.3.6.1.2.1.16.9.1.1.3.1|2|4";
+        EXPECT_NE(std::find(fill.begin(), fill.end(), column), fill.end()) << column;
+    }
+    EXPECT_NE(run.out.find("4 of 4 SET requests done"), std::string::npos) << run.out;
+
+    // The rows are back as the snapshot has them: nothing left to restore.
+    sim.ClearSets();
+    run = Restore(file);
+    EXPECT_EQ(run.exitCode, snapshot::kExitComplete) << run.out << run.err;
+    EXPECT_NE(run.out.find("0 SET requests"), std::string::npos) << run.out;
+}
+
 TEST(Headless, ARestoreWithABadCommandLineOrFileEndsWith2)
 {
     vrqtest::TempDir dir;
