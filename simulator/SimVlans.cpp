@@ -40,6 +40,7 @@ struct Row {
     bool exists = false;
     std::map<uint32_t, std::string> lists;  // egress, forbidden, untagged
     std::map<uint32_t, size_t> writtenAt;   // column -> varbind that wrote it
+    std::optional<size_t> destroyedAt;      // the varbind that destroys it
 };
 
 }  // namespace
@@ -89,6 +90,7 @@ Model::SetError CheckVlanRules(const Model& model, const std::vector<Model::VarB
                     if (!r.writtenAt.count(c)) r.lists[c].clear();
             } else if (v == RowStatus::Destroy) {
                 r.exists = false;
+                r.destroyedAt = i;
             }
         } else if ((column == kEgress || column == kForbidden || column == kUntagged) && vbs[i].value.IsOctets()) {
             r.lists[column] = vbs[i].value.Bytes();
@@ -108,8 +110,21 @@ Model::SetError CheckVlanRules(const Model& model, const std::vector<Model::VarB
         if (Overlap(r.lists.at(kForbidden), r.lists.at(kEgress))) return at({kEgress, kForbidden});
     }
 
-    // PVIDs name VLANs that exist once the SET is done.
+    // PVIDs name VLANs that exist once the SET is done: a PVID the SET
+    // writes names an existing or created VLAN, and a VLAN the SET destroys
+    // is no port's PVID afterwards.
     const Oid pvidColumn = Concat(VlanOid::PortVlanEntry, {kPvid});
+    std::map<Oid, uint32_t> pvids;  // port instance -> VLAN, as the SET leaves them
+    for (const Model::Entry* e = model.Next(pvidColumn); e && StartsWith(e->first, pvidColumn);
+         e = model.Next(e->first))
+        if (e->second.GetSyntax() == VnValue::Syntax::Gauge32)
+            pvids[Oid(e->first.begin() + static_cast<std::ptrdiff_t>(pvidColumn.size()), e->first.end())] =
+                e->second.AsUInt32();
+    for (const Model::VarBind& vb : vbs)
+        if (vb.oid.size() > pvidColumn.size() && StartsWith(vb.oid, pvidColumn) &&
+            vb.value.GetSyntax() == VnValue::Syntax::Gauge32)
+            pvids[Oid(vb.oid.begin() + static_cast<std::ptrdiff_t>(pvidColumn.size()), vb.oid.end())] =
+                vb.value.AsUInt32();
     for (size_t i = 0; i < vbs.size(); ++i) {
         const Oid& oid = vbs[i].oid;
         if (oid.size() != pvidColumn.size() + 1 || !StartsWith(oid, pvidColumn)) continue;
@@ -119,6 +134,11 @@ Model::SetError CheckVlanRules(const Model& model, const std::vector<Model::VarB
         const bool exists =
             it != rows.end() ? it->second.exists : model.Find(Concat(Concat(entry, {kRowStatus}), {vid})) != nullptr;
         if (!exists) return {SetStatus::InconsistentValue, i};
+    }
+    for (const auto& [vid, r] : rows) {
+        if (r.exists || !r.destroyedAt) continue;
+        for (const auto& [port, pvid] : pvids)
+            if (pvid == vid) return {SetStatus::InconsistentValue, *r.destroyedAt};
     }
     return {};
 }

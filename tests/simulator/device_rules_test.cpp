@@ -500,9 +500,16 @@ TEST_F(SimDeviceRules, VlansAreCreatedForIds1To4094AndAreCurrentWhileTheyExist)
         SCOPED_TRACE(vid);
         const Write create = {vrqsim::Concat(status, {vid}), VnValue::Integer(vrqsim::RowStatus::CreateAndGo)};
         const Write destroy = {create.oid, VnValue::Integer(vrqsim::RowStatus::Destroy)};
-        // VLAN 1 exists: it goes first and is created again.
+        // VLAN 1 exists and is every port's PVID: it cannot go while it is;
+        // with the ports moved to VLAN 20 in the same SET it goes, and is
+        // created again.
         if (vid == 1) {
-            EXPECT_EQ(Set({destroy}), "");
+            EXPECT_EQ(Set({destroy}), "inconsistentValue");
+            std::vector<Write> moved = {destroy};
+            for (uint32_t port = 1; port <= 26; ++port)
+                moved.push_back({vrqsim::ParseOid("1.3.6.1.2.1.17.7.1.4.5.1.1." + std::to_string(port)),
+                                 VnValue::Unsigned(VnValue::Syntax::Gauge32, 20)});
+            EXPECT_EQ(Set(moved), "");
         }
         EXPECT_EQ(Set({create}), "");
         EXPECT_EQ(Get(create.oid), "INTEGER: 1");

@@ -71,6 +71,15 @@ TEST_F(SimVlanTest, FactoryVlansAgreeWithThePvids)
     EXPECT_EQ(*M().Find(Current(5, 1)), List("FFFFFFC0"));
 }
 
+// VLAN 1 destroyed, and the first `moved` ports given VLAN 20 as their PVID
+// in the same SET.
+std::vector<Model::VarBind> DestroyVlan1MovingPorts(uint32_t moved)
+{
+    std::vector<Model::VarBind> vbs = {{Static(5, 1), VnValue::Integer(RowStatus::Destroy)}};
+    for (uint32_t port = 1; port <= moved; ++port) vbs.push_back({Pvid(port), Gauge(20)});
+    return vbs;
+}
+
 TEST_F(SimVlanTest, SetsFollowTheStandardsRules)
 {
     struct Case {
@@ -111,6 +120,10 @@ TEST_F(SimVlanTest, SetsFollowTheStandardsRules)
          {{Pvid(3), Gauge(20)}, {Static(5, 20), VnValue::Integer(RowStatus::Destroy)}},
          SetStatus::InconsistentValue,
          0},
+        {"VLAN 1, every port's PVID, destroyed", DestroyVlan1MovingPorts(0), SetStatus::InconsistentValue, 0},
+        {"VLAN 1 destroyed with all ports but one moved away", DestroyVlan1MovingPorts(25),
+         SetStatus::InconsistentValue, 0},
+        {"VLAN 1 destroyed with every port moved away", DestroyVlan1MovingPorts(26), SetStatus::NoError, 0},
         {"a PVID of 0", {{Pvid(3), Gauge(0)}}, SetStatus::WrongValue, 0},
         {"a PVID as an integer", {{Pvid(3), VnValue::Integer(1)}}, SetStatus::WrongType, 0},
         {"a PVID of no port", {{Pvid(27), Gauge(1)}}, SetStatus::NoCreation, 0},
