@@ -487,6 +487,18 @@ protected:
         snaptest::SetOnDevice(oid, VnType::Integer, value);
         sim.ClearSets();
     }
+    // A snapshot of these pages alone, as the device holds them now, in
+    // `path`; `someValues`: it must hold at least one variable.
+    void TakeInto(const std::vector<snapshot::Target>& targets, const std::string& path, bool someValues = true)
+    {
+        vrqtest::SessionAt session(sim.sim.Port());
+        snapshot::TakeOptions options;
+        options.targets = targets;
+        const snapshot::Snapshot s = snapshot::Take(options).snapshot;
+        ASSERT_EQ(s.ErrorCount(), 0);
+        if (someValues) ASSERT_GT(s.VariableCount(), 0);
+        ASSERT_TRUE(WriteFileAtomically(path, snapshot::Format(s), 0600));
+    }
 
     vrqtest::LoggingSimulator sim;
     vrqtest::TempDir dir;
@@ -579,19 +591,11 @@ TEST_F(HeadlessRestore, RowsAreCreatedAndDeletedOverSnmpV1)
     const VnMenuEntry* ethernet = VnMenu::FindByHandler("EthernetTable1Click");
     ASSERT_NE(ethernet, nullptr);
     const std::string status = snapshot::VarListOf({ethernet, 0}).Entry(ethernet->lists[0].rowStatus).oid + ".9";
-    auto take = [&](const std::string& path) {
-        vrqtest::SessionAt session(sim.sim.Port());
-        snapshot::TakeOptions options;
-        options.targets = {{ethernet, 0}};
-        const snapshot::Snapshot s = snapshot::Take(options).snapshot;
-        ASSERT_EQ(s.ErrorCount(), 0);
-        ASSERT_TRUE(WriteFileAtomically(path, snapshot::Format(s), 0600));
-    };
     const std::string without = dir.Path() + "/without.jsonl";
     const std::string with = dir.Path() + "/with.jsonl";
-    take(without);
+    ASSERT_NO_FATAL_FAILURE(TakeInto({{ethernet, 0}}, without, false));
     SetOnDevice(status, "4");
-    take(with);
+    ASSERT_NO_FATAL_FAILURE(TakeInto({{ethernet, 0}}, with, false));
 
     // The row the snapshot lacks is deleted; over SNMPv1 a row that is gone
     // reads back as noSuchName, which confirms the deletion.
@@ -644,14 +648,7 @@ TEST_F(HeadlessRestore, ADeletedVlanOfTheViewerTablesIsCreatedAgain)
     const std::vector<snapshot::Target> targets = ReadsOf({"1.3.6.1.2.1.17.7.1.4.3.1.1", "1.3.6.1.2.1.17.7.1.4.5.1.1"});
     ASSERT_EQ(targets.size(), 2u);
     const std::string file = dir.Path() + "/vlans.jsonl";
-    {
-        vrqtest::SessionAt session(sim.sim.Port());
-        snapshot::TakeOptions options;
-        options.targets = targets;
-        const snapshot::Snapshot s = snapshot::Take(options).snapshot;
-        ASSERT_EQ(s.ErrorCount(), 0);
-        ASSERT_TRUE(WriteFileAtomically(file, snapshot::Format(s), 0600));
-    }
+    ASSERT_NO_FATAL_FAILURE(TakeInto(targets, file));
     const std::string status = "1.3.6.1.2.1.17.7.1.4.3.1.5.20";
     SetOnDevice(status, "6");
 
@@ -683,15 +680,7 @@ TEST_F(HeadlessRestore, ASecondViewerPageAloneIsReadAgainAndPutBack)
     ASSERT_EQ(targets.size(), 1u);
     ASSERT_EQ(targets[0].read->page, 2);
     const std::string file = dir.Path() + "/events.jsonl";
-    {
-        vrqtest::SessionAt session(sim.sim.Port());
-        snapshot::TakeOptions options;
-        options.targets = targets;
-        const snapshot::Snapshot s = snapshot::Take(options).snapshot;
-        ASSERT_EQ(s.ErrorCount(), 0);
-        ASSERT_GT(s.VariableCount(), 0);
-        ASSERT_TRUE(WriteFileAtomically(file, snapshot::Format(s), 0600));
-    }
+    ASSERT_NO_FATAL_FAILURE(TakeInto(targets, file));
     const std::string description = "1.3.6.1.2.1.16.9.1.1.2.1";
     {
         vrqtest::SessionAt session(sim.sim.Port());
@@ -718,14 +707,7 @@ TEST_F(HeadlessRestore, RemovedRmonAlarmAndEventComeBackThroughCreateRequest)
     const std::vector<snapshot::Target> targets = ReadsOf({"1.3.6.1.2.1.16.3.1.1.2", "1.3.6.1.2.1.16.9.1.1.2"});
     ASSERT_EQ(targets.size(), 2u);
     const std::string file = dir.Path() + "/rmon.jsonl";
-    {
-        vrqtest::SessionAt session(sim.sim.Port());
-        snapshot::TakeOptions options;
-        options.targets = targets;
-        const snapshot::Snapshot s = snapshot::Take(options).snapshot;
-        ASSERT_EQ(s.ErrorCount(), 0);
-        ASSERT_TRUE(WriteFileAtomically(file, snapshot::Format(s), 0600));
-    }
+    ASSERT_NO_FATAL_FAILURE(TakeInto(targets, file));
     const std::string alarmStatus = "1.3.6.1.2.1.16.3.1.1.12.1";
     const std::string eventStatus = "1.3.6.1.2.1.16.9.1.1.7.1";
     SetOnDevice(alarmStatus, "4");
