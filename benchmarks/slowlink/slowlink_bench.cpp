@@ -22,7 +22,7 @@
 #include "../BenchStats.h"
 #include "../NetSnmpTools.h"
 #include "MenuCatalogue.h"
-#include "SessionSettings.h"
+#include "SessionAt.h"
 #include "SnmpSession.h"
 #include "TConfigForm.h"
 #include "TMsgPanel.h"
@@ -225,13 +225,7 @@ int main(int argc, char** argv)
         ShutdownSnmpSession();
         return 1;
     }
-    SessionSettings& settings = GlobalSessionSettings();
-    settings.device.address = "127.0.0.1";
-    settings.device.port = static_cast<uint16_t>(sim.Port());
-    settings.security.version = VnSnmpVersion::V2c;
-    settings.security.readCommunity = "rdcomm";
-    settings.security.writeCommunity = "wrcomm1";
-    settings.timeout = 100;
+    const vrqtest::SessionAt session(sim.Port());
     const QProcessEnvironment env = bench::NetSnmpToolEnvironment(work.filePath("tools"));
     const QString agent = QString::fromStdString(sim.Target());
 

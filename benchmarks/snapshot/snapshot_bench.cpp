@@ -23,7 +23,7 @@
 #include "../BenchStats.h"
 #include "../NetSnmpTools.h"
 #include "MenuCatalogue.h"
-#include "SessionSettings.h"
+#include "SessionAt.h"
 #include "SnapshotFile.h"
 #include "SnapshotTake.h"
 #include "SnmpSession.h"
@@ -100,14 +100,8 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "the simulator did not start:\n%s\n", sim.Output().c_str());
         return 1;
     }
-    SessionSettings& session = GlobalSessionSettings();
-    session.device.address = "127.0.0.1";
-    session.device.port = static_cast<uint16_t>(sim.Port());
-    session.security.version = VnSnmpVersion::V2c;
-    session.security.readCommunity = "rdcomm";
-    session.security.writeCommunity = "wrcomm1";
     // A reply comes after the delay: the time-out must outlast it.
-    session.timeout = std::max(100, delayMs / 10 * 4);
+    const vrqtest::SessionAt session(sim.Port(), std::max(100, delayMs / 10 * 4));
 
     const std::vector<snapshot::Target> targets = snapshot::Targets();
     std::set<const VnSNMPVarDef*> tables;
