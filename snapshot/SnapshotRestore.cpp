@@ -219,15 +219,36 @@ private:
         SetFor(d, target, RestoreStep::Change).values.push_back({index, at, d.label, d.oid, check.value, d.second});
     }
 
+    // The row-status variable of a row difference's row in `list`; none (and
+    // the difference skipped) when the table has none or it is an action.
+    struct RowStatusVar {
+        RowControl control;
+        std::string label;
+        std::string oid;  // with the row's instance
+    };
+    std::optional<RowStatusVar> RowStatusOf(size_t index, const VnSNMPVarList& list, const char* what)
+    {
+        const std::optional<RowControl> rows = RowControlOfList(list);
+        if (!rows) {
+            Skip(index, std::string("this table's rows cannot be ") + what + ": not sent");
+            return std::nullopt;
+        }
+        const VnSNMPVar& status = list.Entry(rows->column);
+        RowStatusVar row{*rows, status.label, status.oid + "." + m_differences[index].instance};
+        if (IsActionObject(row.oid)) {
+            Skip(index, "an action, never restored: not sent", SkipKind::Refused);
+            return std::nullopt;
+        }
+        return row;
+    }
+
     void AddCreation(size_t index, const Target& target)
     {
         const Difference& d = m_differences[index];
         const VnSNMPVarList list = VarListOf(target);
-        const std::optional<RowControl> rows = RowControlOfList(list);
-        if (!rows) return Skip(index, "this table's rows cannot be created: not sent");
-        const VnSNMPVar& status = list.Entry(rows->column);
-        const std::string statusOid = status.oid + "." + d.instance;
-        if (IsActionObject(statusOid)) return Skip(index, "an action, never restored: not sent", SkipKind::Refused);
+        const std::optional<RowStatusVar> status = RowStatusOf(index, list, "created");
+        if (!status) return;
+        const RowControl& rows = status->control;
 
         // The row's recorded values, by column.
         std::map<std::string, const Record*> recorded;
@@ -240,8 +261,8 @@ private:
         for (int i = 0; i < list.Count(); ++i) {
             const VnSNMPVar& var = list.Entry(i);
             const std::string oid = var.oid + "." + d.instance;
-            if (i == rows->column) {
-                values.push_back({index, i, var.label, oid, rows->createLabel, "(no row)"});
+            if (i == rows.column) {
+                values.push_back({index, i, var.label, oid, rows.createLabel, "(no row)"});
                 continue;
             }
             const auto r = recorded.find(var.oid);
@@ -252,10 +273,10 @@ private:
             if (!check.Sends()) return Skip(index, "row not created, refused: " + check.refusal, SkipKind::Refused);
             values.push_back({index, i, var.label, oid, check.value, "(no row)"});
         }
-        if (SentElsewhere(index, statusOid, d.window)) return;
-        if (!rows->prepareLabel.empty())
+        if (SentElsewhere(index, status->oid, d.window)) return;
+        if (!rows.prepareLabel.empty())
             SetFor(d, target, RestoreStep::PrepareRow)
-                .values.push_back({index, rows->column, status.label, statusOid, rows->prepareLabel, "(no row)"});
+                .values.push_back({index, rows.column, status->label, status->oid, rows.prepareLabel, "(no row)"});
         RestoreSet& set = SetFor(d, target, RestoreStep::CreateRow);
         set.values.insert(set.values.end(), values.begin(), values.end());
     }
@@ -264,14 +285,12 @@ private:
     {
         const Difference& d = m_differences[index];
         const VnSNMPVarList list = VarListOf(target);
-        const std::optional<RowControl> rows = RowControlOfList(list);
-        if (!rows) return Skip(index, "this table's rows cannot be deleted: not sent");
-        const VnSNMPVar& status = list.Entry(rows->column);
-        const std::string statusOid = status.oid + "." + d.instance;
-        if (IsActionObject(statusOid)) return Skip(index, "an action, never restored: not sent", SkipKind::Refused);
-        if (SentElsewhere(index, statusOid, d.window)) return;
+        const std::optional<RowStatusVar> status = RowStatusOf(index, list, "deleted");
+        if (!status) return;
+        if (SentElsewhere(index, status->oid, d.window)) return;
         SetFor(d, target, RestoreStep::DeleteRow)
-            .values.push_back({index, rows->column, status.label, statusOid, rows->deleteLabel, "(row)"});
+            .values.push_back(
+                {index, status->control.column, status->label, status->oid, status->control.deleteLabel, "(row)"});
     }
 
     const Snapshot& m_snapshot;
